@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class TKXString;
+
 // How the title page lays itself out for a bank methodology: its logo, the bank's own group of
 // fields, the client group, the "Banka" preset button, the document types offered and the main
 // window's commands. Each bank describes it for its methodologies (BankRegistry.h).
@@ -89,4 +91,7 @@ struct TitleLayoutRow {
   const TitleBankPreset* preset = nullptr;
   // The company data when "MetodikaDetail" is 1, where the detail picks another bank.
   const TitleBankPreset* detailPreset = nullptr;
+  // The check of the appraisal number ("Odhad č.:"): true accepts the text, false refuses it with
+  // the message; null accepts any.
+  bool (*appraisalNumberCheck)(const char* text, TKXString& message) = nullptr;
 };

@@ -1,11 +1,22 @@
 #include "services/banks/cmss/CmssBank.h"
 
+#include "core/text/KXString.h"
+#include "core/text/Validators.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/csob/CsobBank.h"
 
 namespace {
+
+// The society's sequence number of the year; the program builds the whole number from it.
+bool CheckCmssAppraisalNumber(const char* text, TKXString& message) {
+  if (ValidateStringPNUM6(text, message)) return true;
+  message =
+      "Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro ČSOB stavební spořitelnu "
+      "v daném roce. Program číslo odhadu sestaví do požadovaného tvaru automaticky."_cp;
+  return false;
+}
 
 constexpr TBankMethodology kCmssBankMethodologies[] = {
     {.code = 25,
@@ -17,7 +28,8 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
                .bankButton = true,
                .sendReview = TitleSendReview::Always,
                .hbEmail = TitleHbEmail::Emptied,
-               .preset = &kCsobBuildingSocietyPreset},
+               .preset = &kCsobBuildingSocietyPreset,
+               .appraisalNumberCheck = CheckCmssAppraisalNumber},
      .riskBit = 6,
      .templateFlags = {"IsCMSS"}},
 };

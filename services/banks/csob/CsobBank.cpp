@@ -1,5 +1,6 @@
 #include "services/banks/csob/CsobBank.h"
 
+#include "appraisal/sections/title/IdentifierChecks.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/mortgage/HbReportFunctions.h"
@@ -27,7 +28,8 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
                .detailRow = true,
                .hbEmail = TitleHbEmail::Emptied,
                .preset = &kCsobBuildingSocietyPreset,
-               .detailPreset = &kMortgageBankPreset},
+               .detailPreset = &kMortgageBankPreset,
+               .appraisalNumberCheck = CheckEstimateNumber},
      .riskBit = 5,
      .templateFlags = {"IsHBCSOB"},
      .detailFlags = {"IsHB", "IsCSOBS"}},
@@ -48,7 +50,8 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
                .bankGroup = TitleBankGroup::MortgageBankMailbox,
                .bankButton = true,
                .hbEmail = TitleHbEmail::BankMailbox,
-               .preset = &kMortgageBankPreset},
+               .preset = &kMortgageBankPreset,
+               .appraisalNumberCheck = CheckEstimateNumber},
      .riskBit = 5,
      .templateFlags = {"IsHB", "IsHBCSOB"}},
     {.code = 23,
@@ -59,7 +62,8 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
                .bankGroup = TitleBankGroup::MortgageBankMailbox,
                .bankButton = true,
                .hbEmail = TitleHbEmail::BankMailbox,
-               .preset = &kCsobPreset},
+               .preset = &kCsobPreset,
+               .appraisalNumberCheck = CheckEstimateNumber},
      .riskBit = 5,
      .templateFlags = {"IsCSOB", "IsHBCSOB"}},
 };

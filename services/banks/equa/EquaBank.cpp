@@ -1,5 +1,7 @@
 #include "services/banks/equa/EquaBank.h"
 
+#include "core/text/KXString.h"
+#include "core/text/Validators.h"
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
@@ -10,11 +12,20 @@ namespace {
 
 const char* EquaLogo(std::uint32_t) { return Today().DecodeDate().year < 2022 ? "EquaBank.png" : "EquaBankRB.bmp"; }
 
+// The bank's sequence number of the year; the program builds the whole number from it.
+bool CheckEquaAppraisalNumber(const char* text, TKXString& message) {
+  if (ValidateStringPNUM3(text, message)) return true;
+  message =
+      "Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro Equa bank v daném roce. "
+      "Program číslo odhadu sestaví do požadovaného tvaru automaticky."_cp;
+  return false;
+}
+
 constexpr TBankMethodology kEquaBankMethodologies[] = {
     {.code = 1001,
      .name = "Equa bank",
      .offerName = "Equa bank",
-     .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa},
+     .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa, .appraisalNumberCheck = CheckEquaAppraisalNumber},
      .riskBit = 16,
      .templateFlags = {"IsEQ"}},
 };

@@ -1,10 +1,13 @@
 #include "services/banks/rb/RbBank.h"
 
+#include "core/text/KXString.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/rb/RbDeliveries.h"
 #include "services/banks/rb/RbSupervision.h"
 #include "services/banks/rb/RbTitlePage.h"
+
+#include <cstring>
 
 namespace {
 
@@ -20,6 +23,12 @@ constexpr TitleBankPreset kRstsPreset{"Raiffeisen stavební spořitelna a.s."_cp
                                       "180 00",
                                       "49241257",
                                       "CZ49241257"};
+
+bool CheckRstsAppraisalNumber(const char* text, TKXString& message) {
+  if (!text || std::strlen(text) <= 14) return true;
+  message = "Číslo odhadu může být maximálně 14 znaků dlouhé."_cp;
+  return false;
+}
 
 constexpr TBankMethodology kRbBankMethodologies[] = {
     {.code = 31,
@@ -41,7 +50,8 @@ constexpr TBankMethodology kRbBankMethodologies[] = {
                .bankGroup = TitleBankGroup::Rb,
                .bankButton = true,
                .xmlInput = true,
-               .preset = &kRstsPreset},
+               .preset = &kRstsPreset,
+               .appraisalNumberCheck = CheckRstsAppraisalNumber},
      .riskBit = 13,
      .templateFlags = {"IsRSTS"}},
 };
