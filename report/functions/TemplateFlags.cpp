@@ -77,7 +77,9 @@ void SetPropertyKindFlags(TKXDataObject& flags, TKXDataObject& root, const TFlag
   const bool apartmentBuilding = pg == 7 || pg == 9;
   const bool complex = pg == 8 || pg == 12;
   const bool developer = t >= 171 && t <= 174;
-  const bool hsLand = (t == 161 || t == 165) && in.g == 1;
+  const TBankDescription* bank = BankOfGroup(in.g);
+  const bool bankLand = bank && bank->agriculturalLand;
+  const bool hsLand = (t == 161 || t == 165) && bankLand;
   flags.SetBool("IsStavba", building);
   flags.SetBool("IsStavbaOrAreal", building || in.k == pkCommercial);
   flags.SetBool("IsJednotka", s == psUnit);
@@ -90,8 +92,8 @@ void SetPropertyKindFlags(TKXDataObject& flags, TKXDataObject& root, const TFlag
   flags.SetBool("IsSkupina", pg == 8 && t != 84);
   flags.SetBool("IsRentRoll", UsesRentRoll(root));
   flags.SetBool("IsRezidencniNemovitost", !hsLand && !complex && !developer);
-  flags.SetBool("IsPuda", t == 161 && in.g == 1);
-  flags.SetBool("IsPudaNew", t == 165 && in.g == 1);
+  flags.SetBool("IsPuda", t == 161 && bankLand);
+  flags.SetBool("IsPudaNew", t == 165 && bankLand);
   flags.SetBool("IsAreal", complex);
   flags.SetBool("IsDeveloperskyProjekt", developer);
   flags.SetBool("IsDeveloperskyProjektRD", t == 171 || t == 172);

@@ -68,6 +68,10 @@ struct TBankDescription {
   TBankEnergyReport energyReport = TBankEnergyReport::None;
   // The findings' flag of the bank's energy report ("IsESG_HS").
   const char* energyReportFlag = nullptr;
+  // The bank values agricultural and forest land (property types 161 and 165) as land of its own:
+  // the templates' "IsPuda" and "IsPudaNew", not a residential property, and the recapitulation
+  // sums the parcels' usual prices.
+  bool agriculturalLand = false;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -110,7 +110,8 @@ const TBank& HsBank() {
                                           .protocolTitleClass = "DC_TITULNI_HS_V",
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
-                                          .energyReportFlag = "IsESG_HS"},
+                                          .energyReportFlag = "IsESG_HS",
+                                          .agriculturalLand = true},
                           .deliveries = kHsBankDeliveries};
   return bank;
 }
