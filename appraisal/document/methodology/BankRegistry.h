@@ -11,6 +11,10 @@
 // registered at start-up in the order the program lists them. Everything below the services
 // that differs from bank to bank reads these descriptions instead of naming a bank's code.
 
+// A bank's own computation of the report's values, which replaces the preparation's result; the
+// bank's services install it (appraisal/review/report/ReportServices.h).
+enum class BankReportValues : std::uint8_t { HbPledgeValues, EqAppraisalId, Count };
+
 // One methodology entry of a bank in the methodology lists.
 struct TBankMethodology {
   std::uint16_t code;
@@ -31,6 +35,8 @@ struct TBankMethodology {
   // Two flags of which "MetodikaDetail" 1 sets the first and clears the second and any other
   // detail the other way round; null: the detail decides no flag.
   std::array<const char*, 2> detailFlags{};
+  // The bank's computation of the report's values for its appraisals; Count: none.
+  BankReportValues reportValues = BankReportValues::Count;
 };
 
 // The risks page of the bank's appraisals.

@@ -27,7 +27,8 @@ constexpr TBankMethodology kEquaBankMethodologies[] = {
      .offerName = "Equa bank",
      .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa, .appraisalNumberCheck = CheckEquaAppraisalNumber},
      .riskBit = 16,
-     .templateFlags = {"IsEQ"}},
+     .templateFlags = {"IsEQ"},
+     .reportValues = BankReportValues::EqAppraisalId},
 };
 
 constexpr TBankDelivery kEquaBankDeliveries[] = {
