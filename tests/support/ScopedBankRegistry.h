@@ -17,8 +17,6 @@ class ScopedBankRegistry {
   ScopedBankRegistry(const ScopedBankRegistry&) = delete;
   ScopedBankRegistry& operator=(const ScopedBankRegistry&) = delete;
 
-  TBankRegistry& Registry() { return registry_; }
-
  private:
   TBankRegistry registry_;
   TBankRegistry* previous_ = nullptr;
