@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/methods/comparison/AgriculturalLandClasses.h"
@@ -40,6 +41,7 @@ std::vector<std::int32_t> WriteSyntheticHrreTable(const std::filesystem::path& p
 }
 
 void HrreOfFiveThousandParcels(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("taxaro-hrre-" + std::to_string(getpid()) + ".tsv");

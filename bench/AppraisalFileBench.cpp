@@ -6,6 +6,7 @@
 
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
@@ -76,6 +77,7 @@ std::string FileBytes(const std::string& path) {
 }
 
 void Prepare() {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory(EmptyLexikon);
   SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });

@@ -9,6 +9,7 @@
 #include "BenchFolder.h"
 
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "core/TaxaroVersion.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
@@ -117,7 +118,7 @@ class ExportedAppraisal {
  public:
   explicit ExportedAppraisal(std::uint16_t propertyType) {
     // The trees, which the first export builds, are there before anything is timed.
-    static const bool registered = (RegisterClasses(), InitAppraisalXsdTables(), true);
+    static const bool registered = (RegisterBanks(), RegisterClasses(), InitAppraisalXsdTables(), true);
     (void)registered;
     if (!TKXDataClass::FindDataClass("DC BENCH XML ROOT"))
       xmlBenchRoot.Declare("DC BENCH XML ROOT", 0, xmlBenchRootItems, 0, InitXmlBenchRoot, nullptr, true);

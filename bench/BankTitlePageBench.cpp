@@ -5,6 +5,7 @@
 // page, which lists every building whatever the property type.
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "services/banks/lb/LbDataClasses.h"
 #include "services/banks/lb/LbTitlePage.h"
 #include "services/banks/mortgage/HbReportClasses.h"
@@ -88,6 +89,7 @@ std::unique_ptr<TKXReview> BankBenchAppraisal(int buildingCount = kBankBenchBuil
 }
 
 void StartBankBench() {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory([] { return std::shared_ptr<ILexikon>(std::make_shared<FileLexikon>()); });
   SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });

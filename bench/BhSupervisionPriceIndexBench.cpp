@@ -5,6 +5,7 @@
 
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "services/banks/priceindex/PriceIndexExport.h"
 #include "services/banks/supervision/WriteSupervisionXml.h"
 #include "core/data/KXDataClassObject.h"
@@ -35,6 +36,7 @@ constexpr int kBhBenchParcels = 200;
 
 void StartBhBench() {
   static const bool started = [] {
+    RegisterBanks();
     RegisterClasses();
     TKXReview::SetLexikonFactory([] { return std::shared_ptr<ILexikon>(std::make_shared<FileLexikon>()); });
     SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });

@@ -3,6 +3,7 @@
 // with nine coefficients and its evaluation text. Each runs after every edit of its frame, so it
 // has to stay far within one screen frame (16 ms).
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/document/common/RecordWalk.h"
@@ -33,6 +34,7 @@ AppraisalCodes BenchCodes(std::int16_t methodology, std::int16_t type, std::uint
 }
 
 void LandOfTwoThousandParcels(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXDataClassObject data(&DC_POZEMKY_PM);
   for (int i = 0; i < kParcels; ++i) {
@@ -59,6 +61,7 @@ void LandOfTwoThousandParcels(benchmark::State& state) {
 BENCHMARK(LandOfTwoThousandParcels)->Unit(benchmark::kMillisecond);
 
 void ComparisonOfTwoHundredComparables(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXDataClassObject data(&DC_POROVNAVACI_TRH);
   for (int i = 0; i < kComparables; ++i) {

@@ -4,6 +4,7 @@
 // report preparation and the assessment's frame run the computation after every change.
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "appraisal/sections/cost/CostAssessment.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
@@ -81,6 +82,7 @@ std::unique_ptr<TKXReview> LargeReconstruction() {
 }
 
 void CalculateCostAssessment(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory(EmptyLexikon);
   std::unique_ptr<TKXReview> document = LargeReconstruction();

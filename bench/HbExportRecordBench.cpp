@@ -5,6 +5,7 @@
 // writer does.
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "services/banks/mortgage/xml/HbBuildings.h"
 #include "services/banks/mortgage/xml/HbExportClasses.h"
 #include "services/banks/mortgage/xml/HbExportModule.h"
@@ -105,6 +106,7 @@ std::unique_ptr<TKXReview> HbBenchAppraisal(TKXDataObject*& deed, TKXDataObject*
 }
 
 void BM_HbExportRecordOfALargeApartmentBuilding(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   InitHbExportModule();
   TKXReview::SetLexikonFactory([] { return std::shared_ptr<ILexikon>(std::make_shared<FileLexikon>()); });

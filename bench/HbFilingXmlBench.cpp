@@ -4,6 +4,7 @@
 // the appraisal writer does and writes the whole document into memory.
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "services/banks/mortgage/xml/HbExportModule.h"
 #include "services/banks/mortgage/xml/HbFilingWriters.h"
 #include "services/banks/mortgage/xml/HbXsdTrees.h"
@@ -98,6 +99,7 @@ std::unique_ptr<TKXReview> HbFilingAppraisal() {
 }
 
 void BM_HbFilingXmlOfALargeComplex(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   InitHbExportModule();
   TKXReview::SetLexikonFactory([] { return std::shared_ptr<ILexikon>(std::make_shared<FileLexikon>()); });

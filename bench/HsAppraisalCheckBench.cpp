@@ -3,6 +3,7 @@
 // climate hazards loaded, some of them raised with their reason and description.
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "appraisal/sections/risks/PhysicalRiskLevels.h"
 #include "services/banks/hs/HsAppraisalCheck.h"
 #include "core/data/KXConsistList.h"
@@ -63,6 +64,7 @@ std::unique_ptr<TKXReview> HsBenchAppraisal() {
 }
 
 void BM_HsCheckOfALargeSet(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory([] { return std::shared_ptr<ILexikon>(std::make_shared<FileLexikon>()); });
   OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "4711");

@@ -3,6 +3,7 @@
 // with their eight coefficients. A comparable's edit computes the comparable, the averages and
 // the method; it has to stay far within one screen frame (16 ms).
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/ListRecords.h"
@@ -51,6 +52,7 @@ void FillLandBenchMethod(TKXDataObject& data) {
 }
 
 void LandMethodOfThousandParcels(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXDataClassObject data(&DC_POZEMKY_PM);
   FillLandBenchMethod(data);

@@ -4,6 +4,7 @@
 // title deeds.
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "framework/controls/lists/KXDataSeq.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
@@ -63,6 +64,7 @@ std::unique_ptr<TKXReview> ManyLandObjects() {
 }
 
 void FillLandOverview(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory(EmptyLexikon);
   InstallSoilPriceLookup(LookupBpej);

@@ -1,6 +1,7 @@
 // An appraisal file of the older program generation, of two hundred buildings with twenty
 // thousand items in their cost records, converted as the program opens it.
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -20,6 +21,7 @@ constexpr int kLegacyItemsPerBuilding = 100;
 std::shared_ptr<ILexikon> NoLegacyLexikon() { return std::make_shared<FileLexikon>(); }
 
 void ConvertOlderAppraisal(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory(NoLegacyLexikon);
   SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });

@@ -3,6 +3,7 @@
 // the list passes over. The list is filled whenever its page opens and after a take-over.
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "appraisal/sections/forms/OceneniSeznamFrame.h"
 #include "framework/controls/lists/KXDataSeq.h"
 #include "core/data/KXDataObject.h"
@@ -43,6 +44,7 @@ std::unique_ptr<TKXReview> ManyBuildings() {
 }
 
 void FillObjectList(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory(EmptyLexikon);
   std::unique_ptr<TKXReview> document = ManyBuildings();

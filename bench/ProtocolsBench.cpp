@@ -4,6 +4,7 @@
 
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/ListRecords.h"
@@ -61,6 +62,7 @@ std::unique_ptr<TKXReview> BuildingWithManyConstructions() {
 }
 
 void PrefillProtocolFrom1000EquipmentRows(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory(ProtocolBenchLexikon);
   std::unique_ptr<TKXReview> document = BuildingWithManyConstructions();
@@ -98,6 +100,7 @@ bool ByClientSurname(TKXBasic* first, TKXBasic* second) {
 }
 
 void FilterAndSort20000JournalEntries(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   BenchFolder folder;
   WriteLargeJournal(folder.Path());

@@ -2,6 +2,7 @@
 // floors with twenty rooms each (2,000 rooms of five space types), per room and summed per floor
 // by space type, as the command "Převzít údaje z věcné hodnoty" does. The user waits for it.
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
@@ -67,6 +68,7 @@ TKXMethodDesc* RentRollDescriptor(const char* code, TKXMMethod* entry) {
 class OfficePark {
  public:
   OfficePark() {
+    RegisterBanks();
     RegisterClasses();
     rentRollParkClass.Declare("DC BENCH OFFICE PARK", 0, rentRollParkItems, 0, InitRentRollPark, nullptr, true);
     auto* methodology = new TKXMReview(3841, "REV_BENCH_RR", "Bench", "", nullptr);

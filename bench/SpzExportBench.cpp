@@ -5,6 +5,7 @@
 #include "BenchFolder.h"
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/spz/SpzExport.h"
 #include "core/data/KXDataClassObject.h"
@@ -119,6 +120,7 @@ std::unique_ptr<TKXReview> SpzBenchAppraisal(const std::string& folder) {
 }
 
 void BM_SpzExportOfADevelopmentProject(benchmark::State& state) {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory([] { return std::shared_ptr<ILexikon>(std::make_shared<FileLexikon>()); });
   SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });

@@ -4,6 +4,7 @@
 // exported to CSV and imported back, as the frame runs them.
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "appraisal/sections/recap/DevelopmentTotals.h"
 #include "appraisal/sections/recap/DevelopmentUnits.h"
 #include "appraisal/sections/recap/UnitsCsv.h"
@@ -32,6 +33,7 @@ constexpr BenchKind kBenchKinds[] = {
 std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
 
 std::unique_ptr<TKXReview> LargeProject() {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory(EmptyLexikon);
   auto document = std::make_unique<TKXReview>(BuildAllBankReview());

@@ -4,6 +4,7 @@
 // yield method, which sums the reproduction price of its part's buildings). The whole
 // recomputation has to stay within one screen frame (16 ms) so that typing never waits for it.
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
@@ -73,6 +74,7 @@ TKXMethodDesc* Descriptor(const char* code, TKXMMethod* entry) {
 class DeveloperProject {
  public:
   DeveloperProject() {
+    RegisterBanks();
     RegisterClasses();
     projectClass.Declare("DC BENCH PROJECT", 0, projectItems, 0, InitProject, nullptr, true);
     methodology_ = new TKXMReview(3840, "REV_BENCH", "Bench", "", nullptr);

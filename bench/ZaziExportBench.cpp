@@ -5,6 +5,7 @@
 
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "services/banks/lb/ExportZaziXml.h"
 #include "services/banks/lb/ZaziDataClasses.h"
 #include "services/banks/lb/ZaziExportFill.h"
@@ -104,6 +105,7 @@ std::unique_ptr<TKXReview> ZaziBenchAppraisal() {
 }
 
 void StartZaziBench() {
+  RegisterBanks();
   RegisterClasses();
   TKXReview::SetLexikonFactory([] { return std::shared_ptr<ILexikon>(std::make_shared<FileLexikon>()); });
   SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });

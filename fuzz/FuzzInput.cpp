@@ -1,6 +1,7 @@
 #include "FuzzInput.h"
 
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  RegisterBanks();
   RegisterClasses();
   // The methodologies go at the end as in the program, so that the leak check at exit finds
   // only what the inputs left behind.

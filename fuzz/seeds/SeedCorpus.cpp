@@ -5,6 +5,7 @@
 #include "SeedFolder.h"
 
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path sourceTree(argv[1]);
   const std::filesystem::path corpus = sourceTree / "fuzz" / "corpus";
   try {
+    RegisterBanks();
     RegisterClasses();
     WriteRecordSeeds(corpus);
     WriteValueSeeds(corpus);

@@ -5,6 +5,7 @@
 #include "program/mainwindow/status/TemporaryRecord.h"
 #include "program/modules/IdentificationParcelMap.h"
 #include "program/modules/ProgramComparableServices.h"
+#include "services/banks/Banks.h"
 #include "services/banks/packages/PackageVerification.h"
 #include "services/banks/priceindex/PriceIndexExport.h"
 #include "services/cadastre/Katastr.h"
@@ -30,6 +31,8 @@
 #include <QApplication>
 
 void InstallProgramModules() {
+  // The banks first: the methodology lists, the title page and the report read their registry.
+  RegisterBanks();
   RegisterClasses();
   // The land methods price soil-quality codes by the official list of the shell.
   InstallSoilPriceLookup(LookupBpej, SoilUnitPriceListNote);

@@ -7,6 +7,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/EnergyCertificateChoices.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -174,15 +175,16 @@ void FillFindingsEnergy(TKXDataObject& findings, const AppraisalCodes& codes, TK
   const double area = findings.GetDouble("Energeticky vztazna plocha");
   const double demand = findings.GetDouble("Merna spotreba energie");
   if (!is_NaN(area) && !is_NaN(demand)) findings.SetDouble("Celkova dodana energie", area * demand * 0.001);
-  const std::uint32_t group = codes.methodologyGroup;
+  const TBankDescription* bank = BankOfGroup(codes.methodologyGroup);
+  const TBankEnergyReport report = bank ? bank->energyReport : TBankEnergyReport::None;
   const std::uint32_t decree = findings.GetDword("Vyhlaska PENB");
-  if (group == 1 || group == 105 || group == 101) {
-    result.SetBool("IsESG_HS", true);
+  if (report == TBankEnergyReport::ReferenceEnergy) {
+    result.SetBool(bank->energyReportFlag, true);
     result.SetString("Vyhlaska PENB txt", FindingsCaption(CertificateDecreeItems, decree));
     result.SetBool("IsReferencniEnergie", decree != 1 && !findings.GetBool("NoRefEnergy"));
     result.SetBool("IsVykonZdroju", !(codes.propertyGroup >= 1 && codes.propertyGroup <= 5));
-  } else if (group == 3 || group == 2) {
-    result.SetBool(group == 3 ? "IsESG_RB" : "IsESG_HB", true);
+  } else if (report == TBankEnergyReport::MainSource) {
+    result.SetBool(bank->energyReportFlag, true);
     result.SetString("Vyhlaska PENB txt", FindingsCaption(CertificateDecreeItems, decree));
     result.SetString("Hlavni zdroj energie txt",
                      FindingsCaption(MainEnergySourceItems, findings.GetDword("Hlavni zdroj energie")));

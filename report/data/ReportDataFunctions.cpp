@@ -1,5 +1,6 @@
 #include "report/data/ReportDataFunctions.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/sections/recap/RecapitulationCodeBooks.h"
 #include "appraisal/sections/recap/RentRollSummary.h"
 #include "core/data/KXDataClassObject.h"
@@ -158,7 +159,8 @@ TKXDataObject* ProtokolIdentFce(TDataStack& stack) {
   TKXReview* review = FindReview(stack);
   if (!review) return nullptr;
   const std::uint32_t group = ReadAppraisalCodes(review->GetRootData()).methodologyGroup;
-  const char* className = group == 1 ? "DC_TITULNI_HS_V" : group == 105 ? "DC_TITULNI_CRED_V" : nullptr;
+  const TBankDescription* bank = BankOfGroup(group);
+  const char* className = bank ? bank->protocolTitleClass : nullptr;
   if (!className) return nullptr;
   auto record = NewReportRecord(className);
   return FillProtocolIdentification(*review, *record) ? stack.AdoptRunRecord(std::move(record)) : nullptr;

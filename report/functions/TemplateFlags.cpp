@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -46,47 +47,20 @@ TFlagInputs ReadInputs(TKXDataObject& root) {
   return in;
 }
 
+// The flags the banks' descriptions name; the record's flags start cleared.
 void SetBankFlags(TKXDataObject& flags, TKXDataObject& root, const TFlagInputs& in) {
-  const std::uint32_t m = in.m;
-  const std::uint32_t g = in.g;
-  flags.SetBool("IsHSGroup", g == 1);
-  flags.SetBool("IsHS", m == 11);
-  flags.SetBool("IsSSHS", m == 12);
-  flags.SetBool("IsVelta", m == 13);
-  flags.SetBool("IsWSPK", m == 14);
-  flags.SetBool("IsBHGroup", g == 4);
-  flags.SetBool("IsBHBank", m == 41);
-  flags.SetBool("IsBHSS", m == 42);
-  flags.SetBool("IsZAZI", g == 5);
-  flags.SetBool("IsmBank", g == 6);
-  flags.SetBool("IsRBGroup", g == 3);
-  flags.SetBool("IsRB", m == 31);
-  flags.SetBool("IsRSTS", m == 32);
-  flags.SetBool("IsHBGroup", g == 2);
-  if (m == 21) {
-    const bool hb = root.GetDword("Titulni strana.MetodikaDetail") == 1;
-    flags.SetBool("IsHB", hb);
-    flags.SetBool("IsCSOBS", !hb);
-  } else if (m == 22) {
-    flags.SetBool("IsHB", true);
+  if (const TBankDescription* bank = BankOfGroup(in.g))
+    for (const char* flag : bank->groupFlags)
+      if (flag) flags.SetBool(flag, true);
+  const TBankMethodology* entry = FindBankMethodology(in.m);
+  if (!entry) return;
+  for (const char* flag : entry->templateFlags)
+    if (flag) flags.SetBool(flag, true);
+  if (entry->detailFlags[0]) {
+    const bool first = root.GetDword("Titulni strana.MetodikaDetail") == 1;
+    flags.SetBool(entry->detailFlags[0], first);
+    flags.SetBool(entry->detailFlags[1], !first);
   }
-  flags.SetBool("IsCSOB", m == 23 || m == 24);
-  flags.SetBool("IsCMSS", m == 25);
-  flags.SetBool("IsHBCSOB", m >= 21 && m <= 24);
-  flags.SetBool("PrintCenaPozemku", g == 1 || g == 2 || g == 5 || g == 6 || g == 106);
-  flags.SetBool("IsCKOMGroup", g == 8);
-  flags.SetBool("IsCKOM", m == 81);
-  flags.SetBool("IsGE", m == 71);
-  flags.SetBool("IsPartners", m == 1011);
-  flags.SetBool("IsOB", m == 1021);
-  flags.SetBool("IsEQ", m == 1001);
-  flags.SetBool("IsAIR", m == 1041);
-  flags.SetBool("IsCRED", m == 1051);
-  flags.SetBool("IsUD", m == 9001);
-  flags.SetBool("IsInvestown", m == 1061);
-  flags.SetBool("IsArtesa", m == 1071);
-  flags.SetBool("IsNewMed2", m == 1081);
-  flags.SetBool("IsCKOMandUD", m == 9001 || m == 81);
 }
 
 void SetBuildingStateFlags(TKXDataObject& flags, const TFlagInputs& in) {
@@ -103,7 +77,9 @@ void SetPropertyKindFlags(TKXDataObject& flags, TKXDataObject& root, const TFlag
   const bool apartmentBuilding = pg == 7 || pg == 9;
   const bool complex = pg == 8 || pg == 12;
   const bool developer = t >= 171 && t <= 174;
-  const bool hsLand = (t == 161 || t == 165) && in.g == 1;
+  const TBankDescription* bank = BankOfGroup(in.g);
+  const bool bankLand = bank && bank->agriculturalLand;
+  const bool hsLand = (t == 161 || t == 165) && bankLand;
   flags.SetBool("IsStavba", building);
   flags.SetBool("IsStavbaOrAreal", building || in.k == pkCommercial);
   flags.SetBool("IsJednotka", s == psUnit);
@@ -116,8 +92,8 @@ void SetPropertyKindFlags(TKXDataObject& flags, TKXDataObject& root, const TFlag
   flags.SetBool("IsSkupina", pg == 8 && t != 84);
   flags.SetBool("IsRentRoll", UsesRentRoll(root));
   flags.SetBool("IsRezidencniNemovitost", !hsLand && !complex && !developer);
-  flags.SetBool("IsPuda", t == 161 && in.g == 1);
-  flags.SetBool("IsPudaNew", t == 165 && in.g == 1);
+  flags.SetBool("IsPuda", t == 161 && bankLand);
+  flags.SetBool("IsPudaNew", t == 165 && bankLand);
   flags.SetBool("IsAreal", complex);
   flags.SetBool("IsDeveloperskyProjekt", developer);
   flags.SetBool("IsDeveloperskyProjektRD", t == 171 || t == 172);

@@ -1,41 +1,30 @@
 #include "services/banks/BankDataClasses.h"
 
 #include "appraisal/sections/title/TitleBankBranches.h"
-#include "services/banks/bh/BhSupervision.h"
-#include "services/banks/bh/BhTitlePage.h"
+#include "services/banks/Bank.h"
 #include "services/banks/ckom/CkomTitlePage.h"
 #include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/common/BankAppraisalCheck.h"
-#include "services/banks/cred/CredTitlePage.h"
 #include "services/banks/exports/mail/EqAppraisalId.h"
 #include "services/banks/ge/GeDataClasses.h"
-#include "services/banks/ge/GeTitlePage.h"
 #include "services/banks/hs/HsAppraisalCheck.h"
 #include "services/banks/hs/HsEstimateRecord.h"
 #include "services/banks/hs/LvTextOfPart.h"
 #include "services/banks/lb/LbBranches.h"
 #include "services/banks/lb/LbDataClasses.h"
-#include "services/banks/lb/LbTitlePage.h"
 #include "services/banks/lb/ZaziDataClasses.h"
 #include "services/banks/mortgage/HbBookCodes.h"
 #include "services/banks/mortgage/HbPledgeValues.h"
-#include "services/banks/mortgage/HbReportFunctions.h"
-#include "services/banks/mortgage/HbTitlePage.h"
 #include "services/banks/mortgage/check/HbAppraisalCheck.h"
 #include "services/banks/priceindex/PriceIndexSettings.h"
 #include "services/banks/rb/RbAppraisalCheck.h"
 #include "services/banks/rb/RbDataClasses.h"
-#include "services/banks/rb/RbSupervision.h"
-#include "services/banks/rb/RbTitlePage.h"
 #include "services/banks/spz/SpzRecords.h"
 #include "services/banks/supervision/SupervisionDataClasses.h"
-#include "services/banks/titlepages/AirEqTitlePages.h"
-#include "services/banks/titlepages/BankTitleFunctions.h"
 #include "services/banks/titlepages/TitlePageClasses.h"
 #include "services/banks/units/UnitAppraisalChecks.h"
 #include "services/banks/units/UnitDataClasses.h"
-#include "services/banks/units/UnitTitlePages.h"
 #include "report/data/CredTitleClasses.h"
 #include "report/functions/ReportFunctionSlots.h"
 
@@ -62,32 +51,15 @@ void RegisterBankDataClasses() {
 }
 
 void InstallBankModules() {
-  FillFuncSlot("TitulniRB", RbTitleReportData);
-  FillFuncSlot("SupervizeRB", RbSupervisionReportData);
-  FillFuncSlot("TitulniHB", HbTitleReportData);
-  FillFuncSlot("ProtokolHB", HbProtocolNumberReportData);
-  FillFuncSlot("ProtokolHBIdentFce", HbProtocolIdentificationReportData);
-  FillFuncSlot("SupervizeHB", HbSupervisionReportData);
-  FillFuncSlot("TitulniLB", LbTitleReportData);
-  FillFuncSlot("TitulniCRED", CredTitleReportData);
-  FillFuncSlot("TitulniCKOM", CkomTitleReportData);
-  FillFuncSlot("TitulniGE", GeTitleReportData);
-  FillFuncSlot("BHSupervizeFce", BhSupervisionReportData);
-  FillFuncSlot("TitulniBH", BhTitleReportData);
-  FillFuncSlot("TitulniCMSS", CmssTitlePageData);
+  for (const TBank* bank : Banks())
+    for (const TBankReportFunction& function : bank->reportFunctions) FillFuncSlot(function.slot, function.function);
   InstallBankAppraisalChecks();
   InstallUnitAppraisalChecks();
-  InstallUnitTitlePages();
   InstallRbAppraisalCheck();
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();
   InstallCmssAppraisalCheck();
   InstallEqBankHooks();
-  FillFuncSlot("TitulniUD", TitulniUD);
-  FillFuncSlot("TitulniPB", TitulniPB);
-  FillFuncSlot("TitulniOB", TitulniOB);
-  FillFuncSlot("TitulniEQ", TitulniEQ);
-  FillFuncSlot("TitulniAir", TitulniAir);
   InstallHsAppraisalCheck();
   InstallLvTextOfPart();
   InstallTitleBankBranches({HbBranchCodes, LbBranchItems});

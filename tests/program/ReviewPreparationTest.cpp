@@ -21,6 +21,7 @@
 #include "appraisal/review/report/RemainingLives.h"
 #include "appraisal/review/report/ReportServices.h"
 #include "tests/support/DataClassTesting.h"
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -517,7 +518,16 @@ TEST_F(ReviewPreparationTest, EveryReportCarriesTheComputedCostAssessment) {
   EXPECT_FALSE(std::isnan(assessment.GetDouble("NR doporucene")));
 }
 
+constexpr TBankMethodology kReportValuesEntries[] = {
+    {.code = 21, .name = "HB", .reportValues = BankReportValues::HbPledgeValues},
+    {.code = 23, .name = "HB again", .reportValues = BankReportValues::HbPledgeValues},
+    {.code = 24, .name = "none"},
+    {.code = 1001, .name = "EQ", .reportValues = BankReportValues::EqAppraisalId},
+};
+const TBankDescription kReportValuesBank{"values", 2, kReportValuesEntries};
+
 TEST_F(ReviewPreparationTest, BanksThatComputeReportValuesReplaceTheResult) {
+  ScopedBankRegistry banks{&kReportValuesBank};
   RecordingBankValues hb(111);
   RecordingBankValues eq(222);
   IBankReportValues* previousHb = SetBankReportValues(BankReportValues::HbPledgeValues, &hb);

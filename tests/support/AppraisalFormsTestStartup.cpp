@@ -5,6 +5,7 @@
 #include "appraisal/sections/risks/EasementClasses.h"
 #include "appraisal/sections/risks/RiskDataClasses.h"
 #include "appraisal/sections/title/TitleBankBranches.h"
+#include "services/banks/Banks.h"
 #include "services/banks/lb/LbBranches.h"
 #include "services/banks/mortgage/HbBookCodes.h"
 #include "framework/controls/ControlsStartup.h"
@@ -25,6 +26,8 @@
 #include <QApplication>
 
 void TestStartup() {
+  // The title page lays itself out as the registered banks describe it.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   // The sections' frames work on the appraisal's own records.

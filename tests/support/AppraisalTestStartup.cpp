@@ -15,10 +15,13 @@
 #include "framework/document/FrameworkRegistration.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
 #include "appraisal/review/model/ReviewClasses.h"
+#include "services/banks/Banks.h"
 #include "TestStartup.h"
 
 // The computations over a whole appraisal need the appraisal document and its records.
 void TestStartup() {
+  // The risks and the title page follow the registered banks' descriptions.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -9,6 +9,7 @@
 #include "services/banks/mortgage/HbDataClasses.h"
 #include "services/banks/mortgage/xml/HbExportModule.h"
 #include "services/banks/BankDataClasses.h"
+#include "services/banks/Banks.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
@@ -36,6 +37,7 @@
 
 // The windows of the ePodatelna's sendings take a whole appraisal, as the banks' tests make it.
 void TestStartup() {
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

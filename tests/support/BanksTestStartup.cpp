@@ -6,6 +6,7 @@
 #include "services/banks/mortgage/HbDataClasses.h"
 #include "services/banks/mortgage/xml/HbExportModule.h"
 #include "services/banks/BankDataClasses.h"
+#include "services/banks/Banks.h"
 #include "core/classes/KXRegistration.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
@@ -30,6 +31,7 @@
 
 // The banks' title pages are made from a whole appraisal: its document, records and methods.
 void TestStartup() {
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -2,6 +2,7 @@
 
 #include "program/ClassRegistration.h"
 #include "program/mainwindow/status/TemporaryRecord.h"
+#include "services/banks/Banks.h"
 #include "framework/controls/ControlsStartup.h"
 #include "ServicesFileForTests.h"
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 
 void TestStartup() {
+  // As the program's modules do before its classes.
+  RegisterBanks();
   RegisterClasses();
   // As the program frees them at its end; the tests' documents are gone by then.
   std::atexit(FreeClasses);

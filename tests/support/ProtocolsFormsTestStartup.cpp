@@ -19,12 +19,15 @@
 #include "TestStartup.h"
 
 #include "framework/controls/ControlsStartup.h"
+#include "services/banks/Banks.h"
 
 #include <QApplication>
 
 // The protocols' windows over the records of their appraisal, on the offscreen platform; the
 // application object is never destroyed, as the controls' tests keep theirs.
 void TestStartup() {
+  // The journal names an appraisal's methodology as the banks' registry lists it.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -17,10 +17,13 @@
 #include "services/protocols/journal/JournalClasses.h"
 #include "appraisal/review/model/ReviewClasses.h"
 #include "TestStartup.h"
+#include "services/banks/Banks.h"
 
 // The protocols are computed from an appraisal: its document, its records and the cost
 // assessment's.
 void TestStartup() {
+  // The journal names an appraisal's methodology as the banks' registry lists it.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

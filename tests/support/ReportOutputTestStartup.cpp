@@ -1,6 +1,7 @@
 #include "TestStartup.h"
 
 #include "program/ClassRegistration.h"
+#include "services/banks/Banks.h"
 
 #include "platform/wp/fonts/WPFontMapping.h"
 
@@ -10,6 +11,8 @@
 // an application object on the offscreen platform gives the fonts. It is never destroyed, as
 // Qt's exit handlers expect.
 void TestStartup() {
+  // As the program's modules do before its classes.
+  RegisterBanks();
   RegisterClasses();
   static int argc = 1;
   static char name[] = "taxaro_program_reportoutput_tests";

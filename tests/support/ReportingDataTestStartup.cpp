@@ -18,10 +18,13 @@
 #include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "report/data/CredTitleClasses.h"
 #include "appraisal/review/model/ReviewClasses.h"
+#include "services/banks/Banks.h"
 #include "TestStartup.h"
 
 // The report data are made from a whole appraisal: its document, records and methods.
 void TestStartup() {
+  // The risks and the title page follow the registered banks' descriptions.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -21,11 +21,14 @@
 #include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
 #include "services/xmlexport/protocol/ProtocolExportClasses.h"
 #include "services/xmlexport/protocol/ProtocolXsdVersions.h"
+#include "services/banks/Banks.h"
 #include "TestStartup.h"
 
 // The export reads a whole appraisal, its document and records, and writes its own classes
 // along the trees.
 void TestStartup() {
+  // The risks and the title page follow the registered banks' descriptions.
+  RegisterBanks();
   RegisterCoreClasses();
   InitXsdRestrictions();
   InitXsdDefinitions();

@@ -22,7 +22,8 @@ IBankReportValues* SetBankReportValues(BankReportValues bank, IBankReportValues*
 }
 
 IBankReportValues* BankReportValuesOf(std::int16_t methodologyCode) {
-  if (methodologyCode >= 21 && methodologyCode <= 23) return bankValues[std::size_t(BankReportValues::HbPledgeValues)];
-  if (methodologyCode == 1001) return bankValues[std::size_t(BankReportValues::EqAppraisalId)];
-  return nullptr;
+  // A negative code is no bank's.
+  const TBankMethodology* entry = methodologyCode > 0 ? FindBankMethodology(std::uint32_t(methodologyCode)) : nullptr;
+  if (!entry || entry->reportValues == BankReportValues::Count) return nullptr;
+  return bankValues[std::size_t(entry->reportValues)];
 }

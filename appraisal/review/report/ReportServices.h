@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appraisal/document/methodology/BankRegistry.h"
+
 #include <cstdint>
 
 class TKXDataObject;
@@ -34,11 +36,11 @@ class IBankReportValues {
   virtual double Compute(TKXReview& review, TKXDataObject& report, double result) = 0;
 };
 
-// The mortgage bank's supervision pledge values (methodologies 21 to 23) and the appraisal
-// identifier of the EQ bank (methodology 1001).
-enum class BankReportValues : std::uint8_t { HbPledgeValues, EqAppraisalId, Count };
+// The mortgage bank's supervision pledge values and the appraisal identifier of the EQ bank, each
+// asked for by the methodologies whose bank entries name it (BankRegistry.h).
 
 // Installs the bank's computation (null removes it); returns the one it replaces.
 IBankReportValues* SetBankReportValues(BankReportValues bank, IBankReportValues* values);
-// The computation the methodology code asks for; null when none is asked for or installed.
+// The computation the methodology code's bank entry asks for; null when none is asked for or
+// installed.
 IBankReportValues* BankReportValuesOf(std::int16_t methodologyCode);

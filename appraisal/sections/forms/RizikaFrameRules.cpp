@@ -17,6 +17,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/errors/KXExceptionReport.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -321,9 +322,11 @@ TWinControl* CreateRisksFrame(TForm* window, TWinControl* parent) {
   const std::uint32_t methodology = appraisal ? appraisal->GetRootData().GetDword("Titulni strana.Metodika") : 0;
   const std::uint32_t group = MethodologyGroup(std::int16_t(methodology));
   TFRizikaFrameCommon* frame = nullptr;
-  if (group == 1 || group == 101 || group == 105)
+  const TBankDescription* bank = BankOfGroup(group);
+  const TBankRisksPage page = bank ? bank->risksPage : TBankRisksPage::Common;
+  if (page == TBankRisksPage::HsClimate)
     frame = new TFRizikaFrameHS(FormOf(window));
-  else if (group == 2)
+  else if (page == TBankRisksPage::MortgageBank)
     frame = new TFRizikaFrameHB(FormOf(window));
   else
     frame = new TFRizikaFrame(FormOf(window));

@@ -48,7 +48,7 @@ bool UserMethodologyLogo(TPicture& picture) {
 void ShowTitleLogo(QLabel* logo, std::int16_t methodology, std::uint32_t methodologyDetail) {
   TPicture picture;
   bool found = false;
-  if (methodology == 9001) {
+  if (TitleLayoutFor(methodology).logoFromOptions) {
     found = UserMethodologyLogo(picture);
   } else if (const AnsiString file = TitleLogoFile(methodology, methodologyDetail); !file.empty()) {
     found = ReadPictureFile(QStringToAnsi(TitleLogoPath(file)), picture);

@@ -195,7 +195,7 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   detailRow_->setVisible(false);
   shortDetailRow_->setVisible(false);
   LayOutForMethodology(code, fromLoaded);
-  klientChckRow_->setVisible(code == 9001);
+  klientChckRow_->setVisible(TitleLayoutFor(code).clientOnRequest);
   if (!fromLoaded) ResetIdentificationValidation(*review, false);
   if (send->estimateCommand) AppraisalWindowServices().CaptionMainCommand("SendReview", send->estimateCommand);
   if (send->protocolCommand) AppraisalWindowServices().CaptionMainCommand("SendProtokol", send->protocolCommand);
@@ -257,7 +257,7 @@ void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoad
     case TitleBankGroup::None: break;
   }
   for (int group = 0; group < bgCount; ++group) bankGroups_[std::size_t(group)]->setVisible(group == shown);
-  client_->setVisible(row.clientGroup || (code == 9001 && title.GetBool("KlientChck")));
+  client_->setVisible(row.clientGroup || (row.clientOnRequest && title.GetBool("KlientChck")));
   bankButton_->setVisible(row.bankButton);
   if (row.orderingCaption) orderingCaption_->SetText(row.orderingCaption);
   if (row.contactCaption) contactCaption_->SetText(row.contactCaption);
@@ -269,7 +269,7 @@ void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoad
 
   const bool mortgageBank = row.bankGroup == TitleBankGroup::MortgageBank;
   const bool mailboxOnly = row.bankGroup == TitleBankGroup::MortgageBankMailbox;
-  if (code == 21) {
+  if (row.detailRow) {
     detailRow_->setVisible(true);
     shortDetailRow_->setVisible(true);
   }

@@ -1,5 +1,6 @@
 #include "appraisal/sections/recap/RecapitulationLayout.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -78,7 +79,8 @@ void LayOutUsualPrice(const TRecapitulationContext& context, const MethodologyRe
     return;
   }
   if (!(t == 83 || t == 85)) layout.unitSums = false;
-  if (t == 161 && layout.methodologyGroup == 1) {
+  const TBankDescription* bank = BankOfGroup(layout.methodologyGroup);
+  if (t == 161 && bank && bank->agriculturalLand) {
     layout.unitSumsCaption = "Součet obvyklých cen pozemků:"_cp;
     layout.unitSums = true;
     layout.futureUnitSum = false;

@@ -1,30 +1,13 @@
 #include "appraisal/sections/risks/RiskDefinitions.h"
 
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/texts/ReportProfiles.h"
 
-namespace {
-
-struct RiskMethodologyBit {
-  std::uint16_t code;
-  int bit;
-};
-
-// Codes without a row (1071 and 1081 among them) have no risks at all.
-constexpr RiskMethodologyBit kRiskMethodologyBits[] = {
-    {11, 0},    {12, 0},    {13, 0},    {14, 0},    {1011, 0},  {1051, 0}, {9999, 0}, {21, 5},
-    {22, 5},    {23, 5},    {24, 5},    {25, 6},    {31, 8},    {1061, 8}, {41, 9},   {42, 10},
-    {81, 11},   {61, 12},   {32, 13},   {51, 14},   {71, 15},   {1001, 16}, {1021, 17}, {1041, 18},
-    {9001, 20},
-};
-
-}  // namespace
-
 std::uint32_t MethodologyRiskMask(std::uint16_t methodologyCode) {
-  for (const RiskMethodologyBit& row : kRiskMethodologyBits)
-    if (row.code == methodologyCode) return std::uint32_t(1) << row.bit;
-  return 0;
+  const TBankMethodology* entry = FindBankMethodology(methodologyCode);
+  return entry && entry->riskBit >= 0 ? std::uint32_t(1) << entry->riskBit : 0;
 }
 
 std::uint8_t PropertyKindRiskMask(std::uint16_t propertyKind) {

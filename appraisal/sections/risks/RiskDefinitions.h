@@ -46,17 +46,17 @@ std::span<const RiskDefinition, kRiskDefinitionRows> EnglishRiskDefinitions();
 std::span<const RiskDefinition, kRiskDefinitionRows> RiskDefinitionTable();
 
 // The appraisal's context as masks to hold against a definition's. Each mask is empty for a
-// value that has no bit (methodologies 1071 and 1081 among others), and an empty mask matches
-// no definition.
+// value that has no bit (a methodology whose bank gives it no risk bit), and an empty mask
+// matches no definition.
 struct RiskContextMasks {
   std::uint32_t methodology = 0;
   std::uint8_t propertyKind = 0;
   std::uint8_t buildingClass = 0;
 };
 
-// Bits by methodology code, by property kind (PropertyKindCode: 1001 building 0x01, 1002 unit
-// 0x02, 1003 land 0x04, 1004 commercial 0x08) and by building class (BuildingStateClass: 1 to
-// 3 as 0x01, 0x02, 0x04).
+// Bits by methodology code (the risk bit of the code's first registered bank entry), by property
+// kind (PropertyKindCode: 1001 building 0x01, 1002 unit 0x02, 1003 land 0x04, 1004 commercial
+// 0x08) and by building class (BuildingStateClass: 1 to 3 as 0x01, 0x02, 0x04).
 std::uint32_t MethodologyRiskMask(std::uint16_t methodologyCode);
 std::uint8_t PropertyKindRiskMask(std::uint16_t propertyKind);
 std::uint8_t BuildingClassRiskMask(std::uint8_t buildingClass);

@@ -5,6 +5,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
@@ -91,7 +92,8 @@ bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool d
 }
 
 bool ResetClimateRisksForGroup(TKXDataObject& root, std::uint32_t group, bool userChange) {
-  if (!userChange || group == 1 || group == 101 || group == 105) return false;
+  const TBankDescription* bank = BankOfGroup(group);
+  if (!userChange || (bank && bank->risksPage == TBankRisksPage::HsClimate)) return false;
   if (root.TestData("Rizika.FyzickaRizikaHS") != dtDataObject) return false;
   TKXDataObject* hazards = root.GetDataObject("Rizika.FyzickaRizikaHS");
   if (!hazards || !hazards->GetBool("Loaded")) return false;

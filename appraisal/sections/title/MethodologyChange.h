@@ -33,7 +33,7 @@ extern const char* const kEmptyDeedListsQuestion;
 
 // Drops the climate-risk results imported for another bank ("Rizika.FyzickaRizikaHS" of the
 // root record): only on the user's change towards a methodology group that imports no climate
-// risks (groups other than 1, 101 and 105), and only when results are loaded.
+// risks (one whose bank's risks page is not the HS group's), and only when results are loaded.
 bool ResetClimateRisksForGroup(TKXDataObject& root, std::uint32_t group, bool userChange);
 
 // Carries each building's heating ("Vytapeni" of the cost methods, current and future state) over

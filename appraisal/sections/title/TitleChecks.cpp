@@ -1,12 +1,9 @@
 #include "appraisal/sections/title/TitleChecks.h"
 
-#include "appraisal/sections/title/IdentifierChecks.h"
-#include "core/text/Validators.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-
-#include <cstring>
 
 namespace {
 
@@ -63,25 +60,7 @@ bool CheckPreparationDate(const char* text, const TKXString& stored, TKXString& 
 }
 
 bool CheckAppraisalNumber(std::int16_t methodology, const char* text, TKXString& message) {
-  switch (methodology) {
-    case 21:
-    case 22:
-    case 23:
-      return CheckEstimateNumber(text, message);
-    case 25:
-      return ValidateStringPNUM6(text, message) ||
-             TitleCheckRefuse(message,
-                          "Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro ČSOB stavební spořitelnu "
-                          "v daném roce. Program číslo odhadu sestaví do požadovaného tvaru automaticky."_cp);
-    case 32:
-      return !text || std::strlen(text) <= 14 ||
-             TitleCheckRefuse(message, "Číslo odhadu může být maximálně 14 znaků dlouhé."_cp);
-    case 1001:
-      return ValidateStringPNUM3(text, message) ||
-             TitleCheckRefuse(message,
-                          "Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro Equa bank v daném roce. "
-                          "Program číslo odhadu sestaví do požadovaného tvaru automaticky."_cp);
-    default:
-      return true;
-  }
+  // A negative code is no bank's.
+  const TBankMethodology* entry = methodology > 0 ? FindBankMethodology(std::uint32_t(methodology)) : nullptr;
+  return !entry || !entry->title.appraisalNumberCheck || entry->title.appraisalNumberCheck(text, message);
 }

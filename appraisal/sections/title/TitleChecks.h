@@ -19,5 +19,6 @@ bool CheckTitleDate(const char* text, const TKXString& stored, TKXString& messag
 // 31 days back is accepted after a warning.
 bool CheckPreparationDate(const char* text, const TKXString& stored, TKXString& message);
 
-// The appraisal number ("Odhad č.:") by the methodology that the title page holds.
+// The appraisal number ("Odhad č.:") by the check of the methodology that the title page holds
+// (its bank's title layout); a methodology without one accepts any.
 bool CheckAppraisalNumber(std::int16_t methodology, const char* text, TKXString& message);

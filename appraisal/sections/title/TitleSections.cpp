@@ -1,5 +1,7 @@
 #include "appraisal/sections/title/TitleSections.h"
 
+#include "appraisal/sections/title/TitleLayout.h"
+
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
@@ -155,7 +157,7 @@ void UpdateSections(TKXReview& review) {
   const bool assessment = c.stateClass != 1 || protocol;
   review.SetInterfaceItemShown(tsCostAssessment, assessment && c.send->costAssessment != 0);
   review.SetInterfaceItemShown(tsProtocols, assessment);
-  const bool chapterTexts = c.methodology == 81 || c.methodology == 9001;
+  const bool chapterTexts = TitleLayoutFor(c.methodology).methodChapters;
   ShowTitleSections(review, {tsMethodsText, tsMarketAnalysis}, chapterTexts);
   if (protocol) {
     ShowTitleSections(review, {tsFindings, tsRisks, tsCost, tsCostFuture, tsHouses, tsUnits, tsUnitsFuture, tsComparison,

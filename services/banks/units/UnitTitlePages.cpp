@@ -13,7 +13,6 @@
 #include "platform/wp/RtfStorage.h"
 #include "report/engine/stack/DataStack.h"
 #include "report/data/TitlePageReportData.h"
-#include "report/functions/ReportFunctionSlots.h"
 #include "report/functions/ReportLookups.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
@@ -128,9 +127,3 @@ void FillMbTitlePage(TKXReview& review, TKXDataObject& record) { FillUnitTitlePa
 TKXDataObject* ArtesaTitlePageData(TDataStack& stack) { return UnitTitlePageData(kArtesaTitleLayout, stack); }
 TKXDataObject* InvestownTitlePageData(TDataStack& stack) { return UnitTitlePageData(kInvestownTitleLayout, stack); }
 TKXDataObject* MbTitlePageData(TDataStack& stack) { return UnitTitlePageData(kMbTitleLayout, stack); }
-
-void InstallUnitTitlePages() {
-  FillFuncSlot("TitulniArtesa", ArtesaTitlePageData);
-  FillFuncSlot("TitulniInvestown", InvestownTitlePageData);
-  FillFuncSlot("TitulniMB", MbTitlePageData);
-}

@@ -19,8 +19,8 @@ void FillArtesaTitlePage(TKXReview& review, TKXDataObject& record);
 void FillInvestownTitlePage(TKXReview& review, TKXDataObject& record);
 void FillMbTitlePage(TKXReview& review, TKXDataObject& record);
 
-// The report functions: a new page of the appraisal on the stack, which the report run frees;
-// null without an appraisal.
+// The report functions ("TitulniArtesa", "TitulniInvestown", "TitulniMB" of their banks): a new
+// page of the appraisal on the stack, which the report run frees; null without an appraisal.
 TKXDataObject* ArtesaTitlePageData(TDataStack& stack);
 TKXDataObject* InvestownTitlePageData(TDataStack& stack);
 TKXDataObject* MbTitlePageData(TDataStack& stack);
@@ -30,6 +30,3 @@ std::unique_ptr<TKXDataClassObject> FillArtesaTitleItem(TKXReview& review, TKXMe
 std::unique_ptr<TKXDataClassObject> FillInvestownTitleItem(TKXReview& review, TKXMethod& method,
                                                            std::uint8_t stateClass);
 std::unique_ptr<TKXDataClassObject> FillMbTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass);
-
-// Puts the three report functions into their slots.
-void InstallUnitTitlePages();

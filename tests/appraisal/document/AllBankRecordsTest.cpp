@@ -4,7 +4,6 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
-#include "appraisal/document/methodology/MethodologySelItems.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/overview/FamilyHouseOverview.h"
 #include "appraisal/document/records/AppraisalRecords.h"
@@ -247,65 +246,6 @@ TEST_F(AllBankRecordsTest, ANewRootIsReadBackAsItWasWritten) {
     SCOPED_TRACE(layout.name);
     ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);
   }
-}
-
-struct ChoiceRow {
-  std::uint32_t id;
-  const char* text;
-};
-
-TEST_F(AllBankRecordsTest, TheMethodologyChoiceGroupsTheBanks) {
-  const ChoiceRow expected[] = {
-      {kSelItemGroupStart, "Skupina Horácké spořitelny"_cp},
-      {11, "Horácká spořitelna"_cp},
-      {12, "Stavební spořitelna Horácké spořitelny"_cp},
-      {13, "Erste bank"},
-      {14, "Waldviertler Sparkasse Bank AG"},
-      {kSelItemGroupEnd, nullptr},
-      {kSelItemGroupStart, "Skupina ČSOB"_cp},
-      {21, "ČSOB (Retail)"_cp},
-      {24, "ČSOB (Vztahové bankovnictví)"_cp},
-      {22, "ČSOB hypotéka"_cp},
-      {23, "ČSOB komerční nemovitosti"_cp},
-      {25, "ČSOB stavební spořitelna"_cp},
-      {kSelItemGroupEnd, nullptr},
-      {kSelItemGroupStart, "Skupina Raiffeisen bank"},
-      {31, "Raiffeisen bank"},
-      {32, "Raiffeisen stavební spořitelna"_cp},
-      {kSelItemGroupEnd, nullptr},
-      {kSelItemGroupStart, "Skupina Brandhof (nyní Moneta)"_cp},
-      {41, "Brandhof hypoteční banka"_cp},
-      {42, "Moneta stavební spořitelna (dříve BHSS)"_cp},
-      {kSelItemGroupEnd, nullptr},
-      {51, "Max banka"},
-      {61, "zEvid"},
-      {kSelItemGroupStart, "Skupina MONETA Money Bank"},
-      {71, "MONETA Money Bank"},
-      {42, "MONETA stavební spořitelna"_cp},
-      {kSelItemGroupEnd, nullptr},
-      {1001, "Equa bank"},
-      {1011, "Partners Banka"},
-      {1021, "Oberbank AG"},
-      {1041, "Air Bank"},
-      {81, "Česká komora odhadců majetku"_cp},
-      {9001, "Uživatelsky definovaná"_cp},
-      {1051, "Banka Creditas"},
-      {1061, "Investown"},
-      {1071, "Artesa"},
-      {1081, "......."},
-      {9999, "Corvina-Ard (testovací režim)"_cp},
-      {kSelItemEnd, nullptr},
-  };
-  const SelItem* rows = MethodologySelItems();
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(rows[i].id, expected[i].id);
-    EXPECT_EQ(std::string(rows[i].text ? rows[i].text : ""), std::string(expected[i].text ? expected[i].text : ""));
-    EXPECT_EQ(rows[i].alt_text, nullptr);
-    EXPECT_EQ(rows[i].image_index, kSelItemNoImage);
-  }
-  // The code that two groups share is found under the first.
-  EXPECT_EQ(std::string(FindSelItem(42, rows)->text), "Moneta stavební spořitelna (dříve BHSS)"_cp);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "appraisal/sections/risks/PhysicalRiskLevels.h"
 #include "appraisal/sections/risks/RiskLawTexts.h"
 #include "appraisal/sections/risks/RiskSectionRules.h"
-#include "appraisal/sections/title/MethodologyChoiceItems.h"
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "core/classes/KXBasic.h"
 
@@ -24,7 +23,6 @@ TEST(FixedTextsCodePageTest, TheRisksHelpCaptionsHoldCodePage1250) {
 
 TEST(FixedTextsCodePageTest, TheTitleAndRiskChoicesHoldCodePage1250) {
   const std::pair<const char*, const SelItem*> tables[] = {
-      {"methodologies", MethodologyChoiceItems()},
       {"property types", AllPropertyTypeItems()},
       {"document types", DocumentTypeItems(true)},
       {"other document types", DocumentTypeItems(false)},

@@ -1,8 +1,11 @@
 #include "appraisal/sections/title/EnergyCertificateCodes.h"
 #include "appraisal/sections/title/MethodologyChoiceItems.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,82 +15,72 @@
 
 namespace {
 
-constexpr std::uint32_t kGroup = kSelItemGroupStart;
-constexpr std::uint32_t kEnd = kSelItemGroupEnd;
+constexpr std::uint32_t kOpen = kSelItemGroupStart;
+constexpr std::uint32_t kClose = kSelItemGroupEnd;
+constexpr std::uint16_t kDisabled = 0xFFFE;
+
+// Group 1 takes inspection protocols, group 8 (the chamber of appraisers) does not, whichever
+// codes its bank's blocks hold.
+constexpr TBankMethodology kGroupEntries[] = {
+    {11, "K1", "Group K", "K1 offered"}, {12, "K2", "Group K"}, {13, "K3", "Group K", "Renamed 13"}};
+constexpr TBankMethodology kChamberEntries[] = {{81, "Chamber", nullptr, "Chamber"}};
+constexpr TBankMethodology kJoinedEntries[] = {{82, "J1", "Group J", "J1"}, {11, "K1 again", "Group J", "K1 again"}};
+constexpr TBankMethodology kHiddenEntries[] = {{9999, "Test mode"}};
+
+const TBankDescription kGroup{"group", 1, kGroupEntries};
+const TBankDescription kChamber{"chamber", 8, kChamberEntries};
+const TBankDescription kJoined{"joined", 8, kJoinedEntries};
+const TBankDescription kHidden{"hidden", 999, kHiddenEntries};
 
 struct ExpectedChoice {
   std::uint32_t id;
   const char* text;
+  std::uint16_t filteredImage;
 };
 
 const ExpectedChoice kExpectedChoices[] = {
-    {kGroup, "Skupina Horácké spořitelny"_cp},
-    {11, "Horácká spořitelna"_cp},
-    {12, "Stavební spořitelna Horácké spořitelny"_cp},
-    {13, nullptr},
-    {14, nullptr},
-    {kEnd, nullptr},
-    {kGroup, "Skupina ČSOB"_cp},
-    {21, "ČSOB (Retail)"_cp},
-    {23, "ČSOB komerční nemovitosti"_cp},
-    {25, "ČSOB stavební spořitelna"_cp},
-    {kEnd, nullptr},
-    {kGroup, "Skupina Raiffeisen bank"},
-    {31, "Raiffeisen bank"},
-    {32, "Raiffeisen stavební spořitelna"_cp},
-    {kEnd, nullptr},
-    {kGroup, "Skupina Brandhof (nyní Moneta)"_cp},
-    {41, "Brandhof hypoteční banka"_cp},
-    {42, "Moneta stavební spořitelna (dříve BHSS)"_cp},
-    {kEnd, nullptr},
-    {51, "Max banka"},
-    {61, "zEvid"},
-    {kGroup, "Skupina MONETA Money Bank"},
-    {71, "MONETA Money Bank"},
-    {42, "MONETA stavební spořitelna"_cp},
-    {kEnd, nullptr},
-    {1001, "Equa bank"},
-    {1011, "Partners Banka"},
-    {1021, "Oberbank AG"},
-    {1041, "Air Bank"},
-    {81, "Česká komora odhadců majetku"_cp},
-    {9001, "Uživatelsky definovaná"_cp},
-    {1051, "Banka Creditas"},
-    {1061, "Investown"},
-    {1071, "Artesa"},
-    {kSelItemEnd, nullptr},
+    {kOpen, "Group K", kSelItemNoImage},  {11, "K1 offered", kSelItemNoImage}, {13, "Renamed 13", kSelItemNoImage},
+    {kClose, nullptr, kSelItemNoImage},   {81, "Chamber", kDisabled},          {kOpen, "Group J", kDisabled},
+    {82, "J1", kDisabled},                {11, "K1 again", kDisabled},         {kClose, nullptr, kDisabled},
+    {kSelItemEnd, nullptr, kSelItemNoImage},
 };
 
-TEST(MethodologyChoiceItems, OfferTheBanksByGroupWithoutImages) {
+TEST(MethodologyChoiceItems, OfferTheEntriesWithAnOfferNameUnderThatName) {
+  ScopedBankRegistry banks{&kGroup, &kChamber, &kJoined, &kHidden};
   const SelItem* items = MethodologyChoiceItems();
   for (std::size_t i = 0; i < std::size(kExpectedChoices); ++i) {
-    SCOPED_TRACE(i + 1);
+    SCOPED_TRACE(i);
     EXPECT_EQ(items[i].id, kExpectedChoices[i].id);
+    EXPECT_EQ(std::string(items[i].text ? items[i].text : ""),
+              std::string(kExpectedChoices[i].text ? kExpectedChoices[i].text : ""));
     EXPECT_EQ(items[i].alt_text, nullptr);
     EXPECT_EQ(items[i].image_index, kSelItemNoImage);
-    if (kExpectedChoices[i].text) {
-      EXPECT_STREQ(items[i].text, kExpectedChoices[i].text);
-    }
   }
-  // The two further banks of the first group have texts of their own.
-  EXPECT_GT(std::string(items[3].text).size(), 0u);
-  EXPECT_STRNE(items[3].text, items[4].text);
-  EXPECT_EQ(items[5].text, nullptr);
 }
 
-TEST(MethodologyChoiceItems, TheFilteredListDisablesTheBanksWithoutProtocols) {
+TEST(MethodologyChoiceItems, TheFilteredListDisablesTheBlocksOfBanksWithoutProtocols) {
+  ScopedBankRegistry banks{&kGroup, &kChamber, &kJoined, &kHidden};
   const SelItem* all = MethodologyChoiceItems();
   const SelItem* filtered = MethodologyChoiceItemsFiltered();
   EXPECT_EQ(MethodologyChoiceItemsFiltered(), filtered);
   for (std::size_t i = 0; i < std::size(kExpectedChoices); ++i) {
-    SCOPED_TRACE(i + 1);
+    SCOPED_TRACE(i);
     EXPECT_EQ(filtered[i].id, all[i].id);
     EXPECT_EQ(filtered[i].text, all[i].text);
-    // Entry 30, the chamber of appraisers (group 8), takes no inspection protocols.
-    EXPECT_EQ(filtered[i].image_index, i + 1 == 30 ? 0xFFFE : kSelItemNoImage);
+    EXPECT_EQ(filtered[i].image_index, kExpectedChoices[i].filteredImage);
   }
   // The first list stays as it was.
-  EXPECT_EQ(all[29].image_index, kSelItemNoImage);
+  EXPECT_EQ(all[4].image_index, kSelItemNoImage);
+}
+
+TEST(MethodologyChoiceItems, BothListsFollowARegistration) {
+  ScopedBankRegistry banks{&kHidden};
+  EXPECT_EQ(MethodologyChoiceItems()[0].id, kSelItemEnd);
+  EXPECT_EQ(MethodologyChoiceItemsFiltered()[0].id, kSelItemEnd);
+  RegisterBank(kChamber);
+  EXPECT_EQ(MethodologyChoiceItems()[0].id, 81u);
+  EXPECT_EQ(MethodologyChoiceItemsFiltered()[0].image_index, kDisabled);
+  EXPECT_EQ(MethodologyChoiceItemsFiltered()[1].id, kSelItemEnd);
 }
 
 TEST(EnergyCertificateCodes, ClassLetters) {

@@ -1,7 +1,10 @@
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/sections/risks/RiskCategories.h"
 #include "appraisal/sections/risks/RiskDefinitionSearch.h"
 #include "appraisal/sections/risks/RiskDefinitions.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -286,13 +289,21 @@ TEST(RiskDefinitionTables, CategoriesNameTheirArraysAndLists) {
   EXPECT_EQ(FindRiskCategory(255), nullptr);
 }
 
+constexpr TBankMethodology kRiskEntries[] = {
+    {.code = 11, .name = "Bit 0", .riskBit = 0},
+    {.code = 12, .name = "Bit 20", .riskBit = 20},
+    {.code = 13, .name = "No risks"},
+};
+// Lists the first code again with a bit that is never read.
+constexpr TBankMethodology kRiskAgainEntries[] = {{.code = 11, .name = "Bit 5", .riskBit = 5}};
+const TBankDescription kRiskBank{"risks", 1, kRiskEntries};
+const TBankDescription kRiskAgainBank{"again", 7, kRiskAgainEntries};
+
 TEST(RiskDefinitionTables, MasksFollowTheMethodologyKindAndClass) {
-  const std::pair<std::uint16_t, int> methodologies[] = {
-      {11, 0},  {12, 0},  {13, 0},    {14, 0},    {1011, 0},  {1051, 0},  {9999, 0},  {21, 5},   {22, 5},
-      {23, 5},  {24, 5},  {25, 6},    {31, 8},    {1061, 8},  {41, 9},    {42, 10},   {81, 11},  {61, 12},
-      {32, 13}, {51, 14}, {71, 15},   {1001, 16}, {1021, 17}, {1041, 18}, {9001, 20}, {1071, -1}, {1081, -1},
-      {0, -1},  {15, -1}, {65535, -1},
-  };
+  ScopedBankRegistry banks{&kRiskBank, &kRiskAgainBank};
+  // The first entry of a code gives its bit; a code without a bit, or without an entry of its own
+  // although its group has a bank, has no risks at all.
+  const std::pair<std::uint16_t, int> methodologies[] = {{11, 0}, {12, 20}, {13, -1}, {15, -1}, {0, -1}, {65535, -1}};
   for (const auto& [code, bit] : methodologies)
     EXPECT_EQ(MethodologyRiskMask(code), bit < 0 ? 0u : 1u << bit) << code;
   EXPECT_EQ(PropertyKindRiskMask(1001), 0x01);

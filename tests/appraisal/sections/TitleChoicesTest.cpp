@@ -1,15 +1,17 @@
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "appraisal/sections/title/TitleLayout.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
+
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/records/AppraisalRecords.h"
-#include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,29 +103,38 @@ TEST(TitleChoicesTest, ADocumentTypeOfTheOtherPairMoves) {
     EXPECT_EQ(DocumentTypeForPair(c.stored, c.firstPair), c.result) << int(c.stored) << c.firstPair;
 }
 
-TEST(TitleChoicesTest, TheLayoutIsLookedUpByTheExactCode) {
-  EXPECT_EQ(TitleLayoutFor(11).bankGroup, TitleBankGroup::HsContact);
-  EXPECT_EQ(&TitleLayoutFor(19), &TitleLayoutFor(11)) << "an unknown code takes the first row";
-  EXPECT_EQ(&TitleLayoutFor(26), &TitleLayoutFor(11));
-  EXPECT_EQ(TitleLayoutFor(31).bankGroup, TitleBankGroup::Rb);
-  EXPECT_EQ(TitleLayoutFor(51).bankGroup, TitleBankGroup::MaxBank);
-  EXPECT_TRUE(TitleLayoutFor(31).xmlInput);
-  EXPECT_TRUE(TitleLayoutFor(31).bankButton);
-  EXPECT_EQ(TitleLayoutFor(81).sendReview, TitleSendReview::Never);
-  EXPECT_EQ(TitleLayoutFor(12).documentTypes, TitleDocumentTypes::FirstPairKept);
-  EXPECT_EQ(TitleLayoutFor(9001).bankGroup, TitleBankGroup::UserDefined);
-  EXPECT_STREQ(TitleLayoutFor(14).clientCaption, "Klient (plátce)"_cp);
-  EXPECT_EQ(TitleLogoFile(31, 1), "RB-TRANS.png");
-  EXPECT_EQ(TitleLogoFile(21, 1), "HB.bmp");
-  EXPECT_EQ(TitleLogoFile(21, 2), "CSOBS.bmp");
-  EXPECT_EQ(TitleLogoFile(9001, 1), "");
-  using namespace std::chrono;
-  {
-    rtl_clock::FixedTime before(sys_days(2021y / 6 / 1) + 12h);
-    EXPECT_EQ(TitleLogoFile(1001, 1), "EquaBank.png");
-  }
-  rtl_clock::FixedTime after(sys_days(2022y / 1 / 2) + 12h);
-  EXPECT_EQ(TitleLogoFile(1001, 1), "EquaBankRB.bmp");
+const char* DetailLogo(std::uint32_t detail) { return detail == 1 ? "one.bmp" : "other.bmp"; }
+
+constexpr TBankMethodology kLayoutEntries[] = {
+    {.code = 11, .name = "First", .title = {.logo = "first.png", .bankGroup = TitleBankGroup::HsContact}},
+    {.code = 12, .name = "By detail", .title = {.logoOf = DetailLogo, .bankGroup = TitleBankGroup::Rb}},
+    {.code = 13, .name = "Own logo", .title = {.logoFromOptions = true, .bankGroup = TitleBankGroup::UserDefined}},
+};
+// Lists the first code again with a layout that is never read.
+constexpr TBankMethodology kLayoutAgainEntries[] = {
+    {.code = 11, .name = "First again", .title = {.logo = "again.png", .bankGroup = TitleBankGroup::Ckom}},
+};
+const TBankDescription kLayoutBank{"layout", 1, kLayoutEntries};
+const TBankDescription kLayoutAgainBank{"again", 7, kLayoutAgainEntries};
+
+TEST(TitleChoicesTest, TheLayoutIsTheFirstEntryOfTheExactCode) {
+  ScopedBankRegistry banks{&kLayoutBank, &kLayoutAgainBank};
+  EXPECT_EQ(&TitleLayoutFor(11), &kLayoutEntries[0].title);
+  EXPECT_EQ(&TitleLayoutFor(12), &kLayoutEntries[1].title);
+  for (std::int16_t unknown : {19, 10, 0, -11})
+    EXPECT_EQ(&TitleLayoutFor(unknown), &TitleLayoutFor(11)) << "an unknown code takes the first entry's: " << unknown;
+  EXPECT_EQ(TitleLogoFile(11, 1), "first.png");
+  EXPECT_EQ(TitleLogoFile(12, 1), "one.bmp");
+  EXPECT_EQ(TitleLogoFile(12, 2), "other.bmp");
+  EXPECT_EQ(TitleLogoFile(13, 1), "");
+  EXPECT_TRUE(TitleLayoutFor(13).logoFromOptions);
+}
+
+TEST(TitleChoicesTest, WithoutBanksTheLayoutIsNoBanks) {
+  ScopedBankRegistry banks{};
+  EXPECT_EQ(TitleLayoutFor(11).bankGroup, TitleBankGroup::None);
+  EXPECT_EQ(TitleLayoutFor(11).documentTypes, TitleDocumentTypes::SecondPair);
+  EXPECT_EQ(TitleLogoFile(11, 1), "");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
 #include "tests/appraisal/review/TestMethodology.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -48,19 +49,24 @@ void PagesSymbols(TKXReporter& engine) {
   engine.GetSymbols().currency = ",-";
 }
 
-// Every methodology whose report prints pages of its own, and the general one (11, which a new
-// appraisal starts with).
-const struct PagesMethodology {
+// Every registered bank's methodologies, each once, with the detail that picks the first of two
+// banks where the detail picks one.
+struct PagesMethodology {
   std::uint32_t code;
   std::uint32_t detail;
-  const char* name;
-} kPagesMethodologies[] = {
-    {11, 0, "general"},     {21, 1, "HB retail"},     {22, 0, "HB"},          {25, 0, "CMSS"},
-    {31, 0, "RB"},          {32, 0, "RSTS"},          {41, 0, "BH"},          {42, 0, "BHSS"},
-    {51, 0, "Max banka"},   {61, 0, "zEvid"},         {71, 0, "MONETA"},      {81, 0, "CKOM"},
-    {1001, 0, "Equa"},      {1011, 0, "Partners"},    {1021, 0, "Oberbank"},  {1041, 0, "Air Bank"},
-    {1051, 0, "Creditas"},  {1061, 0, "Investown"},   {1071, 0, "Artesa"},    {9001, 0, "user-defined"},
+  std::string name;
 };
+
+std::vector<PagesMethodology> RegisteredMethodologies() {
+  std::vector<PagesMethodology> methodologies;
+  for (const TBankDescription* bank : RegisteredBanks())
+    for (const TBankMethodology& entry : bank->methodologies)
+      if (FindBankMethodology(entry.code) == &entry)
+        methodologies.push_back({entry.code, entry.detailFlags[0] ? 1u : 0u,
+                                 std::string(bank->id) + " " + std::to_string(entry.code)});
+  EXPECT_FALSE(methodologies.empty()) << "the test program registers the banks";
+  return methodologies;
+}
 
 // The report's pages with the header and footer a bank wants: the appraisal number above, the
 // page number between dashes below.
@@ -304,9 +310,9 @@ TEST_F(ReportPagesTest, NoBlankPageNoEmptyHeadingOrLeadIn) {
   FillFamilyHouse(filled);
   TKXReview empty{methodology};
   FillTitle(empty);
-  for (const PagesMethodology& m : kPagesMethodologies) {
+  for (const PagesMethodology& m : RegisteredMethodologies()) {
     for (TKXReview* review : {&filled, &empty}) {
-      SCOPED_TRACE(std::string(m.name) + (review == &filled ? ", filled" : ", nearly empty"));
+      SCOPED_TRACE(m.name + (review == &filled ? ", filled" : ", nearly empty"));
       const Printed printed = Print(*review, m);
       ASSERT_GT(printed.pageCount, 0);
       EXPECT_TRUE(printed.blankPages.empty())
@@ -328,7 +334,7 @@ TEST_F(ReportPagesTest, NothingPrintsAsFoundThatWasNeverEntered) {
   deeds.SetDword("Pocet obyvatel", 0);
   deeds.SetDword("Demograficky vyvoj", 1);
   deeds.SetString("Demograficky vyvoj txt", "stagnace");
-  for (const PagesMethodology& m : kPagesMethodologies) {
+  for (const PagesMethodology& m : RegisteredMethodologies()) {
     SCOPED_TRACE(m.name);
     const QString pages = Print(empty, m).pagesText;
     for (const char* claim : {"nebyla zjištěna", "je řádně zapsána", "není situována", "Demografický vývoj",
@@ -343,7 +349,7 @@ TEST_F(ReportPagesTest, NothingPrintsAsFoundThatWasNeverEntered) {
 TEST_F(ReportPagesTest, OwnersAndCoefficientsPrintAsTheAppraisalHoldsThem) {
   TKXReview filled{methodology};
   FillFamilyHouse(filled);
-  for (const PagesMethodology& m : kPagesMethodologies) {
+  for (const PagesMethodology& m : RegisteredMethodologies()) {
     SCOPED_TRACE(m.name);
     const Printed printed = Print(filled, m);
     const QString owners = IdentificationOwners(printed.paragraphs);

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "appraisal/document/methodology/BankTitleLayout.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The banks the program knows, each described once by its own folder under services/banks/ and
+// registered at start-up in the order the program lists them. Everything below the services
+// that differs from bank to bank reads these descriptions instead of naming a bank's code.
+
+// A bank's own computation of the report's values, which replaces the preparation's result; the
+// bank's services install it (appraisal/review/report/ReportServices.h).
+enum class BankReportValues : std::uint8_t { HbPledgeValues, EqAppraisalId, Count };
+
+// One methodology entry of a bank in the methodology lists.
+struct TBankMethodology {
+  std::uint16_t code;
+  // Its name in the list of every methodology.
+  const char* name;
+  // The caption of the list's group it stands in; entries that follow one another under the
+  // same caption share one group, whichever bank they belong to. Null: an entry of its own.
+  const char* groupCaption = nullptr;
+  // Its name in the title page's offer; null: the title page does not offer it.
+  const char* offerName = nullptr;
+  // How the title page lays itself out for it. Only the code's first entry counts: an entry
+  // listing another bank's methodology again leaves it as it is.
+  TitleLayoutRow title{};
+  // Its bit in the risk definitions' methodology masks; -1: its appraisals have no risks.
+  std::int8_t riskBit = -1;
+  // The report templates' flags ("IsCRED") set for its appraisals.
+  std::array<const char*, 3> templateFlags{};
+  // Two flags of which "MetodikaDetail" 1 sets the first and clears the second and any other
+  // detail the other way round; null: the detail decides no flag.
+  std::array<const char*, 2> detailFlags{};
+  // The bank's computation of the report's values for its appraisals; Count: none.
+  BankReportValues reportValues = BankReportValues::Count;
+};
+
+// The risks page of the bank's appraisals.
+enum class TBankRisksPage : std::uint8_t {
+  Common,
+  // The HS group's page, whose climate risks a change of methodology towards the bank keeps.
+  HsClimate,
+  MortgageBank,
+};
+
+// How the report's findings give the energy certificate.
+enum class TBankEnergyReport : std::uint8_t {
+  None,
+  // Its decree, reference energy and the sources' output.
+  ReferenceEnergy,
+  // Its decree and the main energy source.
+  MainSource,
+};
+
+struct TBankDescription {
+  // The name of the bank's folder ("cred").
+  const char* id;
+  // The methodology group, the code divided by 10: codes of the group that no entry lists
+  // belong to the bank too.
+  std::uint16_t group;
+  // In the order of the lists. An entry may list another bank's methodology again under a
+  // group of its own (code 42); the code still belongs to the bank registered first.
+  std::span<const TBankMethodology> methodologies;
+  // The report templates' flags set for the appraisals of every code of the group.
+  std::array<const char*, 2> groupFlags{};
+  // The report record class of the bank's title page that a protocol's identification fills
+  // ("DC_TITULNI_HS_V"); null: the bank's protocols have none.
+  const char* protocolTitleClass = nullptr;
+  TBankRisksPage risksPage = TBankRisksPage::Common;
+  TBankEnergyReport energyReport = TBankEnergyReport::None;
+  // The findings' flag of the bank's energy report ("IsESG_HS").
+  const char* energyReportFlag = nullptr;
+  // The bank values agricultural and forest land (property types 161 and 165) as land of its own:
+  // the templates' "IsPuda" and "IsPudaNew", not a residential property, and the recapitulation
+  // sums the parcels' usual prices.
+  bool agriculturalLand = false;
+};
+
+// The registered banks in registration order. Tests install a registry of their own.
+class TBankRegistry {
+ public:
+  TBankRegistry() = default;
+  TBankRegistry(const TBankRegistry&) = delete;
+  TBankRegistry& operator=(const TBankRegistry&) = delete;
+
+  // Makes the registry the process-wide one (null: the program's own again) and returns the
+  // one it replaces (null for the program's own).
+  static TBankRegistry* Install(TBankRegistry* registry);
+
+  // Appends the bank; a description registered already is left where it is.
+  void Register(const TBankDescription& bank);
+  const std::vector<const TBankDescription*>& Banks() const { return banks_; }
+
+ private:
+  std::vector<const TBankDescription*> banks_;
+};
+
+// Appends the bank to the process-wide registry (see TBankRegistry::Register).
+void RegisterBank(const TBankDescription& bank);
+const std::vector<const TBankDescription*>& RegisteredBanks();
+// Changes whenever a bank is registered or another registry is installed, so that lists built
+// from the registry know when to build themselves again.
+std::uint32_t BankRegistryGeneration();
+
+// The first bank that lists the code, else the first bank of the code's group (the code
+// divided by 10); null when neither is registered.
+const TBankDescription* BankOfMethodology(std::uint32_t code);
+// The first registered bank of the group; null when none is.
+const TBankDescription* BankOfGroup(std::uint32_t group);
+// The first entry of the code in the registration order, or null.
+const TBankMethodology* FindBankMethodology(std::uint32_t code);

@@ -1,0 +1,50 @@
+#include "services/banks/air/AirBankBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/AirEqTitlePages.h"
+
+namespace {
+
+// The client's names are the client's own.
+constexpr TitleBankPreset kAirBankPreset{.company = "Airbank, a.s.",
+                                         .street = "Evropská"_cp,
+                                         .houseNumber = "2690",
+                                         .orientationNumber = "17",
+                                         .town = "Praha 6",
+                                         .postalCode = "160 00",
+                                         .companyNumber = "29045371",
+                                         .vatNumber = "CZ29045371",
+                                         .clientNamesEmptied = true};
+
+constexpr TBankMethodology kAirBankBankMethodologies[] = {
+    {.code = 1041,
+     .name = "Air Bank",
+     .offerName = "Air Bank",
+     .title = {.logo = "AirBank.png",
+               .bankGroup = TitleBankGroup::AirBank,
+               .clientGroup = true,
+               .bankButton = true,
+               .preset = &kAirBankPreset},
+     .riskBit = 18,
+     .templateFlags = {"IsAIR"}},
+};
+
+constexpr TBankDelivery kAirBankBankDeliveries[] = {
+    {TBankCommand::SendReview, 0, "SendAirAppraisal", SendAirAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendAirProtocol", nullptr, SendAirProtocol},
+};
+
+constexpr TBankReportFunction kAirBankBankReportFunctions[] = {
+    {"TitulniAir", TitulniAir},
+};
+
+}  // namespace
+
+const TBank& AirBankBank() {
+  static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies},
+                          .deliveries = kAirBankBankDeliveries,
+                          .reportFunctions = kAirBankBankReportFunctions};
+  return bank;
+}

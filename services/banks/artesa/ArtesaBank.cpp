@@ -1,0 +1,46 @@
+#include "services/banks/artesa/ArtesaBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/units/UnitDeliveries.h"
+#include "services/banks/units/UnitTitlePages.h"
+
+namespace {
+
+// The client's names are the client's own.
+constexpr TitleBankPreset kArtesaPreset{.company = "Artesa, spořitelní družstvo"_cp,
+                                        .street = "Škrétova"_cp,
+                                        .houseNumber = "490",
+                                        .orientationNumber = "12",
+                                        .town = "Praha",
+                                        .postalCode = "120 00",
+                                        .companyNumber = "25778722",
+                                        .vatNumber = "",
+                                        .clientNamesEmptied = true};
+
+constexpr TBankMethodology kArtesaBankMethodologies[] = {
+    {.code = 1071,
+     .name = "Artesa",
+     .offerName = "Artesa",
+     .title = {.logo = "Artesa.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kArtesaPreset},
+     .templateFlags = {"IsArtesa"}},
+};
+
+constexpr TBankDelivery kArtesaBankDeliveries[] = {
+    {TBankCommand::SendReview, 1071, "SendArtesaAppraisal", SendArtesaAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "SendArtesaAppraisal", SendArtesaAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendArtesaProtocol", nullptr, SendArtesaProtocol},
+};
+
+constexpr TBankReportFunction kArtesaBankReportFunctions[] = {
+    {"TitulniArtesa", ArtesaTitlePageData},
+};
+
+}  // namespace
+
+const TBank& ArtesaBank() {
+  static const TBank bank{.description = {.id = "artesa", .group = 107, .methodologies = kArtesaBankMethodologies},
+                          .deliveries = kArtesaBankDeliveries,
+                          .reportFunctions = kArtesaBankReportFunctions};
+  return bank;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// The Czech chamber of property appraisers: no deliveries.
+const TBank& CkomBank();

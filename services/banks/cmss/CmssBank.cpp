@@ -1,0 +1,59 @@
+#include "services/banks/cmss/CmssBank.h"
+
+#include "core/text/KXString.h"
+#include "core/text/Validators.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/cmss/CmssTitlePage.h"
+#include "services/banks/csob/CsobBank.h"
+
+namespace {
+
+// The society's sequence number of the year; the program builds the whole number from it.
+bool CheckCmssAppraisalNumber(const char* text, TKXString& message) {
+  if (ValidateStringPNUM6(text, message)) return true;
+  message =
+      "Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro ČSOB stavební spořitelnu "
+      "v daném roce. Program číslo odhadu sestaví do požadovaného tvaru automaticky."_cp;
+  return false;
+}
+
+constexpr TBankMethodology kCmssBankMethodologies[] = {
+    {.code = 25,
+     .name = "ČSOB stavební spořitelna"_cp,
+     .groupCaption = kCsobGroupCaption,
+     .offerName = "ČSOB stavební spořitelna"_cp,
+     .title = {.logo = "CSOBS.bmp",
+               .bankGroup = TitleBankGroup::Cmss,
+               .bankButton = true,
+               .sendReview = TitleSendReview::Always,
+               .hbEmail = TitleHbEmail::Emptied,
+               .preset = &kCsobBuildingSocietyPreset,
+               .appraisalNumberCheck = CheckCmssAppraisalNumber},
+     .riskBit = 6,
+     .templateFlags = {"IsCMSS"}},
+};
+
+constexpr TBankDelivery kCmssBankDeliveries[] = {
+    {TBankCommand::SendReview, 25, "SendCmssAppraisal", nullptr, nullptr},
+    {TBankCommand::XmlOutput, 25, "SendCmssAppraisal", nullptr, nullptr},
+    {TBankCommand::SendProtocol, 25, "SendProtocolToEPodatelna", nullptr, nullptr},
+};
+
+constexpr TBankReportFunction kCmssBankReportFunctions[] = {
+    {"TitulniCMSS", CmssTitlePageData},
+};
+
+}  // namespace
+
+const TBank& CmssBank() {
+  static const TBank bank{.description = {.id = "cmss",
+                                          .group = 2,
+                                          .methodologies = kCmssBankMethodologies,
+                                          .risksPage = TBankRisksPage::MortgageBank,
+                                          .energyReport = TBankEnergyReport::MainSource,
+                                          .energyReportFlag = "IsESG_HB"},
+                          .deliveries = kCmssBankDeliveries,
+                          .reportFunctions = kCmssBankReportFunctions};
+  return bank;
+}

@@ -1,0 +1,42 @@
+#include "services/banks/cred/CredBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/cred/CredDeliveries.h"
+#include "services/banks/cred/CredTitlePage.h"
+
+namespace {
+
+constexpr TBankMethodology kCredBankMethodologies[] = {
+    {.code = 1051,
+     .name = "Banka Creditas",
+     .offerName = "Banka Creditas",
+     .title = {.logo = "Creditas.bmp", .bankGroup = TitleBankGroup::ZEvid},
+     .riskBit = 0,
+     .templateFlags = {"IsCRED"}},
+};
+
+constexpr TBankDelivery kCredBankDeliveries[] = {
+    {TBankCommand::SendReview, 0, "SendCredAppraisal", SendCredAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "SendCredAppraisal", SendCredAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendCredProtocol", nullptr, SendCredProtocol},
+};
+
+constexpr TBankReportFunction kCredBankReportFunctions[] = {
+    {"TitulniCRED", CredTitleReportData},
+};
+
+}  // namespace
+
+const TBank& CredBank() {
+  static const TBank bank{.description = {.id = "cred",
+                                          .group = 105,
+                                          .methodologies = kCredBankMethodologies,
+                                          .protocolTitleClass = "DC_TITULNI_CRED_V",
+                                          .risksPage = TBankRisksPage::HsClimate,
+                                          .energyReport = TBankEnergyReport::ReferenceEnergy,
+                                          .energyReportFlag = "IsESG_HS"},
+                          .deliveries = kCredBankDeliveries,
+                          .reportFunctions = kCredBankReportFunctions};
+  return bank;
+}

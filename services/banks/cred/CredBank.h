@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// Banka Creditas.
+const TBank& CredBank();

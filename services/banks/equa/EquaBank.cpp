@@ -1,0 +1,51 @@
+#include "services/banks/equa/EquaBank.h"
+
+#include "core/text/KXString.h"
+#include "core/text/Validators.h"
+#include "core/time/KXDateTime.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/AirEqTitlePages.h"
+
+namespace {
+
+const char* EquaLogo(std::uint32_t) { return Today().DecodeDate().year < 2022 ? "EquaBank.png" : "EquaBankRB.bmp"; }
+
+// The bank's sequence number of the year; the program builds the whole number from it.
+bool CheckEquaAppraisalNumber(const char* text, TKXString& message) {
+  if (ValidateStringPNUM3(text, message)) return true;
+  message =
+      "Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro Equa bank v daném roce. "
+      "Program číslo odhadu sestaví do požadovaného tvaru automaticky."_cp;
+  return false;
+}
+
+constexpr TBankMethodology kEquaBankMethodologies[] = {
+    {.code = 1001,
+     .name = "Equa bank",
+     .offerName = "Equa bank",
+     .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa, .appraisalNumberCheck = CheckEquaAppraisalNumber},
+     .riskBit = 16,
+     .templateFlags = {"IsEQ"},
+     .reportValues = BankReportValues::EqAppraisalId},
+};
+
+constexpr TBankDelivery kEquaBankDeliveries[] = {
+    {TBankCommand::SendReview, 0, "SendEqAppraisal", SendEqAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "SendEqAppraisal", SendEqAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendEqProtocol", nullptr, SendEqProtocol},
+};
+
+constexpr TBankReportFunction kEquaBankReportFunctions[] = {
+    {"TitulniEQ", TitulniEQ},
+};
+
+}  // namespace
+
+const TBank& EquaBank() {
+  static const TBank bank{.description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies},
+                          .deliveries = kEquaBankDeliveries,
+                          .reportFunctions = kEquaBankReportFunctions};
+  return bank;
+}

@@ -1,0 +1,46 @@
+#include "services/banks/ge/GeBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/ge/GeDeliveries.h"
+#include "services/banks/ge/GeTitlePage.h"
+
+namespace {
+
+constexpr const char* kGeGroup = "Skupina MONETA Money Bank";
+
+constexpr TitleBankPreset kGePreset{"MONETA Money Bank, a.s.", "Vyskočilova"_cp, "1422",     "1a",
+                                    "Praha 4 - Michle",        "140 28",         "25672720", "CZ699003117"};
+
+constexpr TBankMethodology kGeBankMethodologies[] = {
+    {.code = 71,
+     .name = "MONETA Money Bank",
+     .groupCaption = kGeGroup,
+     .offerName = "MONETA Money Bank",
+     .title = {.logo = "Moneta.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kGePreset},
+     .riskBit = 15,
+     .templateFlags = {"IsGE"}},
+    {.code = 42,
+     .name = "MONETA stavební spořitelna"_cp,
+     .groupCaption = kGeGroup,
+     .offerName = "MONETA stavební spořitelna"_cp},
+};
+
+constexpr TBankDelivery kGeBankDeliveries[] = {
+    {TBankCommand::SendReview, 0, "ExportGeAppraisal", ExportGeAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "ExportGeAppraisal", ExportGeAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "ExportGeProtocol", nullptr, ExportGeProtocol},
+};
+
+constexpr TBankReportFunction kGeBankReportFunctions[] = {
+    {"TitulniGE", GeTitleReportData},
+};
+
+}  // namespace
+
+const TBank& GeBank() {
+  static const TBank bank{.description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies},
+                          .deliveries = kGeBankDeliveries,
+                          .reportFunctions = kGeBankReportFunctions};
+  return bank;
+}

@@ -1,0 +1,117 @@
+#include "services/banks/hs/HsBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/exports/RevExport.h"
+#include "services/banks/exports/WspkDeliveries.h"
+
+namespace {
+
+constexpr const char* kHsGroup = "Skupina Horácké spořitelny"_cp;
+
+// Company data that is not published for the program to use: the registered addresses and numbers
+// of the banks of methodologies 11 and 12 and all data of methodology 14 stay empty until the banks
+// supply them.
+constexpr TitleBankPreset kHsPreset{.company = "Horácká spořitelna, a.s."_cp,
+                                    .street = "",
+                                    .houseNumber = "",
+                                    .orientationNumber = "",
+                                    .town = "",
+                                    .postalCode = "",
+                                    .companyNumber = "",
+                                    .vatNumber = "",
+                                    .contactEmptied = true};
+constexpr TitleBankPreset kHsBuildingSocietyPreset{.company = "Stavební spořitelna HS, a.s"_cp,
+                                                   .street = "",
+                                                   .houseNumber = "",
+                                                   .orientationNumber = "",
+                                                   .town = "",
+                                                   .postalCode = "",
+                                                   .companyNumber = "",
+                                                   .vatNumber = "",
+                                                   .contactEmptied = true};
+constexpr TitleBankPreset kWspkPreset{.company = "",
+                                      .street = "",
+                                      .houseNumber = "",
+                                      .orientationNumber = "",
+                                      .town = "",
+                                      .postalCode = "",
+                                      .companyNumber = "",
+                                      .vatNumber = "",
+                                      .contactEmptied = true};
+
+// The logos of methodologies 13 and 14 are ours to name.
+constexpr TBankMethodology kHsBankMethodologies[] = {
+    {.code = 11,
+     .name = "Horácká spořitelna"_cp,
+     .groupCaption = kHsGroup,
+     .offerName = "Horácká spořitelna"_cp,
+     .title = {.logo = "HS.png",
+               .bankGroup = TitleBankGroup::HsContact,
+               .bankButton = true,
+               .documentTypes = TitleDocumentTypes::FirstPairMoved,
+               .protocolDisablesOutput = true,
+               .preset = &kHsPreset},
+     .riskBit = 0,
+     .templateFlags = {"IsHS"}},
+    {.code = 12,
+     .name = "Stavební spořitelna Horácké spořitelny"_cp,
+     .groupCaption = kHsGroup,
+     .offerName = "Stavební spořitelna Horácké spořitelny"_cp,
+     .title = {.logo = "SHS.png",
+               .bankGroup = TitleBankGroup::HsContact,
+               .bankButton = true,
+               .documentTypes = TitleDocumentTypes::FirstPairKept,
+               .preset = &kHsBuildingSocietyPreset},
+     .riskBit = 0,
+     .templateFlags = {"IsSSHS"}},
+    {.code = 13,
+     .name = "Erste bank",
+     .groupCaption = kHsGroup,
+     .offerName = "Další banka skupiny (13)"_cp,
+     .title = {.logo = "HS13.png",
+               .bankGroup = TitleBankGroup::HsContact,
+               .documentTypes = TitleDocumentTypes::FirstPairMoved},
+     .riskBit = 0,
+     .templateFlags = {"IsVelta"}},
+    {.code = 14,
+     .name = "Waldviertler Sparkasse Bank AG",
+     .groupCaption = kHsGroup,
+     .offerName = "Další banka skupiny (14)"_cp,
+     .title = {.logo = "HS14.bmp",
+               .bankGroup = TitleBankGroup::HsContact,
+               .clientGroup = true,
+               .bankButton = true,
+               .documentTypes = TitleDocumentTypes::FirstPairMoved,
+               .orderingCaption = "Objednatel (pověřený klientem)"_cp,
+               .contactCaption = "Bankovní poradce"_cp,
+               .clientCaption = "Klient (plátce)"_cp,
+               .preset = &kWspkPreset},
+     .riskBit = 0,
+     .templateFlags = {"IsWSPK"}},
+};
+
+constexpr TBankDelivery kHsBankDeliveries[] = {
+    {TBankCommand::SendReview, 14, "SendWspkAppraisal", SendWspkAppraisal, nullptr},
+    {TBankCommand::SendReview, 0, "ExportForRev", ExportForRev, nullptr},
+    {TBankCommand::XmlOutput, 14, "SendWspkAppraisal", SendWspkAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "ExportForRev", ExportForRev, nullptr},
+    {TBankCommand::SendProtocol, 14, "SendWspkProtocol", nullptr, SendWspkProtocol},
+    {TBankCommand::SendProtocol, 0, "ExportProtocolForRev", nullptr, ExportProtocolForRev},
+};
+
+}  // namespace
+
+const TBank& HsBank() {
+  static const TBank bank{.description = {.id = "hs",
+                                          .group = 1,
+                                          .methodologies = kHsBankMethodologies,
+                                          .groupFlags = {"IsHSGroup", "PrintCenaPozemku"},
+                                          .protocolTitleClass = "DC_TITULNI_HS_V",
+                                          .risksPage = TBankRisksPage::HsClimate,
+                                          .energyReport = TBankEnergyReport::ReferenceEnergy,
+                                          .energyReportFlag = "IsESG_HS",
+                                          .agriculturalLand = true},
+                          .deliveries = kHsBankDeliveries};
+  return bank;
+}

@@ -1,0 +1,51 @@
+#include "services/banks/investown/InvestownBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/units/UnitDeliveries.h"
+#include "services/banks/units/UnitTitlePages.h"
+
+namespace {
+
+// The client's names are the client's own.
+constexpr TitleBankPreset kInvestownPreset{.company = "Investown Technologies s.r.o.",
+                                           .street = "Inovační"_cp,
+                                           .houseNumber = "122",
+                                           .orientationNumber = "",
+                                           .town = "Hodkovice",
+                                           .postalCode = "252 41",
+                                           .companyNumber = "08667144",
+                                           .vatNumber = "",
+                                           .clientNamesEmptied = true};
+
+constexpr TBankMethodology kInvestownBankMethodologies[] = {
+    {.code = 1061,
+     .name = "Investown",
+     .offerName = "Investown",
+     .title =
+         {.logo = "Investown.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kInvestownPreset},
+     .riskBit = 8,
+     .templateFlags = {"IsInvestown"}},
+};
+
+constexpr TBankDelivery kInvestownBankDeliveries[] = {
+    {TBankCommand::SendReview, 1061, "SendInvestownAppraisal", SendInvestownAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "SendInvestownAppraisal", SendInvestownAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendInvestownProtocol", nullptr, SendInvestownProtocol},
+};
+
+constexpr TBankReportFunction kInvestownBankReportFunctions[] = {
+    {"TitulniInvestown", InvestownTitlePageData},
+};
+
+}  // namespace
+
+const TBank& InvestownBank() {
+  static const TBank bank{.description = {.id = "investown",
+                                          .group = 106,
+                                          .methodologies = kInvestownBankMethodologies,
+                                          .groupFlags = {"PrintCenaPozemku"}},
+                          .deliveries = kInvestownBankDeliveries,
+                          .reportFunctions = kInvestownBankReportFunctions};
+  return bank;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// Max banka, whose appraisals go with the ZAZI XML.
+const TBank& LbBank();

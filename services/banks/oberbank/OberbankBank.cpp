@@ -1,0 +1,48 @@
+#include "services/banks/oberbank/OberbankBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
+
+namespace {
+
+constexpr TitleBankPreset kOberbankPreset{"Oberbank AG, pobočka Česká republika"_cp,
+                                          "náměstí I. P. Pavlova"_cp,
+                                          "1789",
+                                          "5",
+                                          "Praha 2 - Nové Město"_cp,
+                                          "120 00",
+                                          "26080222",
+                                          "CZ26080222"};
+
+constexpr TBankMethodology kOberbankBankMethodologies[] = {
+    {.code = 1021,
+     .name = "Oberbank AG",
+     .offerName = "Oberbank AG",
+     .title = {.logo = "OberBank.bmp",
+               .bankGroup = TitleBankGroup::Oberbank,
+               .bankButton = true,
+               .preset = &kOberbankPreset},
+     .riskBit = 17,
+     .templateFlags = {"IsOB"}},
+};
+
+constexpr TBankDelivery kOberbankBankDeliveries[] = {
+    {TBankCommand::SendReview, 0, "SendObAppraisal", SendObAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "SendObAppraisal", SendObAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendObProtocol", nullptr, SendObProtocol},
+};
+
+constexpr TBankReportFunction kOberbankBankReportFunctions[] = {
+    {"TitulniOB", TitulniOB},
+};
+
+}  // namespace
+
+const TBank& OberbankBank() {
+  static const TBank bank{.description = {.id = "oberbank", .group = 102, .methodologies = kOberbankBankMethodologies},
+                          .deliveries = kOberbankBankDeliveries,
+                          .reportFunctions = kOberbankBankReportFunctions};
+  return bank;
+}

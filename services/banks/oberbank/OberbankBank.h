@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// Oberbank AG.
+const TBank& OberbankBank();

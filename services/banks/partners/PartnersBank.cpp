@@ -1,0 +1,48 @@
+#include "services/banks/partners/PartnersBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
+
+namespace {
+
+constexpr TitleBankPreset kPartnersPreset{
+    "Partners Banka, a.s.", "Türkova"_cp, "2319", "5b", "Praha 4", "149 00", "09727094", "CZ09727094"};
+
+constexpr TBankMethodology kPartnersBankMethodologies[] = {
+    {.code = 1011,
+     .name = "Partners Banka",
+     .offerName = "Partners Banka",
+     .title = {.logo = "PartnersX.png",
+               .bankGroup = TitleBankGroup::None,
+               .bankButton = true,
+               .sendReview = TitleSendReview::Unchanged,
+               .preset = &kPartnersPreset},
+     .riskBit = 0,
+     .templateFlags = {"IsPartners"}},
+};
+
+constexpr TBankDelivery kPartnersBankDeliveries[] = {
+    {TBankCommand::SendReview, 0, "SendPartnersAppraisal", SendPartnersAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "SendPartnersAppraisal", SendPartnersAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendPartnersProtocol", nullptr, SendPartnersProtocol},
+};
+
+constexpr TBankReportFunction kPartnersBankReportFunctions[] = {
+    {"TitulniPB", TitulniPB},
+};
+
+}  // namespace
+
+const TBank& PartnersBank() {
+  static const TBank bank{.description = {.id = "partners",
+                                          .group = 101,
+                                          .methodologies = kPartnersBankMethodologies,
+                                          .risksPage = TBankRisksPage::HsClimate,
+                                          .energyReport = TBankEnergyReport::ReferenceEnergy,
+                                          .energyReportFlag = "IsESG_HS"},
+                          .deliveries = kPartnersBankDeliveries,
+                          .reportFunctions = kPartnersBankReportFunctions};
+  return bank;
+}

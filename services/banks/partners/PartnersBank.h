@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// Partners Banka.
+const TBank& PartnersBank();

@@ -1,0 +1,21 @@
+#include "services/banks/placeholder/PlaceholderBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+
+namespace {
+
+constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
+    {.code = 1081,
+     .name = ".......",
+     .title = {.logo = "Soon.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .templateFlags = {"IsNewMed2"}},
+};
+
+}  // namespace
+
+const TBank& PlaceholderBank() {
+  static const TBank bank{
+      .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies}};
+  return bank;
+}

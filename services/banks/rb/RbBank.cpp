@@ -1,0 +1,83 @@
+#include "services/banks/rb/RbBank.h"
+
+#include "core/text/KXString.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/rb/RbDeliveries.h"
+#include "services/banks/rb/RbSupervision.h"
+#include "services/banks/rb/RbTitlePage.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kRbGroup = "Skupina Raiffeisen bank";
+
+constexpr TitleBankPreset kRbPreset{"Raiffeisenbank a.s.", "Hvězdova"_cp, "1716", "2b", "Praha 4", "140 78", "49240901",
+                                    "CZ49240901"};
+constexpr TitleBankPreset kRstsPreset{"Raiffeisen stavební spořitelna a.s."_cp,
+                                      "Koněvova"_cp,
+                                      "2747",
+                                      "99",
+                                      "Praha 3",
+                                      "180 00",
+                                      "49241257",
+                                      "CZ49241257"};
+
+bool CheckRstsAppraisalNumber(const char* text, TKXString& message) {
+  if (!text || std::strlen(text) <= 14) return true;
+  message = "Číslo odhadu může být maximálně 14 znaků dlouhé."_cp;
+  return false;
+}
+
+constexpr TBankMethodology kRbBankMethodologies[] = {
+    {.code = 31,
+     .name = "Raiffeisen bank",
+     .groupCaption = kRbGroup,
+     .offerName = "Raiffeisen bank",
+     .title = {.logo = "RB-TRANS.png",
+               .bankGroup = TitleBankGroup::Rb,
+               .bankButton = true,
+               .xmlInput = true,
+               .preset = &kRbPreset},
+     .riskBit = 8,
+     .templateFlags = {"IsRB"}},
+    {.code = 32,
+     .name = "Raiffeisen stavební spořitelna"_cp,
+     .groupCaption = kRbGroup,
+     .offerName = "Raiffeisen stavební spořitelna"_cp,
+     .title = {.logo = "RSTS-TRANS.png",
+               .bankGroup = TitleBankGroup::Rb,
+               .bankButton = true,
+               .xmlInput = true,
+               .preset = &kRstsPreset,
+               .appraisalNumberCheck = CheckRstsAppraisalNumber},
+     .riskBit = 13,
+     .templateFlags = {"IsRSTS"}},
+};
+
+constexpr TBankDelivery kRbBankDeliveries[] = {
+    {TBankCommand::SendReview, 0, "SendRbAppraisal", SendRbAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 31, "ExportRbXml", ExportRbXml, nullptr},
+    {TBankCommand::XmlOutput, 32, "ExportRstsXml", ExportRstsXml, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendRbProtocol", nullptr, SendRbProtocol},
+};
+
+constexpr TBankReportFunction kRbBankReportFunctions[] = {
+    {"TitulniRB", RbTitleReportData},
+    {"SupervizeRB", RbSupervisionReportData},
+};
+
+}  // namespace
+
+const TBank& RbBank() {
+  static const TBank bank{.description = {.id = "rb",
+                                          .group = 3,
+                                          .methodologies = kRbBankMethodologies,
+                                          .groupFlags = {"IsRBGroup"},
+                                          .energyReport = TBankEnergyReport::MainSource,
+                                          .energyReportFlag = "IsESG_RB"},
+                          .deliveries = kRbBankDeliveries,
+                          .reportFunctions = kRbBankReportFunctions};
+  return bank;
+}

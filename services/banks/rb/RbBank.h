@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// Raiffeisenbank and its building society.
+const TBank& RbBank();

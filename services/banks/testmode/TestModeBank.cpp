@@ -1,0 +1,20 @@
+#include "services/banks/testmode/TestModeBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+
+namespace {
+
+constexpr TBankMethodology kTestModeBankMethodologies[] = {
+    {.code = 9999,
+     .name = "Corvina-Ard (testovací režim)"_cp,
+     .title = {.logo = "logo.bmp", .bankGroup = TitleBankGroup::HsContact},
+     .riskBit = 0},
+};
+
+}  // namespace
+
+const TBank& TestModeBank() {
+  static const TBank bank{.description = {.id = "testmode", .group = 999, .methodologies = kTestModeBankMethodologies}};
+  return bank;
+}

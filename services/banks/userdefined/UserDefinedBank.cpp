@@ -1,0 +1,40 @@
+#include "services/banks/userdefined/UserDefinedBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
+
+namespace {
+
+constexpr TBankMethodology kUserDefinedBankMethodologies[] = {
+    {.code = 9001,
+     .name = "Uživatelsky definovaná"_cp,
+     .offerName = "Uživatelsky definovaná"_cp,
+     .title = {.logoFromOptions = true,
+               .bankGroup = TitleBankGroup::UserDefined,
+               .clientOnRequest = true,
+               .methodChapters = true},
+     .riskBit = 20,
+     .templateFlags = {"IsUD", "IsCKOMandUD"}},
+};
+
+constexpr TBankDelivery kUserDefinedBankDeliveries[] = {
+    {TBankCommand::SendReview, 9001, "SendUdAppraisal", SendUdAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 9001, "SendUdAppraisal", SendUdAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 9001, "SendUdProtocol", nullptr, SendUdProtocol},
+};
+
+constexpr TBankReportFunction kUserDefinedBankReportFunctions[] = {
+    {"TitulniUD", TitulniUD},
+};
+
+}  // namespace
+
+const TBank& UserDefinedBank() {
+  static const TBank bank{
+      .description = {.id = "userdefined", .group = 900, .methodologies = kUserDefinedBankMethodologies},
+      .deliveries = kUserDefinedBankDeliveries,
+      .reportFunctions = kUserDefinedBankReportFunctions};
+  return bank;
+}

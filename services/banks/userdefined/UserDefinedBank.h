@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// The user's own methodology, with the logo and mailbox of the options.
+const TBank& UserDefinedBank();

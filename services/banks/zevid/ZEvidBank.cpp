@@ -1,0 +1,48 @@
+#include "services/banks/zevid/ZEvidBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/units/MbDeliveries.h"
+#include "services/banks/units/UnitTitlePages.h"
+
+namespace {
+
+constexpr TitleBankPreset kZEvidPreset{"zEvid S.A., organizační složka"_cp,
+                                       "Pernerova",
+                                       "691",
+                                       "42",
+                                       "Praha 8 - Karlín"_cp,
+                                       "180 00",
+                                       "27943445",
+                                       "CZ27943445"};
+
+constexpr TBankMethodology kZEvidBankMethodologies[] = {
+    {.code = 61,
+     .name = "zEvid",
+     .offerName = "zEvid",
+     .title = {.logo = "zEvid.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kZEvidPreset},
+     .riskBit = 12},
+};
+
+constexpr TBankDelivery kZEvidBankDeliveries[] = {
+    {TBankCommand::SendReview, 0, "SendMbAppraisal", SendMbAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "SendMbAppraisal", SendMbAppraisal, nullptr},
+    {TBankCommand::UnsignedMail, 0, "SendMbAppraisalUnsigned", SendMbAppraisalUnsigned, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendMbProtocol", nullptr, SendMbProtocol},
+};
+
+constexpr TBankReportFunction kZEvidBankReportFunctions[] = {
+    {"TitulniMB", MbTitlePageData},
+};
+
+}  // namespace
+
+const TBank& ZEvidBank() {
+  static const TBank bank{.description = {.id = "zevid",
+                                          .group = 6,
+                                          .methodologies = kZEvidBankMethodologies,
+                                          .groupFlags = {"IsmBank", "PrintCenaPozemku"}},
+                          .deliveries = kZEvidBankDeliveries,
+                          .reportFunctions = kZEvidBankReportFunctions};
+  return bank;
+}
