@@ -43,6 +43,9 @@ struct TBankDelivery {
 struct TBank {
   TBankDescription description;
   std::span<const TBankDelivery> deliveries;
+  // The methodologies whose XML output states the routing of the bank's filing service
+  // ("SmerovaniChoice"); the other methodologies' XML leaves it out.
+  std::span<const std::uint16_t> routedXml = {};
 };
 
 // The banks in registration order.

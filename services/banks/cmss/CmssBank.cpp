@@ -16,9 +16,12 @@ constexpr TBankDelivery kCmssBankDeliveries[] = {
     {TBankCommand::SendProtocol, 25, "SendProtocolToEPodatelna", nullptr, nullptr},
 };
 
+constexpr std::uint16_t kCmssRoutedXml[] = {25};
+
 }  // namespace
 
 const TBank& CmssBank() {
-  static const TBank bank{{"cmss", 2, kCmssBankMethodologies}, kCmssBankDeliveries};
+  static const TBank bank{{"cmss", 2, kCmssBankMethodologies}, kCmssBankDeliveries,
+                          kCmssRoutedXml};
   return bank;
 }

@@ -22,9 +22,12 @@ constexpr TBankDelivery kCsobBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendHbProtocol", nullptr, SendHbProtocol},
 };
 
+constexpr std::uint16_t kCsobRoutedXml[] = {21};
+
 }  // namespace
 
 const TBank& CsobBank() {
-  static const TBank bank{{"csob", 2, kCsobBankMethodologies}, kCsobBankDeliveries};
+  static const TBank bank{{"csob", 2, kCsobBankMethodologies}, kCsobBankDeliveries,
+                          kCsobRoutedXml};
   return bank;
 }
