@@ -19,9 +19,14 @@ constexpr TBankDelivery kBhBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "ExportXdeBhProtokol", nullptr, ExportXdeBhProtokol},
 };
 
+constexpr TProtocolTraitRow kBhProtocolTraits[] = {
+    {TProtocolTrait::InternalSupervision},
+};
+
 }  // namespace
 
 const TBank& BhBank() {
-  static const TBank bank{{"bh", 4, kBhBankMethodologies}, kBhBankDeliveries};
+  static const TBank bank{{"bh", 4, kBhBankMethodologies}, kBhBankDeliveries,
+                          {}, kBhProtocolTraits};
   return bank;
 }

@@ -9,9 +9,14 @@ constexpr TBankMethodology kCkomBankMethodologies[] = {
     {81, "Česká komora odhadců majetku"_cp, nullptr, "Česká komora odhadců majetku"_cp},
 };
 
+constexpr TProtocolTraitRow kCkomProtocolTraits[] = {
+    {TProtocolTrait::NotSent},
+};
+
 }  // namespace
 
 const TBank& CkomBank() {
-  static const TBank bank{{"ckom", 8, kCkomBankMethodologies}, {}};
+  static const TBank bank{{"ckom", 8, kCkomBankMethodologies}, {},
+                          {}, kCkomProtocolTraits};
   return bank;
 }

@@ -18,10 +18,15 @@ constexpr TBankDelivery kCmssBankDeliveries[] = {
 
 constexpr std::uint16_t kCmssRoutedXml[] = {25};
 
+constexpr TProtocolTraitRow kCmssProtocolTraits[] = {
+    {TProtocolTrait::MortgageBankPanels},
+};
+
 }  // namespace
 
 const TBank& CmssBank() {
   static const TBank bank{{"cmss", 2, kCmssBankMethodologies}, kCmssBankDeliveries,
-                          kCmssRoutedXml};
+                          kCmssRoutedXml,
+                          kCmssProtocolTraits};
   return bank;
 }

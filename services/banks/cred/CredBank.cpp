@@ -16,9 +16,14 @@ constexpr TBankDelivery kCredBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendCredProtocol", nullptr, SendCredProtocol},
 };
 
+constexpr TProtocolTraitRow kCredProtocolTraits[] = {
+    {TProtocolTrait::NoHousingSourcePower},
+};
+
 }  // namespace
 
 const TBank& CredBank() {
-  static const TBank bank{{"cred", 105, kCredBankMethodologies}, kCredBankDeliveries};
+  static const TBank bank{{"cred", 105, kCredBankMethodologies}, kCredBankDeliveries,
+                          {}, kCredProtocolTraits};
   return bank;
 }

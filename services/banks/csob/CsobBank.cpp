@@ -24,10 +24,17 @@ constexpr TBankDelivery kCsobBankDeliveries[] = {
 
 constexpr std::uint16_t kCsobRoutedXml[] = {21};
 
+constexpr TProtocolTraitRow kCsobProtocolTraits[] = {
+    {TProtocolTrait::MortgageBankPanels},
+    {TProtocolTrait::OrderPanel},
+    {TProtocolTrait::OrderIdentifier, 21},
+};
+
 }  // namespace
 
 const TBank& CsobBank() {
   static const TBank bank{{"csob", 2, kCsobBankMethodologies}, kCsobBankDeliveries,
-                          kCsobRoutedXml};
+                          kCsobRoutedXml,
+                          kCsobProtocolTraits};
   return bank;
 }

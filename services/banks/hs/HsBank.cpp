@@ -1,5 +1,6 @@
 #include "services/banks/hs/HsBank.h"
 
+#include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/RevExport.h"
@@ -25,9 +26,20 @@ constexpr TBankDelivery kHsBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "ExportProtocolForRev", nullptr, ExportProtocolForRev},
 };
 
+constexpr TProtocolTraitRow kHsProtocolTraits[] = {
+    {TProtocolTrait::InsuranceReportPrice},
+    {TProtocolTrait::NoMonitoringContract},
+    {TProtocolTrait::MonitoringReportType},
+    {TProtocolTrait::EnergyCertificatePanel},
+    {TProtocolTrait::EnergyDataFromMainMethod},
+    {TProtocolTrait::NoSourcePower},
+    {TProtocolTrait::AgriculturalLandForm},
+};
+
 }  // namespace
 
 const TBank& HsBank() {
-  static const TBank bank{{"hs", 1, kHsBankMethodologies}, kHsBankDeliveries};
+  static const TBank bank{{"hs", 1, kHsBankMethodologies}, kHsBankDeliveries,
+                          {}, kHsProtocolTraits, Group1MissingCertificateItems};
   return bank;
 }

@@ -1,5 +1,6 @@
 #include "services/banks/oberbank/OberbankBank.h"
 
+#include "appraisal/sections/findings/FindingsChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
@@ -19,6 +20,7 @@ constexpr TBankDelivery kOberbankBankDeliveries[] = {
 }  // namespace
 
 const TBank& OberbankBank() {
-  static const TBank bank{{"oberbank", 102, kOberbankBankMethodologies}, kOberbankBankDeliveries};
+  static const TBank bank{{"oberbank", 102, kOberbankBankMethodologies}, kOberbankBankDeliveries,
+                          {}, {}, Group102MissingCertificateItems};
   return bank;
 }

@@ -20,9 +20,18 @@ constexpr TBankDelivery kRbBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendRbProtocol", nullptr, SendRbProtocol},
 };
 
+constexpr TProtocolTraitRow kRbProtocolTraits[] = {
+    {TProtocolTrait::SecurityForm, 31},
+    {TProtocolTrait::SecurityForm, 32},
+    {TProtocolTrait::CompletionWithoutOtherBuildings, 31},
+    {TProtocolTrait::FixedPageMargins, 31},
+    {TProtocolTrait::ChangesWithoutReason},
+};
+
 }  // namespace
 
 const TBank& RbBank() {
-  static const TBank bank{{"rb", 3, kRbBankMethodologies}, kRbBankDeliveries};
+  static const TBank bank{{"rb", 3, kRbBankMethodologies}, kRbBankDeliveries,
+                          {}, kRbProtocolTraits};
   return bank;
 }
