@@ -52,6 +52,8 @@ struct TBank {
   std::span<const TProtocolTraitRow> protocolTraits = {};
   // Why a building of the bank's protocols has no energy certificate; null: the common reasons.
   const SelItem* missingCertificateReasons = nullptr;
+  // A new appraisal starts at this methodology of the bank; 0: at none of its methodologies.
+  std::uint16_t startingMethodology = 0;
 };
 
 // The banks in registration order.
@@ -74,6 +76,9 @@ bool HasProtocolTrait(TProtocolTrait trait, std::uint32_t methodology,
 // for all its codes.
 bool GroupHasProtocolTrait(TProtocolTrait trait, std::uint32_t group,
                            const std::vector<const TBank*>& banks = Banks());
+
+// The methodology a new appraisal starts at: the first bank's that names one; 0 when none does.
+std::uint16_t StartingMethodology(const std::vector<const TBank*>& banks = Banks());
 
 // What the command does for an appraisal of the methodology code: the row of the banks that
 // names the code, else the group row (methodology 0) of the first bank of the code's group (the

@@ -38,3 +38,9 @@ bool GroupHasProtocolTrait(TProtocolTrait trait, std::uint32_t group, const std:
   const TBank* bank = ServiceBankOfGroup(group, banks);
   return bank && ListsTrait(*bank, trait, 0);
 }
+
+std::uint16_t StartingMethodology(const std::vector<const TBank*>& banks) {
+  for (const TBank* bank : banks)
+    if (bank->startingMethodology != 0) return bank->startingMethodology;
+  return 0;
+}

@@ -40,6 +40,6 @@ constexpr TProtocolTraitRow kHsProtocolTraits[] = {
 
 const TBank& HsBank() {
   static const TBank bank{{"hs", 1, kHsBankMethodologies}, kHsBankDeliveries,
-                          {}, kHsProtocolTraits, Group1MissingCertificateItems};
+                          {}, kHsProtocolTraits, Group1MissingCertificateItems, 11};
   return bank;
 }

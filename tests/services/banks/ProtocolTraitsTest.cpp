@@ -79,6 +79,8 @@ TEST(ProtocolTraits, TwoGroupsGiveTheirOwnReasonsForAMissingCertificate) {
   }
 }
 
+TEST(ProtocolTraits, ANewAppraisalStartsAtTheFirstMethodologyOfTheHsGroup) { EXPECT_EQ(StartingMethodology(), 11); }
+
 // A small registry where the lookup's rules tell: a row for all the bank's codes covers the
 // unlisted codes of its group, a row for one code only that code, and a code belongs to the bank
 // that lists it first, else to the first bank of its group.
@@ -88,8 +90,8 @@ constexpr TBankMethodology kThirdEntries[] = {{21, "C1"}, {12, "A2 again"}};
 constexpr TProtocolTraitRow kFirstTraits[] = {{TProtocolTrait::NotSent}, {TProtocolTrait::SecurityForm, 12}};
 constexpr TProtocolTraitRow kThirdTraits[] = {{TProtocolTrait::SecurityForm}, {TProtocolTrait::OrderPanel, 12}};
 const TBank kFirst{{"first", 1, kFirstEntries}, {}, {}, kFirstTraits};
-const TBank kSecond{{"second", 1, kSecondEntries}, {}};
-const TBank kThird{{"third", 2, kThirdEntries}, {}, {}, kThirdTraits};
+const TBank kSecond{{"second", 1, kSecondEntries}, {}, {}, {}, nullptr, 15};
+const TBank kThird{{"third", 2, kThirdEntries}, {}, {}, kThirdTraits, nullptr, 21};
 
 TEST(ProtocolTraits, TheMethodologysBankDecidesItsTraits) {
   const std::vector<const TBank*> banks = {&kFirst, &kSecond, &kThird};
@@ -117,6 +119,12 @@ TEST(ProtocolTraits, TheMethodologysBankDecidesItsTraits) {
   EXPECT_EQ(ServiceBankOfMethodology(15, banks), &kSecond);
   EXPECT_EQ(ServiceBankOfMethodology(17, banks), &kFirst);
   EXPECT_EQ(ServiceBankOfMethodology(31, banks), nullptr);
+}
+
+TEST(ProtocolTraits, TheFirstBankNamingAStartingMethodologyGivesIt) {
+  EXPECT_EQ(StartingMethodology({&kFirst, &kSecond, &kThird}), 15);
+  EXPECT_EQ(StartingMethodology({&kThird, &kSecond}), 21);
+  EXPECT_EQ(StartingMethodology({&kFirst}), 0);
 }
 
 }  // namespace
