@@ -8,7 +8,7 @@
 
 class IBankCommandHost;
 struct BookCodeItem;
-enum class TBankOutputCommand : std::uint8_t;
+enum class TBankCommand : std::uint8_t;
 class TKXDataObject;
 class TKXReview;
 class TKXXMLExport;
@@ -55,7 +55,7 @@ class TBankCommands : public QObject {
 
  private:
   // The preparation the three bank commands share, then the command's routine.
-  void HandToBank(TBankOutputCommand command);
+  void HandToBank(TBankCommand command);
 
   IBankCommandHost& host_;
 };

@@ -12,6 +12,7 @@
 #include "program/startup/forms/ControlServices.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
 
 #include <QAction>
 
@@ -36,13 +37,13 @@ TKXReview* TBankCommands::ActiveAppraisal() {
 
 bool TBankCommands::CheckBeforeOutput(TKXReview& appraisal) { return CheckAppraisalBeforeOutput(appraisal); }
 
-void TBankCommands::SendReviewClick() { HandToBank(TBankOutputCommand::SendReview); }
+void TBankCommands::SendReviewClick() { HandToBank(TBankCommand::SendReview); }
 
-void TBankCommands::VstupdoXML1Click() { HandToBank(TBankOutputCommand::XmlOutput); }
+void TBankCommands::VstupdoXML1Click() { HandToBank(TBankCommand::XmlOutput); }
 
-void TBankCommands::SendReviewObsoleteClick() { HandToBank(TBankOutputCommand::UnsignedMail); }
+void TBankCommands::SendReviewObsoleteClick() { HandToBank(TBankCommand::UnsignedMail); }
 
-void TBankCommands::HandToBank(TBankOutputCommand command) {
+void TBankCommands::HandToBank(TBankCommand command) {
   TKXReview* appraisal = ActiveAppraisal();
   if (!appraisal) {
     host_.TxrApplication()->MessageBoxA(kNoAppraisalForCommandText, "Upozornění"_cp, MB_ICONINFORMATION);

@@ -28,6 +28,7 @@
 #include "services/protocols/forms/ZnaleckyDenikForm.h"
 #include "appraisal/review/model/Posudek.h"
 #include "program/startup/forms/ControlServices.h"
+#include "services/banks/Bank.h"
 
 #include <QMenu>
 
@@ -116,9 +117,10 @@ void TDocumentCommands::CreateReview(int documentKind) {
   }
   auto review = std::make_unique<TKXReview>(BuildAllBankReview());
   if (documentKind != kKeepDocumentKind) review->GetRootData().SetByte("Druh odhadu", std::uint8_t(documentKind));
-  review->GetRootData().SetDword("Titulni strana.Metodika", 11);
+  const std::uint16_t methodology = StartingMethodology();
+  review->GetRootData().SetDword("Titulni strana.Metodika", methodology);
   // Made by the present system: only appraisals of older ones ask about their identification.
-  const MethodologySendRow* send = MethodologySendInfo(11);
+  const MethodologySendRow* send = MethodologySendInfo(std::int16_t(methodology));
   ApplyMethodologyIdentificationMode(*review->GetRootData().GetDataObject("Listy vlastnictvi"),
                                      send && send->deedListsPerState);
   std::unique_ptr<TKXForm> window(review->CreateDocumentWindow());

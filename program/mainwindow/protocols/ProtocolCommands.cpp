@@ -12,15 +12,15 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
 #include "services/protocols/forms/ProtokolyItem.h"
 #include "appraisal/review/model/Posudek.h"
 
 namespace {
 
 constexpr const char* kKindQuestionCaption = "Dotaz programu Taxaro";
-// The page of the Brandhof methodologies that only internal appraisals show.
+// The page of the internal supervision, which only internal appraisals show.
 constexpr std::int32_t kInternalPage = 30;
-constexpr std::uint32_t kBrandhofGroup = 4;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void TProtocolCommands::ChangeOdhadVersionClick() {
   const VersionSwitch change = InternalExternalSwitchOf(root.GetByte("Druh odhadu"));
   if (host_.TxrApplication()->MessageBoxA(change.Question, kKindQuestionCaption, MB_ICONQUESTION | MB_YESNO) == IDYES) {
     root.SetByte("Druh odhadu", change.OnYes);
-    if (ReadAppraisalCodes(root).methodologyGroup == kBrandhofGroup)
+    if (HasProtocolTrait(TProtocolTrait::InternalSupervision, ReadAppraisalCodes(root).methodology))
       review->SetInterfaceItemShown(kInternalPage, change.ToInternal);
     RebuildAppraisalNavigation(host_.TxrApplication()->GetActiveWindow());
     review->SetWritten(false);

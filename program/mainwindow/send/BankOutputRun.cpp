@@ -4,12 +4,14 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
+#include "program/mainwindow/send/BankOutputs.h"
+#include "services/banks/Bank.h"
 
-void RunBankOutput(TBankOutputCommand command, TKXReview& appraisal, TKXForm& mainWindow) {
+void RunBankOutput(TBankCommand command, TKXReview& appraisal, TKXForm& mainWindow) {
   const std::uint32_t code = appraisal.GetRootData().GetDword("Titulni strana.Metodika");
-  const std::optional<TBankOutput> output = ChooseBankOutput(command, code);
-  if (!output) return;
-  if (const TBankOutputRoutine& routine = BankOutputRoutine(*output)) {
+  const TBankDelivery* delivery = BankDeliveryOf(command, code);
+  if (!delivery) return;
+  if (const TBankOutputRoutine& routine = BankOutputRoutine(delivery->name)) {
     routine(appraisal, mainWindow);
     return;
   }

@@ -1,32 +1,24 @@
 #include "program/mainwindow/send/BankOutputs.h"
 
-#include <array>
-#include <cstddef>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace {
 
-constexpr std::size_t kOutputs = std::size_t(TBankOutput::Count);
-
-constexpr std::array<const char*, kOutputs> kNames = {
-    "SendWspkAppraisal",     "ExportForRev",       "ExportXdeBhOdhad",    "SendLbAppraisal",
-    "SendMbAppraisal",       "SendMbAppraisalUnsigned", "SendRbAppraisal", "ExportRbXml",
-    "ExportRstsXml",         "SendCmssAppraisal",  "SendCsobAppraisal",   "SendHbAppraisal",
-    "ExportGeAppraisal",     "SendPartnersAppraisal", "SendObAppraisal",  "SendEqAppraisal",
-    "SendAirAppraisal",      "SendCredAppraisal",  "SendUdAppraisal",     "SendInvestownAppraisal",
-    "SendArtesaAppraisal"};
-
-std::array<TBankOutputRoutine, kOutputs>& Routines() {
-  static std::array<TBankOutputRoutine, kOutputs> routines;
+std::map<std::string, TBankOutputRoutine, std::less<>>& Routines() {
+  static std::map<std::string, TBankOutputRoutine, std::less<>> routines;
   return routines;
 }
 
 }  // namespace
 
-const char* BankOutputName(TBankOutput output) { return kNames.at(std::size_t(output)); }
-
-TBankOutputRoutine SetBankOutputRoutine(TBankOutput output, TBankOutputRoutine routine) {
-  return std::exchange(Routines().at(std::size_t(output)), std::move(routine));
+TBankOutputRoutine SetBankOutputRoutine(std::string_view name, TBankOutputRoutine routine) {
+  return std::exchange(Routines()[std::string(name)], std::move(routine));
 }
 
-const TBankOutputRoutine& BankOutputRoutine(TBankOutput output) { return Routines().at(std::size_t(output)); }
+const TBankOutputRoutine& BankOutputRoutine(std::string_view name) {
+  static const TBankOutputRoutine none;
+  const auto found = Routines().find(name);
+  return found == Routines().end() ? none : found->second;
+}

@@ -2,7 +2,9 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/export/XSDElement.h"
+#include "services/banks/Bank.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -34,8 +36,10 @@ bool IsRoutingChoice(const XSD::Element& element) {
 }
 
 int RoutingOccurrence(TKXDataObject& appraisalRoot) {
-  const auto methodology = std::int16_t(appraisalRoot.GetDword("Titulni strana.Metodika") & 0xFFFF);
-  return methodology == 21 || methodology == 25 ? XSD::occRequired : XSD::occOmitted;
+  const auto methodology = std::uint16_t(appraisalRoot.GetDword("Titulni strana.Metodika") & 0xFFFF);
+  for (const TBank* bank : Banks())
+    if (std::ranges::find(bank->routedXml, methodology) != bank->routedXml.end()) return XSD::occRequired;
+  return XSD::occOmitted;
 }
 
 int ProtocolSectionOccurrence(const XSD::Element& element, TKXDataObject* data) {

@@ -11,8 +11,9 @@ struct Element;
 
 // The mortgage bank's routing choice: the unnamed element whose source is "SmerovaniChoice".
 bool IsRoutingChoice(const XSD::Element& element);
-// The routing is written (required) only for the methodologies 21 (Hypoteční banka) and 25
-// (ČMSS) of the appraisal whose root record is given; otherwise it is left out.
+// The routing is written (required) only for the methodologies whose bank routes their XML by
+// it (the banks' routedXml) of the appraisal whose root record is given; otherwise it is left
+// out.
 int RoutingOccurrence(TKXDataObject& appraisalRoot);
 // The sections of the inspection protocols, by the protocol type of the exported data
 // ("Protokol.Typ protokolu", 1 to 4): required where the type has the section, otherwise left

@@ -10,21 +10,14 @@
 #include "program/mainwindow/output/ReportOutputCommands.h"
 #include "program/mainwindow/send/BankOutputs.h"
 #include "appraisal/sections/title/IdentifierChecks.h"
-#include "services/banks/bh/BhDeliveries.h"
+#include "services/banks/Bank.h"
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/BankXmlExport.h"
-#include "services/banks/cred/CredDeliveries.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 #include "services/banks/forms/CsobSending.h"
-#include "services/banks/exports/RevExport.h"
 #include "services/banks/exports/WspkDeliveries.h"
 #include "services/banks/forms/EPodatelnaSending.h"
-#include "services/banks/ge/GeDeliveries.h"
-#include "services/banks/lb/LbDeliveries.h"
-#include "services/banks/mortgage/efiling/HbFilings.h"
-#include "services/banks/rb/RbDeliveries.h"
-#include "services/banks/units/MbDeliveries.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "framework/controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
@@ -153,59 +146,32 @@ class TMainWindowBankServices : public TBankServices {
 
 TMainWindowBankServices bankDeliveryServices;
 
-template <void (*Delivery)(TKXReview&)>
-void SetBankDelivery(TBankOutput output) {
-  SetBankOutputRoutine(output, [](TKXReview& appraisal, TKXForm&) { RunBankDelivery([&] { Delivery(appraisal); }); });
+// Each delivery whose routine needs nothing of the program's windows runs it with the progress
+// and failures the main window shows.
+void InstallRoutineOf(const TBankDelivery& delivery) {
+  if (TBankAppraisalRoutine routine = delivery.appraisal)
+    SetBankOutputRoutine(delivery.name, [routine](TKXReview& appraisal, TKXForm&) {
+      RunBankDelivery([&] { routine(appraisal); });
+    });
+  if (TBankProtocolRoutine routine = delivery.protocol)
+    SetProtocolSender(delivery.name, [routine](TKXReview& appraisal, TKXDataObject& protocol, TKXForm*) {
+      RunBankDelivery([&] { routine(appraisal, protocol); });
+    });
 }
 
-template <void (*Sender)(TKXReview&, TKXDataObject&)>
-void SetBankProtocolSender(TProtocolSender sender) {
-  SetProtocolSender(sender, [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm*) {
-    RunBankDelivery([&] { Sender(appraisal, protocol); });
-  });
+void RemoveRoutineOf(const TBankDelivery& delivery) {
+  if (delivery.command == TBankCommand::SendProtocol)
+    SetProtocolSender(delivery.name, nullptr);
+  else
+    SetBankOutputRoutine(delivery.name, nullptr);
 }
-
-constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
-                                              TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal,
-                                              TBankOutput::SendLbAppraisal, TBankOutput::ExportXdeBhOdhad,
-                                              TBankOutput::SendCredAppraisal,
-                                              TBankOutput::SendArtesaAppraisal,
-                                              TBankOutput::SendInvestownAppraisal,
-                                              TBankOutput::SendMbAppraisal,
-                                              TBankOutput::SendMbAppraisalUnsigned,
-                                              TBankOutput::SendCmssAppraisal,
-                                              TBankOutput::SendHbAppraisal,
-                                              TBankOutput::SendObAppraisal,
-                                              TBankOutput::SendPartnersAppraisal,
-                                              TBankOutput::SendAirAppraisal,
-                                              TBankOutput::SendEqAppraisal,
-                                              TBankOutput::SendUdAppraisal,
-                                              TBankOutput::SendCsobAppraisal,
-                                              TBankOutput::ExportForRev,
-                                              TBankOutput::SendWspkAppraisal};
-constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
-                                                    TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
-                                                    TProtocolSender::SendCredProtocol,
-                                                    TProtocolSender::SendArtesaProtocol,
-                                                    TProtocolSender::SendInvestownProtocol,
-                                                    TProtocolSender::SendMbProtocol,
-                                                    TProtocolSender::SendProtocolToEPodatelna,
-                                                    TProtocolSender::SendHbProtocol,
-                                                    TProtocolSender::SendObProtocol,
-                                                    TProtocolSender::SendPartnersProtocol,
-                                                    TProtocolSender::SendAirProtocol,
-                                                    TProtocolSender::SendEqProtocol,
-                                                    TProtocolSender::SendUdProtocol,
-                                                    TProtocolSender::SendCsobProtocol,
-                                                    TProtocolSender::ExportProtocolForRev,
-                                                    TProtocolSender::SendWspkProtocol};
 
 // The building society's ePodatelna, whose sendings keep their report in the user's data folder.
 void InstallEPodatelnaSenders() {
-  SetBankOutputRoutine(TBankOutput::SendCmssAppraisal, [](TKXReview& appraisal, TKXForm& window) {
+  SetBankOutputRoutine("SendCmssAppraisal", [](TKXReview& appraisal, TKXForm& window) {
     SendCmssAppraisal(&appraisal, &window, AnsiString(UserDataDir().c_str()));
   });
-  SetProtocolSender(TProtocolSender::SendProtocolToEPodatelna,
+  SetProtocolSender("SendProtocolToEPodatelna",
                     [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
                       SendProtocolToEPodatelna(&appraisal, protocol, window, AnsiString(UserDataDir().c_str()));
                     });
@@ -213,10 +179,10 @@ void InstallEPodatelnaSenders() {
 
 // ČSOB's signed packages, uploaded to the proxy in their own window.
 void InstallCsobSenders() {
-  SetBankOutputRoutine(TBankOutput::SendCsobAppraisal, [](TKXReview& appraisal, TKXForm& window) {
+  SetBankOutputRoutine("SendCsobAppraisal", [](TKXReview& appraisal, TKXForm& window) {
     SendCsobAppraisal(&appraisal, &window);
   });
-  SetProtocolSender(TProtocolSender::SendCsobProtocol,
+  SetProtocolSender("SendCsobProtocol",
                     [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
                       SendCsobProtocol(&appraisal, protocol, window);
                     });
@@ -226,55 +192,22 @@ void InstallCsobSenders() {
 
 void InstallBankDeliveryServices() {
   InstallBankServices(&bankDeliveryServices);
-  SetBankDelivery<ExportRbXml>(TBankOutput::ExportRbXml);
-  SetBankDelivery<ExportRstsXml>(TBankOutput::ExportRstsXml);
-  SetBankDelivery<SendRbAppraisal>(TBankOutput::SendRbAppraisal);
-  SetBankDelivery<ExportGeAppraisal>(TBankOutput::ExportGeAppraisal);
-  SetBankDelivery<SendLbAppraisal>(TBankOutput::SendLbAppraisal);
-  SetBankDelivery<ExportXdeBhOdhad>(TBankOutput::ExportXdeBhOdhad);
-  SetBankDelivery<SendCredAppraisal>(TBankOutput::SendCredAppraisal);
-  SetBankDelivery<SendArtesaAppraisal>(TBankOutput::SendArtesaAppraisal);
-  SetBankDelivery<SendInvestownAppraisal>(TBankOutput::SendInvestownAppraisal);
-  SetBankDelivery<SendMbAppraisal>(TBankOutput::SendMbAppraisal);
-  SetBankDelivery<SendMbAppraisalUnsigned>(TBankOutput::SendMbAppraisalUnsigned);
-  SetBankDelivery<SendHbAppraisal>(TBankOutput::SendHbAppraisal);
-  SetBankProtocolSender<SendRbProtocol>(TProtocolSender::SendRbProtocol);
-  SetBankProtocolSender<ExportGeProtocol>(TProtocolSender::ExportGeProtocol);
-  SetBankProtocolSender<SendLbProtocol>(TProtocolSender::SendLbProtocol);
-  SetBankProtocolSender<ExportXdeBhProtokol>(TProtocolSender::ExportXdeBhProtokol);
-  SetBankProtocolSender<SendCredProtocol>(TProtocolSender::SendCredProtocol);
-  SetBankProtocolSender<SendArtesaProtocol>(TProtocolSender::SendArtesaProtocol);
-  SetBankProtocolSender<SendInvestownProtocol>(TProtocolSender::SendInvestownProtocol);
-  SetBankProtocolSender<SendMbProtocol>(TProtocolSender::SendMbProtocol);
+  for (const TBank* bank : Banks())
+    for (const TBankDelivery& delivery : bank->deliveries) InstallRoutineOf(delivery);
   // The copies of the documents the last Investown delivery handed to the mail route.
   ClearInvestownAttachmentCopies();
   InstallEPodatelnaSenders();
-  SetBankProtocolSender<SendHbProtocol>(TProtocolSender::SendHbProtocol);
   InstallCsobSenders();
   InstallClientNumberCheck(CheckClientNumber);
-  SetBankDelivery<SendObAppraisal>(TBankOutput::SendObAppraisal);
-  SetBankDelivery<SendPartnersAppraisal>(TBankOutput::SendPartnersAppraisal);
-  SetBankDelivery<SendAirAppraisal>(TBankOutput::SendAirAppraisal);
-  SetBankDelivery<SendEqAppraisal>(TBankOutput::SendEqAppraisal);
-  SetBankDelivery<SendUdAppraisal>(TBankOutput::SendUdAppraisal);
-  SetBankProtocolSender<SendObProtocol>(TProtocolSender::SendObProtocol);
-  SetBankProtocolSender<SendPartnersProtocol>(TProtocolSender::SendPartnersProtocol);
-  SetBankProtocolSender<SendAirProtocol>(TProtocolSender::SendAirProtocol);
-  SetBankProtocolSender<SendEqProtocol>(TProtocolSender::SendEqProtocol);
-  SetBankProtocolSender<SendUdProtocol>(TProtocolSender::SendUdProtocol);
   // The copies of the documents the last e-mail banks' deliveries handed to the mail route.
   ClearMailBankDeliveryFolders();
-  SetBankDelivery<ExportForRev>(TBankOutput::ExportForRev);
-  SetBankDelivery<SendWspkAppraisal>(TBankOutput::SendWspkAppraisal);
-  SetBankProtocolSender<ExportProtocolForRev>(TProtocolSender::ExportProtocolForRev);
-  SetBankProtocolSender<SendWspkProtocol>(TProtocolSender::SendWspkProtocol);
   // The copies the last WSPK appraisal mail handed to the mail route.
   ClearWspkDeliveryCopies();
 }
 
 void RemoveBankDeliveryServices() {
-  for (TBankOutput output : kBankDeliveryOutputs) SetBankOutputRoutine(output, nullptr);
-  for (TProtocolSender sender : kBankDeliverySenders) SetProtocolSender(sender, nullptr);
+  for (const TBank* bank : Banks())
+    for (const TBankDelivery& delivery : bank->deliveries) RemoveRoutineOf(delivery);
   InstallClientNumberCheck(nullptr);
   bankDeliveryServices.HideProgress();
   InstallBankServices(nullptr);

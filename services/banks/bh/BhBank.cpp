@@ -38,12 +38,17 @@ constexpr TBankReportFunction kBhBankReportFunctions[] = {
     {"TitulniBH", BhTitleReportData},
 };
 
+constexpr TProtocolTraitRow kBhProtocolTraits[] = {
+    {TProtocolTrait::InternalSupervision},
+};
+
 }  // namespace
 
 const TBank& BhBank() {
   static const TBank bank{
       .description = {.id = "bh", .group = 4, .methodologies = kBhBankMethodologies, .groupFlags = {"IsBHGroup"}},
       .deliveries = kBhBankDeliveries,
-      .reportFunctions = kBhBankReportFunctions};
+      .reportFunctions = kBhBankReportFunctions,
+      .protocolTraits = kBhProtocolTraits};
   return bank;
 }

@@ -49,6 +49,12 @@ const char* BhCreditworthinessLetter(std::uint8_t bonita) {
 
 }  // namespace
 
+bool IsBuildingSocietySupervision(std::uint16_t methodology) {
+  // The building society's own methodology in the group.
+  constexpr std::uint16_t kBuildingSociety = 42;
+  return methodology == kBuildingSociety;
+}
+
 const SelItem* BhSupervisionPurposes() {
   static const SelItem table[] = {
       PlainSelItem(0, "nespecifikováno"_cp),         PlainSelItem(1, "cenové zjištění"_cp),

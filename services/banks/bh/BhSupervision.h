@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class TDataStack;
 struct SelItem;
 class TKXDataObject;
+
+// The building society's supervisions ask for its loan and value the property at its usual price
+// rather than as a pledge.
+bool IsBuildingSocietySupervision(std::uint16_t methodology);
 
 // The purposes of the assessment ("Ucel posouzeni") in the order the supervision page lists them.
 const SelItem* BhSupervisionPurposes();

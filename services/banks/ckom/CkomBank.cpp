@@ -22,11 +22,16 @@ constexpr TBankReportFunction kCkomBankReportFunctions[] = {
     {"TitulniCKOM", CkomTitleReportData},
 };
 
+constexpr TProtocolTraitRow kCkomProtocolTraits[] = {
+    {TProtocolTrait::NotSent},
+};
+
 }  // namespace
 
 const TBank& CkomBank() {
   static const TBank bank{
       .description = {.id = "ckom", .group = 8, .methodologies = kCkomBankMethodologies, .groupFlags = {"IsCKOMGroup"}},
-      .reportFunctions = kCkomBankReportFunctions};
+      .reportFunctions = kCkomBankReportFunctions,
+      .protocolTraits = kCkomProtocolTraits};
   return bank;
 }

@@ -44,6 +44,12 @@ constexpr TBankReportFunction kCmssBankReportFunctions[] = {
     {"TitulniCMSS", CmssTitlePageData},
 };
 
+constexpr std::uint16_t kCmssRoutedXml[] = {25};
+
+constexpr TProtocolTraitRow kCmssProtocolTraits[] = {
+    {TProtocolTrait::MortgageBankPanels},
+};
+
 }  // namespace
 
 const TBank& CmssBank() {
@@ -54,6 +60,8 @@ const TBank& CmssBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB"},
                           .deliveries = kCmssBankDeliveries,
-                          .reportFunctions = kCmssBankReportFunctions};
+                          .reportFunctions = kCmssBankReportFunctions,
+                          .routedXml = kCmssRoutedXml,
+                          .protocolTraits = kCmssProtocolTraits};
   return bank;
 }

@@ -26,6 +26,10 @@ constexpr TBankReportFunction kCredBankReportFunctions[] = {
     {"TitulniCRED", CredTitleReportData},
 };
 
+constexpr TProtocolTraitRow kCredProtocolTraits[] = {
+    {TProtocolTrait::NoHousingSourcePower},
+};
+
 }  // namespace
 
 const TBank& CredBank() {
@@ -37,6 +41,7 @@ const TBank& CredBank() {
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS"},
                           .deliveries = kCredBankDeliveries,
-                          .reportFunctions = kCredBankReportFunctions};
+                          .reportFunctions = kCredBankReportFunctions,
+                          .protocolTraits = kCredProtocolTraits};
   return bank;
 }

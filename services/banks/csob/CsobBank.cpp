@@ -87,6 +87,14 @@ constexpr TBankReportFunction kCsobBankReportFunctions[] = {
     {"SupervizeHB", HbSupervisionReportData},
 };
 
+constexpr std::uint16_t kCsobRoutedXml[] = {21};
+
+constexpr TProtocolTraitRow kCsobProtocolTraits[] = {
+    {TProtocolTrait::MortgageBankPanels},
+    {TProtocolTrait::OrderPanel},
+    {TProtocolTrait::OrderIdentifier, 21},
+};
+
 }  // namespace
 
 const TBank& CsobBank() {
@@ -98,6 +106,8 @@ const TBank& CsobBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB"},
                           .deliveries = kCsobBankDeliveries,
-                          .reportFunctions = kCsobBankReportFunctions};
+                          .reportFunctions = kCsobBankReportFunctions,
+                          .routedXml = kCsobRoutedXml,
+                          .protocolTraits = kCsobProtocolTraits};
   return bank;
 }

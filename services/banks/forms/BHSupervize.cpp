@@ -332,7 +332,7 @@ void TFBHSupervize::ShowPurpose(std::uint8_t purpose) {
 }
 
 void TFBHSupervize::UpdateFromData(std::uint16_t, std::uint8_t, std::uint8_t, std::uint16_t methodologyCode) {
-  const bool bss = methodologyCode == 42;
+  const bool bss = IsBuildingSocietySupervision(methodologyCode);
   LoadRow->setVisible(bss);
   ValuesTitle->SetText(bss ? "Obvyklá cena (BSS)"_cp : "Zástavní hodnota"_cp);
   Relayout();

@@ -1,5 +1,6 @@
 #include "services/banks/hs/HsBank.h"
 
+#include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/RevExport.h"
@@ -100,6 +101,13 @@ constexpr TBankDelivery kHsBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "ExportProtocolForRev", nullptr, ExportProtocolForRev},
 };
 
+constexpr TProtocolTraitRow kHsProtocolTraits[] = {
+    {TProtocolTrait::InsuranceReportPrice},     {TProtocolTrait::NoMonitoringContract},
+    {TProtocolTrait::MonitoringReportType},     {TProtocolTrait::EnergyCertificatePanel},
+    {TProtocolTrait::EnergyDataFromMainMethod}, {TProtocolTrait::NoSourcePower},
+    {TProtocolTrait::AgriculturalLandForm},
+};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -112,6 +120,9 @@ const TBank& HsBank() {
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
                                           .agriculturalLand = true},
-                          .deliveries = kHsBankDeliveries};
+                          .deliveries = kHsBankDeliveries,
+                          .protocolTraits = kHsProtocolTraits,
+                          .missingCertificateReasons = Group1MissingCertificateItems,
+                          .startingMethodology = 11};
   return bank;
 }

@@ -1,5 +1,6 @@
 #include "services/banks/oberbank/OberbankBank.h"
 
+#include "appraisal/sections/findings/FindingsChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
@@ -43,6 +44,7 @@ constexpr TBankReportFunction kOberbankBankReportFunctions[] = {
 const TBank& OberbankBank() {
   static const TBank bank{.description = {.id = "oberbank", .group = 102, .methodologies = kOberbankBankMethodologies},
                           .deliveries = kOberbankBankDeliveries,
-                          .reportFunctions = kOberbankBankReportFunctions};
+                          .reportFunctions = kOberbankBankReportFunctions,
+                          .missingCertificateReasons = Group102MissingCertificateItems};
   return bank;
 }

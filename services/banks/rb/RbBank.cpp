@@ -1,13 +1,13 @@
 #include "services/banks/rb/RbBank.h"
 
+#include <cstring>
+
 #include "core/text/KXString.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/rb/RbDeliveries.h"
 #include "services/banks/rb/RbSupervision.h"
 #include "services/banks/rb/RbTitlePage.h"
-
-#include <cstring>
 
 namespace {
 
@@ -68,6 +68,14 @@ constexpr TBankReportFunction kRbBankReportFunctions[] = {
     {"SupervizeRB", RbSupervisionReportData},
 };
 
+constexpr TProtocolTraitRow kRbProtocolTraits[] = {
+    {TProtocolTrait::SecurityForm, 31},
+    {TProtocolTrait::SecurityForm, 32},
+    {TProtocolTrait::CompletionWithoutOtherBuildings, 31},
+    {TProtocolTrait::FixedPageMargins, 31},
+    {TProtocolTrait::ChangesWithoutReason},
+};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -78,6 +86,7 @@ const TBank& RbBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_RB"},
                           .deliveries = kRbBankDeliveries,
-                          .reportFunctions = kRbBankReportFunctions};
+                          .reportFunctions = kRbBankReportFunctions,
+                          .protocolTraits = kRbProtocolTraits};
   return bank;
 }

@@ -2,9 +2,10 @@
 
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "services/banks/Bank.h"
 
 bool IsRealisationMode(std::int16_t methodology, std::uint8_t buildingClass) {
-  return (methodology == 31 || methodology == 32) && buildingClass == 3;
+  return HasProtocolTrait(TProtocolTrait::SecurityForm, methodology) && buildingClass == 3;
 }
 
 ProtocolContext ProtocolContextOf(TKXDataObject& root) {

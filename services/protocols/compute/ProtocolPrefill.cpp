@@ -9,6 +9,7 @@
 #include "appraisal/document/cost/CostRounding.h"
 #include "appraisal/document/methodology/MethodologyRules.h"
 #include "appraisal/methods/cost/catalogues/BuildingTypes.h"
+#include "services/banks/Bank.h"
 #include "services/protocols/compute/ProtocolAppraisal.h"
 #include "services/protocols/compute/ProtocolConstructionRows.h"
 #include "services/protocols/compute/ProtocolEnergyData.h"
@@ -26,7 +27,7 @@ struct PrefillInputs {
   AppraisalCodes codes;
   // "Posouzeni nakladu.Typ konstrukce": how the costs are set.
   std::uint8_t costKind;
-  // A development under methodology group 1: its energy data come from the building's method.
+  // A property of group 12 whose bank takes its energy data from the building's method.
   bool development;
   double recommendedCosts;
 };
@@ -158,7 +159,7 @@ double FutureLandValue(const PrefillInputs& in) {
 void TakeOtherBuildings(TKXDataObject& protocol, const PrefillInputs& in) {
   protocol.GetList("Ostatni stavby")->Clear(true);
   const std::uint8_t kind = in.costKind;
-  if (in.codes.methodology == 31 || in.codes.methodology == 32 || (kind >= 3 && kind <= 6)) {
+  if (HasProtocolTrait(TProtocolTrait::SecurityForm, in.codes.methodology) || (kind >= 3 && kind <= 6)) {
     protocol.SetDouble("RC ostatni", 0.0);
     protocol.SetDouble("VRoz ostatni", 0.0);
     protocol.SetDouble("Rozestavenost OS", 0.0);
@@ -244,7 +245,8 @@ void ProtocolPrefill(TKXDataObject& protocol, const ProtocolAppraisal& appraisal
                          appraisal,
                          codes,
                          root.GetByte("Posouzeni nakladu.Typ konstrukce"),
-                         codes.methodologyGroup == 1 && codes.propertyGroup == 12,
+                         codes.propertyGroup == 12 &&
+                             HasProtocolTrait(TProtocolTrait::EnergyDataFromMainMethod, codes.methodology),
                          root.GetDouble("Posouzeni nakladu.CN doporucene")};
   TakeTitleDeeds(protocol, root);
   protocol.SetByte("Druh posouzeni nakladu", in.costKind);

@@ -4,6 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/cost/CostRounding.h"
+#include "services/banks/Bank.h"
 #include "services/protocols/compute/ProtocolContext.h"
 #include "services/protocols/compute/ProtocolRefresh.h"
 
@@ -65,17 +66,17 @@ double MainBuildingWeight(TKXDataObject& protocol, const ProtocolContext& contex
   return RoundTo2Decimals(weight);
 }
 
-// The total completion weighted by demolition, main building and (but for methodology 31) the
-// other buildings. A formula whose weights add up to nothing keeps the total at 100: the
-// methodology 31 leaves the other buildings out, so its weights may be zero while theirs is
-// not, which would divide zero by zero.
+// The total completion weighted by demolition, main building and (but where the methodology's bank
+// leaves them out) the other buildings. A formula whose weights add up to nothing keeps the total
+// at 100: leaving the other buildings out, the weights may be zero while theirs is not, which
+// would divide zero by zero.
 double TotalCompletion(TKXDataObject& protocol, const ProtocolContext& context, double mainDone, double otherDone) {
   const double main = MainBuildingWeight(protocol, context);
   const double other = RoundTo2Decimals(protocol.GetDouble("RC ostatni"));
   const double demolition = RoundTo2Decimals(protocol.GetDouble("Bouraci prace"));
   const double demolitionDone = RoundTo2Decimals(protocol.GetDouble("Bourani dokonceno"));
   if (!(demolition + main + other > 0.0)) return 100.0;
-  if (context.methodology == 31) {
+  if (HasProtocolTrait(TProtocolTrait::CompletionWithoutOtherBuildings, context.methodology)) {
     const double weights = demolition + main;
     if (!(weights > 0.0)) return 100.0;
     return (demolitionDone * demolition + mainDone * main) / weights;

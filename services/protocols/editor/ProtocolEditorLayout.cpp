@@ -9,6 +9,7 @@
 #include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
 #include "services/protocols/editor/ProtocolEditorRules.h"
 #include "services/protocols/editor/ProtocolTypes.h"
 
@@ -38,13 +39,14 @@ void SetValueTermLabels(ProtocolEditorSetup& setup, std::uint8_t documentType) {
 }
 
 void SetMortgageBankPanels(ProtocolEditorSetup& setup, const SetupCodes& codes) {
-  if (codes.group != 2) {
+  if (!HasProtocolTrait(TProtocolTrait::MortgageBankPanels, codes.methodology)) {
     setup.topPanels = {"KXPanel20"};
     return;
   }
-  setup.topPanels = codes.methodology == 25 ? std::vector<const char*>{"KXPanel20"}
-                                            : std::vector<const char*>{"KXPanel55", "KXPanel20"};
-  setup.workflowShown = codes.methodology == 21;
+  setup.topPanels = HasProtocolTrait(TProtocolTrait::OrderPanel, codes.methodology)
+                        ? std::vector<const char*>{"KXPanel55", "KXPanel20"}
+                        : std::vector<const char*>{"KXPanel20"};
+  setup.workflowShown = HasProtocolTrait(TProtocolTrait::OrderIdentifier, codes.methodology);
   setup.workflowLabel = "Identifikátor zakázky:"_cp;
   if (codes.appraisalKind == 0) {
     setup.workflowShown = true;
@@ -52,8 +54,8 @@ void SetMortgageBankPanels(ProtocolEditorSetup& setup, const SetupCodes& codes) 
   }
 }
 
-void SetMethodology31Or32(ProtocolEditorSetup& setup, const SetupCodes& codes) {
-  if (codes.methodology != 31 && codes.methodology != 32) return;
+void SetSecurityForm(ProtocolEditorSetup& setup, const SetupCodes& codes) {
+  if (!HasProtocolTrait(TProtocolTrait::SecurityForm, codes.methodology)) return;
   setup.mortgageSecurityShown = true;
   setup.photosShown = false;
   setup.occupancyLabel = "Stavba je řádně evidovaná v KN"_cp;
@@ -114,13 +116,15 @@ ProtocolEditorSetup SetupProtocolEditor(TKXDataObject& protocol, TKXDataObject& 
   }
   setup.sendCaption = protocolRow->sendCommand;
   setup.orderPanelShown = protocolRow->flag3 != 0;
-  setup.supervisionShown = codes.group == 4 && codes.appraisalKind == 0;
+  setup.supervisionShown =
+      HasProtocolTrait(TProtocolTrait::InternalSupervision, codes.methodology) && codes.appraisalKind == 0;
   SetValueTermLabels(setup, codes.documentType);
   SetMortgageBankPanels(setup, codes);
-  setup.sendButtonShown = codes.group != 8 && setup.sendCaption != nullptr;
-  setup.reportPriceShown = codes.group == 1 && protocol.GetByte("Typ protokolu") == 4;
-  setup.monitoringContractShown = codes.group != 1;
-  SetMethodology31Or32(setup, codes);
+  setup.sendButtonShown = !HasProtocolTrait(TProtocolTrait::NotSent, codes.methodology) && setup.sendCaption != nullptr;
+  setup.reportPriceShown =
+      HasProtocolTrait(TProtocolTrait::InsuranceReportPrice, codes.methodology) && protocol.GetByte("Typ protokolu") == 4;
+  setup.monitoringContractShown = !HasProtocolTrait(TProtocolTrait::NoMonitoringContract, codes.methodology);
+  SetSecurityForm(setup, codes);
   setup.unitPledgeQuestionShown = codes.subject == psUnit;
 
   double futureBuilding = protocol.GetDouble("Obvykla cena B") - protocol.GetDouble("Obvykla cena pozemku B");

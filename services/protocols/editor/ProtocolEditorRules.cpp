@@ -1,12 +1,12 @@
 #include "services/protocols/editor/ProtocolEditorRules.h"
 
-#include "appraisal/sections/findings/FindingsChoices.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "appraisal/document/cost/CostRounding.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
 #include "services/protocols/compute/ProtocolRefresh.h"
 #include "services/protocols/compute/ProtocolValues.h"
 
@@ -43,7 +43,7 @@ BudgetLayout BudgetChanged(TKXDataObject& protocol, std::uint32_t methodologyGro
   if (protocol.GetByte("Rozpocet zmenen") == 1) {
     layout.costsLabel = "Upravené rozpočtové náklady celkem:"_cp;
     layout.originalCostsShown = true;
-    layout.commentShown = methodologyGroup != 3;
+    layout.commentShown = !GroupHasProtocolTrait(TProtocolTrait::ChangesWithoutReason, methodologyGroup);
     const bool manualConstructions = costKind == 4 || costKind == 6;
     layout.costsEditable = !manualConstructions;
     layout.hintShown = manualConstructions;
@@ -79,7 +79,7 @@ BudgetLayout BudgetChanged(TKXDataObject& protocol, std::uint32_t methodologyGro
 SwitchLayout SwitchLayoutOf(const char* item, bool value, std::uint32_t methodologyGroup) {
   if (std::strcmp(item, "IsManualCenaPozemku") == 0) return {value, false};
   if (std::strcmp(item, "IsAutoCenaStavby") == 0) return {!value, false};
-  return {!value, !value && methodologyGroup != 3};
+  return {!value, !value && !GroupHasProtocolTrait(TProtocolTrait::ChangesWithoutReason, methodologyGroup)};
 }
 
 bool ContractTextShown(TKXDataObject& protocol) { return protocol.GetByte("Kontrola smlouvy") != 0; }
@@ -104,9 +104,8 @@ bool EnergyDecreeChanged(TKXDataObject& protocol) {
 }
 
 const SelItem* MissingCertificateReasons(std::uint32_t methodologyGroup) {
-  if (methodologyGroup == 1) return Group1MissingCertificateItems;
-  if (methodologyGroup == 102) return Group102MissingCertificateItems;
-  return kOtherGroupsMissingCertificateItems;
+  const TBank* bank = ServiceBankOfGroup(methodologyGroup);
+  return bank && bank->missingCertificateReasons ? bank->missingCertificateReasons : kOtherGroupsMissingCertificateItems;
 }
 
 void MissingCertificateReasonChanged(TKXDataObject& protocol) {
@@ -123,6 +122,7 @@ void EnergyFigureEdited(TKXDataObject& protocol, ProtocolRefresh& refresh) {
 }
 
 bool SourcePowerRowShown(std::uint32_t methodologyGroup, std::uint32_t propertyGroup) {
-  if (methodologyGroup == 1) return false;
-  return !(methodologyGroup == 105 && propertyGroup >= 1 && propertyGroup <= 5);
+  if (GroupHasProtocolTrait(TProtocolTrait::NoSourcePower, methodologyGroup)) return false;
+  const bool housing = propertyGroup >= 1 && propertyGroup <= 5;
+  return !(housing && GroupHasProtocolTrait(TProtocolTrait::NoHousingSourcePower, methodologyGroup));
 }

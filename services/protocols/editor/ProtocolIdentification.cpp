@@ -3,6 +3,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
 
 namespace {
 
@@ -29,17 +30,17 @@ constexpr CountedList kCountedLists[] = {{"Vlastnici", {nullptr, nullptr}},
 
 LvFormLayout LvFormLayoutOf(std::uint16_t propertyType, std::uint32_t methodologyGroup, std::uint8_t lvMode,
                             bool buildingRight) {
-  const std::uint32_t group = propertyType / 10;
-  const bool units = group == 2 || group == 3;
+  const std::uint32_t typeGroup = propertyType / 10;
+  const bool units = typeGroup == 2 || typeGroup == 3;
   LvFormLayout layout;
   if (units) {
     layout = {2, 1, true, false};
     if (lvMode == 0) layout = {1, 2, false, true};
-  } else if (group == 7 || group == 9 || propertyType == 83 || propertyType == 85) {
+  } else if (typeGroup == 7 || typeGroup == 9 || propertyType == 83 || propertyType == 85) {
     layout.formType = 2;
     layout.sheetLayout = 1;
     if (propertyType == 73 || propertyType == 74) layout.formType = layout.sheetLayout = 0;
-  } else if (propertyType == 161 && methodologyGroup == 1) {
+  } else if (propertyType == 161 && GroupHasProtocolTrait(TProtocolTrait::AgriculturalLandForm, methodologyGroup)) {
     layout.formType = 3;
   }
   if (buildingRight) {

@@ -8,8 +8,8 @@
 #include "appraisal/review/records/ReviewObjectsSync.h"
 
 ChoiceTable ProtocolMainBuildingChoices(TKXDataObject& root, std::int16_t methodology, std::int16_t propertyType) {
-  const std::uint32_t group = PropertyTypeGroup(propertyType);
-  const bool units = group == 2 || group == 3;
+  const std::uint32_t typeGroup = PropertyTypeGroup(propertyType);
+  const bool units = typeGroup == 2 || typeGroup == 3;
   TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
   if (!UsesLvIdentificationMode(MethodologySendInfo(methodology), root))
     return units ? UnitChoiceList(identification, nullptr) : BuildingChoiceList(identification, nullptr);

@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr const char* kProtocolTypeNames[] = {
     "Protokol o pojistné události"_cp,
 };
 
-const SelItem kGroup1ProtocolTypes[] = {
+const SelItem kMonitoringProtocolTypes[] = {
     PlainSelItem(1, kProtocolTypeNames[0]), PlainSelItem(3, kProtocolTypeNames[2]),
     PlainSelItem(2, kProtocolTypeNames[1]), PlainSelItem(4, kProtocolTypeNames[3]), kSelItemEndRow,
 };
@@ -47,11 +48,12 @@ std::vector<std::uint8_t> ProtocolAllowedTypes(std::int16_t methodology) {
 }
 
 const SelItem* ProtocolTypeChoices(std::uint32_t methodologyGroup) {
-  return methodologyGroup == 1 ? kGroup1ProtocolTypes : kOtherProtocolTypes;
+  return GroupHasProtocolTrait(TProtocolTrait::MonitoringReportType, methodologyGroup) ? kMonitoringProtocolTypes
+                                                                                     : kOtherProtocolTypes;
 }
 
 ProtocolTypeLayout ProtocolTypeLayoutOf(std::uint8_t type, std::uint32_t methodologyGroup) {
-  const bool energyPanel = methodologyGroup == 1;
+  const bool energyPanel = GroupHasProtocolTrait(TProtocolTrait::EnergyCertificatePanel, methodologyGroup);
   switch (type) {
     case 2: {
       std::vector<const char*> panels = {"KXPanel45", "KXPanel42"};

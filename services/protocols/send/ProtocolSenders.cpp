@@ -1,72 +1,44 @@
 #include "services/protocols/send/ProtocolSenders.h"
 
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
+#include "services/banks/Bank.h"
 
-#include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
 
-constexpr std::size_t kSenderCount = std::size_t(TProtocolSender::Count);
-
-constexpr std::array<const char*, kSenderCount> kSenderNames = {
-    "SendProtocolToEPodatelna", "SendCsobProtocol",      "SendHbProtocol",     "SendWspkProtocol",
-    "ExportProtocolForRev",     "SendRbProtocol",        "ExportXdeBhProtokol", "SendLbProtocol",
-    "SendMbProtocol",           "ExportGeProtocol",      "SendEqProtocol",     "SendPartnersProtocol",
-    "SendObProtocol",           "SendAirProtocol",       "SendCredProtocol",   "SendInvestownProtocol",
-    "SendArtesaProtocol",       "SendUdProtocol"};
-
-std::array<TProtocolSendRoutine, kSenderCount>& Routines() {
-  static std::array<TProtocolSendRoutine, kSenderCount> routines;
+std::map<std::string, TProtocolSendRoutine, std::less<>>& Routines() {
+  static std::map<std::string, TProtocolSendRoutine, std::less<>> routines;
   return routines;
 }
 
-// The senders of whole methodology groups.
-struct GroupSender {
-  std::uint32_t group;
-  TProtocolSender sender;
-};
-constexpr GroupSender kGroupSenders[] = {
-    {3, TProtocolSender::SendRbProtocol},          {4, TProtocolSender::ExportXdeBhProtokol},
-    {5, TProtocolSender::SendLbProtocol},          {6, TProtocolSender::SendMbProtocol},
-    {7, TProtocolSender::ExportGeProtocol},        {100, TProtocolSender::SendEqProtocol},
-    {101, TProtocolSender::SendPartnersProtocol},  {102, TProtocolSender::SendObProtocol},
-    {104, TProtocolSender::SendAirProtocol},       {105, TProtocolSender::SendCredProtocol},
-    {106, TProtocolSender::SendInvestownProtocol}, {107, TProtocolSender::SendArtesaProtocol},
-};
+const TProtocolSendRoutine* RoutineNamed(std::string_view name) {
+  const auto found = Routines().find(name);
+  return found == Routines().end() || !found->second ? nullptr : &found->second;
+}
 
 }  // namespace
 
-const char* ProtocolSenderName(TProtocolSender sender) { return kSenderNames[std::size_t(sender)]; }
-
-std::optional<TProtocolSender> ProtocolSenderOf(std::int16_t methodology) {
-  if (methodology == 9001) return TProtocolSender::SendUdProtocol;
-  const std::uint32_t group = MethodologyGroup(methodology);
-  if (group == 2) {
-    if (methodology == 25) return TProtocolSender::SendProtocolToEPodatelna;
-    if (methodology == 23) return TProtocolSender::SendCsobProtocol;
-    return TProtocolSender::SendHbProtocol;
-  }
-  if (group == 1) return methodology == 14 ? TProtocolSender::SendWspkProtocol : TProtocolSender::ExportProtocolForRev;
-  for (const GroupSender& row : kGroupSenders)
-    if (row.group == group) return row.sender;
-  return std::nullopt;
+const TBankDelivery* ProtocolSenderOf(std::int16_t methodology) {
+  // A negative number stands for no bank's code: widened as it is, it falls in no group.
+  return BankDeliveryOf(TBankCommand::SendProtocol, std::uint32_t(methodology));
 }
 
-TProtocolSendRoutine SetProtocolSender(TProtocolSender sender, TProtocolSendRoutine routine) {
-  return std::exchange(Routines()[std::size_t(sender)], std::move(routine));
+TProtocolSendRoutine SetProtocolSender(std::string_view name, TProtocolSendRoutine routine) {
+  return std::exchange(Routines()[std::string(name)], std::move(routine));
 }
 
 void SendProtocol(TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
-  const std::optional<TProtocolSender> sender =
+  const TBankDelivery* sender =
       ProtocolSenderOf(std::int16_t(appraisal.GetRootData().GetDword("Titulni strana.Metodika")));
   if (!sender) return;
-  const TProtocolSendRoutine& routine = Routines()[std::size_t(*sender)];
+  const TProtocolSendRoutine* routine = RoutineNamed(sender->name);
   if (!routine) {
     ShowMessageBox("Odeslání protokolu pro tuto banku není v této verzi programu k dispozici."_cp,
                    "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
@@ -74,5 +46,5 @@ void SendProtocol(TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window
   }
   // The senders read the appraisal's derived values, which the preparation brings up to date.
   const std::unique_ptr<TKXBasic> reportData(appraisal.PrepareReportData());
-  routine(appraisal, protocol, window);
+  (*routine)(appraisal, protocol, window);
 }

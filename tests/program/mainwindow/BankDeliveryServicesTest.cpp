@@ -7,6 +7,7 @@
 #include "program/mainwindow/window/MainWindowServices.h"
 #include "program/mainwindow/window/ProgramInitialisation.h"
 #include "program/reportoutput/TemplateSet.h"
+#include "services/banks/Bank.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/forms/BHSupervize.h"
 #include "services/banks/forms/CSOBMessage.h"
@@ -114,25 +115,26 @@ class BankDeliveryServicesTest : public testing::Test {
   std::vector<std::string> desktop;
 };
 
+// Every routine the banks' deliveries name, whether the bank's folder holds it or the program's
+// windows provide it.
+bool HasRoutine(const TBankDelivery& delivery) {
+  if (delivery.command != TBankCommand::SendProtocol) return bool(BankOutputRoutine(delivery.name));
+  const TProtocolSendRoutine previous = SetProtocolSender(delivery.name, nullptr);
+  SetProtocolSender(delivery.name, previous);
+  return bool(previous);
+}
+
 TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway) {
   EXPECT_NE(BankServices(), nullptr);
-  for (const TBankOutput output : {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml, TBankOutput::SendRbAppraisal,
-                                   TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal,
-                                   TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal,
-                                   TBankOutput::SendArtesaAppraisal, TBankOutput::SendInvestownAppraisal,
-                                   TBankOutput::SendMbAppraisal, TBankOutput::SendHbAppraisal,
-                                   TBankOutput::SendObAppraisal, TBankOutput::SendPartnersAppraisal,
-                                   TBankOutput::SendAirAppraisal, TBankOutput::SendEqAppraisal,
-                                   TBankOutput::SendUdAppraisal, TBankOutput::SendCsobAppraisal})
-    EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
+  for (const TBank* bank : Banks())
+    for (const TBankDelivery& delivery : bank->deliveries) EXPECT_TRUE(HasRoutine(delivery)) << delivery.name;
   // The protocol editor's client number is the mortgage bank's.
   TKXString refusal;
   EXPECT_FALSE(CheckClientNumberField("1234/1", refusal));
   RemoveMainWindowServices();
   EXPECT_EQ(BankServices(), nullptr);
-  EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendRbAppraisal));
-  EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendHbAppraisal));
-  EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendUdAppraisal));
+  for (const TBank* bank : Banks())
+    for (const TBankDelivery& delivery : bank->deliveries) EXPECT_FALSE(HasRoutine(delivery)) << delivery.name;
   EXPECT_TRUE(CheckClientNumberField("1234/1", refusal));
 }
 
@@ -150,7 +152,7 @@ TEST_F(BankDeliveryServicesTest, TheCsobAppraisalWithoutACertificateStopsInItsWi
                      cp1250::ToUtf8(request.text));
       return IDOK;
     });
-    BankOutputRoutine(TBankOutput::SendCsobAppraisal)(review, *window);
+    BankOutputRoutine("SendCsobAppraisal")(review, *window);
   }
   EXPECT_EQ(told, (std::vector<std::string>{
                       "Odesílání odhadu do ČSOB | Nepodařilo se nalézt digitální certifikát pro podpis odhadu."}));
@@ -256,7 +258,7 @@ TEST_F(BankDeliveryServicesTest, TheLbAppraisalStopsAtTheExportersErrorsWithItsR
   LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(51, "dum.pos");
   OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "9");
-  BankOutputRoutine(TBankOutput::SendLbAppraisal)(review, *window);
+  BankOutputRoutine("SendLbAppraisal")(review, *window);
   EXPECT_TRUE(mails.empty());
   ASSERT_FALSE(messages.Shown().empty());
   EXPECT_EQ(messages.Shown().back().caption, "Chyba");
@@ -305,7 +307,7 @@ TEST_F(BankDeliveryServicesTest, TheRbAppraisalStopsAtTheWritersMessageWhenItsXm
   review.GetRootData().SetDword("Listy vlastnictvi.KU code", 600);
   // An earlier delivery's XML lies beside the appraisal.
   std::ofstream(dir.File("odhady/8-2023_N_B_600.xml")) << "<Odhad/>";
-  BankOutputRoutine(TBankOutput::SendRbAppraisal)(review, *window);
+  BankOutputRoutine("SendRbAppraisal")(review, *window);
   EXPECT_TRUE(mails.empty());
   EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/8-2023_N_B_600.pdf")));
   ASSERT_FALSE(messages.Shown().empty());
@@ -319,13 +321,13 @@ TEST_F(BankDeliveryServicesTest, ARefusedXmlEndsTheXmlOutputsAfterTheWritersMess
   LoadEveryShippedTemplate();
 
   TKXReview& rb = SavedAppraisal(31, "rb.pos");
-  BankOutputRoutine(TBankOutput::ExportRbXml)(rb, *window);
+  BankOutputRoutine("ExportRbXml")(rb, *window);
   ASSERT_FALSE(messages.Shown().empty());
   EXPECT_NE(messages.Shown().back().caption, "Export souboru XML");
   EXPECT_FALSE(std::filesystem::exists(dir.File("odhady/rb.xml")));
 
   TKXReview& ge = SavedAppraisal(71, "ge.pos");
-  BankOutputRoutine(TBankOutput::ExportGeAppraisal)(ge, *window);
+  BankOutputRoutine("ExportGeAppraisal")(ge, *window);
   EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/ge.pdf")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("odhady/ge.xml")));
   ASSERT_FALSE(messages.Shown().empty());

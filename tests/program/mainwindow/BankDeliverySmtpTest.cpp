@@ -248,7 +248,7 @@ TEST_F(BankDeliverySmtpTest, TheRbAppraisalArrivesWithItsPdfAndXmlByteForByte) {
   user.SetString("Znalec.Mesto", "Brno");
   user.SetString("Znalec.PSC", "60200");
   OptionGroup(ogBanky)->SetString("RB.Osobni cislo", "1234");
-  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendRbAppraisal)(review, *window); },
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendRbAppraisal")(review, *window); },
                                   "/tmp/taxaro-rb-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
@@ -314,7 +314,7 @@ TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttac
     entry.GetFile("Soubor1")->SetStream(&stream);
     entry.GetFile("Soubor1")->ChangeName("plan.pdf");
   }
-  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendLbAppraisal)(review, *window); },
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendLbAppraisal")(review, *window); },
                                   "/tmp/taxaro-lb-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
@@ -418,7 +418,7 @@ TEST_F(BankDeliverySmtpTest, TheArtesaAppraisalArrivesWithItsReportAndXml) {
   review.GetRootData().SetString("Titulni strana.Cislo objednavky", "9");
   // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
   TArtesaXmlStandIn services(*BankServices());
-  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendArtesaAppraisal)(review, *window); },
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendArtesaAppraisal")(review, *window); },
                                   "/tmp/taxaro-artesa-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
@@ -445,7 +445,7 @@ TEST_F(BankDeliverySmtpTest, ThePartnersAppraisalArrivesWithItsReportsAndXml) {
   root.SetString("Titulni strana.Objednatel.Prijmeni", "Novák"_cp);
   // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
   TArtesaXmlStandIn services(*BankServices());
-  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendPartnersAppraisal)(review, *window); },
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendPartnersAppraisal")(review, *window); },
                                   "/tmp/taxaro-partners-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
@@ -475,7 +475,7 @@ TEST_F(BankDeliverySmtpTest, TheUserMethodologyAppraisalGoesToTheAddressOfItsPag
   OptionGroup(ogUserMetodiky)->SetString("Metodiky.#0.Email", "odhady@metodika.cz");
   TKXReview& review = SavedAppraisal(9001);
   review.GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Novák"_cp);
-  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendUdAppraisal)(review, *window); },
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendUdAppraisal")(review, *window); },
                                   "/tmp/taxaro-user-methodology-mail.png", nullptr))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
@@ -498,7 +498,7 @@ TEST_F(BankDeliverySmtpTest, TheBhAppraisalArrivesAsItsXdePackage) {
   TKXReview& review = SavedAppraisal(41);
   OptionGroup(ogBanky)->SetString("GE.Nazev certifikatu", "CN=Znalec");
   review.GetRootData().SetString("Titulni strana.BH Cislo smlouvy", "15/2022-X");
-  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::ExportXdeBhOdhad)(review, *window); },
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("ExportXdeBhOdhad")(review, *window); },
                                   "/tmp/taxaro-bh-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
@@ -539,7 +539,7 @@ TEST_F(BankDeliverySmtpTest, TheWspkAppraisalArrivesWithReportXmlAndPlan) {
   entry.GetFile("Soubor1")->ChangeName("plan.pdf");
   // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
   TArtesaXmlStandIn services(*BankServices());
-  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendWspkAppraisal)(review, *window); },
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendWspkAppraisal")(review, *window); },
                                   "/tmp/taxaro-wspk-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
@@ -626,7 +626,7 @@ TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) 
     return true;
   });
   // The appraisal's check before each report and the closing question are answered Yes.
-  BankOutputRoutine(TBankOutput::ExportForRev)(review, *window);
+  BankOutputRoutine("ExportForRev")(review, *window);
   EXPECT_EQ(title, "Export odhadu pro systém REV");
   EXPECT_EQ(preset, "ZP_55@2024_8_2023");
   std::string shown;
@@ -719,7 +719,7 @@ TEST_F(BankDeliverySmtpTest, TheDesktopMailProgramsRefusalOfTheWspkAppraisalIsTo
       return 2;
     });
     TArtesaXmlStandIn services(*BankServices());
-    BankOutputRoutine(TBankOutput::SendWspkAppraisal)(review, *window);
+    BankOutputRoutine("SendWspkAppraisal")(review, *window);
   }
   const std::string folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
                              "/wspk-delivery/";

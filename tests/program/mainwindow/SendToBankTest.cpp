@@ -11,6 +11,7 @@
 #include "appraisal/document/options/ProgramOptions.h"
 #include "framework/editor/documents/KXTextDocument.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
 #include "appraisal/review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
@@ -20,8 +21,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,16 +60,18 @@ class SendToBankTest : public testing::Test {
     window = std::make_unique<TFMainWindow>();
     InitializeProgram("");
     // Every bank's routine is a double that notes its call.
-    for (std::size_t i = 0; i < previous.size(); ++i) {
-      const auto output = TBankOutput(i);
-      previous[i] = SetBankOutputRoutine(output, [this, output](TKXReview& appraisal, TKXForm& mainWindow) {
-        calls.push_back({BankOutputName(output), &appraisal, &mainWindow});
-      });
-    }
+    for (const TBank* bank : Banks())
+      for (const TBankDelivery& delivery : bank->deliveries) {
+        if (delivery.command == TBankCommand::SendProtocol || previous.count(delivery.name)) continue;
+        const std::string name = delivery.name;
+        previous[name] = SetBankOutputRoutine(name, [this, name](TKXReview& appraisal, TKXForm& mainWindow) {
+          calls.push_back({name, &appraisal, &mainWindow});
+        });
+      }
   }
 
   void TearDown() override {
-    for (std::size_t i = 0; i < previous.size(); ++i) SetBankOutputRoutine(TBankOutput(i), previous[i]);
+    for (const auto& [name, routine] : previous) SetBankOutputRoutine(name, routine);
     window.reset();
     FreeOptions();
   }
@@ -102,7 +105,7 @@ class SendToBankTest : public testing::Test {
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
   MessageSink messages;
   std::unique_ptr<TFMainWindow> window;
-  std::array<TBankOutputRoutine, std::size_t(TBankOutput::Count)> previous;
+  std::map<std::string, TBankOutputRoutine> previous;
   std::vector<OutputCall> calls;
 };
 
@@ -170,7 +173,7 @@ TEST_F(SendToBankTest, EachCommandCallsTheRoutineOfTheMethodology) {
 }
 
 TEST_F(SendToBankTest, ARoutineMissingFromTheBuildIsReportedAndAMethodologyWithoutOneIsNot) {
-  SetBankOutputRoutine(TBankOutput::SendHbAppraisal, nullptr);
+  SetBankOutputRoutine("SendHbAppraisal", nullptr);
   CheckedReview* appraisal = OpenAppraisal(21);
   window->SendReview->trigger();
   EXPECT_TRUE(calls.empty());

@@ -1,6 +1,7 @@
 #include "services/protocols/document/ProtocolDocument.h"
 #include "services/protocols/send/ProtocolSenders.h"
 
+#include "services/banks/Bank.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/AppraisalRecords.h"
@@ -21,34 +22,33 @@ std::string Text(const AnsiString& text) { return text.c_str(); }
 TEST(ProtocolSendersTest, EachMethodologyReachesItsBanksSenderOrNone) {
   const struct {
     std::int16_t methodology;
-    std::optional<TProtocolSender> sender;
+    const char* sender;
   } cases[] = {
-      {25, TProtocolSender::SendProtocolToEPodatelna}, {23, TProtocolSender::SendCsobProtocol},
-      {21, TProtocolSender::SendHbProtocol},           {14, TProtocolSender::SendWspkProtocol},
-      {11, TProtocolSender::ExportProtocolForRev},     {19, TProtocolSender::ExportProtocolForRev},
-      {31, TProtocolSender::SendRbProtocol},           {41, TProtocolSender::ExportXdeBhProtokol},
-      {51, TProtocolSender::SendLbProtocol},           {61, TProtocolSender::SendMbProtocol},
-      {71, TProtocolSender::ExportGeProtocol},         {1001, TProtocolSender::SendEqProtocol},
-      {1011, TProtocolSender::SendPartnersProtocol},   {1021, TProtocolSender::SendObProtocol},
-      {1041, TProtocolSender::SendAirProtocol},        {1051, TProtocolSender::SendCredProtocol},
-      {1061, TProtocolSender::SendInvestownProtocol},  {1071, TProtocolSender::SendArtesaProtocol},
-      {9001, TProtocolSender::SendUdProtocol},         {81, std::nullopt},
-      {1081, std::nullopt},                            {9002, std::nullopt},
-      {9999, std::nullopt},
+      {25, "SendProtocolToEPodatelna"}, {23, "SendCsobProtocol"},
+      {21, "SendHbProtocol"},           {14, "SendWspkProtocol"},
+      {11, "ExportProtocolForRev"},     {19, "ExportProtocolForRev"},
+      {31, "SendRbProtocol"},           {41, "ExportXdeBhProtokol"},
+      {51, "SendLbProtocol"},           {61, "SendMbProtocol"},
+      {71, "ExportGeProtocol"},         {1001, "SendEqProtocol"},
+      {1011, "SendPartnersProtocol"},   {1021, "SendObProtocol"},
+      {1041, "SendAirProtocol"},        {1051, "SendCredProtocol"},
+      {1061, "SendInvestownProtocol"},  {1071, "SendArtesaProtocol"},
+      {9001, "SendUdProtocol"},         {81, nullptr},
+      {1081, nullptr},                  {9002, nullptr},
+      {9999, nullptr},                  {-25, nullptr},
+      {0, nullptr},
   };
   for (const auto& row : cases) {
-    const std::optional<TProtocolSender> found = ProtocolSenderOf(row.methodology);
-    ASSERT_EQ(found.has_value(), row.sender.has_value()) << row.methodology;
-    if (found) EXPECT_STREQ(ProtocolSenderName(*found), ProtocolSenderName(*row.sender)) << row.methodology;
+    const TBankDelivery* found = ProtocolSenderOf(row.methodology);
+    ASSERT_EQ(found != nullptr, row.sender != nullptr) << row.methodology;
+    if (found) EXPECT_STREQ(found->name, row.sender) << row.methodology;
   }
-  EXPECT_STREQ(ProtocolSenderName(TProtocolSender::SendCsobProtocol), "SendCsobProtocol");
-  EXPECT_STREQ(ProtocolSenderName(TProtocolSender::SendUdProtocol), "SendUdProtocol");
 }
 
 class ProtocolSendTest : public protocoltest::ProtocolAppraisalFixture {
  protected:
   ProtocolSendTest() { review.GetRootData().SetDataClass(&protocoltest::DC_TEST_PROTOCOL_ROOT); }
-  ~ProtocolSendTest() override { SetProtocolSender(TProtocolSender::SendCredProtocol, nullptr); }
+  ~ProtocolSendTest() override { SetProtocolSender("SendCredProtocol", nullptr); }
   void Methodology(std::uint32_t code) { review.GetRootData().SetDword("Titulni strana.Metodika", code); }
 
   TKXReview review;
@@ -57,7 +57,7 @@ class ProtocolSendTest : public protocoltest::ProtocolAppraisalFixture {
 
 TEST_F(ProtocolSendTest, ARegisteredSenderGetsTheProtocolAnUnregisteredBankIsToldAndGroup8SendsNothing) {
   std::vector<TKXDataObject*> sent;
-  SetProtocolSender(TProtocolSender::SendCredProtocol,
+  SetProtocolSender("SendCredProtocol",
                     [&sent](TKXReview&, TKXDataObject& record, TKXForm*) { sent.push_back(&record); });
   Methodology(1052);
   SendProtocol(review, protocol, nullptr);

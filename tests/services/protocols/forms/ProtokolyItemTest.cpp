@@ -267,12 +267,12 @@ TEST_F(ProtokolyItemTest, DeletingAProtocolClosesItsEditorAndSendingGoesToTheAct
   TKXDataObject& record = NewProtocol();
   QPointer<TFProtokolyItem> editor = &Open(record, 21);
   std::vector<TKXDataObject*> sent;
-  SetProtocolSender(TProtocolSender::SendHbProtocol,
+  SetProtocolSender("SendHbProtocol",
                     [&sent](TKXReview&, TKXDataObject& protocol, TKXForm*) { sent.push_back(&protocol); });
   SendFromActiveProtocolEditor();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], &record);
-  SetProtocolSender(TProtocolSender::SendHbProtocol, nullptr);
+  SetProtocolSender("SendHbProtocol", nullptr);
 
   CloseProtocolEditorsOf(&record);
   EXPECT_TRUE(editor.isNull());
