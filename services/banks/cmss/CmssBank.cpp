@@ -31,7 +31,10 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
                .preset = &kCsobBuildingSocietyPreset,
                .appraisalNumberCheck = CheckCmssAppraisalNumber},
      .riskBit = 6,
-     .templateFlags = {"IsCMSS"}},
+     .templateFlags = {"IsCMSS"},
+     .appraiser = {.settingsKey = "CMSS",
+                   .inProtocols = true,
+                   .appraisalNumber = TBankAppraisalNumber::BankYearNumber}},
 };
 
 constexpr TBankDelivery kCmssBankDeliveries[] = {

@@ -28,7 +28,8 @@ constexpr TBankMethodology kEquaBankMethodologies[] = {
      .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa, .appraisalNumberCheck = CheckEquaAppraisalNumber},
      .riskBit = 16,
      .templateFlags = {"IsEQ"},
-     .reportValues = BankReportValues::EqAppraisalId},
+     .reportValues = BankReportValues::EqAppraisalId,
+     .appraiser = {.settingsKey = "Equabank", .appraisalNumber = TBankAppraisalNumber::BankNumberYear}},
 };
 
 constexpr TBankDelivery kEquaBankDeliveries[] = {

@@ -111,7 +111,8 @@ const TBank& HsBank() {
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
-                                          .agriculturalLand = true},
+                                          .agriculturalLand = true,
+                                          .appraiser = {.settingsKey = "HS", .inProtocols = true}},
                           .deliveries = kHsBankDeliveries};
   return bank;
 }

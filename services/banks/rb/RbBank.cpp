@@ -76,7 +76,8 @@ const TBank& RbBank() {
                                           .methodologies = kRbBankMethodologies,
                                           .groupFlags = {"IsRBGroup"},
                                           .energyReport = TBankEnergyReport::MainSource,
-                                          .energyReportFlag = "IsESG_RB"},
+                                          .energyReportFlag = "IsESG_RB",
+                                          .appraiser = {.settingsKey = "RB", .prefix = "S-"}},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions};
   return bank;

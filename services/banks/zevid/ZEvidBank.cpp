@@ -41,7 +41,8 @@ const TBank& ZEvidBank() {
   static const TBank bank{.description = {.id = "zevid",
                                           .group = 6,
                                           .methodologies = kZEvidBankMethodologies,
-                                          .groupFlags = {"IsmBank", "PrintCenaPozemku"}},
+                                          .groupFlags = {"IsmBank", "PrintCenaPozemku"},
+                                          .appraiser = {.settingsKey = "zEvid", .inProtocols = true}},
                           .deliveries = kZEvidBankDeliveries,
                           .reportFunctions = kZEvidBankReportFunctions};
   return bank;
