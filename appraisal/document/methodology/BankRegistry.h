@@ -15,6 +15,10 @@
 // bank's services install it (appraisal/review/report/ReportServices.h).
 enum class BankReportValues : std::uint8_t { HbPledgeValues, EqAppraisalId, Count };
 
+// The bank's own check of an appraisal, which the bank's services install
+// (appraisal/review/check/AppraisalCheck.h).
+enum class BankCheck : std::uint8_t { Hs, Cmss, Hb, Rb, Bh, Lb, Mb, Ge, Ckom, Eq, Cred, Investown, Artesa, Count };
+
 // How the XML exports give the appraisal number for the bank.
 enum class TBankAppraisalNumber : std::uint8_t {
   AsTyped,
@@ -61,6 +65,8 @@ struct TBankMethodology {
   BankReportValues reportValues = BankReportValues::Count;
   // The appraiser's number for this methodology alone, before the bank's.
   TBankAppraiser appraiser{};
+  // The check of an appraisal of this methodology alone, before the bank's; Count: the bank's.
+  BankCheck check = BankCheck::Count;
 };
 
 // The risks page of the bank's appraisals.
@@ -104,6 +110,9 @@ struct TBankDescription {
   bool agriculturalLand = false;
   // The appraiser's number for every code of the group, where the code's entry names none.
   TBankAppraiser appraiser{};
+  // The check of an appraisal of every code of the group, where the code's entry names none;
+  // Count: none.
+  BankCheck check = BankCheck::Count;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -42,7 +42,8 @@ const TBank& ArtesaBank() {
   static const TBank bank{.description = {.id = "artesa",
                                           .group = 107,
                                           .methodologies = kArtesaBankMethodologies,
-                                          .appraiser = {.settingsKey = "Artesa"}},
+                                          .appraiser = {.settingsKey = "Artesa"},
+                                          .check = BankCheck::Artesa},
                           .deliveries = kArtesaBankDeliveries,
                           .reportFunctions = kArtesaBankReportFunctions};
   return bank;

@@ -41,9 +41,12 @@ constexpr TBankReportFunction kBhBankReportFunctions[] = {
 }  // namespace
 
 const TBank& BhBank() {
-  static const TBank bank{
-      .description = {.id = "bh", .group = 4, .methodologies = kBhBankMethodologies, .groupFlags = {"IsBHGroup"}},
-      .deliveries = kBhBankDeliveries,
-      .reportFunctions = kBhBankReportFunctions};
+  static const TBank bank{.description = {.id = "bh",
+                                          .group = 4,
+                                          .methodologies = kBhBankMethodologies,
+                                          .groupFlags = {"IsBHGroup"},
+                                          .check = BankCheck::Bh},
+                          .deliveries = kBhBankDeliveries,
+                          .reportFunctions = kBhBankReportFunctions};
   return bank;
 }

@@ -25,8 +25,11 @@ constexpr TBankReportFunction kCkomBankReportFunctions[] = {
 }  // namespace
 
 const TBank& CkomBank() {
-  static const TBank bank{
-      .description = {.id = "ckom", .group = 8, .methodologies = kCkomBankMethodologies, .groupFlags = {"IsCKOMGroup"}},
-      .reportFunctions = kCkomBankReportFunctions};
+  static const TBank bank{.description = {.id = "ckom",
+                                          .group = 8,
+                                          .methodologies = kCkomBankMethodologies,
+                                          .groupFlags = {"IsCKOMGroup"},
+                                          .check = BankCheck::Ckom},
+                          .reportFunctions = kCkomBankReportFunctions};
   return bank;
 }

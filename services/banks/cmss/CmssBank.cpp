@@ -32,9 +32,8 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
                .appraisalNumberCheck = CheckCmssAppraisalNumber},
      .riskBit = 6,
      .templateFlags = {"IsCMSS"},
-     .appraiser = {.settingsKey = "CMSS",
-                   .inProtocols = true,
-                   .appraisalNumber = TBankAppraisalNumber::BankYearNumber}},
+     .appraiser = {.settingsKey = "CMSS", .inProtocols = true, .appraisalNumber = TBankAppraisalNumber::BankYearNumber},
+     .check = BankCheck::Cmss},
 };
 
 constexpr TBankDelivery kCmssBankDeliveries[] = {

@@ -96,7 +96,8 @@ const TBank& CsobBank() {
                                           .groupFlags = {"IsHBGroup", "PrintCenaPozemku"},
                                           .risksPage = TBankRisksPage::MortgageBank,
                                           .energyReport = TBankEnergyReport::MainSource,
-                                          .energyReportFlag = "IsESG_HB"},
+                                          .energyReportFlag = "IsESG_HB",
+                                          .check = BankCheck::Hb},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions};
   return bank;

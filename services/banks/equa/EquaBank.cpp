@@ -45,8 +45,9 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 }  // namespace
 
 const TBank& EquaBank() {
-  static const TBank bank{.description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies},
-                          .deliveries = kEquaBankDeliveries,
-                          .reportFunctions = kEquaBankReportFunctions};
+  static const TBank bank{
+      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq},
+      .deliveries = kEquaBankDeliveries,
+      .reportFunctions = kEquaBankReportFunctions};
   return bank;
 }

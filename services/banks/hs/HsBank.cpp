@@ -112,7 +112,8 @@ const TBank& HsBank() {
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
                                           .agriculturalLand = true,
-                                          .appraiser = {.settingsKey = "HS", .inProtocols = true}},
+                                          .appraiser = {.settingsKey = "HS", .inProtocols = true},
+                                          .check = BankCheck::Hs},
                           .deliveries = kHsBankDeliveries};
   return bank;
 }

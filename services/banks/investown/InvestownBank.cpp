@@ -45,7 +45,8 @@ const TBank& InvestownBank() {
                                           .group = 106,
                                           .methodologies = kInvestownBankMethodologies,
                                           .groupFlags = {"PrintCenaPozemku"},
-                                          .appraiser = {.settingsKey = "Investown"}},
+                                          .appraiser = {.settingsKey = "Investown"},
+                                          .check = BankCheck::Investown},
                           .deliveries = kInvestownBankDeliveries,
                           .reportFunctions = kInvestownBankReportFunctions};
   return bank;

@@ -77,7 +77,8 @@ const TBank& RbBank() {
                                           .groupFlags = {"IsRBGroup"},
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_RB",
-                                          .appraiser = {.settingsKey = "RB", .prefix = "S-"}},
+                                          .appraiser = {.settingsKey = "RB", .prefix = "S-"},
+                                          .check = BankCheck::Rb},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions};
   return bank;

@@ -42,7 +42,8 @@ const TBank& ZEvidBank() {
                                           .group = 6,
                                           .methodologies = kZEvidBankMethodologies,
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"},
-                                          .appraiser = {.settingsKey = "zEvid", .inProtocols = true}},
+                                          .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
+                                          .check = BankCheck::Mb},
                           .deliveries = kZEvidBankDeliveries,
                           .reportFunctions = kZEvidBankReportFunctions};
   return bank;
