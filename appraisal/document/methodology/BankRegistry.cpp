@@ -54,3 +54,10 @@ const TBankMethodology* FindBankMethodology(std::uint32_t code) {
       if (entry.code == code) return &entry;
   return nullptr;
 }
+
+const TBankAppraiser* BankAppraiserOf(std::uint32_t code) {
+  if (const TBankMethodology* entry = FindBankMethodology(code); entry && entry->appraiser.settingsKey)
+    return &entry->appraiser;
+  if (const TBankDescription* bank = BankOfGroup(code / 10); bank && bank->appraiser.settingsKey) return &bank->appraiser;
+  return nullptr;
+}

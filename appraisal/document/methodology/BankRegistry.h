@@ -15,6 +15,32 @@
 // bank's services install it (appraisal/review/report/ReportServices.h).
 enum class BankReportValues : std::uint8_t { HbPledgeValues, EqAppraisalId, Count };
 
+// The bank's own check of an appraisal, which the bank's services install
+// (appraisal/review/check/AppraisalCheck.h).
+enum class BankCheck : std::uint8_t { Hs, Cmss, Hb, Rb, Bh, Lb, Mb, Ge, Ckom, Eq, Cred, Investown, Artesa, Count };
+
+// How the XML exports give the appraisal number for the bank.
+enum class TBankAppraisalNumber : std::uint8_t {
+  AsTyped,
+  // "<the appraiser's number with the bank>/<the year's last two digits>/<the number typed>".
+  BankYearNumber,
+  // "<the appraiser's number with the bank>/<the number typed>/<the year>".
+  BankNumberYear,
+};
+
+// The number under which the bank knows the appraiser, which the XML exports give in place of
+// the appraiser's own.
+struct TBankAppraiser {
+  // The bank's key in the banks' settings, whose "Osobni cislo" is the number ("HS"); null: the
+  // appraiser's own number.
+  const char* settingsKey = nullptr;
+  // Put before a number that does not hold it yet ("S-"); an empty number stays empty.
+  const char* prefix = nullptr;
+  // The protocols' XML gives the number too.
+  bool inProtocols = false;
+  TBankAppraisalNumber appraisalNumber = TBankAppraisalNumber::AsTyped;
+};
+
 // One methodology entry of a bank in the methodology lists.
 struct TBankMethodology {
   std::uint16_t code;
@@ -37,6 +63,10 @@ struct TBankMethodology {
   std::array<const char*, 2> detailFlags{};
   // The bank's computation of the report's values for its appraisals; Count: none.
   BankReportValues reportValues = BankReportValues::Count;
+  // The appraiser's number for this methodology alone, before the bank's.
+  TBankAppraiser appraiser{};
+  // The check of an appraisal of this methodology alone, before the bank's; Count: the bank's.
+  BankCheck check = BankCheck::Count;
 };
 
 // The risks page of the bank's appraisals.
@@ -78,6 +108,11 @@ struct TBankDescription {
   // the templates' "IsPuda" and "IsPudaNew", not a residential property, and the recapitulation
   // sums the parcels' usual prices.
   bool agriculturalLand = false;
+  // The appraiser's number for every code of the group, where the code's entry names none.
+  TBankAppraiser appraiser{};
+  // The check of an appraisal of every code of the group, where the code's entry names none;
+  // Count: none.
+  BankCheck check = BankCheck::Count;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.
@@ -113,3 +148,6 @@ const TBankDescription* BankOfMethodology(std::uint32_t code);
 const TBankDescription* BankOfGroup(std::uint32_t group);
 // The first entry of the code in the registration order, or null.
 const TBankMethodology* FindBankMethodology(std::uint32_t code);
+// The appraiser's number of the code's entry, else of the bank of its group; null when neither
+// names a bank's key.
+const TBankAppraiser* BankAppraiserOf(std::uint32_t code);

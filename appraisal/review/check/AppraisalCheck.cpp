@@ -178,22 +178,12 @@ IBankAppraisalCheck* SetBankAppraisalCheck(BankCheck bank, IBankAppraisalCheck* 
 }
 
 BankCheck BankCheckOf(std::int16_t methodologyCode) {
-  switch (MethodologyGroup(methodologyCode)) {
-    case 1: return BankCheck::Hs;
-    case 2: return methodologyCode == 25 ? BankCheck::Cmss : BankCheck::Hb;
-    case 3: return BankCheck::Rb;
-    case 4: return BankCheck::Bh;
-    case 5: return BankCheck::Lb;
-    case 6: return BankCheck::Mb;
-    case 7: return BankCheck::Ge;
-    case 8:
-    case 900: return BankCheck::Ckom;
-    case 100: return BankCheck::Eq;
-    case 105: return BankCheck::Cred;
-    case 106: return BankCheck::Investown;
-    case 107: return BankCheck::Artesa;
-    default: return BankCheck::Count;
-  }
+  // A negative code is no bank's.
+  if (methodologyCode <= 0) return BankCheck::Count;
+  const TBankMethodology* entry = FindBankMethodology(std::uint32_t(methodologyCode));
+  if (entry && entry->check != BankCheck::Count) return entry->check;
+  const TBankDescription* bank = BankOfGroup(MethodologyGroup(methodologyCode));
+  return bank ? bank->check : BankCheck::Count;
 }
 
 bool CheckBuildingOnLv(std::uint32_t index, TKXDataObject* identification, std::int16_t propertyType, bool futureLists,

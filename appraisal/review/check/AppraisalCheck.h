@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appraisal/document/methodology/BankRegistry.h"
+
 #include <array>
 #include <cstdint>
 
@@ -36,11 +38,11 @@ class IBankAppraisalCheck {
   virtual void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) = 0;
 };
 
-enum class BankCheck : std::uint8_t { Hs, Cmss, Hb, Rb, Bh, Lb, Mb, Ge, Ckom, Eq, Cred, Investown, Artesa, Count };
 
 // Installs the bank's check (null removes it); returns the one it replaces.
 IBankAppraisalCheck* SetBankAppraisalCheck(BankCheck bank, IBankAppraisalCheck* check);
-// The bank whose check the methodology code asks for; Count when none.
+// The check the methodology code asks for: its bank entry's, else its group's bank's; Count when
+// none (BankRegistry.h).
 BankCheck BankCheckOf(std::int16_t methodologyCode);
 
 // Adds the findings of the appraisal to the list; the result is always 0.

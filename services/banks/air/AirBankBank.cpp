@@ -28,7 +28,8 @@ constexpr TBankMethodology kAirBankBankMethodologies[] = {
                .bankButton = true,
                .preset = &kAirBankPreset},
      .riskBit = 18,
-     .templateFlags = {"IsAIR"}},
+     .templateFlags = {"IsAIR"},
+     .appraiser = {.settingsKey = "Airbank"}},
 };
 
 constexpr TBankDelivery kAirBankBankDeliveries[] = {

@@ -39,7 +39,11 @@ constexpr TBankReportFunction kArtesaBankReportFunctions[] = {
 }  // namespace
 
 const TBank& ArtesaBank() {
-  static const TBank bank{.description = {.id = "artesa", .group = 107, .methodologies = kArtesaBankMethodologies},
+  static const TBank bank{.description = {.id = "artesa",
+                                          .group = 107,
+                                          .methodologies = kArtesaBankMethodologies,
+                                          .appraiser = {.settingsKey = "Artesa"},
+                                          .check = BankCheck::Artesa},
                           .deliveries = kArtesaBankDeliveries,
                           .reportFunctions = kArtesaBankReportFunctions};
   return bank;

@@ -45,10 +45,13 @@ constexpr TProtocolTraitRow kBhProtocolTraits[] = {
 }  // namespace
 
 const TBank& BhBank() {
-  static const TBank bank{
-      .description = {.id = "bh", .group = 4, .methodologies = kBhBankMethodologies, .groupFlags = {"IsBHGroup"}},
-      .deliveries = kBhBankDeliveries,
-      .reportFunctions = kBhBankReportFunctions,
-      .protocolTraits = kBhProtocolTraits};
+  static const TBank bank{.description = {.id = "bh",
+                                          .group = 4,
+                                          .methodologies = kBhBankMethodologies,
+                                          .groupFlags = {"IsBHGroup"},
+                                          .check = BankCheck::Bh},
+                          .deliveries = kBhBankDeliveries,
+                          .reportFunctions = kBhBankReportFunctions,
+                          .protocolTraits = kBhProtocolTraits};
   return bank;
 }

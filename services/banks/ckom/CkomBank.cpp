@@ -29,9 +29,12 @@ constexpr TProtocolTraitRow kCkomProtocolTraits[] = {
 }  // namespace
 
 const TBank& CkomBank() {
-  static const TBank bank{
-      .description = {.id = "ckom", .group = 8, .methodologies = kCkomBankMethodologies, .groupFlags = {"IsCKOMGroup"}},
-      .reportFunctions = kCkomBankReportFunctions,
-      .protocolTraits = kCkomProtocolTraits};
+  static const TBank bank{.description = {.id = "ckom",
+                                          .group = 8,
+                                          .methodologies = kCkomBankMethodologies,
+                                          .groupFlags = {"IsCKOMGroup"},
+                                          .check = BankCheck::Ckom},
+                          .reportFunctions = kCkomBankReportFunctions,
+                          .protocolTraits = kCkomProtocolTraits};
   return bank;
 }

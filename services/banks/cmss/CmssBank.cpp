@@ -31,7 +31,9 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
                .preset = &kCsobBuildingSocietyPreset,
                .appraisalNumberCheck = CheckCmssAppraisalNumber},
      .riskBit = 6,
-     .templateFlags = {"IsCMSS"}},
+     .templateFlags = {"IsCMSS"},
+     .appraiser = {.settingsKey = "CMSS", .inProtocols = true, .appraisalNumber = TBankAppraisalNumber::BankYearNumber},
+     .check = BankCheck::Cmss},
 };
 
 constexpr TBankDelivery kCmssBankDeliveries[] = {

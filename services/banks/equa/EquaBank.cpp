@@ -28,7 +28,8 @@ constexpr TBankMethodology kEquaBankMethodologies[] = {
      .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa, .appraisalNumberCheck = CheckEquaAppraisalNumber},
      .riskBit = 16,
      .templateFlags = {"IsEQ"},
-     .reportValues = BankReportValues::EqAppraisalId},
+     .reportValues = BankReportValues::EqAppraisalId,
+     .appraiser = {.settingsKey = "Equabank", .appraisalNumber = TBankAppraisalNumber::BankNumberYear}},
 };
 
 constexpr TBankDelivery kEquaBankDeliveries[] = {
@@ -44,8 +45,9 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 }  // namespace
 
 const TBank& EquaBank() {
-  static const TBank bank{.description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies},
-                          .deliveries = kEquaBankDeliveries,
-                          .reportFunctions = kEquaBankReportFunctions};
+  static const TBank bank{
+      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq},
+      .deliveries = kEquaBankDeliveries,
+      .reportFunctions = kEquaBankReportFunctions};
   return bank;
 }

@@ -39,8 +39,9 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
 }  // namespace
 
 const TBank& GeBank() {
-  static const TBank bank{.description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies},
-                          .deliveries = kGeBankDeliveries,
-                          .reportFunctions = kGeBankReportFunctions};
+  static const TBank bank{
+      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge},
+      .deliveries = kGeBankDeliveries,
+      .reportFunctions = kGeBankReportFunctions};
   return bank;
 }

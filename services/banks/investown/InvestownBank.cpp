@@ -44,7 +44,9 @@ const TBank& InvestownBank() {
   static const TBank bank{.description = {.id = "investown",
                                           .group = 106,
                                           .methodologies = kInvestownBankMethodologies,
-                                          .groupFlags = {"PrintCenaPozemku"}},
+                                          .groupFlags = {"PrintCenaPozemku"},
+                                          .appraiser = {.settingsKey = "Investown"},
+                                          .check = BankCheck::Investown},
                           .deliveries = kInvestownBankDeliveries,
                           .reportFunctions = kInvestownBankReportFunctions};
   return bank;

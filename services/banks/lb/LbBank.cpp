@@ -31,7 +31,8 @@ const TBank& LbBank() {
   static const TBank bank{.description = {.id = "lb",
                                           .group = 5,
                                           .methodologies = kLbBankMethodologies,
-                                          .groupFlags = {"IsZAZI", "PrintCenaPozemku"}},
+                                          .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
+                                          .check = BankCheck::Lb},
                           .deliveries = kLbBankDeliveries,
                           .reportFunctions = kLbBankReportFunctions};
   return bank;

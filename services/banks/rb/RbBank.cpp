@@ -84,7 +84,9 @@ const TBank& RbBank() {
                                           .methodologies = kRbBankMethodologies,
                                           .groupFlags = {"IsRBGroup"},
                                           .energyReport = TBankEnergyReport::MainSource,
-                                          .energyReportFlag = "IsESG_RB"},
+                                          .energyReportFlag = "IsESG_RB",
+                                          .appraiser = {.settingsKey = "RB", .prefix = "S-"},
+                                          .check = BankCheck::Rb},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions,
                           .protocolTraits = kRbProtocolTraits};

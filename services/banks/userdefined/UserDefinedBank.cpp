@@ -32,9 +32,11 @@ constexpr TBankReportFunction kUserDefinedBankReportFunctions[] = {
 }  // namespace
 
 const TBank& UserDefinedBank() {
-  static const TBank bank{
-      .description = {.id = "userdefined", .group = 900, .methodologies = kUserDefinedBankMethodologies},
-      .deliveries = kUserDefinedBankDeliveries,
-      .reportFunctions = kUserDefinedBankReportFunctions};
+  static const TBank bank{.description = {.id = "userdefined",
+                                          .group = 900,
+                                          .methodologies = kUserDefinedBankMethodologies,
+                                          .check = BankCheck::Ckom},
+                          .deliveries = kUserDefinedBankDeliveries,
+                          .reportFunctions = kUserDefinedBankReportFunctions};
   return bank;
 }

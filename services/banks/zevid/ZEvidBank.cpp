@@ -41,7 +41,9 @@ const TBank& ZEvidBank() {
   static const TBank bank{.description = {.id = "zevid",
                                           .group = 6,
                                           .methodologies = kZEvidBankMethodologies,
-                                          .groupFlags = {"IsmBank", "PrintCenaPozemku"}},
+                                          .groupFlags = {"IsmBank", "PrintCenaPozemku"},
+                                          .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
+                                          .check = BankCheck::Mb},
                           .deliveries = kZEvidBankDeliveries,
                           .reportFunctions = kZEvidBankReportFunctions};
   return bank;

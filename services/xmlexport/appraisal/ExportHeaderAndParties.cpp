@@ -1,5 +1,6 @@
 #include "services/xmlexport/appraisal/ExportHeaderAndParties.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/common/ContactFormatting.h"
@@ -23,20 +24,15 @@ AnsiString BankNumber(TKXDataObject* banks, const char* bank) {
   return HeaderTextItem(banks, (std::string(bank) + ".Osobni cislo").c_str());
 }
 
-// The RB number carries "S-" in front, unless it holds one already. An empty number stays
-// empty, so that the required element is reported instead of a number "S-" that means nothing.
-AnsiString RbAppraiserNumber(const AnsiString& number) {
-  if (number.empty() || number.find("S-") != AnsiString::npos) return number;
-  return "S-" + number;
+// The number with its bank's prefix, unless it holds one already. An empty number stays empty,
+// so that the required element is reported instead of a number "S-" that means nothing.
+AnsiString PrefixedNumber(const AnsiString& number, const char* prefix) {
+  if (!prefix || number.empty() || number.find(prefix) != AnsiString::npos) return number;
+  return prefix + number;
 }
 
-AnsiString AppraiserNumber(const AppraisalExportContext& context, TKXDataObject* user, TKXDataObject* banks) {
-  if (context.methodologyGroup == 1) return BankNumber(banks, "HS");
-  if (context.methodologyGroup == 6) return BankNumber(banks, "zEvid");
-  if (context.methodology == 25) return BankNumber(banks, "CMSS");
-  if (context.methodology == 1001) return BankNumber(banks, "Equabank");
-  if (context.methodologyGroup == 3) return RbAppraiserNumber(BankNumber(banks, "RB"));
-  if (context.methodology == 1041) return BankNumber(banks, "Airbank");
+AnsiString AppraiserNumber(const TBankAppraiser* bank, TKXDataObject* user, TKXDataObject* banks) {
+  if (bank) return PrefixedNumber(BankNumber(banks, bank->settingsKey), bank->prefix);
   return HeaderTextItem(user, "Os cislo");
 }
 
@@ -61,18 +57,17 @@ void ExportAppraiserAndNumber(const AppraisalExportContext& context, TKXDataObje
   target->SetString("ExterniOdhadceJmeno", TKXString(FormatPersonName(user->GetDataObject("Znalec"))));
   target->SetString("ExterniOdhadceKrestni", user->GetString("Znalec.Jmeno"));
   target->SetString("ExterniOdhadcePrijmeni", user->GetString("Znalec.Prijmeni"));
-  target->SetString("ExterniOdhadceId", TKXString(AppraiserNumber(context, user, banks)));
+  // A negative code is no bank's.
+  const TBankAppraiser* bank = context.methodology > 0 ? BankAppraiserOf(std::uint32_t(context.methodology)) : nullptr;
+  target->SetString("ExterniOdhadceId", TKXString(AppraiserNumber(bank, user, banks)));
   const AnsiString date = HeaderTextItem(context.titlePage, "Datum vyhotoveni");
   const AnsiString number = HeaderTextItem(context.titlePage, "Cislo odhadu");
   AnsiString appraisalNumber = number;
-  if (context.methodology == 25) {
-    appraisalNumber = JoinedAppraisalNumber({BankNumber(banks, "CMSS"), LastCharacters(date, 2), number});
-  } else if (context.methodology == 1001) {
-    appraisalNumber = JoinedAppraisalNumber({BankNumber(banks, "Equabank"), number, LastCharacters(date, 4)});
-  } else if (context.methodologyGroup == 106) {
-    target->SetString("ExterniOdhadceId", TKXString(BankNumber(banks, "Investown")));
-  } else if (context.methodologyGroup == 107) {
-    target->SetString("ExterniOdhadceId", TKXString(BankNumber(banks, "Artesa")));
+  const TBankAppraisalNumber form = bank ? bank->appraisalNumber : TBankAppraisalNumber::AsTyped;
+  if (form == TBankAppraisalNumber::BankYearNumber) {
+    appraisalNumber = JoinedAppraisalNumber({BankNumber(banks, bank->settingsKey), LastCharacters(date, 2), number});
+  } else if (form == TBankAppraisalNumber::BankNumberYear) {
+    appraisalNumber = JoinedAppraisalNumber({BankNumber(banks, bank->settingsKey), number, LastCharacters(date, 4)});
   }
   target->SetString("CisloOdhadu", TKXString(appraisalNumber));
 }

@@ -1,5 +1,6 @@
 #include "services/xmlexport/protocol/ProtocolHeaderAndParties.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/common/ContactFormatting.h"
@@ -8,15 +9,16 @@
 #include "services/xmlexport/protocol/ProtocolExportContext.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
 // The number under which the methodology's bank knows the appraiser; the appraiser's general
 // number for the others.
 TKXString ProtocolAppraiserNumber(const ProtocolExportContext& context, TKXDataObject& user, TKXDataObject& banks) {
-  if (context.methodologyGroup == 1) return banks.GetString("HS.Osobni cislo");
-  if (context.methodologyGroup == 6) return banks.GetString("zEvid.Osobni cislo");
-  if (context.methodology == 25) return banks.GetString("CMSS.Osobni cislo");
+  // A negative code is no bank's.
+  const TBankAppraiser* bank = context.methodology > 0 ? BankAppraiserOf(std::uint32_t(context.methodology)) : nullptr;
+  if (bank && bank->inProtocols) return banks.GetString((std::string(bank->settingsKey) + ".Osobni cislo").c_str());
   return user.GetString("Os cislo");
 }
 

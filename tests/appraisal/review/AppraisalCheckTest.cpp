@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/DataClassTesting.h"
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,10 @@ class RecordingBankCheck : public IBankAppraisalCheck {
   }
   std::vector<TKXDataObject*> calls;
 };
+
+// The bank of the clean appraisal's methodology, whose check the tests install.
+constexpr TBankMethodology kCheckedEntries[] = {{.code = 11, .name = "checked"}};
+const TBankDescription kCheckedBank{.id = "checked", .group = 1, .methodologies = kCheckedEntries, .check = BankCheck::Hs};
 
 class AppraisalCheckTest : public ::testing::Test {
  protected:
@@ -150,6 +155,7 @@ class AppraisalCheckTest : public ::testing::Test {
   TKXDataClassObject building{&standInCheckMethod};
   TKXDataClassObject land{&standInCheckMethod};
   TAppraisalCheckInput input{nullptr, root, {}, nullptr};
+  ScopedBankRegistry banks{&kCheckedBank};
   RecordingBankCheck bank;
   IBankAppraisalCheck* previous = nullptr;
 };
@@ -169,13 +175,20 @@ TEST_F(AppraisalCheckTest, AppraisalWithoutBuildingObjectIsStillCheckedToTheEnd)
   EXPECT_EQ(bank.calls.size(), 1u);
 }
 
-TEST_F(AppraisalCheckTest, EachMethodologyGroupReachesItsBanksCheck) {
+// A code's own entry names its check before its group's bank does; a code no entry lists takes
+// its group's bank's.
+TEST_F(AppraisalCheckTest, EachMethodologyReachesItsBanksCheck) {
+  constexpr TBankMethodology mortgage[] = {{.code = 21, .name = "bank"}, {.code = 25, .name = "society", .check = BankCheck::Cmss}};
+  constexpr TBankMethodology unchecked[] = {{.code = 31, .name = "unchecked"}};
+  constexpr TBankMethodology own[] = {{.code = 9001, .name = "own"}};
+  const TBankDescription mortgageBank{.id = "mortgage", .group = 2, .methodologies = mortgage, .check = BankCheck::Hb};
+  const TBankDescription uncheckedBank{.id = "unchecked", .group = 3, .methodologies = unchecked};
+  const TBankDescription ownBank{.id = "own", .group = 900, .methodologies = own, .check = BankCheck::Ckom};
+  ScopedBankRegistry registry{&kCheckedBank, &mortgageBank, &uncheckedBank, &ownBank};
   const std::pair<std::int16_t, BankCheck> cases[] = {
-      {11, BankCheck::Hs},    {25, BankCheck::Cmss},   {21, BankCheck::Hb},         {31, BankCheck::Rb},
-      {41, BankCheck::Bh},    {51, BankCheck::Lb},     {61, BankCheck::Mb},         {71, BankCheck::Ge},
-      {81, BankCheck::Ckom},  {9001, BankCheck::Ckom}, {1001, BankCheck::Eq},       {1051, BankCheck::Cred},
-      {1061, BankCheck::Investown}, {1071, BankCheck::Artesa}, {1011, BankCheck::Count}, {1021, BankCheck::Count},
-      {1041, BankCheck::Count},
+      {11, BankCheck::Hs},   {19, BankCheck::Hs},      {21, BankCheck::Hb},      {25, BankCheck::Cmss},
+      {26, BankCheck::Hb},   {31, BankCheck::Count},   {9001, BankCheck::Ckom},  {9002, BankCheck::Ckom},
+      {41, BankCheck::Count}, {0, BankCheck::Count},   {-11, BankCheck::Count},
   };
   for (const auto& [code, expected] : cases) EXPECT_EQ(BankCheckOf(code), expected) << code;
 }

@@ -140,6 +140,8 @@ TEST_F(ProtocolExportTest, TheAppraiserNumberComesFromTheBankOfTheMethodology) {
   } cases[] = {
       {11, false, "HS-1", "1"}, {11, true, "HS-1", "2"},  {61, false, "ZE-6", "1"},
       {25, false, "CM-25", "1"}, {41, true, "77", "1"},
+      // The banks that know the appraiser's number only in the appraisal's XML.
+      {31, false, "77", "1"},   {1001, false, "77", "1"}, {1061, false, "77", "1"},
   };
   for (const auto& c : cases) {
     Root().SetDword("Titulni strana.Metodika", c.methodology);
