@@ -33,20 +33,6 @@ inline constexpr KnownUnresolvedRecordPath kKnownUnresolvedRecordPaths[] = {
     {"DC_OBSOLETE", "Vyt\341p\354n\355"},
     // The land method's parcels asked as "Pozemky.SPodil 1", without an index (ZaziExportTest).
     {"DC_POZEMKY_PM", "Pozemky.SPodil 1"},
-    // A grid's pattern controls load against the form's record, which holds the list and not
-    // the columns' items, before the grid marks them as patterns (GridTest,
-    // CostIndicatorWindowsTest).
-    {"DC_THU_ITEM", "OP"},
-    {"DC_THU_ITEM", "PC"},
-    {"DC_T_GRID_ROOT", "Druh"},
-    {"DC_T_GRID_ROOT", "Hotovo"},
-    {"DC_T_GRID_ROOT", "Nazev"},
-    {"DC_T_GRID_ROOT", "Nazvy"},
-    {"DC_T_GRID_ROOT", "Pocet"},
-    {"DC_T_GRID_ROOT", "Pozn"},
-    {"DC_T_GRID_ROOT", "Stavy"},
-    {"DC_T_GRID_ROOT", "Volba"},
-    {"DC_T_GRID_ROOT", "Vyraz"},
 };
 
 inline bool IsKnownUnresolvedRecordPath(const char* className, const char* path) {
