@@ -13,17 +13,6 @@ struct KnownUnresolvedRecordPath {
 };
 
 inline constexpr KnownUnresolvedRecordPath kKnownUnresolvedRecordPaths[] = {
-    // OptionGroup asked of the options of a test program whose start-up declares no option
-    // classes (ValuationMethodsTest, WsdpFixture).
-    {"", "Browser"},
-    {"", "Print"},
-    // The title page, undeclared in the comparison methods' test program: ValuationMethodsTest's
-    // set-up and TakeOverRentRollRows (RentRollTakeOverTest) write and read items of a class
-    // without rows.
-    {"", "Druh casti"},
-    {"", "Metodika"},
-    {"", "Typ nemovitosti"},
-    {"", "Typ stavby"},
     // TFFCFunkcniCelky binds its check box and sheet to items of the identification record,
     // while FFCIdentifikaceFrameTest gives it a deed.
     {"DC_LV", "IsNeregistrovane BS"},

@@ -1,6 +1,5 @@
 #include "appraisal/identification/forms/FFCFunkcniCelky.h"
 
-#include "OptionClassesOnce.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/sheet/KXSheet.h"
@@ -94,7 +93,6 @@ TEST_F(FFCFunkcniCelkyTest, EachModeShowsItsTitleAndTheButtonsOfItsRows) {
 }
 
 TEST_F(FFCFunkcniCelkyTest, ThePhysicalDeletionIsOfferedToTheAppraiserOfThatPersonalNumberOnly) {
-  DeclareOptionClassesOnce();
   for (const char* number : {"K-7081", "K-7082"}) {
     FreeOptions();
     OptionGroup(ogUser)->SetString("Os cislo", number);
