@@ -13,10 +13,6 @@ struct KnownUnresolvedRecordPath {
 };
 
 inline constexpr KnownUnresolvedRecordPath kKnownUnresolvedRecordPaths[] = {
-    // TFFCFunkcniCelky binds its check box and sheet to items of the identification record,
-    // while FFCIdentifikaceFrameTest gives it a deed.
-    {"DC_LV", "IsNeregistrovane BS"},
-    {"DC_LV", "Neregistrovane BS"},
     // The older generation's conversion hook (RunLegacyHook) asks the obsolete record for the
     // heating by its name with diacritics (LegacyAppraisalOpenTest).
     {"DC_OBSOLETE", "Vyt\341p\354n\355"},
