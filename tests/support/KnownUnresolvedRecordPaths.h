@@ -13,9 +13,6 @@ struct KnownUnresolvedRecordPath {
 };
 
 inline constexpr KnownUnresolvedRecordPath kKnownUnresolvedRecordPaths[] = {
-    // The older generation's conversion hook (RunLegacyHook) asks the obsolete record for the
-    // heating by its name with diacritics (LegacyAppraisalOpenTest).
-    {"DC_OBSOLETE", "Vyt\341p\354n\355"},
     // The land method's parcels asked as "Pozemky.SPodil 1", without an index (ZaziExportTest).
     {"DC_POZEMKY_PM", "Pozemky.SPodil 1"},
 };
