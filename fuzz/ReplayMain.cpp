@@ -16,7 +16,6 @@
 
 #include "ReplayHarnesses.h"
 #include "core/data/KXUnresolvedPaths.h"
-#include "tests/support/KnownUnresolvedRecordPaths.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
@@ -53,7 +52,6 @@ std::vector<std::uint8_t> Load(const std::filesystem::path& path) {
 // A record path that does not resolve stops the replay, as it fails a test in the test programs:
 // the program answers it with a fallback, so it shows nowhere else.
 void AbortOnUnresolvedPath(const char* className, const char* path, std::uint8_t requested) {
-  if (IsKnownUnresolvedRecordPath(className, path)) return;
   std::fprintf(stderr, "the record path \"%s\" does not resolve in the class %s (requested type %d)\n", path,
                className, int(requested));
   std::abort();

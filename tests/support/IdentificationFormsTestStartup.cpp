@@ -2,6 +2,7 @@
 
 #include "framework/controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "framework/document/FrameworkRegistration.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
@@ -9,11 +10,13 @@
 #include <QApplication>
 
 // The identification's frames are real widgets on the offscreen platform over title-deed
-// records. The application object is never destroyed, as the controls' tests keep theirs.
+// records; the pages read folders, logins and the owners' order from the options. The
+// application object is never destroyed, as the controls' tests keep theirs.
 void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();
+  RegisterOptionClasses();
   RegisterIdentificationClasses();
   static int argc = 1;
   static char name[] = "taxaro_appraisal_identification_forms_tests";

@@ -2,6 +2,8 @@
 #include "appraisal/sections/risks/EasementClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/overview/CollateralSuitability.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "appraisal/document/records/AttachmentRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "appraisal/document/yield/UnitComparisonYieldRecords.h"
@@ -24,6 +26,9 @@ void TestStartup() {
   RegisterCostMethodRecords();
   RegisterUnitComparisonYieldRecords();
   RegisterIdentificationClasses();
+  // The yield methods read the appraisal's title page.
+  RegisterSuitabilityClasses();
+  RegisterAppraisalDataClasses();
   RegisterEasementDataClasses();
   RegisterMarketDataClasses();
   RegisterComparablesDatabaseClasses();

@@ -1,6 +1,7 @@
 #include "TestStartup.h"
 
 #include "core/classes/KXRegistration.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/overview/CollateralSuitability.h"
 #include "appraisal/document/overview/FamilyHouseOverview.h"
 #include "appraisal/document/records/AppraisalRecords.h"
@@ -15,6 +16,8 @@ void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();
+  // The valuation of the methods reads the print options.
+  RegisterOptionClasses();
   RegisterIdentificationClasses();
   RegisterReviewDataClasses();
   RegisterAttachmentDataClasses();

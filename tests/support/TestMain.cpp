@@ -1,5 +1,4 @@
 #include "core/data/KXUnresolvedPaths.h"
-#include "KnownUnresolvedRecordPaths.h"
 #include "TestStartup.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,6 @@ namespace {
 // A record asked for an item its class lacks: in the program the answer is the fallback and a
 // setter stores nothing; in a test the test that asked fails, naming what it asked.
 void FailOnUnresolvedPath(const char* className, const char* path, std::uint8_t requested) {
-  if (IsKnownUnresolvedRecordPath(className, path)) return;
   ADD_FAILURE() << "the record path \"" << path << "\" does not resolve in the class " << className
                 << " (requested type " << int(requested) << ")";
 }

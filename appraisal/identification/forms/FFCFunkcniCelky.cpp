@@ -128,7 +128,7 @@ TCustomImageList* FcOverviewImages() {
 
 }  // namespace
 
-TFFCFunkcniCelky::TFFCFunkcniCelky(QWidget* owner) : TKXFrame(owner) {
+TFFCFunkcniCelky::TFFCFunkcniCelky(QWidget* owner, UnregisteredItems unregistered) : TKXFrame(owner) {
   setObjectName("FFCFunkcniCelky");
   resize(kFcOverviewWidth, 400);
   KXPanel1 = FcBlockPanel(this, "KXPanel1", 200);
@@ -136,8 +136,8 @@ TFFCFunkcniCelky::TFFCFunkcniCelky(QWidget* owner) : TKXFrame(owner) {
   KXPanel10 = FcBlockPanel(KXPanel8, "KXPanel10", 32);
   KXLabel16 = FcTitleLabel(KXPanel10, "KXLabel16", "Identifikace funkčního celku - budoucí stav"_cp, 12);
   BuildSections();
-  BuildButtons();
-  BuildSheet();
+  BuildButtons(unregistered.flag);
+  BuildSheet(unregistered.list);
   KXPanel4 = FcBlockPanel(this, "KXPanel4", 44);
   KXPanel7 = FcBlockPanel(KXPanel4, "KXPanel7", 44);
   KXButton12 = DialogButtonAt(KXPanel7, "KXButton12", "Zkontrolovat identifikaci nemovitostí a aktualizovat ocenění"_cp,
@@ -168,7 +168,7 @@ void TFFCFunkcniCelky::BuildSections() {
   for (TKXPanel* header : {PozemkyHeader, StavbyHeader, JednotkyHeader, PravaHeader}) header->hide();
 }
 
-void TFFCFunkcniCelky::BuildButtons() {
+void TFFCFunkcniCelky::BuildButtons(const char* unregisteredFlag) {
   KXPanel2 = FcBlockPanel(this, "KXPanel2", 120);
   KXPanel3 = FcBlockPanel(KXPanel2, "KXPanel3", kFcAddButtonsHeight);
   KXButton7 = DialogButtonAt(KXPanel3, "KXButton7", "Přidat parcelu"_cp, 6, 4, 170);
@@ -188,15 +188,15 @@ void TFFCFunkcniCelky::BuildButtons() {
   KXButton10->OnClick = [this](TKXWinControl*) { KXButton10Click(); };
   KXButton11->OnClick = [this](TKXWinControl*) { KXButton11Click(); };
   KXButton8->OnClick = [this](TKXWinControl*) { KXButton8Click(); };
-  KXCheckBox1 = DialogCheckAt(KXPanel2, "KXCheckBox1", "IsNeregistrovane BS", "Neregistrované nemovitosti"_cp, 6,
+  KXCheckBox1 = DialogCheckAt(KXPanel2, "KXCheckBox1", unregisteredFlag, "Neregistrované nemovitosti"_cp, 6,
                               kFcAddButtonsHeight + 4, 300);
   KXCheckBox1->OnChangeData = [this](TKXCheckBox*, bool value, bool) { KXCheckBox1ChangeData(value); };
 }
 
-void TFFCFunkcniCelky::BuildSheet() {
+void TFFCFunkcniCelky::BuildSheet(const char* unregisteredList) {
   KXSheet1 = new TKXSheet(KXPanel2);
   KXSheet1->setObjectName("KXSheet1");
-  KXSheet1->Reference = "Neregistrovane BS";
+  KXSheet1->Reference = unregisteredList;
   KXSheet1->SetAutoHeight(true);
   KXSheet1->setGeometry(6, kFcAddButtonsHeight + 30, kFcOverviewWidth - 12, 80);
   const struct {

@@ -33,8 +33,16 @@ class TFFCFunkcniCelky : public TKXFrame {
 
  public:
   enum Section { parcels, buildings, units, buildingRights };
+  // The items of the unregistered properties that the check box and the sheet edit.
+  struct UnregisteredItems {
+    const char* flag;
+    const char* list;
+  };
+  static constexpr UnregisteredItems kFutureUnregistered = {"IsNeregistrovane BS", "Neregistrovane BS"};
 
-  explicit TFFCFunkcniCelky(QWidget* owner);
+  // The frame loads its controls as it is made: a host that binds the unregistered properties
+  // to other items names them here.
+  explicit TFFCFunkcniCelky(QWidget* owner, UnregisteredItems unregistered = kFutureUnregistered);
   ~TFFCFunkcniCelky() override;
 
   void SetMode(std::uint8_t mode);
@@ -106,8 +114,8 @@ class TFFCFunkcniCelky : public TKXFrame {
   friend class TFunkcniCelkyRow;
 
   void BuildSections();
-  void BuildButtons();
-  void BuildSheet();
+  void BuildButtons(const char* unregisteredFlag);
+  void BuildSheet(const char* unregisteredList);
   template <class Row>
   std::int32_t ShowRows(Section section, TKXList* lvs, TKXList* items, bool scale);
   std::int32_t UpdateSection(Section section, int op);

@@ -35,11 +35,10 @@ TFFCFunkcniCelkyForm::TFFCFunkcniCelkyForm(QWidget* owner) : TKXForm(owner) {
   ScrollBox->setFrameShape(QFrame::NoFrame);
   ScrollBox->setWidgetResizable(false);
   ScrollBox->setGeometry(0, 0, kFcFormWidth, kFcFormHeight);
-  FFCFunkcniCelky1 = new TFFCFunkcniCelky(this);
+  // In this dialog the unregistered properties are those of the record it is given: the
+  // identification's current state, or the offer of the current state's items (a title deed).
+  FFCFunkcniCelky1 = new TFFCFunkcniCelky(this, {"IsNeregistrovane", "Neregistrovane"});
   FFCFunkcniCelky1->setObjectName("FFCFunkcniCelky1");
-  // In this dialog the unregistered properties are those of the current state.
-  FFCFunkcniCelky1->KXCheckBox1->Reference = "IsNeregistrovane";
-  FFCFunkcniCelky1->KXSheet1->Reference = "Neregistrovane";
   FFCFunkcniCelky1->HostDialog = this;
   ScrollBox->setWidget(FFCFunkcniCelky1);
   Loaded();

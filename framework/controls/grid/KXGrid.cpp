@@ -23,6 +23,18 @@ QObject* PatternOwner(QWidget* grid) {
   return grid->window();
 }
 
+// The owner's component of that name, if any.
+QObject* FindPattern(QObject* owner, const AnsiString& name) {
+  if (name.empty() || name[0] == '*') return nullptr;
+  return owner->findChild<QObject*>(QString::fromLatin1(name.c_str()));
+}
+
+// A pattern lends its cells its look and kind and holds no data of its own: its paths are those
+// of a list element's items, which the form's record that it would load from does not hold.
+void MarkAsPattern(QObject* pattern) {
+  if (auto* control = dynamic_cast<TKXWinControl*>(pattern)) control->ControlFunction = cfGridPattern;
+}
+
 }  // namespace
 
 TKXGrid::TKXGrid(QWidget* parent) : TKXStringGrid(parent) {
@@ -62,9 +74,13 @@ TKXList* TKXGrid::BoundList() const {
   return data->GetList(Reference.c_str());
 }
 
+// The patterns made by now are marked at once, so that loading the form passes them by; one made
+// later is marked when the grid finds its patterns.
 void TKXGrid::SetColControls(const std::vector<AnsiString>& names) {
   colControls_ = names;
   if (ColCount() != int(names.size())) SetColCount(int(names.size()));
+  QObject* owner = PatternOwner(this);
+  for (const AnsiString& name : names) MarkAsPattern(FindPattern(owner, name));
 }
 
 void TKXGrid::SetColumnObjects() {
@@ -73,9 +89,8 @@ void TKXGrid::SetColumnObjects() {
   QObject* owner = PatternOwner(this);
   patterns_.assign(std::size_t(ColCount()), nullptr);
   for (int col = 0; col < ColCount() && col < int(colControls_.size()); ++col) {
-    const AnsiString& name = colControls_[std::size_t(col)];
-    if (name.empty() || name[0] == '*') continue;
-    patterns_[std::size_t(col)] = owner->findChild<QObject*>(QString::fromLatin1(name.c_str()));
+    patterns_[std::size_t(col)] = FindPattern(owner, colControls_[std::size_t(col)]);
+    MarkAsPattern(patterns_[std::size_t(col)]);
   }
 }
 

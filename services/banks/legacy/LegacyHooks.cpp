@@ -200,7 +200,7 @@ const LegacyHookKind kSporitelnaHook = {kSporitelnaPropertyTypes,
                                         "Nazev"};
 const LegacyHookKind kBrandhofHook = {
     kBrandhofPropertyTypes, kLegacyBuildingTypes, true, nullptr, false, true, false, true,
-    "Vytápění"_cp,          "Vytápění"_cp,        true, "Nazev"};
+    "Vytapeni",             "Vytapeni",           true, "Nazev"};
 const LegacyHookKind kZEvidHook = {kZEvidPropertyTypes, kLegacyBuildingTypes, true, nullptr, false, true, false, true,
                                    "Vytapeni",          "Vytapeni",           true, "Nazev"};
 const LegacyHookKind kCkomHook = {

@@ -83,6 +83,10 @@ TEST_F(GridTest, AVectorGridBindsEachRowToASlotOfItsColumnsVector) {
   Record().SetBool("Stavy.#1", true);
   pName->Reference = "Nazvy";
   pDone->Reference = "Stavy";
+  // The fixture's other patterns are no columns of this grid, and as plain controls of the form
+  // they would load items of the list's elements from its record.
+  for (TKXWinControl* unused : std::initializer_list<TKXWinControl*>{pCount, pExpr, pKind, pChoice, pIcon, pNote})
+    delete unused;
   grid->ReferenceType = rtVector;
   grid->SetColControls({"pName", "pDone"});
   grid->SetRowCount(3);

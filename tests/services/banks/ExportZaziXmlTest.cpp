@@ -195,7 +195,6 @@ TEST_F(ZaziExportTest, AUnitTakesItsBuildingsAddressAndItsSharesOfTheParcels) {
   EXPECT_EQ(ZaziElementText(address, "Ulice"), "Luční");
 
   // An unset share reaches the bank as a missing value, not as 4294967295.
-  land->SetQword("Pozemky.SPodil 1", kEmptyQword, 0);
   ForEachRecord(land->GetList("Pozemky"), [](TKXDataObject* parcel) { parcel->SetQword("SPodil 1", kEmptyQword); });
   EXPECT_EQ(ExportZaziXml(*review, folder.File("b.xml"), hooks), "");
   ASSERT_EQ(shown.size(), 1u);

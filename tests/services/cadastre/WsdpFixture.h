@@ -28,12 +28,9 @@ class WsdpFixture : public ::testing::Test {
     server_->SetCredentials("taxaro", "ucet-heslo", "sdileny:heslo123\r\n");
     secrets_.Write(kWsdpCredentialsUserKey, "taxaro");
     secrets_.Write(kWsdpCredentialsPasswordKey, "ucet-heslo");
-    // The user's own login, the searches' fallback when the credential address fails (where the
-    // program's options are declared by now).
-    if (TKXDataObject* browser = OptionGroup(ogBrowser)) {
-      browser->SetString("WSDP Username", "zalozni-uziv");
-      browser->SetString("WSDP Password", "zalozni-heslo");
-    }
+    // The user's own login, the searches' fallback when the credential address fails.
+    OptionGroup(ogBrowser)->SetString("WSDP Username", "zalozni-uziv");
+    OptionGroup(ogBrowser)->SetString("WSDP Password", "zalozni-heslo");
     previousSecrets_ = SetSecretStore(&secrets_);
     module_ = MakeModule();
   }

@@ -1,6 +1,5 @@
 #include "appraisal/identification/forms/DeedDownload.h"
 
-#include "OptionClassesOnce.h"
 #include "TempDir.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "core/data/KXDataClassObject.h"
@@ -36,7 +35,6 @@ class DeedDownloadTest : public WsdpFixture {
   void SetUp() override {
     WsdpFixture::SetUp();
     if (IsSkipped()) return;
-    DeclareOptionClassesOnce();
     OptionGroup(ogBrowser)->SetString("WSDP Username", "ucet-uzivatele");
     OptionGroup(ogBrowser)->SetString("WSDP Password", "heslo");
     previousModule_ = InstallKatastrModule(std::move(module_));

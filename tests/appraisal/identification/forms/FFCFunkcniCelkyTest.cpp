@@ -1,6 +1,6 @@
 #include "appraisal/identification/forms/FFCFunkcniCelky.h"
+#include "appraisal/identification/forms/FFCFunkcniCelkyForm.h"
 
-#include "OptionClassesOnce.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/sheet/KXSheet.h"
@@ -9,6 +9,7 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/document/KXConfig.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/identification/forms/FFCFunkcniCelkyFixture.h"
@@ -94,7 +95,6 @@ TEST_F(FFCFunkcniCelkyTest, EachModeShowsItsTitleAndTheButtonsOfItsRows) {
 }
 
 TEST_F(FFCFunkcniCelkyTest, ThePhysicalDeletionIsOfferedToTheAppraiserOfThatPersonalNumberOnly) {
-  DeclareOptionClassesOnce();
   for (const char* number : {"K-7081", "K-7082"}) {
     FreeOptions();
     OptionGroup(ogUser)->SetString("Os cislo", number);
@@ -415,6 +415,21 @@ TEST_F(FFCFunkcniCelkyTest, RowsRebuiltAfterAnEditFollowTheDisplayScale) {
   view.ShowUnit(&Identification(), true);
   EXPECT_NEAR(RowOf(parcel)->RowPanel()->width(), plainWidth * 125 / 100, 1);
   Globals->ScalePercentage = before;
+}
+
+// The dialog shows the unregistered properties of the record it is given, not the future
+// state's: the identification's current state, or the offer of the current state's items, a
+// title deed that has no future state at all.
+TEST(FFCFunkcniCelkyFormTest, TheDialogsUnregisteredPropertiesAreThoseOfItsRecord) {
+  for (TKXDataClass* recordClass : {&DC_LISTY_VLASTNICTVI, &DC_LV}) {
+    SCOPED_TRACE(recordClass->GetName());
+    TKXDataClassObject record(recordClass);
+    record.SetBool("IsNeregistrovane", true);
+    SetNextFormData(&record, nullptr);
+    TFFCFunkcniCelkyForm form(nullptr);
+    EXPECT_TRUE(form.FFCFunkcniCelky1->KXCheckBox1->GetChecked());
+    EXPECT_FALSE(form.FFCFunkcniCelky1->KXSheet1->isHidden()) << "the checked box shows the sheet";
+  }
 }
 
 }  // namespace

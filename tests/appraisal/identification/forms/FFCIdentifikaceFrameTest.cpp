@@ -1,7 +1,6 @@
 #include "appraisal/identification/forms/FFCIdentifikaceFrame.h"
 
 #include "MessageSink.h"
-#include "OptionClassesOnce.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/document/KXConfig.h"
 #include "framework/controls/KXForm.h"
@@ -160,7 +159,6 @@ class FFCIdentifikaceFrameTest : public testing::Test {
  protected:
   FFCIdentifikaceFrameTest() {
     RegisterAppraisalDataClasses();
-    DeclareOptionClassesOnce();
     DeclareStandIn(fcIdentTitleClass, "DC_FC_IDENT_TITLE_PAGE", fcIdentTitleItems);
     DeclareStandIn(fcIdentRootClass, "DC_FC_IDENT_ROOT", fcIdentRootItems);
     TKXDataClassObject& root = review.GetRootData();

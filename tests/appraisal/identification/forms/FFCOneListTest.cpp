@@ -1,7 +1,6 @@
 #include "appraisal/identification/forms/FFCOneList.h"
 
 #include "MessageSink.h"
-#include "OptionClassesOnce.h"
 #include "TempDir.h"
 #include "services/cadastre/LvXml.h"
 #include "framework/controls/KXDocumentContext.h"
@@ -213,7 +212,6 @@ TEST_F(FFCOneListTest, AUnitsLongDeedIsPagedByItsLastUnitsParcels) {
 }
 
 TEST_F(FFCOneListTest, OwnersListedBySurnameAreSortedInTheDeedAndTheirBoxesFollow) {
-  DeclareOptionClassesOnce();
   FreeOptions();
   OptionGroup(ogProgram)->SetBool("HS_Sort_Lastname", true);
   for (const char* surname : {"Čermák"_cp, "Adámek"_cp, "Cibulka"})

@@ -1,6 +1,5 @@
 #include "appraisal/identification/forms/IdentifikaceFrame.h"
 
-#include "OptionClassesOnce.h"
 #include "appraisal/sections/forms/AppraisalWindowServices.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/edits/KXCheckBox.h"
@@ -96,7 +95,6 @@ class CommandSwitches : public TAppraisalWindowServices {
 class IdentifikaceImportTest : public IdentifikaceFrameFixture {
  protected:
   IdentifikaceImportTest() {
-    DeclareOptionClassesOnce();
     review.Lexikon() = TCOMILexikonT(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv"));
     review.Lexikon().SelectDate(*LexikonDayCount(2025, 6, 1));
     previousChooser_ = TFFCIdentifikaceFrame::SetFileChooser([this](const TFFCIdentifikaceFrame::FileRequest& request) {
