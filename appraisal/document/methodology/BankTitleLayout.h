@@ -44,15 +44,16 @@ enum class TitleSendReview : std::uint8_t {
 enum class TitleHbEmail : std::uint8_t { Kept, Emptied, BankMailbox };
 
 // The bank's company data that the title page's "Banka" button writes into the ordering client.
+// What a bank does not publish stays empty.
 struct TitleBankPreset {
-  const char* company;
-  const char* street;
-  const char* houseNumber;
-  const char* orientationNumber;
-  const char* town;
-  const char* postalCode;
-  const char* companyNumber;
-  const char* vatNumber;
+  const char* company = "";
+  const char* street = "";
+  const char* houseNumber = "";
+  const char* orientationNumber = "";
+  const char* town = "";
+  const char* postalCode = "";
+  const char* companyNumber = "";
+  const char* vatNumber = "";
   // The client's first and last names are emptied; otherwise they become "-".
   bool clientNamesEmptied = false;
   // The client's phone and e-mail are emptied as well.

@@ -15,7 +15,6 @@ constexpr TitleBankPreset kArtesaPreset{.company = "Artesa, spořitelní družst
                                         .town = "Praha",
                                         .postalCode = "120 00",
                                         .companyNumber = "25778722",
-                                        .vatNumber = "",
                                         .clientNamesEmptied = true};
 
 constexpr TBankMethodology kArtesaBankMethodologies[] = {

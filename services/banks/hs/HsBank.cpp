@@ -13,33 +13,9 @@ constexpr const char* kHsGroup = "Skupina Horácké spořitelny"_cp;
 // Company data that is not published for the program to use: the registered addresses and numbers
 // of the banks of methodologies 11 and 12 and all data of methodology 14 stay empty until the banks
 // supply them.
-constexpr TitleBankPreset kHsPreset{.company = "Horácká spořitelna, a.s."_cp,
-                                    .street = "",
-                                    .houseNumber = "",
-                                    .orientationNumber = "",
-                                    .town = "",
-                                    .postalCode = "",
-                                    .companyNumber = "",
-                                    .vatNumber = "",
-                                    .contactEmptied = true};
-constexpr TitleBankPreset kHsBuildingSocietyPreset{.company = "Stavební spořitelna HS, a.s"_cp,
-                                                   .street = "",
-                                                   .houseNumber = "",
-                                                   .orientationNumber = "",
-                                                   .town = "",
-                                                   .postalCode = "",
-                                                   .companyNumber = "",
-                                                   .vatNumber = "",
-                                                   .contactEmptied = true};
-constexpr TitleBankPreset kWspkPreset{.company = "",
-                                      .street = "",
-                                      .houseNumber = "",
-                                      .orientationNumber = "",
-                                      .town = "",
-                                      .postalCode = "",
-                                      .companyNumber = "",
-                                      .vatNumber = "",
-                                      .contactEmptied = true};
+constexpr TitleBankPreset kHsPreset{.company = "Horácká spořitelna, a.s."_cp, .contactEmptied = true};
+constexpr TitleBankPreset kHsBuildingSocietyPreset{.company = "Stavební spořitelna HS, a.s"_cp, .contactEmptied = true};
+constexpr TitleBankPreset kWspkPreset{.contactEmptied = true};
 
 // The logos of methodologies 13 and 14 are ours to name.
 constexpr TBankMethodology kHsBankMethodologies[] = {

@@ -11,11 +11,9 @@ namespace {
 constexpr TitleBankPreset kInvestownPreset{.company = "Investown Technologies s.r.o.",
                                            .street = "Inovační"_cp,
                                            .houseNumber = "122",
-                                           .orientationNumber = "",
                                            .town = "Hodkovice",
                                            .postalCode = "252 41",
                                            .companyNumber = "08667144",
-                                           .vatNumber = "",
                                            .clientNamesEmptied = true};
 
 constexpr TBankMethodology kInvestownBankMethodologies[] = {
