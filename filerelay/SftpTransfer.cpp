@@ -163,12 +163,14 @@ SftpRemoteEntry CheckSftpUploadTarget(CURL* curl, const SftpConnection& connecti
 
 // A folder asked for by its name as a file: OpenSSH's server opens it and fails at the first
 // read ("Error in the SSH layer"); a server that gives its size as 0 sends nothing and reports
-// success. Either way a listing of it opens.
+// success. Either way a listing of it opens. Whether the server had closed its end once libcurl
+// gave the failed read up is no sign of a lost connection here: libcurl says goodbye after the
+// error and the server may well have closed first, so the listing decides.
 bool SftpDownloadWasFolder(CURL* curl, const SftpConnection& connection, const SftpTransferState& state, CURLcode code,
                            const std::string& remoteFile) {
   curl_off_t received = 0;
   curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &received);
-  const bool answered = !state.keyRejected && state.recordError.empty() && !state.peerClosed;
+  const bool answered = !state.keyRejected && state.recordError.empty();
   const bool mayBeFolder = code == CURLE_OK ? received == 0 : code == CURLE_SSH && answered;
   return mayBeFolder && SftpPathIsFolder(curl, connection, remoteFile);
 }
