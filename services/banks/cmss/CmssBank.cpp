@@ -31,7 +31,8 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
                .preset = &kCsobBuildingSocietyPreset,
                .appraisalNumberCheck = CheckCmssAppraisalNumber},
      .riskBit = 6,
-     .templateFlags = {"IsCMSS"}},
+     .templateFlags = {"IsCMSS"},
+     .energyReferenceByDecree = true},
 };
 
 constexpr TBankDelivery kCmssBankDeliveries[] = {
@@ -58,7 +59,8 @@ const TBank& CmssBank() {
                                           .methodologies = kCmssBankMethodologies,
                                           .risksPage = TBankRisksPage::MortgageBank,
                                           .energyReport = TBankEnergyReport::MainSource,
-                                          .energyReportFlag = "IsESG_HB"},
+                                          .energyReportFlag = "IsESG_HB",
+                                          .energyPanel = TBankEnergyPanel::EnergyDemand},
                           .deliveries = kCmssBankDeliveries,
                           .reportFunctions = kCmssBankReportFunctions,
                           .routedXml = kCmssRoutedXml,

@@ -39,7 +39,8 @@ const TBank& CredBank() {
                                           .protocolTitleClass = "DC_TITULNI_CRED_V",
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
-                                          .energyReportFlag = "IsESG_HS"},
+                                          .energyReportFlag = "IsESG_HS",
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
                           .deliveries = kCredBankDeliveries,
                           .reportFunctions = kCredBankReportFunctions,
                           .protocolTraits = kCredProtocolTraits};

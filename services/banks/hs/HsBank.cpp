@@ -119,10 +119,11 @@ const TBank& HsBank() {
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
-                                          .agriculturalLand = true},
+                                          .agriculturalLand = true,
+                                          .missingCertificateReasons = Group1MissingCertificateItems,
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
                           .deliveries = kHsBankDeliveries,
                           .protocolTraits = kHsProtocolTraits,
-                          .missingCertificateReasons = Group1MissingCertificateItems,
                           .startingMethodology = 11};
   return bank;
 }

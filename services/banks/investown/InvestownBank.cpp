@@ -44,7 +44,9 @@ const TBank& InvestownBank() {
   static const TBank bank{.description = {.id = "investown",
                                           .group = 106,
                                           .methodologies = kInvestownBankMethodologies,
-                                          .groupFlags = {"PrintCenaPozemku"}},
+                                          .groupFlags = {"PrintCenaPozemku"},
+                                          .typedDocumentKind = true,
+                                          .futureSuitabilityText = true},
                           .deliveries = kInvestownBankDeliveries,
                           .reportFunctions = kInvestownBankReportFunctions};
   return bank;

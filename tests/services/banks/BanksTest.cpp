@@ -84,6 +84,43 @@ TEST(Banks, TheEnergyReportAndTheRisksPageAreTheGroupsFirstBanks) {
     const TBankDescription* first = BankOfGroup(description.group);
     EXPECT_EQ(first->risksPage, description.risksPage);
     EXPECT_EQ(first->energyReport, description.energyReport);
+    EXPECT_EQ(first->energyPanel, description.energyPanel);
+    EXPECT_EQ(first->missingCertificateReasons, description.missingCertificateReasons);
+  }
+}
+
+// The findings and the recapitulation ask the group's first bank; a group left out here has none
+// of these rules.
+TEST(Banks, TheGroupsWithTheirOwnFindingsAndRecapitulationRules) {
+  struct GroupPin {
+    std::uint32_t group;
+    TBankEnergyPanel energyPanel;
+    bool typedDocumentKind = false;
+    bool futureSuitabilityText = false;
+  };
+  constexpr GroupPin kPins[] = {
+      {1, TBankEnergyPanel::ReferenceEnergy},   {2, TBankEnergyPanel::EnergyDemand},
+      {3, TBankEnergyPanel::EuTaxonomy},        {101, TBankEnergyPanel::ReferenceEnergy},
+      {105, TBankEnergyPanel::ReferenceEnergy}, {106, TBankEnergyPanel::None, true, true},
+  };
+  for (std::uint32_t group = 0; group <= 7000; ++group) {
+    GroupPin expected{group, TBankEnergyPanel::None};
+    for (const GroupPin& pin : kPins)
+      if (pin.group == group) expected = pin;
+    const TBankDescription* bank = BankOfGroup(group);
+    ASSERT_EQ(bank ? bank->energyPanel : TBankEnergyPanel::None, expected.energyPanel) << group;
+    ASSERT_EQ(bank && bank->typedDocumentKind, expected.typedDocumentKind) << group;
+    ASSERT_EQ(bank && bank->futureSuitabilityText, expected.futureSuitabilityText) << group;
+  }
+}
+
+TEST(Banks, TheMethodologiesWithTheirOwnFindingsAndRecapitulationRules) {
+  const std::set<std::uint32_t> referenceByDecree{21, 25}, withoutInvestments{31}, internalApproval{21};
+  for (std::uint32_t code = 0; code <= 70000; ++code) {
+    const TBankMethodology* methodology = FindBankMethodology(code);
+    ASSERT_EQ(methodology && methodology->energyReferenceByDecree, referenceByDecree.contains(code)) << code;
+    ASSERT_EQ(methodology && methodology->recapitulationWithoutInvestments, withoutInvestments.contains(code)) << code;
+    ASSERT_EQ(methodology && methodology->internalApproval, internalApproval.contains(code)) << code;
   }
 }
 
