@@ -14,6 +14,12 @@ TBankRegistry& ProgramRegistry() {
 
 TBankRegistry& Current() { return installedRegistry ? *installedRegistry : ProgramRegistry(); }
 
+const TBankAppraiserNumber* AppraiserNumberRow(const TBankDescription& bank, std::uint32_t methodology) {
+  for (const TBankAppraiserNumber& row : bank.appraiserNumbers)
+    if (row.methodology == methodology) return &row;
+  return nullptr;
+}
+
 }  // namespace
 
 TBankRegistry* TBankRegistry::Install(TBankRegistry* registry) {
@@ -46,6 +52,15 @@ const TBankDescription* BankOfGroup(std::uint32_t group) {
   for (const TBankDescription* bank : RegisteredBanks())
     if (bank->group == group) return bank;
   return nullptr;
+}
+
+const TBankAppraiserNumber* BankAppraiserNumberOf(std::uint32_t code) {
+  // 0 marks a group row; no methodology has it.
+  if (code == 0) return nullptr;
+  for (const TBankDescription* bank : RegisteredBanks())
+    if (const TBankAppraiserNumber* row = AppraiserNumberRow(*bank, code)) return row;
+  const TBankDescription* bank = BankOfGroup(code / 10);
+  return bank ? AppraiserNumberRow(*bank, 0) : nullptr;
 }
 
 const TBankMethodology* FindBankMethodology(std::uint32_t code) {

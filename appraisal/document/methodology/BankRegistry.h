@@ -75,6 +75,20 @@ enum class TBankEnergyPanel : std::uint8_t {
   EuTaxonomy,
 };
 
+// The number under which the bank knows the appraiser, kept in the program's options under the
+// bank's key ("Banky"."HS.Osobni cislo"); the XML output states it instead of the appraiser's
+// general number.
+struct TBankAppraiserNumber {
+  // The methodology the row answers for; 0: every code of the bank's group that no row of any
+  // bank names.
+  std::uint16_t methodology;
+  const char* optionsKey;
+  // Put in front of a number that lacks it ("S-").
+  const char* prefix = nullptr;
+  // The protocols' XML states it too; else they give the appraiser's general number.
+  bool protocols = false;
+};
+
 struct TBankDescription {
   // The name of the bank's folder ("cred").
   const char* id;
@@ -105,6 +119,7 @@ struct TBankDescription {
   bool typedDocumentKind = false;
   // The recapitulation's suitability conditions state the future state too.
   bool futureSuitabilityText = false;
+  std::span<const TBankAppraiserNumber> appraiserNumbers = {};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.
@@ -138,5 +153,9 @@ std::uint32_t BankRegistryGeneration();
 const TBankDescription* BankOfMethodology(std::uint32_t code);
 // The first registered bank of the group; null when none is.
 const TBankDescription* BankOfGroup(std::uint32_t group);
+// The bank's number of the appraiser for the methodology code: the row of the banks that names
+// the code, else the group row (methodology 0) of the first bank of the code's group; null: the
+// appraiser's general number.
+const TBankAppraiserNumber* BankAppraiserNumberOf(std::uint32_t code);
 // The first entry of the code in the registration order, or null.
 const TBankMethodology* FindBankMethodology(std::uint32_t code);

@@ -40,10 +40,15 @@ constexpr TBankReportFunction kAirBankBankReportFunctions[] = {
     {"TitulniAir", TitulniAir},
 };
 
+constexpr TBankAppraiserNumber kAirBankBankAppraiserNumbers[] = {{1041, "Airbank"}};
+
 }  // namespace
 
 const TBank& AirBankBank() {
-  static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies},
+  static const TBank bank{.description = {.id = "air",
+                                          .group = 104,
+                                          .methodologies = kAirBankBankMethodologies,
+                                          .appraiserNumbers = kAirBankBankAppraiserNumbers},
                           .deliveries = kAirBankBankDeliveries,
                           .reportFunctions = kAirBankBankReportFunctions};
   return bank;

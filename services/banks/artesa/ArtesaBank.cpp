@@ -36,10 +36,15 @@ constexpr TBankReportFunction kArtesaBankReportFunctions[] = {
     {"TitulniArtesa", ArtesaTitlePageData},
 };
 
+constexpr TBankAppraiserNumber kArtesaBankAppraiserNumbers[] = {{0, "Artesa"}};
+
 }  // namespace
 
 const TBank& ArtesaBank() {
-  static const TBank bank{.description = {.id = "artesa", .group = 107, .methodologies = kArtesaBankMethodologies},
+  static const TBank bank{.description = {.id = "artesa",
+                                          .group = 107,
+                                          .methodologies = kArtesaBankMethodologies,
+                                          .appraiserNumbers = kArtesaBankAppraiserNumbers},
                           .deliveries = kArtesaBankDeliveries,
                           .reportFunctions = kArtesaBankReportFunctions};
   return bank;

@@ -51,6 +51,8 @@ constexpr TProtocolTraitRow kCmssProtocolTraits[] = {
     {TProtocolTrait::MortgageBankPanels},
 };
 
+constexpr TBankAppraiserNumber kCmssBankAppraiserNumbers[] = {{25, "CMSS", nullptr, true}};
+
 }  // namespace
 
 const TBank& CmssBank() {
@@ -60,7 +62,8 @@ const TBank& CmssBank() {
                                           .risksPage = TBankRisksPage::MortgageBank,
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
-                                          .energyPanel = TBankEnergyPanel::EnergyDemand},
+                                          .energyPanel = TBankEnergyPanel::EnergyDemand,
+                                          .appraiserNumbers = kCmssBankAppraiserNumbers},
                           .deliveries = kCmssBankDeliveries,
                           .reportFunctions = kCmssBankReportFunctions,
                           .routedXml = kCmssRoutedXml,

@@ -41,10 +41,15 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
     {"TitulniEQ", TitulniEQ},
 };
 
+constexpr TBankAppraiserNumber kEquaBankAppraiserNumbers[] = {{1001, "Equabank"}};
+
 }  // namespace
 
 const TBank& EquaBank() {
-  static const TBank bank{.description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies},
+  static const TBank bank{.description = {.id = "equa",
+                                          .group = 100,
+                                          .methodologies = kEquaBankMethodologies,
+                                          .appraiserNumbers = kEquaBankAppraiserNumbers},
                           .deliveries = kEquaBankDeliveries,
                           .reportFunctions = kEquaBankReportFunctions};
   return bank;

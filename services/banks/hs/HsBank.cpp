@@ -108,6 +108,8 @@ constexpr TProtocolTraitRow kHsProtocolTraits[] = {
     {TProtocolTrait::AgriculturalLandForm},
 };
 
+constexpr TBankAppraiserNumber kHsBankAppraiserNumbers[] = {{0, "HS", nullptr, true}};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -121,7 +123,8 @@ const TBank& HsBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .agriculturalLand = true,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
-                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy,
+                                          .appraiserNumbers = kHsBankAppraiserNumbers},
                           .deliveries = kHsBankDeliveries,
                           .protocolTraits = kHsProtocolTraits,
                           .startingMethodology = 11};

@@ -38,6 +38,8 @@ constexpr TBankReportFunction kInvestownBankReportFunctions[] = {
     {"TitulniInvestown", InvestownTitlePageData},
 };
 
+constexpr TBankAppraiserNumber kInvestownBankAppraiserNumbers[] = {{0, "Investown"}};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -46,7 +48,8 @@ const TBank& InvestownBank() {
                                           .methodologies = kInvestownBankMethodologies,
                                           .groupFlags = {"PrintCenaPozemku"},
                                           .typedDocumentKind = true,
-                                          .futureSuitabilityText = true},
+                                          .futureSuitabilityText = true,
+                                          .appraiserNumbers = kInvestownBankAppraiserNumbers},
                           .deliveries = kInvestownBankDeliveries,
                           .reportFunctions = kInvestownBankReportFunctions};
   return bank;

@@ -77,6 +77,8 @@ constexpr TProtocolTraitRow kRbProtocolTraits[] = {
     {TProtocolTrait::ChangesWithoutReason},
 };
 
+constexpr TBankAppraiserNumber kRbBankAppraiserNumbers[] = {{0, "RB", "S-"}};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -86,7 +88,8 @@ const TBank& RbBank() {
                                           .groupFlags = {"IsRBGroup"},
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_RB",
-                                          .energyPanel = TBankEnergyPanel::EuTaxonomy},
+                                          .energyPanel = TBankEnergyPanel::EuTaxonomy,
+                                          .appraiserNumbers = kRbBankAppraiserNumbers},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions,
                           .protocolTraits = kRbProtocolTraits};

@@ -35,13 +35,16 @@ constexpr TBankReportFunction kZEvidBankReportFunctions[] = {
     {"TitulniMB", MbTitlePageData},
 };
 
+constexpr TBankAppraiserNumber kZEvidBankAppraiserNumbers[] = {{0, "zEvid", nullptr, true}};
+
 }  // namespace
 
 const TBank& ZEvidBank() {
   static const TBank bank{.description = {.id = "zevid",
                                           .group = 6,
                                           .methodologies = kZEvidBankMethodologies,
-                                          .groupFlags = {"IsmBank", "PrintCenaPozemku"}},
+                                          .groupFlags = {"IsmBank", "PrintCenaPozemku"},
+                                          .appraiserNumbers = kZEvidBankAppraiserNumbers},
                           .deliveries = kZEvidBankDeliveries,
                           .reportFunctions = kZEvidBankReportFunctions};
   return bank;

@@ -3,6 +3,7 @@
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/common/ContactFormatting.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -23,21 +24,20 @@ AnsiString BankNumber(TKXDataObject* banks, const char* bank) {
   return HeaderTextItem(banks, (std::string(bank) + ".Osobni cislo").c_str());
 }
 
-// The RB number carries "S-" in front, unless it holds one already. An empty number stays
-// empty, so that the required element is reported instead of a number "S-" that means nothing.
-AnsiString RbAppraiserNumber(const AnsiString& number) {
-  if (number.empty() || number.find("S-") != AnsiString::npos) return number;
-  return "S-" + number;
+// The number carries the bank's prefix in front, unless it holds one already. An empty number
+// stays empty, so that the required element is reported instead of a bare prefix that means
+// nothing.
+AnsiString PrefixedAppraiserNumber(const AnsiString& number, const char* prefix) {
+  if (!prefix || number.empty() || number.find(prefix) != AnsiString::npos) return number;
+  return prefix + number;
 }
 
+// The number under which the methodology's bank knows the appraiser; the appraiser's general
+// number for the others.
 AnsiString AppraiserNumber(const AppraisalExportContext& context, TKXDataObject* user, TKXDataObject* banks) {
-  if (context.methodologyGroup == 1) return BankNumber(banks, "HS");
-  if (context.methodologyGroup == 6) return BankNumber(banks, "zEvid");
-  if (context.methodology == 25) return BankNumber(banks, "CMSS");
-  if (context.methodology == 1001) return BankNumber(banks, "Equabank");
-  if (context.methodologyGroup == 3) return RbAppraiserNumber(BankNumber(banks, "RB"));
-  if (context.methodology == 1041) return BankNumber(banks, "Airbank");
-  return HeaderTextItem(user, "Os cislo");
+  const TBankAppraiserNumber* row = BankAppraiserNumberOf(context.methodology);
+  if (!row) return HeaderTextItem(user, "Os cislo");
+  return PrefixedAppraiserNumber(BankNumber(banks, row->optionsKey), row->prefix);
 }
 
 // The last characters of a text; empty when it is shorter.
@@ -69,10 +69,6 @@ void ExportAppraiserAndNumber(const AppraisalExportContext& context, TKXDataObje
     appraisalNumber = JoinedAppraisalNumber({BankNumber(banks, "CMSS"), LastCharacters(date, 2), number});
   } else if (context.methodology == 1001) {
     appraisalNumber = JoinedAppraisalNumber({BankNumber(banks, "Equabank"), number, LastCharacters(date, 4)});
-  } else if (context.methodologyGroup == 106) {
-    target->SetString("ExterniOdhadceId", TKXString(BankNumber(banks, "Investown")));
-  } else if (context.methodologyGroup == 107) {
-    target->SetString("ExterniOdhadceId", TKXString(BankNumber(banks, "Artesa")));
   }
   target->SetString("CisloOdhadu", TKXString(appraisalNumber));
 }

@@ -3,21 +3,22 @@
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/common/ContactFormatting.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "services/xmlexport/appraisal/ExportHeaderAndParties.h"
 #include "services/xmlexport/protocol/ProtocolExportContext.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
 // The number under which the methodology's bank knows the appraiser; the appraiser's general
 // number for the others.
 TKXString ProtocolAppraiserNumber(const ProtocolExportContext& context, TKXDataObject& user, TKXDataObject& banks) {
-  if (context.methodologyGroup == 1) return banks.GetString("HS.Osobni cislo");
-  if (context.methodologyGroup == 6) return banks.GetString("zEvid.Osobni cislo");
-  if (context.methodology == 25) return banks.GetString("CMSS.Osobni cislo");
-  return user.GetString("Os cislo");
+  const TBankAppraiserNumber* row = BankAppraiserNumberOf(context.methodology);
+  if (!row || !row->protocols) return user.GetString("Os cislo");
+  return banks.GetString((std::string(row->optionsKey) + ".Osobni cislo").c_str());
 }
 
 // The protocol is sent as the bank's own appraiser's (2) or as an outside appraiser's (1).

@@ -114,6 +114,34 @@ TEST(Banks, TheGroupsWithTheirOwnFindingsAndRecapitulationRules) {
   }
 }
 
+// The XML output's appraiser number: a code no row answers for gives the appraiser's general
+// number; the protocols state the bank's only where the row says so.
+TEST(Banks, TheMethodologiesWhoseXmlStatesTheBanksNumberOfTheAppraiser) {
+  struct NumberPin {
+    std::uint32_t first, last;
+    const char* optionsKey;
+    const char* prefix;
+    bool protocols;
+  };
+  constexpr NumberPin kPins[] = {
+      {10, 19, "HS", nullptr, true},         {25, 25, "CMSS", nullptr, true},     {30, 39, "RB", "S-", false},
+      {60, 69, "zEvid", nullptr, true},      {1001, 1001, "Equabank", nullptr, false},
+      {1041, 1041, "Airbank", nullptr, false}, {1060, 1069, "Investown", nullptr, false},
+      {1070, 1079, "Artesa", nullptr, false},
+  };
+  for (std::uint32_t code = 0; code <= 70000; ++code) {
+    const NumberPin* expected = nullptr;
+    for (const NumberPin& pin : kPins)
+      if (code >= pin.first && code <= pin.last) expected = &pin;
+    const TBankAppraiserNumber* row = BankAppraiserNumberOf(code);
+    ASSERT_EQ(row != nullptr, expected != nullptr) << code;
+    if (!row) continue;
+    EXPECT_STREQ(row->optionsKey, expected->optionsKey) << code;
+    EXPECT_STREQ(row->prefix, expected->prefix) << code;
+    EXPECT_EQ(row->protocols, expected->protocols) << code;
+  }
+}
+
 TEST(Banks, TheMethodologiesWithTheirOwnFindingsAndRecapitulationRules) {
   const std::set<std::uint32_t> referenceByDecree{21, 25}, withoutInvestments{31}, internalApproval{21};
   for (std::uint32_t code = 0; code <= 70000; ++code) {
