@@ -136,9 +136,8 @@ void FillFindingsLocation(TKXDataObject& findings, bool english, TKXDataObject& 
 }
 
 const SelItem* MissingCertificateReasons(std::uint32_t methodologyGroup) {
-  if (methodologyGroup == 1) return Group1MissingCertificateItems;
-  if (methodologyGroup == 102) return Group102MissingCertificateItems;
-  return NoMissingCertificateItems;
+  const TBankDescription* bank = BankOfGroup(methodologyGroup);
+  return bank && bank->missingCertificateReasons ? bank->missingCertificateReasons : NoMissingCertificateItems;
 }
 
 void FillFindingsStates(TKXDataObject& findings, const AppraisalCodes& codes, bool english, TKXDataObject& result) {

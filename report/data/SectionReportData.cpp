@@ -7,6 +7,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/ContactFormatting.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
@@ -103,7 +104,8 @@ void FillRecapitulationReport(TKXDataObject& root, const BookCodeItem* generalDo
   result.SetBool("IsVariantyCeny", row.priceVariants);
   result.SetBool("IsCenyVEuro", row.pricesInEuro);
   result.SetBool("IsRD", codes.propertyGroup == 1 || codes.propertyGroup == 4);
-  if (codes.methodologyGroup == 106) {
+  const TBankDescription* bank = BankOfGroup(codes.methodologyGroup);
+  if (bank && bank->typedDocumentKind) {
     result.SetString("Druh dokladu txt", recapitulation->GetString("Druh dokladu manual"));
     return;
   }

@@ -59,8 +59,6 @@ struct TBank {
   std::span<const std::uint16_t> routedXml = {};
   // What sets the bank's protocols apart (see TProtocolTrait).
   std::span<const TProtocolTraitRow> protocolTraits = {};
-  // Why a building of the bank's protocols has no energy certificate; null: the common reasons.
-  const SelItem* missingCertificateReasons = nullptr;
   // A new appraisal starts at this methodology of the bank; 0: at none of its methodologies.
   std::uint16_t startingMethodology = 0;
 };

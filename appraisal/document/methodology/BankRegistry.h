@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+struct SelItem;
+
 // The banks the program knows, each described once by its own folder under services/banks/ and
 // registered at start-up in the order the program lists them. Everything below the services
 // that differs from bank to bank reads these descriptions instead of naming a bank's code.
@@ -67,6 +69,12 @@ struct TBankMethodology {
   TBankAppraiser appraiser{};
   // The check of an appraisal of this methodology alone, before the bank's; Count: the bank's.
   BankCheck check = BankCheck::Count;
+  // The findings' energy panel shows the reference energy for any decree but the first.
+  bool energyReferenceByDecree = false;
+  // The recapitulation leaves out the investments.
+  bool recapitulationWithoutInvestments = false;
+  // The recapitulation asks the bank's internal users for the approval of a new appraisal.
+  bool internalApproval = false;
 };
 
 // The risks page of the bank's appraisals.
@@ -84,6 +92,17 @@ enum class TBankEnergyReport : std::uint8_t {
   ReferenceEnergy,
   // Its decree and the main energy source.
   MainSource,
+};
+
+// The findings' energy panel of the bank's appraisals.
+enum class TBankEnergyPanel : std::uint8_t {
+  None,
+  // The decree, reference energy and the sources.
+  ReferenceEnergy,
+  // The energy demand, with the reconstructions item by item.
+  EnergyDemand,
+  // The EU taxonomy's criterion.
+  EuTaxonomy,
 };
 
 struct TBankDescription {
@@ -113,6 +132,14 @@ struct TBankDescription {
   // The check of an appraisal of every code of the group, where the code's entry names none;
   // Count: none.
   BankCheck check = BankCheck::Count;
+  // Why a building of the bank's appraisals and protocols has no energy certificate; null: the
+  // reader's own list.
+  const SelItem* missingCertificateReasons = nullptr;
+  TBankEnergyPanel energyPanel = TBankEnergyPanel::None;
+  // The recapitulation's purchase document kind is typed, not chosen from the code book.
+  bool typedDocumentKind = false;
+  // The recapitulation's suitability conditions state the future state too.
+  bool futureSuitabilityText = false;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

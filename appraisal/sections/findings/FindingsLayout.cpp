@@ -1,18 +1,19 @@
 #include "appraisal/sections/findings/FindingsLayout.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 TEnergyPanel EnergyPanelOfGroup(std::uint32_t group) {
-  switch (group) {
-    case 1:
-    case 101:
-    case 105: return TEnergyPanel::group1;
-    case 2: return TEnergyPanel::group2;
-    case 3: return TEnergyPanel::group3;
-    default: return TEnergyPanel::none;
+  const TBankDescription* bank = BankOfGroup(group);
+  switch (bank ? bank->energyPanel : TBankEnergyPanel::None) {
+    case TBankEnergyPanel::ReferenceEnergy: return TEnergyPanel::group1;
+    case TBankEnergyPanel::EnergyDemand: return TEnergyPanel::group2;
+    case TBankEnergyPanel::EuTaxonomy: return TEnergyPanel::group3;
+    case TBankEnergyPanel::None: break;
   }
+  return TEnergyPanel::none;
 }
 
 namespace {
@@ -65,9 +66,8 @@ TFindingsLayout LayOutFindings(const TFindingsContext& context) {
   layout.buildingClass = BuildingStateClass(context.buildingType);
   layout.group = MethodologyGroup(std::int16_t(context.methodologyCode));
   layout.energyPanel = EnergyPanelOfGroup(layout.group);
-  layout.reasons = layout.group == 1     ? TCertificateReasons::group1
-                   : layout.group == 102 ? TCertificateReasons::group102
-                                         : TCertificateReasons::none;
+  const TBankDescription* bank = BankOfGroup(layout.group);
+  layout.reasons = bank ? bank->missingCertificateReasons : nullptr;
   LayOutFindingsBySubject(layout);
   layout.wear = layout.subject == psUnit && layout.group == 2 && context.internal;
   layout.propertyStateSubject = layout.subject;
@@ -102,7 +102,7 @@ TCertificateView ViewCertificate(const TFindingsLayout& layout, std::int8_t cate
     view.date = true;
     view.panel = layout.energyPanel;
   } else {
-    view.reason = category == 0 && layout.reasons != TCertificateReasons::none;
+    view.reason = category == 0 && layout.reasons != nullptr;
   }
   return view;
 }
@@ -110,5 +110,6 @@ TCertificateView ViewCertificate(const TFindingsLayout& layout, std::int8_t cate
 bool Group1ReferenceShown(std::uint32_t decree) { return decree != 1; }
 
 bool Group2ReferenceShown(std::uint16_t methodologyCode, std::uint32_t decree) {
-  return (methodologyCode == 21 || methodologyCode == 25) && decree != 1;
+  const TBankMethodology* methodology = FindBankMethodology(methodologyCode);
+  return methodology && methodology->energyReferenceByDecree && decree != 1;
 }

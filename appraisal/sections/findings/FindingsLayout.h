@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+struct SelItem;
+
 // How the findings section lays itself out for an appraisal: which blocks, panels and captions
 // it shows by the subject, the property's type group, the building class, the bank's
 // methodology and its findings row. The frame computes this once when it is told the
@@ -21,8 +23,6 @@ struct TFindingsContext {
 
 // The energy panel of a methodology group.
 enum class TEnergyPanel : std::uint8_t { none, group1, group2, group3 };
-// The list of reasons for a missing certificate.
-enum class TCertificateReasons : std::uint8_t { none, group1, group102 };
 
 struct TFindingsLayout {
   // Derived.
@@ -34,7 +34,8 @@ struct TFindingsLayout {
   // The energy panel that stays on screen where the certificate block is hidden, so that its
   // choice decides nothing: the group 1 panel for land in the group 1 methodologies.
   TEnergyPanel panelWithoutCertificate = TEnergyPanel::none;
-  TCertificateReasons reasons = TCertificateReasons::none;
+  // The bank's reasons for a missing certificate; null: the choice is not offered.
+  const SelItem* reasons = nullptr;
 
   // The top block: land types, completion with reconstructions and technical state. Land hides
   // the completion, the standard reconstructions and the technical state; the group's own

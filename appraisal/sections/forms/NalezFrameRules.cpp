@@ -30,15 +30,6 @@ void ShowFindingsWidgets(const std::vector<QWidget*>& widgets, bool shown) {
   for (QWidget* widget : widgets) widget->setVisible(shown);
 }
 
-const SelItem* MissingCertificateReasons(TCertificateReasons reasons) {
-  switch (reasons) {
-    case TCertificateReasons::group1: return Group1MissingCertificateItems;
-    case TCertificateReasons::group102: return Group102MissingCertificateItems;
-    case TCertificateReasons::none: break;
-  }
-  return NoMissingCertificateItems;
-}
-
 }  // namespace
 
 void TFNalezFrame::UpdateFromData(std::uint16_t propertyType, std::uint8_t buildingType, std::uint8_t,
@@ -56,7 +47,7 @@ void TFNalezFrame::UpdateFromData(std::uint16_t propertyType, std::uint8_t build
   methodologyCode_ = methodologyCode;
   layout_ = LayOutFindings(context);
   group_ = layout_.group;
-  Reason->SetParams(MissingCertificateReasons(layout_.reasons));
+  Reason->SetParams(layout_.reasons ? layout_.reasons : NoMissingCertificateItems);
   if (layout_.splitOldParcels && data) {
     TKXDataObject* deeds = appraisal ? appraisal->GetRootData().GetDataObject("Listy vlastnictvi") : nullptr;
     SplitOldAccessParcels(*data, deeds ? deeds->GetDword("KU code") : 0);

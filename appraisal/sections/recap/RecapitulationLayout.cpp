@@ -96,12 +96,14 @@ void LayOutSuitability(const TRecapitulationContext& context, std::uint8_t mode,
       layout.suitabilitySheet = false;
       caption = "Komentář ke stanovení <oclé> posuzovaných nemovitých věcí a vhodnosti zástavy"_cp;
       break;
-    case 2:
+    case 2: {
+      const TBankDescription* bank = BankOfGroup(layout.methodologyGroup);
       layout.suitabilityText = true;
-      layout.futureSuitabilityText = layout.methodologyGroup == 106;
+      layout.futureSuitabilityText = bank && bank->futureSuitabilityText;
       layout.suitabilitySheet = false;
       caption = "Komentář ke stanovení <oclé> posuzovaných nemovitých věcí"_cp;
       break;
+    }
     case 3:
     case 4:
       layout.suitabilityText = false;
@@ -133,9 +135,11 @@ TRecapitulationLayout LayOutRecapitulation(const TRecapitulationContext& context
   layout.maxRiskRate = row.limit;
   layout.minRightYears = row.lastValue;
   layout.helpIcons = layout.methodologyGroup == 1;
-  if (context.methodologyCode == 31) layout.investments = false;
-  layout.typedDocumentKind = layout.methodologyGroup == 106;
-  layout.approval = context.methodologyCode == 21 && context.bankInternalUser && context.appraisalKind == 0;
+  const TBankMethodology* methodology = FindBankMethodology(context.methodologyCode);
+  if (methodology && methodology->recapitulationWithoutInvestments) layout.investments = false;
+  const TBankDescription* bank = BankOfGroup(layout.methodologyGroup);
+  layout.typedDocumentKind = bank && bank->typedDocumentKind;
+  layout.approval = methodology && methodology->internalApproval && context.bankInternalUser && context.appraisalKind == 0;
   layout.onlyCurrentState = layout.buildingClass == 1;
   if (layout.onlyCurrentState) {
     layout.columnHeadings = false;

@@ -33,7 +33,8 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
      .riskBit = 6,
      .templateFlags = {"IsCMSS"},
      .appraiser = {.settingsKey = "CMSS", .inProtocols = true, .appraisalNumber = TBankAppraisalNumber::BankYearNumber},
-     .check = BankCheck::Cmss},
+     .check = BankCheck::Cmss,
+     .energyReferenceByDecree = true},
 };
 
 constexpr TBankDelivery kCmssBankDeliveries[] = {
@@ -60,7 +61,8 @@ const TBank& CmssBank() {
                                           .methodologies = kCmssBankMethodologies,
                                           .risksPage = TBankRisksPage::MortgageBank,
                                           .energyReport = TBankEnergyReport::MainSource,
-                                          .energyReportFlag = "IsESG_HB"},
+                                          .energyReportFlag = "IsESG_HB",
+                                          .energyPanel = TBankEnergyPanel::EnergyDemand},
                           .deliveries = kCmssBankDeliveries,
                           .reportFunctions = kCmssBankReportFunctions,
                           .routedXml = kCmssRoutedXml,

@@ -40,7 +40,8 @@ const TBank& CredBank() {
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
-                                          .check = BankCheck::Cred},
+                                          .check = BankCheck::Cred,
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
                           .deliveries = kCredBankDeliveries,
                           .reportFunctions = kCredBankReportFunctions,
                           .protocolTraits = kCredProtocolTraits};

@@ -97,10 +97,11 @@ const TBank& HsBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .agriculturalLand = true,
                                           .appraiser = {.settingsKey = "HS", .inProtocols = true},
-                                          .check = BankCheck::Hs},
+                                          .check = BankCheck::Hs,
+                                          .missingCertificateReasons = Group1MissingCertificateItems,
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
                           .deliveries = kHsBankDeliveries,
                           .protocolTraits = kHsProtocolTraits,
-                          .missingCertificateReasons = Group1MissingCertificateItems,
                           .startingMethodology = 11};
   return bank;
 }

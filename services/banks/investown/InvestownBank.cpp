@@ -44,7 +44,9 @@ const TBank& InvestownBank() {
                                           .methodologies = kInvestownBankMethodologies,
                                           .groupFlags = {"PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "Investown"},
-                                          .check = BankCheck::Investown},
+                                          .check = BankCheck::Investown,
+                                          .typedDocumentKind = true,
+                                          .futureSuitabilityText = true},
                           .deliveries = kInvestownBankDeliveries,
                           .reportFunctions = kInvestownBankReportFunctions};
   return bank;

@@ -42,9 +42,11 @@ constexpr TBankReportFunction kOberbankBankReportFunctions[] = {
 }  // namespace
 
 const TBank& OberbankBank() {
-  static const TBank bank{.description = {.id = "oberbank", .group = 102, .methodologies = kOberbankBankMethodologies},
+  static const TBank bank{.description = {.id = "oberbank",
+                                          .group = 102,
+                                          .methodologies = kOberbankBankMethodologies,
+                                          .missingCertificateReasons = Group102MissingCertificateItems},
                           .deliveries = kOberbankBankDeliveries,
-                          .reportFunctions = kOberbankBankReportFunctions,
-                          .missingCertificateReasons = Group102MissingCertificateItems};
+                          .reportFunctions = kOberbankBankReportFunctions};
   return bank;
 }

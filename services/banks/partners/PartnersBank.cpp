@@ -41,7 +41,8 @@ const TBank& PartnersBank() {
                                           .methodologies = kPartnersBankMethodologies,
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
-                                          .energyReportFlag = "IsESG_HS"},
+                                          .energyReportFlag = "IsESG_HS",
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
                           .deliveries = kPartnersBankDeliveries,
                           .reportFunctions = kPartnersBankReportFunctions};
   return bank;

@@ -105,7 +105,8 @@ bool EnergyDecreeChanged(TKXDataObject& protocol) {
 
 const SelItem* MissingCertificateReasons(std::uint32_t methodologyGroup) {
   const TBank* bank = ServiceBankOfGroup(methodologyGroup);
-  return bank && bank->missingCertificateReasons ? bank->missingCertificateReasons : kOtherGroupsMissingCertificateItems;
+  return bank && bank->description.missingCertificateReasons ? bank->description.missingCertificateReasons
+                                                              : kOtherGroupsMissingCertificateItems;
 }
 
 void MissingCertificateReasonChanged(TKXDataObject& protocol) {

@@ -9,6 +9,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/time/KXDateTime.h"
+#include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/overview/CollateralSuitability.h"
@@ -42,7 +43,7 @@ TEST(FindingsLayoutTest, AFamilyHouseUnderHorackaShowsGroupOnePanelsAndTheVerifi
   EXPECT_TRUE(layout.lease);
   EXPECT_TRUE(layout.helpIcons);
   EXPECT_FALSE(layout.combinedSources);
-  EXPECT_EQ(layout.reasons, TCertificateReasons::group1);
+  EXPECT_EQ(layout.reasons, Group1MissingCertificateItems);
   EXPECT_FALSE(layout.propertyStateFuture);
 }
 

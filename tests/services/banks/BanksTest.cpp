@@ -84,6 +84,71 @@ TEST(Banks, TheEnergyReportAndTheRisksPageAreTheGroupsFirstBanks) {
     const TBankDescription* first = BankOfGroup(description.group);
     EXPECT_EQ(first->risksPage, description.risksPage);
     EXPECT_EQ(first->energyReport, description.energyReport);
+    EXPECT_EQ(first->energyPanel, description.energyPanel);
+    EXPECT_EQ(first->missingCertificateReasons, description.missingCertificateReasons);
+  }
+}
+
+// The findings and the recapitulation ask the group's first bank; a group left out here has none
+// of these rules.
+TEST(Banks, TheGroupsWithTheirOwnFindingsAndRecapitulationRules) {
+  struct GroupPin {
+    std::uint32_t group;
+    TBankEnergyPanel energyPanel;
+    bool typedDocumentKind = false;
+    bool futureSuitabilityText = false;
+  };
+  constexpr GroupPin kPins[] = {
+      {1, TBankEnergyPanel::ReferenceEnergy},   {2, TBankEnergyPanel::EnergyDemand},
+      {3, TBankEnergyPanel::EuTaxonomy},        {101, TBankEnergyPanel::ReferenceEnergy},
+      {105, TBankEnergyPanel::ReferenceEnergy}, {106, TBankEnergyPanel::None, true, true},
+  };
+  for (std::uint32_t group = 0; group <= 7000; ++group) {
+    GroupPin expected{group, TBankEnergyPanel::None};
+    for (const GroupPin& pin : kPins)
+      if (pin.group == group) expected = pin;
+    const TBankDescription* bank = BankOfGroup(group);
+    ASSERT_EQ(bank ? bank->energyPanel : TBankEnergyPanel::None, expected.energyPanel) << group;
+    ASSERT_EQ(bank && bank->typedDocumentKind, expected.typedDocumentKind) << group;
+    ASSERT_EQ(bank && bank->futureSuitabilityText, expected.futureSuitabilityText) << group;
+  }
+}
+
+// The XML output's appraiser number: a code no row answers for gives the appraiser's general
+// number; the protocols state the bank's only where the row says so.
+TEST(Banks, TheMethodologiesWhoseXmlStatesTheBanksNumberOfTheAppraiser) {
+  struct NumberPin {
+    std::uint32_t first, last;
+    const char* optionsKey;
+    const char* prefix;
+    bool protocols;
+  };
+  constexpr NumberPin kPins[] = {
+      {10, 19, "HS", nullptr, true},         {25, 25, "CMSS", nullptr, true},     {30, 39, "RB", "S-", false},
+      {60, 69, "zEvid", nullptr, true},      {1001, 1001, "Equabank", nullptr, false},
+      {1041, 1041, "Airbank", nullptr, false}, {1060, 1069, "Investown", nullptr, false},
+      {1070, 1079, "Artesa", nullptr, false},
+  };
+  for (std::uint32_t code = 0; code <= 70000; ++code) {
+    const NumberPin* expected = nullptr;
+    for (const NumberPin& pin : kPins)
+      if (code >= pin.first && code <= pin.last) expected = &pin;
+    const TBankAppraiser* row = BankAppraiserOf(code);
+    ASSERT_EQ(row != nullptr, expected != nullptr) << code;
+    if (!row) continue;
+    EXPECT_STREQ(row->settingsKey, expected->optionsKey) << code;
+    EXPECT_STREQ(row->prefix, expected->prefix) << code;
+    EXPECT_EQ(row->inProtocols, expected->protocols) << code;
+  }
+}
+
+TEST(Banks, TheMethodologiesWithTheirOwnFindingsAndRecapitulationRules) {
+  const std::set<std::uint32_t> referenceByDecree{21, 25}, withoutInvestments{31}, internalApproval{21};
+  for (std::uint32_t code = 0; code <= 70000; ++code) {
+    const TBankMethodology* methodology = FindBankMethodology(code);
+    ASSERT_EQ(methodology && methodology->energyReferenceByDecree, referenceByDecree.contains(code)) << code;
+    ASSERT_EQ(methodology && methodology->recapitulationWithoutInvestments, withoutInvestments.contains(code)) << code;
+    ASSERT_EQ(methodology && methodology->internalApproval, internalApproval.contains(code)) << code;
   }
 }
 

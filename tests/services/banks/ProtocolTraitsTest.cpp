@@ -71,7 +71,7 @@ TEST(ProtocolTraits, RulesAskingByGroupFindTheTraitInTheirGroupOnly) {
 TEST(ProtocolTraits, TwoGroupsGiveTheirOwnReasonsForAMissingCertificate) {
   for (std::uint32_t group = 0; group <= 7000; ++group) {
     const TBank* bank = ServiceBankOfGroup(group);
-    const SelItem* reasons = bank ? bank->missingCertificateReasons : nullptr;
+    const SelItem* reasons = bank ? bank->description.missingCertificateReasons : nullptr;
     const SelItem* expected = group == 1     ? Group1MissingCertificateItems
                               : group == 102 ? Group102MissingCertificateItems
                                              : nullptr;
