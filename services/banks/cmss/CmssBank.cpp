@@ -53,6 +53,11 @@ constexpr TProtocolTraitRow kCmssProtocolTraits[] = {
     {TProtocolTrait::MortgageBankPanels},
 };
 
+constexpr TBankTraitRow kCmssTraits[] = {
+    {TBankTrait::LandPriceInfluences},
+    {TBankTrait::CadastreUnitNames},
+};
+
 }  // namespace
 
 const TBank& CmssBank() {
@@ -62,7 +67,8 @@ const TBank& CmssBank() {
                                           .risksPage = TBankRisksPage::MortgageBank,
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
-                                          .energyPanel = TBankEnergyPanel::EnergyDemand},
+                                          .energyPanel = TBankEnergyPanel::EnergyDemand,
+                                          .traits = kCmssTraits},
                           .deliveries = kCmssBankDeliveries,
                           .reportFunctions = kCmssBankReportFunctions,
                           .routedXml = kCmssRoutedXml,

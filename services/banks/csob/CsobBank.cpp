@@ -97,6 +97,12 @@ constexpr TProtocolTraitRow kCsobProtocolTraits[] = {
     {TProtocolTrait::OrderIdentifier, 21},
 };
 
+constexpr TBankTraitRow kCsobTraits[] = {
+    {TBankTrait::LandPriceInfluences},
+    {TBankTrait::CadastreUnitNames},
+    {TBankTrait::LandComparisonVariantChecked, 21},
+};
+
 }  // namespace
 
 const TBank& CsobBank() {
@@ -108,7 +114,8 @@ const TBank& CsobBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
                                           .check = BankCheck::Hb,
-                                          .energyPanel = TBankEnergyPanel::EnergyDemand},
+                                          .energyPanel = TBankEnergyPanel::EnergyDemand,
+                                          .traits = kCsobTraits},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions,
                           .routedXml = kCsobRoutedXml,

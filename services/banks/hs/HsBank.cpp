@@ -84,6 +84,17 @@ constexpr TProtocolTraitRow kHsProtocolTraits[] = {
     {TProtocolTrait::AgriculturalLandForm},
 };
 
+constexpr TBankTraitRow kHsTraits[] = {
+    {TBankTrait::LandFlatUnits},
+    {TBankTrait::PropertyHeatingLists},
+    {TBankTrait::CostEnergyTab},
+    {TBankTrait::HouseEnergySupplement},
+    {TBankTrait::CertificateByCategory},
+    {TBankTrait::AppraiserCostAssessment},
+    {TBankTrait::ResidentialYieldLimit},
+    {TBankTrait::LandComparisonVariantChecked},
+};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -99,7 +110,8 @@ const TBank& HsBank() {
                                           .appraiser = {.settingsKey = "HS", .inProtocols = true},
                                           .check = BankCheck::Hs,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
-                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy,
+                                          .traits = kHsTraits},
                           .deliveries = kHsBankDeliveries,
                           .protocolTraits = kHsProtocolTraits,
                           .startingMethodology = 11};

@@ -33,6 +33,10 @@ constexpr TBankReportFunction kPartnersBankReportFunctions[] = {
     {"TitulniPB", TitulniPB},
 };
 
+constexpr TBankTraitRow kPartnersTraits[] = {
+    {TBankTrait::CostEnergyTab},
+};
+
 }  // namespace
 
 const TBank& PartnersBank() {
@@ -42,7 +46,8 @@ const TBank& PartnersBank() {
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
-                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy,
+                                          .traits = kPartnersTraits},
                           .deliveries = kPartnersBankDeliveries,
                           .reportFunctions = kPartnersBankReportFunctions};
   return bank;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+// What sets a bank's appraisals apart from the others' in the methods, the identification and
+// the review. A bank lists the traits its appraisals have (TBankDescription::traits).
+enum class TBankTrait : std::uint8_t {
+  // A flat's land frame lists the other units and hides the value of the other structures.
+  LandFlatUnits,
+  // The land's other structures go in as price influences, not with a value of their own.
+  LandPriceInfluences,
+  // A unit of the other structures read from the cadastre keeps the cadastre's name.
+  CadastreUnitNames,
+  // The heating lists by property: the family house's, the apartment block's and the full one.
+  PropertyHeatingLists,
+  // The heating list of the bank's own.
+  OwnHeatingList,
+  // The cost frame has the energy tab, with short lists for units and apartment blocks.
+  CostEnergyTab,
+  // The energy tab of a house shows the supplementary panel.
+  HouseEnergySupplement,
+  // The energy certificate shows its date and figures or the reason for its absence by category.
+  CertificateByCategory,
+  // The cost assessment gives the appraiser's realistic and minimal costs, not the client's
+  // budget.
+  AppraiserCostAssessment,
+  // The yield of a house, a flat or a recreation property is at most 98.
+  ResidentialYieldLimit,
+  // The comparables' evaluation names every coefficient, the neutral ones too.
+  EvaluationOfEveryCoefficient,
+  // The recapitulation keeps the comparison's values after the comparison is cleared.
+  RecapitulationKeepsComparison,
+  // The land comparison's variant is checked.
+  LandComparisonVariantChecked,
+};
+
+// One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the
+// bank answers for (its own and the unlisted codes of its group).
+struct TBankTraitRow {
+  TBankTrait trait;
+  std::uint16_t methodology = 0;
+};

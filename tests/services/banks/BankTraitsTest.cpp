@@ -1,0 +1,68 @@
+#include "appraisal/document/methodology/BankRegistry.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// The test program registers the program's banks at its start.
+
+// Which methodologies' appraisals have each trait today, as the rules named them before the
+// banks listed their traits: by the code's group, and for one trait by a code too.
+struct TraitPin {
+  const char* name;
+  TBankTrait trait;
+  bool (*byGroup)(std::uint32_t group);
+  bool (*byCode)(std::int16_t code);
+};
+
+bool InGroup1(std::uint32_t g) { return g == 1; }
+bool InGroup2(std::uint32_t g) { return g == 2; }
+bool InGroup3(std::uint32_t g) { return g == 3; }
+bool InGroup4(std::uint32_t g) { return g == 4; }
+bool InGroup1Or101(std::uint32_t g) { return g == 1 || g == 101; }
+
+constexpr TraitPin kTraitPins[] = {
+    {"LandFlatUnits", TBankTrait::LandFlatUnits, InGroup1, nullptr},
+    {"LandPriceInfluences", TBankTrait::LandPriceInfluences, InGroup2, nullptr},
+    {"CadastreUnitNames", TBankTrait::CadastreUnitNames, InGroup2, nullptr},
+    {"PropertyHeatingLists", TBankTrait::PropertyHeatingLists, InGroup1, nullptr},
+    {"OwnHeatingList", TBankTrait::OwnHeatingList, InGroup3, nullptr},
+    {"CostEnergyTab", TBankTrait::CostEnergyTab, InGroup1Or101, nullptr},
+    {"HouseEnergySupplement", TBankTrait::HouseEnergySupplement, InGroup1, nullptr},
+    {"CertificateByCategory", TBankTrait::CertificateByCategory, InGroup1, nullptr},
+    {"AppraiserCostAssessment", TBankTrait::AppraiserCostAssessment, InGroup1, nullptr},
+    {"ResidentialYieldLimit", TBankTrait::ResidentialYieldLimit, InGroup1, nullptr},
+    {"EvaluationOfEveryCoefficient", TBankTrait::EvaluationOfEveryCoefficient, InGroup4, nullptr},
+    {"RecapitulationKeepsComparison", TBankTrait::RecapitulationKeepsComparison, InGroup3, nullptr},
+    {"LandComparisonVariantChecked", TBankTrait::LandComparisonVariantChecked, InGroup1,
+     [](std::int16_t m) { return MethodologyGroup(m) == 1 || m == 21; }},
+};
+
+TEST(BankTraits, EachTraitHoldsForTheGroupsThatHaveItToday) {
+  for (const TraitPin& pin : kTraitPins) {
+    SCOPED_TRACE(pin.name);
+    for (std::uint32_t group = 0; group <= 7000; ++group)
+      ASSERT_EQ(GroupHasTrait(pin.trait, group), pin.byGroup(group)) << group;
+    EXPECT_FALSE(GroupHasTrait(pin.trait, MethodologyGroup(-1)));
+  }
+}
+
+// Every code an appraisal's methodology can hold, the unlisted and negative ones too; a trait the
+// rules ask by group holds for every code of its groups.
+TEST(BankTraits, EachTraitHoldsForTheCodesThatHaveItToday) {
+  for (const TraitPin& pin : kTraitPins) {
+    SCOPED_TRACE(pin.name);
+    for (std::int32_t code = std::numeric_limits<std::int16_t>::min(); code <= std::numeric_limits<std::int16_t>::max();
+         ++code) {
+      const auto methodology = std::int16_t(code);
+      const bool expected = pin.byCode ? pin.byCode(methodology) : pin.byGroup(MethodologyGroup(methodology));
+      ASSERT_EQ(BankHasTrait(pin.trait, std::uint16_t(methodology)), expected) << code;
+    }
+  }
+}
+
+}  // namespace
