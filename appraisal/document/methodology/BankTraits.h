@@ -15,7 +15,8 @@ enum class TBankTrait : std::uint8_t {
   PropertyHeatingLists,
   // The heating list of the bank's own.
   OwnHeatingList,
-  // The cost frame has the energy tab, with short lists for units and apartment blocks.
+  // The cost frame has the energy tab, with short lists for units and apartment blocks, and the
+  // cost method writes its data to the report.
   CostEnergyTab,
   // The energy tab of a house shows the supplementary panel.
   HouseEnergySupplement,
@@ -32,6 +33,18 @@ enum class TBankTrait : std::uint8_t {
   RecapitulationKeepsComparison,
   // The land comparison's variant is checked.
   LandComparisonVariantChecked,
+  // The cost method checks the heating.
+  HeatingChecked,
+  // The cost method checks a unit valuation's flat: its layout, floor and counted area.
+  FlatChecked,
+  // The cost method's results state a fictitious year of construction.
+  FictitiousBuildYear,
+  // Apartment blocks, commercial and industrial properties are valued from a rent roll.
+  RentRoll,
+  // Agricultural land (property type 161) has its own form of the identification.
+  AgriculturalLandDeedForm,
+  // A land appraisal's objects follow the title deeds of the current state, not the future one's.
+  LandFromCurrentDeeds,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

@@ -56,6 +56,7 @@ constexpr TProtocolTraitRow kCmssProtocolTraits[] = {
 constexpr TBankTraitRow kCmssTraits[] = {
     {TBankTrait::LandPriceInfluences},
     {TBankTrait::CadastreUnitNames},
+    {TBankTrait::HeatingChecked},
 };
 
 }  // namespace

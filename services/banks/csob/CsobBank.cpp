@@ -101,6 +101,7 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::LandPriceInfluences},
     {TBankTrait::CadastreUnitNames},
     {TBankTrait::LandComparisonVariantChecked, 21},
+    {TBankTrait::HeatingChecked},
 };
 
 }  // namespace

@@ -93,6 +93,11 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::AppraiserCostAssessment},
     {TBankTrait::ResidentialYieldLimit},
     {TBankTrait::LandComparisonVariantChecked},
+    {TBankTrait::HeatingChecked},
+    {TBankTrait::FlatChecked},
+    {TBankTrait::RentRoll},
+    {TBankTrait::AgriculturalLandDeedForm},
+    {TBankTrait::LandFromCurrentDeeds, 13},
 };
 
 }  // namespace

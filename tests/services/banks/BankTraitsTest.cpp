@@ -24,6 +24,10 @@ bool InGroup2(std::uint32_t g) { return g == 2; }
 bool InGroup3(std::uint32_t g) { return g == 3; }
 bool InGroup4(std::uint32_t g) { return g == 4; }
 bool InGroup1Or101(std::uint32_t g) { return g == 1 || g == 101; }
+bool InGroup1Or2(std::uint32_t g) { return g == 1 || g == 2; }
+bool InGroup1Or106(std::uint32_t g) { return g == 1 || g == 106; }
+bool InGroup102(std::uint32_t g) { return g == 102; }
+bool InNoGroup(std::uint32_t) { return false; }
 
 constexpr TraitPin kTraitPins[] = {
     {"LandFlatUnits", TBankTrait::LandFlatUnits, InGroup1, nullptr},
@@ -40,6 +44,12 @@ constexpr TraitPin kTraitPins[] = {
     {"RecapitulationKeepsComparison", TBankTrait::RecapitulationKeepsComparison, InGroup3, nullptr},
     {"LandComparisonVariantChecked", TBankTrait::LandComparisonVariantChecked, InGroup1,
      [](std::int16_t m) { return MethodologyGroup(m) == 1 || m == 21; }},
+    {"HeatingChecked", TBankTrait::HeatingChecked, InGroup1Or2, nullptr},
+    {"FlatChecked", TBankTrait::FlatChecked, InGroup1, nullptr},
+    {"FictitiousBuildYear", TBankTrait::FictitiousBuildYear, InGroup102, nullptr},
+    {"RentRoll", TBankTrait::RentRoll, InGroup1Or106, nullptr},
+    {"AgriculturalLandDeedForm", TBankTrait::AgriculturalLandDeedForm, InGroup1, nullptr},
+    {"LandFromCurrentDeeds", TBankTrait::LandFromCurrentDeeds, InNoGroup, [](std::int16_t m) { return m == 13; }},
 };
 
 TEST(BankTraits, EachTraitHoldsForTheGroupsThatHaveItToday) {
