@@ -45,6 +45,41 @@ enum class TBankTrait : std::uint8_t {
   AgriculturalLandDeedForm,
   // A land appraisal's objects follow the title deeds of the current state, not the future one's.
   LandFromCurrentDeeds,
+  // An opened appraisal's identification is verified anew.
+  IdentificationVerifiedOnOpening,
+  // An identification without the property's position counts as not verified.
+  IdentificationNeedsPosition,
+  // The house overview takes its rows from the future state's title deeds.
+  HouseOverviewFromFutureDeeds,
+  // The findings of a property of group 12 gather its buildings' energy certificates.
+  AggregatedEnergyCertificates,
+  // The findings give the energy demand's text and no reference energy under the first decree.
+  EnergyDemandFindings,
+  // The findings give the default remaining economic life when no yield method gives one.
+  DefaultEconomicLife,
+  // The report's user identifier is the appraiser's personal number with the bank.
+  BankNumberAsUserId,
+  // A commercial property's document of type 1 is an expert opinion ("IsPosudek").
+  CommercialExpertOpinion,
+  // An internal appraisal leaves the unit overviews as they are.
+  InternalUnitOverviewsKept,
+  // The appraisal may be a simplified one.
+  SimplifiedAppraisal,
+  // The check asks for the building's heating.
+  HeatingRequired,
+  // The check of a changing state asks for the future state's usual price alone.
+  FuturePriceOnly,
+  // The check looks for title deeds listed twice.
+  DeedDuplicatesChecked,
+  // The cost assessment may take the simplified way.
+  SimplifiedCostAssessment,
+  // The check asks for the energy certificate and, when there is one, its date.
+  CertificateRequired,
+  // The check asks for the certificate's decree and reference energy.
+  ReferenceEnergyChecked,
+  // The check asks for the certificate's date, reference area, consumption, primary energy and
+  // number.
+  EnergyDemandChecked,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

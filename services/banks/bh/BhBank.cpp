@@ -44,6 +44,7 @@ constexpr TProtocolTraitRow kBhProtocolTraits[] = {
 
 constexpr TBankTraitRow kBhTraits[] = {
     {TBankTrait::EvaluationOfEveryCoefficient},
+    {TBankTrait::BankNumberAsUserId},
 };
 
 }  // namespace

@@ -57,6 +57,12 @@ constexpr TBankTraitRow kCmssTraits[] = {
     {TBankTrait::LandPriceInfluences},
     {TBankTrait::CadastreUnitNames},
     {TBankTrait::HeatingChecked},
+    {TBankTrait::IdentificationVerifiedOnOpening},
+    {TBankTrait::EnergyDemandFindings},
+    {TBankTrait::HeatingRequired},
+    {TBankTrait::FuturePriceOnly},
+    {TBankTrait::SimplifiedCostAssessment},
+    {TBankTrait::EnergyDemandChecked},
 };
 
 }  // namespace

@@ -102,6 +102,13 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::CadastreUnitNames},
     {TBankTrait::LandComparisonVariantChecked, 21},
     {TBankTrait::HeatingChecked},
+    {TBankTrait::IdentificationVerifiedOnOpening},
+    {TBankTrait::EnergyDemandFindings},
+    {TBankTrait::HeatingRequired},
+    {TBankTrait::FuturePriceOnly},
+    {TBankTrait::SimplifiedCostAssessment},
+    {TBankTrait::EnergyDemandChecked},
+    {TBankTrait::InternalUnitOverviewsKept, 21},
 };
 
 }  // namespace

@@ -98,6 +98,15 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::RentRoll},
     {TBankTrait::AgriculturalLandDeedForm},
     {TBankTrait::LandFromCurrentDeeds, 13},
+    {TBankTrait::IdentificationNeedsPosition},
+    {TBankTrait::HouseOverviewFromFutureDeeds, 11},
+    {TBankTrait::HouseOverviewFromFutureDeeds, 12},
+    {TBankTrait::AggregatedEnergyCertificates},
+    {TBankTrait::DefaultEconomicLife},
+    {TBankTrait::CommercialExpertOpinion},
+    {TBankTrait::SimplifiedAppraisal},
+    {TBankTrait::DeedDuplicatesChecked},
+    {TBankTrait::ReferenceEnergyChecked},
 };
 
 }  // namespace

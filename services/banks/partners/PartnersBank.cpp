@@ -35,6 +35,7 @@ constexpr TBankReportFunction kPartnersBankReportFunctions[] = {
 
 constexpr TBankTraitRow kPartnersTraits[] = {
     {TBankTrait::CostEnergyTab},
+    {TBankTrait::SimplifiedAppraisal},
 };
 
 }  // namespace

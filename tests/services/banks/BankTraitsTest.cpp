@@ -27,6 +27,7 @@ bool InGroup1Or101(std::uint32_t g) { return g == 1 || g == 101; }
 bool InGroup1Or2(std::uint32_t g) { return g == 1 || g == 2; }
 bool InGroup1Or106(std::uint32_t g) { return g == 1 || g == 106; }
 bool InGroup102(std::uint32_t g) { return g == 102; }
+bool InGroup104(std::uint32_t g) { return g == 104; }
 bool InNoGroup(std::uint32_t) { return false; }
 
 constexpr TraitPin kTraitPins[] = {
@@ -50,6 +51,24 @@ constexpr TraitPin kTraitPins[] = {
     {"RentRoll", TBankTrait::RentRoll, InGroup1Or106, nullptr},
     {"AgriculturalLandDeedForm", TBankTrait::AgriculturalLandDeedForm, InGroup1, nullptr},
     {"LandFromCurrentDeeds", TBankTrait::LandFromCurrentDeeds, InNoGroup, [](std::int16_t m) { return m == 13; }},
+    {"IdentificationVerifiedOnOpening", TBankTrait::IdentificationVerifiedOnOpening, InGroup2, nullptr},
+    {"IdentificationNeedsPosition", TBankTrait::IdentificationNeedsPosition, InGroup1, nullptr},
+    {"HouseOverviewFromFutureDeeds", TBankTrait::HouseOverviewFromFutureDeeds, InNoGroup,
+     [](std::int16_t m) { return m == 11 || m == 12; }},
+    {"AggregatedEnergyCertificates", TBankTrait::AggregatedEnergyCertificates, InGroup1, nullptr},
+    {"EnergyDemandFindings", TBankTrait::EnergyDemandFindings, InGroup2, nullptr},
+    {"DefaultEconomicLife", TBankTrait::DefaultEconomicLife, InGroup1, nullptr},
+    {"BankNumberAsUserId", TBankTrait::BankNumberAsUserId, InGroup4, nullptr},
+    {"CommercialExpertOpinion", TBankTrait::CommercialExpertOpinion, InGroup1, nullptr},
+    {"InternalUnitOverviewsKept", TBankTrait::InternalUnitOverviewsKept, InNoGroup, [](std::int16_t m) { return m == 21; }},
+    {"SimplifiedAppraisal", TBankTrait::SimplifiedAppraisal, InGroup1Or101, nullptr},
+    {"HeatingRequired", TBankTrait::HeatingRequired, InGroup2, nullptr},
+    {"FuturePriceOnly", TBankTrait::FuturePriceOnly, InGroup2, nullptr},
+    {"DeedDuplicatesChecked", TBankTrait::DeedDuplicatesChecked, InGroup1, nullptr},
+    {"SimplifiedCostAssessment", TBankTrait::SimplifiedCostAssessment, InGroup2, nullptr},
+    {"CertificateRequired", TBankTrait::CertificateRequired, InGroup104, nullptr},
+    {"ReferenceEnergyChecked", TBankTrait::ReferenceEnergyChecked, InGroup1, nullptr},
+    {"EnergyDemandChecked", TBankTrait::EnergyDemandChecked, InGroup2, nullptr},
 };
 
 TEST(BankTraits, EachTraitHoldsForTheGroupsThatHaveItToday) {
