@@ -1,3 +1,4 @@
+#include "services/banks/Banks.h"
 #include "TestStartup.h"
 
 #include "appraisal/sections/RentRollClasses.h"
@@ -24,6 +25,8 @@
 #include <QApplication>
 
 void TestStartup() {
+  // The frames and methods follow the registered banks' traits.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -13,6 +13,7 @@
 #include "appraisal/methods/comparison/AgriculturalLandClasses.h"
 #include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "appraisal/methods/comparison/MarketComparisonClasses.h"
+#include "services/banks/Banks.h"
 #include "TestStartup.h"
 
 #include "appraisal/document/records/ObjectPartRecords.h"
@@ -20,6 +21,8 @@
 #include "appraisal/review/model/ReviewClasses.h"
 
 void TestStartup() {
+  // The frames and methods follow the registered banks' traits.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterCommonDataClasses();
   RegisterAttachmentDataClasses();

@@ -1,3 +1,4 @@
+#include "services/banks/Banks.h"
 #include "TestStartup.h"
 
 #include "framework/controls/ControlsStartup.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 
 void TestStartup() {
+  // The frames and methods follow the registered banks' traits.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -12,9 +12,12 @@
 #include "appraisal/methods/comparison/AgriculturalLandClasses.h"
 #include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "appraisal/review/model/ReviewClasses.h"
+#include "services/banks/Banks.h"
 #include "TestStartup.h"
 
 void TestStartup() {
+  // The frames and methods follow the registered banks' traits.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

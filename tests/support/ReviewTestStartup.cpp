@@ -1,3 +1,4 @@
+#include "services/banks/Banks.h"
 #include "TestStartup.h"
 
 #include "core/classes/KXRegistration.h"
@@ -13,6 +14,8 @@
 #include "appraisal/review/model/ReviewClasses.h"
 
 void TestStartup() {
+  // The checks and the report's preparation follow the registered banks' traits.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -1,4 +1,5 @@
 #include "core/data/KXConsistList.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/AppraisalCodes.h"
@@ -82,11 +83,8 @@ void CheckCostVariant(TKXDataObject& root, std::uint8_t variantIndex, TKXDataObj
   CheckMainRooms(codes, data, list);
   if (is_NaN(data->GetByte("IsGaraz")) && codes.subject != psUnit && codes.subject != psLand)
     list.AddError("Na kartě Věcná hodnota musí být vyplněna položka Garáže v objektu."_cp, "IsGaraz");
-  if (codes.methodologyGroup == 2) CheckHeating(data, list);
-  if (codes.methodologyGroup == 1) {
-    CheckHeating(data, list);
-    if (codes.IsUnitValuation()) CheckFlat(data, list);
-  }
+  if (GroupHasTrait(TBankTrait::HeatingChecked, codes.methodologyGroup)) CheckHeating(data, list);
+  if (GroupHasTrait(TBankTrait::FlatChecked, codes.methodologyGroup) && codes.IsUnitValuation()) CheckFlat(data, list);
 }
 
 void CheckSimpleCostVariant(TKXDataObject* data, TKXConsistList& list) {

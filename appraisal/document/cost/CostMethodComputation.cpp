@@ -1,5 +1,6 @@
 #include "appraisal/document/cost/CostMethodComputation.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXItemKey.h"
@@ -25,7 +26,8 @@ void WriteVariantFlags(Run& run) {
   const std::int16_t type = run.codes.propertyType;
   const bool variantTypes = (group >= 1 && group <= 4) || type == 81 || type == 83 || type == 85;
   ItemKey<"IsVP">().SetBool(*run.results, variantTypes && run.settings->variantFlag);
-  ItemKey<"IsFiktivniRokVystavby">().SetBool(*run.results, run.codes.methodologyGroup == 102);
+  const bool fictitiousYear = GroupHasTrait(TBankTrait::FictitiousBuildYear, run.codes.methodologyGroup);
+  ItemKey<"IsFiktivniRokVystavby">().SetBool(*run.results, fictitiousYear);
 }
 
 void WriteDeedUnit(Run& run) {

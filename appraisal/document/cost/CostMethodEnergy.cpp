@@ -1,4 +1,5 @@
 #include "core/classes/KXBasic.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXItemKey.h"
 #include "appraisal/document/cost/BuildingPriceCatalogue.h"
@@ -85,8 +86,7 @@ void WriteEnergyTexts(TKXDataObject* energy, std::uint32_t propertyGroup) {
 namespace costcomputation {
 
 void WriteEnergyData(Run& run) {
-  const std::uint32_t group = run.codes.methodologyGroup;
-  if (group != 1 && group != 101) return;
+  if (!GroupHasTrait(TBankTrait::CostEnergyTab, run.codes.methodologyGroup)) return;
   TKXDataObject* data = run.data;
   TKXDataObject* energy = ItemKey<"DataENA">().GetDataObject(*data);
   if (!energy || energy->IsDataEmptyObject()) return;

@@ -14,6 +14,11 @@ TBankRegistry& ProgramRegistry() {
 
 TBankRegistry& Current() { return installedRegistry ? *installedRegistry : ProgramRegistry(); }
 
+bool ListsTrait(const TBankDescription& bank, TBankTrait trait, std::uint32_t code) {
+  return std::ranges::any_of(bank.traits,
+                             [trait, code](const TBankTraitRow& row) { return row.trait == trait && row.methodology == code; });
+}
+
 }  // namespace
 
 TBankRegistry* TBankRegistry::Install(TBankRegistry* registry) {
@@ -60,4 +65,14 @@ const TBankAppraiser* BankAppraiserOf(std::uint32_t code) {
     return &entry->appraiser;
   if (const TBankDescription* bank = BankOfGroup(code / 10); bank && bank->appraiser.settingsKey) return &bank->appraiser;
   return nullptr;
+}
+
+bool BankHasTrait(TBankTrait trait, std::uint32_t code) {
+  const TBankDescription* bank = BankOfMethodology(code);
+  return bank && (ListsTrait(*bank, trait, 0) || ListsTrait(*bank, trait, code));
+}
+
+bool GroupHasTrait(TBankTrait trait, std::uint32_t group) {
+  const TBankDescription* bank = BankOfGroup(group);
+  return bank && ListsTrait(*bank, trait, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appraisal/document/methodology/BankTitleLayout.h"
+#include "appraisal/document/methodology/BankTraits.h"
 
 #include <array>
 #include <cstdint>
@@ -140,6 +141,8 @@ struct TBankDescription {
   bool typedDocumentKind = false;
   // The recapitulation's suitability conditions state the future state too.
   bool futureSuitabilityText = false;
+  // What sets the bank's appraisals apart, by methodology or for all its codes.
+  std::span<const TBankTraitRow> traits = {};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.
@@ -178,3 +181,8 @@ const TBankMethodology* FindBankMethodology(std::uint32_t code);
 // The appraiser's number of the code's entry, else of the bank of its group; null when neither
 // names a bank's key.
 const TBankAppraiser* BankAppraiserOf(std::uint32_t code);
+// The code's bank (BankOfMethodology) lists the trait for all its codes or for this one; a code no
+// bank answers for has none.
+bool BankHasTrait(TBankTrait trait, std::uint32_t code);
+// The group's first bank lists the trait for all its codes.
+bool GroupHasTrait(TBankTrait trait, std::uint32_t group);

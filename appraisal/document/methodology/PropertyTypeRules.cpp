@@ -1,5 +1,6 @@
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXItemKey.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
@@ -206,8 +207,7 @@ bool IsPartwiseYield(TKXDataObject& root) { return IsPartwiseComparison(root); }
 bool IsPartwiseLand(TKXDataObject& root) { return IsDividedSet(root) || TypeOf(root) == 165; }
 
 bool UsesRentRoll(TKXDataObject& root) {
-  const std::uint32_t methodologyGroup = MethodologyGroup(MethodologyOf(root));
-  if (methodologyGroup != 1 && methodologyGroup != 106) return false;
+  if (!GroupHasTrait(TBankTrait::RentRoll, MethodologyGroup(MethodologyOf(root)))) return false;
   const std::int16_t type = TypeOf(root);
   if (type == 83 || type == kLandInSets) return false;
   switch (PropertyTypeGroup(type)) {

@@ -1,5 +1,6 @@
 #include "appraisal/identification/deeds/IdentificationLayout.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
@@ -51,7 +52,8 @@ IdentificationLayout LayoutWithoutRight(TKXDataObject& identification, std::uint
   } else if (group == 7 || group == 9 || propertyType == 83 || propertyType == 85) {
     layout.layoutType = 1;
     layout.formType = 2;
-  } else if (MethodologyGroup(methodology) == 1 && propertyType == 161) {
+  } else if (propertyType == 161 &&
+             GroupHasTrait(TBankTrait::AgriculturalLandDeedForm, MethodologyGroup(methodology))) {
     layout.layoutType = 0;
     layout.formType = 3;
   }

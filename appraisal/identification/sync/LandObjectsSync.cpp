@@ -1,5 +1,6 @@
 #include "appraisal/identification/sync/LandObjectsSync.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
@@ -98,7 +99,8 @@ class LandListRebuild {
 // parcels and the owners' share.
 void SyncLandAppraisal(TValuedObjectsDocument& document, TKXDataObject& identification,
                        const TSyncSettings& settings) {
-  TKXList* lvs = identification.GetList(settings.methodology == 13 ? "Listy vlastnictvi" : "Listy vlastnictvi BS");
+  const bool currentDeeds = BankHasTrait(TBankTrait::LandFromCurrentDeeds, std::uint16_t(settings.methodology));
+  TKXList* lvs = identification.GetList(currentDeeds ? "Listy vlastnictvi" : "Listy vlastnictvi BS");
   if (TValuedObject* unbound = FindObjectOfSection(document.Objects(false), kLandSection, 0))
     document.RemoveObject(*unbound);
   for (TKXDataObject* lv : RecordsOf(lvs)) {

@@ -1,6 +1,7 @@
 #include "appraisal/methods/land/LandFrameSetup.h"
 
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -41,7 +42,7 @@ void LandSetupByPropertyType(const AppraisalCodes& codes, const MethodologyRules
     setup.comparablesDescriptionShown = unitLandPriced;
     setup.unitPricePanelShown = false;
     setup.parcelChoiceShown = withParts;
-    if (codes.methodologyGroup == 1) {
+    if (GroupHasTrait(TBankTrait::LandFlatUnits, codes.methodologyGroup)) {
       setup.valueStructuresShown = false;
       setup.unitsShown = true;
     } else {
@@ -102,8 +103,9 @@ LandFrameSetup SetUpLandFrame(const AppraisalCodes& codes, const MethodologyRule
   setup.landCardShown = codes.subject == psLand;
   setup.comparisonShown = rules.landComparison != 0;
   const bool structures = rules.landControl != 0;
-  setup.valueStructuresShown = structures && codes.methodologyGroup != 2;
-  setup.priceInfluencesShown = structures && codes.methodologyGroup == 2;
+  const bool priceInfluences = GroupHasTrait(TBankTrait::LandPriceInfluences, codes.methodologyGroup);
+  setup.valueStructuresShown = structures && !priceInfluences;
+  setup.priceInfluencesShown = structures && priceInfluences;
   setup.raisesValueShown = rules.markedStructuresOnly != 0;
   setup.builtUpShown = rules.widerParcelSheet || rules.builtUpDiscount;
   LandSetupByPropertyType(codes, rules, withParts, unitLandPriced, setup);

@@ -1,5 +1,6 @@
 #include "appraisal/methods/land/OtherStructures.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -212,7 +213,7 @@ LandCellState OtherValueCellState(int column) {
 }
 
 LandCellState OtherUnitCellState(TKXDataObject& row, int column, std::uint32_t methodologyGroup) {
-  if (methodologyGroup == 2 && row.GetBool("IsKN"))
+  if (GroupHasTrait(TBankTrait::CadastreUnitNames, methodologyGroup) && row.GetBool("IsKN"))
     return column == kOtherNameColumn ? LandCellState::ReadOnly : LandCellState::Editable;
   return OtherValueCellState(column);
 }

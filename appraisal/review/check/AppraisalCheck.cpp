@@ -1,5 +1,6 @@
 #include "appraisal/review/check/AppraisalCheck.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -103,8 +104,8 @@ void CheckCostMethodState(const TAppraisalCheckInput& appraisal, const TCheckCon
                    : "Na kartě Věcná hodnota musí být vyplněna plocha podlaží."_cp,
             "Plocha");
     });
-  AddIf(context.group == 2 && IsEmptyItem(d, "Vytapeni"), list, "Na kartě Věcná hodnota musí být vyplněna položka Vytápění."_cp,
-        "Vytapeni");
+  AddIf(GroupHasTrait(TBankTrait::HeatingRequired, context.group) && IsEmptyItem(d, "Vytapeni"), list,
+        "Na kartě Věcná hodnota musí být vyplněna položka Vytápění."_cp, "Vytapeni");
   TKXDataObject* identification = SubRecord(appraisal.root, "Listy vlastnictvi");
   const bool lv = UsesLvIdentificationMode(MethodologySendInfo(context.code), appraisal.root);
   const char* caption = future ? "Věcná hodnota - budoucí stav"_cp : "Věcná hodnota"_cp;
@@ -130,7 +131,8 @@ void CheckRecapitulation(TKXDataObject& r, const TCheckContext& context, TKXCons
   AddIf(IsEmptyRichText(r, "Zduvodneni ceny"), list, "Na kartě Rekapitulace musí být vyplněno zdůvodnění obvyklé ceny."_cp,
         "Zduvodneni ceny");
   const bool single = context.stateClass == 1;
-  AddIf(!single && context.group != 2 && IsEmptyItem(r, "Obvykla cena SS"), list,
+  const bool futurePriceOnly = GroupHasTrait(TBankTrait::FuturePriceOnly, context.group);
+  AddIf(!single && !futurePriceOnly && IsEmptyItem(r, "Obvykla cena SS"), list,
         "Musí být vyplněna obvyklá cena pro stávající  stav."_cp, "Obvykla cena SS");
   AddIf(!single && IsEmptyOrZero(r, "Obvykla cena BS"), list, "Musí být vyplněna obvyklá cena pro budoucí stav."_cp,
         "Obvykla cena BS");
@@ -250,14 +252,16 @@ int CheckGeneralAppraisal(const TAppraisalCheckInput& appraisal, TKXConsistList&
     AddIf(!identification->GetBool("IsValidated"), list,
           "Nemovitosti uvedené na kartě Identifikace nemovitosti musí být ověřeny."_cp, "Listy vlastnictvi");
     CheckDeedNumbers(*identification, list);
-    if (context.group == 1) CheckDeedDuplicates(*identification, root, context, list);
+    if (GroupHasTrait(TBankTrait::DeedDuplicatesChecked, context.group))
+      CheckDeedDuplicates(*identification, root, context, list);
   }
   if ((context.propertyGroup == 7 || context.propertyGroup == 9) && ShowsPageOfRecord(appraisal, "Prehled jednotek"))
     CheckUnitOverview(root, context, list);
   if (context.propertyGroup != 17) CheckLandPrices(root, appraisal.landData, context, list);
   if (TKXDataObject* costs = SubRecord(root, "Posouzeni nakladu"); costs && ShowsPageOfRecord(appraisal, "Posouzeni nakladu")) {
     const std::uint32_t construction = WholeItem(*costs, "Typ konstrukce");
-    AddIf(context.stateClass != 1 && context.group != 2 && (construction == 1 || construction == 5), list,
+    const bool simplifiedAllowed = GroupHasTrait(TBankTrait::SimplifiedCostAssessment, context.group);
+    AddIf(context.stateClass != 1 && !simplifiedAllowed && (construction == 1 || construction == 5), list,
           "Na kartě posouzení nákladů je v položce Způsob stanovení nákladů vybrán zjednodušený způsob. Zjednodušené varianty jsou možné jen v metodice ČSOB Hypoteční banky nebo v kompatibilním režimu pro dokončení dohlídek."_cp,
           "Posouzeni nakladu");
   }

@@ -1,4 +1,5 @@
 #include "core/data/KXConsistList.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/time/KXDateTime.h"
@@ -154,14 +155,15 @@ void CheckFindings(TKXDataObject& n, const TCheckContext& context, TKXConsistLis
   const char* use = context.stateClass != 1 ? "Druh vyuziti BS" : "Druh vyuziti";
   AddErrorIf(building && (n.GetByte(use) & 0x3F) == 0, list,
         "Na kartě Nález a místopis musí být vyplněna položka Využití."_cp, use);
-  if (context.group == 104 && !land) {
+  if (!land && GroupHasTrait(TBankTrait::CertificateRequired, context.group)) {
     AddErrorIf(IsEmptyItem(n, "Energeticky prukaz"), list, kCertificateMissing, "Energeticky prukaz");
     const std::uint32_t certificate = n.GetDword("Energeticky prukaz");
     AddErrorIf(certificate != kEmptyDword && certificate != 0 && IsEmptyItem(n, "Energeticky prukaz ze dne"), list,
           kCertificateDate, "Energeticky prukaz ze dne");
   }
-  if (context.group == 1 && !land && context.propertyGroup != 12) CheckBankOneEnergy(n, list);
-  if (context.group == 2 && !land) CheckBankTwoEnergy(n, list);
+  if (!land && context.propertyGroup != 12 && GroupHasTrait(TBankTrait::ReferenceEnergyChecked, context.group))
+    CheckBankOneEnergy(n, list);
+  if (!land && GroupHasTrait(TBankTrait::EnergyDemandChecked, context.group)) CheckBankTwoEnergy(n, list);
   AddErrorIf((n.GetByte("Druh polohy") & 0x3C) == 0, list,
         "Na kartě Nález a místopis musí být vyplněna položka Okolí."_cp, "Druh polohy");
   AddErrorIf(IsEmptyItem(n, "Poloha v obci"), list,

@@ -1,5 +1,6 @@
 #include "appraisal/review/model/Posudek.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/TaxaroVersion.h"
@@ -220,16 +221,17 @@ void TKXReview::ConvertOlderSeries(TStream* stream) {
 
 // What every opened appraisal needs before it is shown: in methodology group 2 the
 // identification is verified anew, the derived records are prepared, the future state's
-// title-deed mode follows the present one, and in group 1 an identification without a position
-// counts as not verified.
+// title-deed mode follows the present one, and for the banks that need it an identification
+// without a position counts as not verified.
 void TKXReview::BringUpToDate() {
   const auto code = std::int16_t(rootData_.GetDword("Titulni strana.Metodika") & 0xFFFF);
   const std::uint32_t group = MethodologyGroup(code);
-  if (group == 2) ResetIdentificationValidation(*this, false);
+  if (GroupHasTrait(TBankTrait::IdentificationVerifiedOnOpening, group)) ResetIdentificationValidation(*this, false);
   delete PrepareReportData();
   rootData_.SetByte("Listy vlastnictvi.LV mode FOM", rootData_.GetByte("Listy vlastnictvi.LV mode"));
-  if (group == 1 && (std::isnan(rootData_.GetDouble("Listy vlastnictvi.GPS lat")) ||
-                     std::isnan(rootData_.GetDouble("Listy vlastnictvi.GPS lon"))))
+  if (GroupHasTrait(TBankTrait::IdentificationNeedsPosition, group) &&
+      (std::isnan(rootData_.GetDouble("Listy vlastnictvi.GPS lat")) ||
+       std::isnan(rootData_.GetDouble("Listy vlastnictvi.GPS lon"))))
     rootData_.SetBool("Listy vlastnictvi.IsValidated", false);
 }
 

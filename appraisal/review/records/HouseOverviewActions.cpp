@@ -1,5 +1,6 @@
 #include "appraisal/review/records/HouseOverviewActions.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/RecordWalk.h"
@@ -18,8 +19,9 @@ TKXList* HouseOverviewDeeds(TKXReview& review) {
   const std::uint32_t methodology = root->TestData("Titulni strana.Metodika") != dtNone
                                         ? root->GetDword("Titulni strana.Metodika")
                                         : 0;
-  const char* list = methodology == 11 || methodology == 12 ? "Listy vlastnictvi.Listy vlastnictvi BS"
-                                                            : "Listy vlastnictvi.Listy vlastnictvi";
+  const char* list = BankHasTrait(TBankTrait::HouseOverviewFromFutureDeeds, methodology)
+                         ? "Listy vlastnictvi.Listy vlastnictvi BS"
+                         : "Listy vlastnictvi.Listy vlastnictvi";
   return root->TestData(list) == dtList ? root->GetList(list) : nullptr;
 }
 

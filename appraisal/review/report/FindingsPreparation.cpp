@@ -1,5 +1,6 @@
 #include "appraisal/review/report/FindingsPreparation.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -34,8 +35,9 @@ void PrepareFindings(TRecapAppraisal& appraisal, const AppraisalCodes& codes) {
   TKXDataObject* findings = SubRecord(appraisal.root, "Nalez");
   if (!findings) return;
   findings->SetByte("Druh polohy BS", findings->GetByte("Druh polohy"));
-  if (codes.methodologyGroup == 1 && codes.propertyGroup == 12) AggregateEnergyCertificates(appraisal, *findings);
-  if (codes.methodologyGroup == 2) PrepareBankTwoCertificate(*findings);
+  if (codes.propertyGroup == 12 && GroupHasTrait(TBankTrait::AggregatedEnergyCertificates, codes.methodologyGroup))
+    AggregateEnergyCertificates(appraisal, *findings);
+  if (GroupHasTrait(TBankTrait::EnergyDemandFindings, codes.methodologyGroup)) PrepareBankTwoCertificate(*findings);
 }
 
 void PrepareRisks(TKXDataObject& root) {

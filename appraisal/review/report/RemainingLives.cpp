@@ -1,5 +1,6 @@
 #include "appraisal/review/report/RemainingLives.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/AppraisalCodes.h"
@@ -82,7 +83,7 @@ void ComputeRemainingLives(TRecapAppraisal& appraisal, const AppraisalCodes& cod
   if (economic.Counts()) {
     findings->SetBool("IsZbyvajiciEkonZivotnost", true);
     findings->SetDouble("Zbyvajici ekon zivotnost", economic.Average());
-  } else if (codes.methodologyGroup == 1) {
+  } else if (GroupHasTrait(TBankTrait::DefaultEconomicLife, codes.methodologyGroup)) {
     findings->SetBool("IsZbyvajiciEkonZivotnost", true);
     findings->SetDouble("Zbyvajici ekon zivotnost", defaultLife);
   } else {

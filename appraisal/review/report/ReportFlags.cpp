@@ -1,5 +1,6 @@
 #include "appraisal/review/report/ReportFlags.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/AppraisalCodes.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint32_t kBhGroup = 4;
 
 const SelItem kSaleability[] = {
     {0, "prodejná do 6 měsíců"_cp, nullptr, kSelItemNoImage},
@@ -34,14 +34,15 @@ void TakeExternalAppraiser(TKXDataObject& root, const AppraisalCodes& codes) {
   if (!user) return;
   root.SetString("Externi odhadce", FormatClientName(SubRecord(*user, "Znalec")));
   if (TKXDataObject* copy = SubRecord(root, "EO data")) copy->Assign(user);
-  if (codes.methodologyGroup != kBhGroup) return;
+  if (!GroupHasTrait(TBankTrait::BankNumberAsUserId, codes.methodologyGroup)) return;
   if (TKXDataObject* banks = OptionGroup(ogBanky)) root.SetString("User Id", banks->GetString("BH.Osobni cislo"));
 }
 
 void FillReportKindFlags(TKXDataObject& root, const AppraisalCodes& codes, TKXDataObject& report) {
   TKXDataObject* title = SubRecord(root, "Titulni strana");
   report.SetBool("IsInterni", InternalAppraiser());
-  report.SetBool("IsPosudek", codes.methodologyGroup == 1 && IsCommercialPropertyType(codes.propertyType) && title &&
+  report.SetBool("IsPosudek", GroupHasTrait(TBankTrait::CommercialExpertOpinion, codes.methodologyGroup) &&
+                                  IsCommercialPropertyType(codes.propertyType) && title &&
                                   title->GetByte("Typ dokumentu") == 1);
   const bool external = root.GetByte("Druh odhadu") != 0;
   report.SetBool("IsReviewInterni", !external);
@@ -52,7 +53,9 @@ void FillReportKindFlags(TKXDataObject& root, const AppraisalCodes& codes, TKXDa
 }
 
 void SwitchOnUnitOverviews(TKXDataObject& root, const AppraisalCodes& codes) {
-  if (codes.methodology == 21 && root.GetByte("Druh odhadu") == 0) return;
+  if (BankHasTrait(TBankTrait::InternalUnitOverviewsKept, std::uint16_t(codes.methodology)) &&
+      root.GetByte("Druh odhadu") == 0)
+    return;
   TKXDataObject* title = SubRecord(root, "Titulni strana");
   if (!title) return;
   title->SetBool("IsPrehledJednotekSS", true);
@@ -60,7 +63,8 @@ void SwitchOnUnitOverviews(TKXDataObject& root, const AppraisalCodes& codes) {
 }
 
 void ResetSimplifiedAppraisal(TKXDataObject& root, const AppraisalCodes& codes) {
-  if (codes.methodologyGroup != 1 && codes.methodologyGroup != 101) root.SetBool("Zjednoduseny odhad", false);
+  if (!GroupHasTrait(TBankTrait::SimplifiedAppraisal, codes.methodologyGroup))
+    root.SetBool("Zjednoduseny odhad", false);
 }
 
 void FillSaleabilityText(TKXDataObject& root, TKXDataObject& report) {

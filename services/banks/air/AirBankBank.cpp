@@ -41,10 +41,15 @@ constexpr TBankReportFunction kAirBankBankReportFunctions[] = {
     {"TitulniAir", TitulniAir},
 };
 
+constexpr TBankTraitRow kAirBankTraits[] = {
+    {TBankTrait::CertificateRequired},
+};
+
 }  // namespace
 
 const TBank& AirBankBank() {
-  static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies},
+  static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
+                                          .traits = kAirBankTraits},
                           .deliveries = kAirBankBankDeliveries,
                           .reportFunctions = kAirBankBankReportFunctions};
   return bank;

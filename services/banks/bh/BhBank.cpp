@@ -42,6 +42,11 @@ constexpr TProtocolTraitRow kBhProtocolTraits[] = {
     {TProtocolTrait::InternalSupervision},
 };
 
+constexpr TBankTraitRow kBhTraits[] = {
+    {TBankTrait::EvaluationOfEveryCoefficient},
+    {TBankTrait::BankNumberAsUserId},
+};
+
 }  // namespace
 
 const TBank& BhBank() {
@@ -49,7 +54,8 @@ const TBank& BhBank() {
                                           .group = 4,
                                           .methodologies = kBhBankMethodologies,
                                           .groupFlags = {"IsBHGroup"},
-                                          .check = BankCheck::Bh},
+                                          .check = BankCheck::Bh,
+                                          .traits = kBhTraits},
                           .deliveries = kBhBankDeliveries,
                           .reportFunctions = kBhBankReportFunctions,
                           .protocolTraits = kBhProtocolTraits};

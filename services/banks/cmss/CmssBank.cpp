@@ -53,6 +53,18 @@ constexpr TProtocolTraitRow kCmssProtocolTraits[] = {
     {TProtocolTrait::MortgageBankPanels},
 };
 
+constexpr TBankTraitRow kCmssTraits[] = {
+    {TBankTrait::LandPriceInfluences},
+    {TBankTrait::CadastreUnitNames},
+    {TBankTrait::HeatingChecked},
+    {TBankTrait::IdentificationVerifiedOnOpening},
+    {TBankTrait::EnergyDemandFindings},
+    {TBankTrait::HeatingRequired},
+    {TBankTrait::FuturePriceOnly},
+    {TBankTrait::SimplifiedCostAssessment},
+    {TBankTrait::EnergyDemandChecked},
+};
+
 }  // namespace
 
 const TBank& CmssBank() {
@@ -62,7 +74,8 @@ const TBank& CmssBank() {
                                           .risksPage = TBankRisksPage::MortgageBank,
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
-                                          .energyPanel = TBankEnergyPanel::EnergyDemand},
+                                          .energyPanel = TBankEnergyPanel::EnergyDemand,
+                                          .traits = kCmssTraits},
                           .deliveries = kCmssBankDeliveries,
                           .reportFunctions = kCmssBankReportFunctions,
                           .routedXml = kCmssRoutedXml,

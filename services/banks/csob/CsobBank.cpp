@@ -97,6 +97,20 @@ constexpr TProtocolTraitRow kCsobProtocolTraits[] = {
     {TProtocolTrait::OrderIdentifier, 21},
 };
 
+constexpr TBankTraitRow kCsobTraits[] = {
+    {TBankTrait::LandPriceInfluences},
+    {TBankTrait::CadastreUnitNames},
+    {TBankTrait::LandComparisonVariantChecked, 21},
+    {TBankTrait::HeatingChecked},
+    {TBankTrait::IdentificationVerifiedOnOpening},
+    {TBankTrait::EnergyDemandFindings},
+    {TBankTrait::HeatingRequired},
+    {TBankTrait::FuturePriceOnly},
+    {TBankTrait::SimplifiedCostAssessment},
+    {TBankTrait::EnergyDemandChecked},
+    {TBankTrait::InternalUnitOverviewsKept, 21},
+};
+
 }  // namespace
 
 const TBank& CsobBank() {
@@ -108,7 +122,8 @@ const TBank& CsobBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
                                           .check = BankCheck::Hb,
-                                          .energyPanel = TBankEnergyPanel::EnergyDemand},
+                                          .energyPanel = TBankEnergyPanel::EnergyDemand,
+                                          .traits = kCsobTraits},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions,
                           .routedXml = kCsobRoutedXml,

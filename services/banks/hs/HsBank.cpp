@@ -84,6 +84,31 @@ constexpr TProtocolTraitRow kHsProtocolTraits[] = {
     {TProtocolTrait::AgriculturalLandForm},
 };
 
+constexpr TBankTraitRow kHsTraits[] = {
+    {TBankTrait::LandFlatUnits},
+    {TBankTrait::PropertyHeatingLists},
+    {TBankTrait::CostEnergyTab},
+    {TBankTrait::HouseEnergySupplement},
+    {TBankTrait::CertificateByCategory},
+    {TBankTrait::AppraiserCostAssessment},
+    {TBankTrait::ResidentialYieldLimit},
+    {TBankTrait::LandComparisonVariantChecked},
+    {TBankTrait::HeatingChecked},
+    {TBankTrait::FlatChecked},
+    {TBankTrait::RentRoll},
+    {TBankTrait::AgriculturalLandDeedForm},
+    {TBankTrait::LandFromCurrentDeeds, 13},
+    {TBankTrait::IdentificationNeedsPosition},
+    {TBankTrait::HouseOverviewFromFutureDeeds, 11},
+    {TBankTrait::HouseOverviewFromFutureDeeds, 12},
+    {TBankTrait::AggregatedEnergyCertificates},
+    {TBankTrait::DefaultEconomicLife},
+    {TBankTrait::CommercialExpertOpinion},
+    {TBankTrait::SimplifiedAppraisal},
+    {TBankTrait::DeedDuplicatesChecked},
+    {TBankTrait::ReferenceEnergyChecked},
+};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -99,7 +124,8 @@ const TBank& HsBank() {
                                           .appraiser = {.settingsKey = "HS", .inProtocols = true},
                                           .check = BankCheck::Hs,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
-                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy,
+                                          .traits = kHsTraits},
                           .deliveries = kHsBankDeliveries,
                           .protocolTraits = kHsProtocolTraits,
                           .startingMethodology = 11};

@@ -36,6 +36,10 @@ constexpr TBankReportFunction kInvestownBankReportFunctions[] = {
     {"TitulniInvestown", InvestownTitlePageData},
 };
 
+constexpr TBankTraitRow kInvestownTraits[] = {
+    {TBankTrait::RentRoll},
+};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -46,7 +50,8 @@ const TBank& InvestownBank() {
                                           .appraiser = {.settingsKey = "Investown"},
                                           .check = BankCheck::Investown,
                                           .typedDocumentKind = true,
-                                          .futureSuitabilityText = true},
+                                          .futureSuitabilityText = true,
+                                          .traits = kInvestownTraits},
                           .deliveries = kInvestownBankDeliveries,
                           .reportFunctions = kInvestownBankReportFunctions};
   return bank;

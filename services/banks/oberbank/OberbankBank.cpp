@@ -39,13 +39,18 @@ constexpr TBankReportFunction kOberbankBankReportFunctions[] = {
     {"TitulniOB", TitulniOB},
 };
 
+constexpr TBankTraitRow kOberbankTraits[] = {
+    {TBankTrait::FictitiousBuildYear},
+};
+
 }  // namespace
 
 const TBank& OberbankBank() {
   static const TBank bank{.description = {.id = "oberbank",
                                           .group = 102,
                                           .methodologies = kOberbankBankMethodologies,
-                                          .missingCertificateReasons = Group102MissingCertificateItems},
+                                          .missingCertificateReasons = Group102MissingCertificateItems,
+                                          .traits = kOberbankTraits},
                           .deliveries = kOberbankBankDeliveries,
                           .reportFunctions = kOberbankBankReportFunctions};
   return bank;

@@ -33,6 +33,11 @@ constexpr TBankReportFunction kPartnersBankReportFunctions[] = {
     {"TitulniPB", TitulniPB},
 };
 
+constexpr TBankTraitRow kPartnersTraits[] = {
+    {TBankTrait::CostEnergyTab},
+    {TBankTrait::SimplifiedAppraisal},
+};
+
 }  // namespace
 
 const TBank& PartnersBank() {
@@ -42,7 +47,8 @@ const TBank& PartnersBank() {
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
-                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy,
+                                          .traits = kPartnersTraits},
                           .deliveries = kPartnersBankDeliveries,
                           .reportFunctions = kPartnersBankReportFunctions};
   return bank;

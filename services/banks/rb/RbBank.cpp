@@ -77,6 +77,11 @@ constexpr TProtocolTraitRow kRbProtocolTraits[] = {
     {TProtocolTrait::ChangesWithoutReason},
 };
 
+constexpr TBankTraitRow kRbTraits[] = {
+    {TBankTrait::OwnHeatingList},
+    {TBankTrait::RecapitulationKeepsComparison},
+};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -88,7 +93,8 @@ const TBank& RbBank() {
                                           .energyReportFlag = "IsESG_RB",
                                           .appraiser = {.settingsKey = "RB", .prefix = "S-"},
                                           .check = BankCheck::Rb,
-                                          .energyPanel = TBankEnergyPanel::EuTaxonomy},
+                                          .energyPanel = TBankEnergyPanel::EuTaxonomy,
+                                          .traits = kRbTraits},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions,
                           .protocolTraits = kRbProtocolTraits};

@@ -106,4 +106,38 @@ TEST(BankRegistry, AnEmptyRegistryListsNothing) {
   EXPECT_EQ(BankOfMethodology(11), nullptr);
 }
 
+// A row for all the bank's codes covers the unlisted codes of its group, a row for one code only
+// that code, and a code belongs to the bank that lists it first, else to the first bank of its group.
+constexpr TBankMethodology kTraitFirstEntries[] = {{11, "A1"}, {12, "A2"}};
+constexpr TBankMethodology kTraitSecondEntries[] = {{15, "B1"}};
+constexpr TBankMethodology kTraitThirdEntries[] = {{21, "C1"}, {12, "A2 again"}};
+constexpr TBankTraitRow kTraitFirstRows[] = {{TBankTrait::CostEnergyTab}, {TBankTrait::OwnHeatingList, 12}};
+constexpr TBankTraitRow kTraitThirdRows[] = {{TBankTrait::OwnHeatingList}, {TBankTrait::LandFlatUnits, 12}};
+const TBankDescription kTraitFirst{.id = "first", .group = 1, .methodologies = kTraitFirstEntries, .traits = kTraitFirstRows};
+const TBankDescription kTraitSecond{.id = "second", .group = 1, .methodologies = kTraitSecondEntries};
+const TBankDescription kTraitThird{.id = "third", .group = 2, .methodologies = kTraitThirdEntries, .traits = kTraitThirdRows};
+
+TEST(BankRegistry, TheCodesBankDecidesItsTraits) {
+  const ScopedBankRegistry registry{&kTraitFirst, &kTraitSecond, &kTraitThird};
+  struct Case {
+    std::uint32_t code;
+    TBankTrait trait;
+    bool has;
+  };
+  const Case cases[] = {
+      {11, TBankTrait::CostEnergyTab, true},   {19, TBankTrait::CostEnergyTab, true},
+      {15, TBankTrait::CostEnergyTab, false},  {12, TBankTrait::OwnHeatingList, true},
+      {11, TBankTrait::OwnHeatingList, false}, {12, TBankTrait::LandFlatUnits, false},
+      {21, TBankTrait::OwnHeatingList, true},  {29, TBankTrait::OwnHeatingList, true},
+      {0, TBankTrait::CostEnergyTab, false},   {111, TBankTrait::CostEnergyTab, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BankHasTrait(c.trait, c.code), c.has) << c.code << " " << int(c.trait);
+
+  EXPECT_TRUE(GroupHasTrait(TBankTrait::CostEnergyTab, 1));
+  EXPECT_FALSE(GroupHasTrait(TBankTrait::OwnHeatingList, 1));
+  EXPECT_TRUE(GroupHasTrait(TBankTrait::OwnHeatingList, 2));
+  EXPECT_FALSE(GroupHasTrait(TBankTrait::LandFlatUnits, 2));
+  EXPECT_FALSE(GroupHasTrait(TBankTrait::CostEnergyTab, 0));
+}
+
 }  // namespace

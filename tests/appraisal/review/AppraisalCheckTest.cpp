@@ -83,7 +83,17 @@ class RecordingBankCheck : public IBankAppraisalCheck {
 
 // The bank of the clean appraisal's methodology, whose check the tests install.
 constexpr TBankMethodology kCheckedEntries[] = {{.code = 11, .name = "checked"}};
-const TBankDescription kCheckedBank{.id = "checked", .group = 1, .methodologies = kCheckedEntries, .check = BankCheck::Hs};
+constexpr TBankTraitRow kCheckedTraits[] = {{TBankTrait::DeedDuplicatesChecked}, {TBankTrait::ReferenceEnergyChecked}};
+const TBankDescription kCheckedBank{
+    .id = "checked", .group = 1, .methodologies = kCheckedEntries, .check = BankCheck::Hs, .traits = kCheckedTraits};
+// The banks of groups 2 and 104 as far as the common check reads their traits.
+constexpr TBankTraitRow kGroupTwoTraits[] = {{TBankTrait::HeatingRequired},
+                                             {TBankTrait::FuturePriceOnly},
+                                             {TBankTrait::SimplifiedCostAssessment},
+                                             {TBankTrait::EnergyDemandChecked}};
+const TBankDescription kGroupTwoBank{.id = "group two", .group = 2, .traits = kGroupTwoTraits};
+constexpr TBankTraitRow kCertificateTraits[] = {{TBankTrait::CertificateRequired}};
+const TBankDescription kCertificateBank{.id = "certificate", .group = 104, .traits = kCertificateTraits};
 
 class AppraisalCheckTest : public ::testing::Test {
  protected:
@@ -155,7 +165,7 @@ class AppraisalCheckTest : public ::testing::Test {
   TKXDataClassObject building{&standInCheckMethod};
   TKXDataClassObject land{&standInCheckMethod};
   TAppraisalCheckInput input{nullptr, root, {}, nullptr};
-  ScopedBankRegistry banks{&kCheckedBank};
+  ScopedBankRegistry banks{&kCheckedBank, &kGroupTwoBank, &kCertificateBank};
   RecordingBankCheck bank;
   IBankAppraisalCheck* previous = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "services/banks/mortgage/xml/HbCodeTables.h"
 #include "services/banks/mortgage/xml/HbOtherStructures.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "appraisal/methods/comparison/forms/VynosTrhFrame.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/sections/forms/ObjektTrhFrame.h"
 #include "appraisal/sections/forms/PPTHEdit.h"
 #include "framework/controls/KXDocumentContext.h"
@@ -189,7 +190,8 @@ void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
   const std::uint32_t group = codes.propertyGroup;
   const YieldMethodSettingsRow* settings = YieldMethodSettings(codes.methodologyGroup);
 
-  const bool residentialBank = codes.methodologyGroup == 1 && (group == 1 || group == 2 || group == 4);
+  const bool residentialBank = GroupHasTrait(TBankTrait::ResidentialYieldLimit, codes.methodologyGroup) &&
+                               (group == 1 || group == 2 || group == 4);
   DoubleEdit(1)->MaxValue = residentialBank ? 98 : settings->upperLimit;
   DoubleEdit(20)->MinValue = settings->lowerLimit;
 

@@ -1,5 +1,6 @@
 #include "appraisal/methods/comparison/land/LandComparison.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -273,7 +274,7 @@ double ComputeLandComparisonVariant(const LandComparisonContext& context, TKXDat
 void CheckLandComparisonVariant(TKXDataObject& root, TKXDataObject& data, TKXConsistList& list) {
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   const std::int16_t type = codes.propertyType;
-  const bool checked = (codes.methodologyGroup == 1 || codes.methodology == 21) &&
+  const bool checked = BankHasTrait(TBankTrait::LandComparisonVariantChecked, std::uint16_t(codes.methodology)) &&
                        !(codes.subject == psUnit && !LandOfUnitsPriced(root)) && type != 165 && type != 171 &&
                        codes.propertyGroup != 16;
   if (!checked) return;

@@ -1,5 +1,6 @@
 #include "appraisal/methods/comparison/market/MarketComparison.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -186,7 +187,7 @@ void FillMarketDetail(TKXDataObject& data, double value, double unitPrice, Valua
 
 AnsiString ComparableEvaluation(const MarketComparisonContext& context, TKXDataObject& comparable) {
   const TFormatSettings settings{context.decimalSeparator, 0};
-  const bool everyEntry = context.codes.methodologyGroup == 4;
+  const bool everyEntry = GroupHasTrait(TBankTrait::EvaluationOfEveryCoefficient, context.codes.methodologyGroup);
   const bool factorMode = context.rules->factorMode == 1;
   AnsiString text = context.englishTexts ? "Evaluation: " : "Hodnocení: "_cp;
   ForEachRecord(comparable.GetList("Koeficienty"), [&](TKXDataObject* coefficient) {
@@ -262,7 +263,7 @@ double ComputeUnitComparisonVariant(const AppraisalCodes& codes, TKXDataObject& 
         });
       });
   }
-  if (codes.methodologyGroup != 3) {
+  if (!GroupHasTrait(TBankTrait::RecapitulationKeepsComparison, codes.methodologyGroup)) {
     root.SetDouble("Rekapitulace.Porovnavaci SS", KX_NaN);
     root.SetDouble("Rekapitulace.Porovnavaci BS", KX_NaN);
   }

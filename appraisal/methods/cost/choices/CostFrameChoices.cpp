@@ -1,5 +1,6 @@
 #include "appraisal/methods/cost/choices/CostFrameChoices.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -237,11 +238,11 @@ const SelItem* HeatingItems(HeatingList list) {
 std::optional<HeatingList> BuildingHeatingList(std::uint8_t methodologyGroup, std::uint32_t propertyGroup,
                                                std::int32_t propertyType) {
   if (methodologyGroup == 0) return std::nullopt;
-  if (methodologyGroup == 1) {
+  if (GroupHasTrait(TBankTrait::PropertyHeatingLists, methodologyGroup)) {
     if (propertyGroup == 1 || propertyType == 81) return HeatingList::A;
     return propertyGroup == 7 ? HeatingList::B : HeatingList::C;
   }
-  return methodologyGroup == 3 ? HeatingList::D : HeatingList::E;
+  return GroupHasTrait(TBankTrait::OwnHeatingList, methodologyGroup) ? HeatingList::D : HeatingList::E;
 }
 
 const SelItem* BuildingHeatingItems(std::uint8_t methodologyGroup, std::uint32_t propertyGroup,
@@ -251,11 +252,11 @@ const SelItem* BuildingHeatingItems(std::uint8_t methodologyGroup, std::uint32_t
 }
 
 HeatingList UnitHeatingList(std::uint8_t methodologyGroup, std::uint32_t propertyGroup, std::int32_t propertyType) {
-  if (methodologyGroup == 1) {
+  if (GroupHasTrait(TBankTrait::PropertyHeatingLists, methodologyGroup)) {
     const bool shortList = propertyGroup == 2 || propertyGroup == 3 || propertyType == 83 || propertyType == 85;
     return shortList ? HeatingList::B : HeatingList::C;
   }
-  return methodologyGroup == 3 ? HeatingList::D : HeatingList::E;
+  return GroupHasTrait(TBankTrait::OwnHeatingList, methodologyGroup) ? HeatingList::D : HeatingList::E;
 }
 
 const SelItem* UnitHeatingItems(std::uint8_t methodologyGroup, std::uint32_t propertyGroup, std::int32_t propertyType) {

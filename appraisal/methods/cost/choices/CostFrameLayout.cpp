@@ -1,12 +1,14 @@
 #include "appraisal/methods/cost/choices/CostFrameLayout.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
+
 #include <cstring>
 
 namespace {
 
 constexpr std::uint16_t kCostLayoutUnitSubject = 2003;
 
-bool CostLayoutNamedGroup(std::uint32_t methodologyGroup) { return methodologyGroup == 1 || methodologyGroup == 101; }
+bool CostLayoutNamedGroup(std::uint32_t methodologyGroup) { return GroupHasTrait(TBankTrait::CostEnergyTab, methodologyGroup); }
 
 }  // namespace
 

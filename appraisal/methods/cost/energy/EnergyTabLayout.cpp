@@ -1,5 +1,6 @@
 #include "appraisal/methods/cost/energy/EnergyTabLayout.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -52,14 +53,14 @@ const char* EnergyTabTextOf(std::uint32_t code, const SelItem* items) {
 EnergyTabPanels EnergyTabPanelsOf(const AppraisalCodes& codes) {
   EnergyTabPanels panels{};
   const std::uint32_t group = codes.propertyGroup;
-  if (codes.methodologyGroup != 1 && codes.methodologyGroup != 101) return panels;
+  if (!GroupHasTrait(TBankTrait::CostEnergyTab, codes.methodologyGroup)) return panels;
   const bool houses =
       group == kEnergyTabCertifiedGroup || group == kEnergyTabFamilyHouses || codes.propertyType == kEnergyTabRecreationType;
   const bool units = group == kEnergyTabFlats || group == kEnergyTabNonResidentialUnits || group == kEnergyTabBlocksOfFlats;
   if (!houses && !units) return panels;
   panels.certificate = panels.buildingState = group == kEnergyTabCertifiedGroup;
   panels.equipment = group != kEnergyTabCertifiedGroup;
-  panels.supplementary = houses && codes.methodologyGroup == 1;
+  panels.supplementary = houses && GroupHasTrait(TBankTrait::HouseEnergySupplement, codes.methodologyGroup);
   panels.recuperation = houses;
   panels.ventilation = units;
   panels.basicBuilding = units && group != kEnergyTabBlocksOfFlats;
@@ -68,7 +69,9 @@ EnergyTabPanels EnergyTabPanelsOf(const AppraisalCodes& codes) {
 }
 
 CertificateView CertificateViewOf(const AppraisalCodes& codes, std::uint32_t category) {
-  if (codes.methodologyGroup != 1 || codes.propertyGroup != kEnergyTabCertifiedGroup) return {false, false, false};
+  if (!GroupHasTrait(TBankTrait::CertificateByCategory, codes.methodologyGroup) ||
+      codes.propertyGroup != kEnergyTabCertifiedGroup)
+    return {false, false, false};
   if (EnergyTabIsCategory(category)) return {true, false, true};
   return {false, true, false};
 }
@@ -109,6 +112,6 @@ void ApplyReconstructionBox(TKXDataObject& data, std::uint32_t bit, bool checked
 }
 
 CostAssessmentPanels CostAssessmentPanelsOf(const AppraisalCodes& codes) {
-  const bool group1 = codes.methodologyGroup == 1;
-  return {!group1, group1};
+  const bool appraiserCosts = GroupHasTrait(TBankTrait::AppraiserCostAssessment, codes.methodologyGroup);
+  return {!appraiserCosts, appraiserCosts};
 }

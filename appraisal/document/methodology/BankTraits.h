@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+
+// What sets a bank's appraisals apart from the others' in the methods, the identification and
+// the review. A bank lists the traits its appraisals have (TBankDescription::traits).
+enum class TBankTrait : std::uint8_t {
+  // A flat's land frame lists the other units and hides the value of the other structures.
+  LandFlatUnits,
+  // The land's other structures go in as price influences, not with a value of their own.
+  LandPriceInfluences,
+  // A unit of the other structures read from the cadastre keeps the cadastre's name.
+  CadastreUnitNames,
+  // The heating lists by property: the family house's, the apartment block's and the full one.
+  PropertyHeatingLists,
+  // The heating list of the bank's own.
+  OwnHeatingList,
+  // The cost frame has the energy tab, with short lists for units and apartment blocks, and the
+  // cost method writes its data to the report.
+  CostEnergyTab,
+  // The energy tab of a house shows the supplementary panel.
+  HouseEnergySupplement,
+  // The energy certificate shows its date and figures or the reason for its absence by category.
+  CertificateByCategory,
+  // The cost assessment gives the appraiser's realistic and minimal costs, not the client's
+  // budget.
+  AppraiserCostAssessment,
+  // The yield of a house, a flat or a recreation property is at most 98.
+  ResidentialYieldLimit,
+  // The comparables' evaluation names every coefficient, the neutral ones too.
+  EvaluationOfEveryCoefficient,
+  // The recapitulation keeps the comparison's values after the comparison is cleared.
+  RecapitulationKeepsComparison,
+  // The land comparison's variant is checked.
+  LandComparisonVariantChecked,
+  // The cost method checks the heating.
+  HeatingChecked,
+  // The cost method checks a unit valuation's flat: its layout, floor and counted area.
+  FlatChecked,
+  // The cost method's results state a fictitious year of construction.
+  FictitiousBuildYear,
+  // Apartment blocks, commercial and industrial properties are valued from a rent roll.
+  RentRoll,
+  // Agricultural land (property type 161) has its own form of the identification.
+  AgriculturalLandDeedForm,
+  // A land appraisal's objects follow the title deeds of the current state, not the future one's.
+  LandFromCurrentDeeds,
+  // An opened appraisal's identification is verified anew.
+  IdentificationVerifiedOnOpening,
+  // An identification without the property's position counts as not verified.
+  IdentificationNeedsPosition,
+  // The house overview takes its rows from the future state's title deeds.
+  HouseOverviewFromFutureDeeds,
+  // The findings of a property of group 12 gather its buildings' energy certificates.
+  AggregatedEnergyCertificates,
+  // The findings give the energy demand's text and no reference energy under the first decree.
+  EnergyDemandFindings,
+  // The findings give the default remaining economic life when no yield method gives one.
+  DefaultEconomicLife,
+  // The report's user identifier is the appraiser's personal number with the bank.
+  BankNumberAsUserId,
+  // A commercial property's document of type 1 is an expert opinion ("IsPosudek").
+  CommercialExpertOpinion,
+  // An internal appraisal leaves the unit overviews as they are.
+  InternalUnitOverviewsKept,
+  // The appraisal may be a simplified one.
+  SimplifiedAppraisal,
+  // The check asks for the building's heating.
+  HeatingRequired,
+  // The check of a changing state asks for the future state's usual price alone.
+  FuturePriceOnly,
+  // The check looks for title deeds listed twice.
+  DeedDuplicatesChecked,
+  // The cost assessment may take the simplified way.
+  SimplifiedCostAssessment,
+  // The check asks for the energy certificate and, when there is one, its date.
+  CertificateRequired,
+  // The check asks for the certificate's decree and reference energy.
+  ReferenceEnergyChecked,
+  // The check asks for the certificate's date, reference area, consumption, primary energy and
+  // number.
+  EnergyDemandChecked,
+};
+
+// One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the
+// bank answers for (its own and the unlisted codes of its group).
+struct TBankTraitRow {
+  TBankTrait trait;
+  std::uint16_t methodology = 0;
+};
