@@ -2,7 +2,6 @@
 
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "report/engine/stack/ReportFunctionTypes.h"
-#include "services/banks/ProtocolTrait.h"
 
 #include <cstdint>
 #include <span>
@@ -57,8 +56,6 @@ struct TBank {
   // The methodologies whose XML output states the routing of the bank's filing service
   // ("SmerovaniChoice"); the other methodologies' XML leaves it out.
   std::span<const std::uint16_t> routedXml = {};
-  // What sets the bank's protocols apart (see TProtocolTrait).
-  std::span<const TProtocolTraitRow> protocolTraits = {};
   // A new appraisal starts at this methodology of the bank; 0: at none of its methodologies.
   std::uint16_t startingMethodology = 0;
 };
@@ -68,21 +65,6 @@ const std::vector<const TBank*>& Banks();
 // Appends the bank to Banks() and its description to the registry below (RegisterBank); a bank
 // registered already is left where it is.
 void RegisterServiceBank(const TBank& bank);
-
-// The bank that answers for the methodology code: the first that lists it, else the first of the
-// code's group (the code divided by 10); null when none does.
-const TBank* ServiceBankOfMethodology(std::uint32_t methodology, const std::vector<const TBank*>& banks = Banks());
-// The first bank of the methodology group; null when none is.
-const TBank* ServiceBankOfGroup(std::uint32_t group, const std::vector<const TBank*>& banks = Banks());
-
-// Whether the protocols of the methodology have the trait: its bank lists the trait for the code
-// or for all its codes. A code no bank answers for has none.
-bool HasProtocolTrait(TProtocolTrait trait, std::uint32_t methodology,
-                      const std::vector<const TBank*>& banks = Banks());
-// The same for rules that know only the methodology group: the group's first bank lists the trait
-// for all its codes.
-bool GroupHasProtocolTrait(TProtocolTrait trait, std::uint32_t group,
-                           const std::vector<const TBank*>& banks = Banks());
 
 // The methodology a new appraisal starts at: the first bank's that names one; 0 when none does.
 std::uint16_t StartingMethodology(const std::vector<const TBank*>& banks = Banks());

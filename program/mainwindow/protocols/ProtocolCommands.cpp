@@ -12,7 +12,7 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "services/protocols/forms/ProtokolyItem.h"
 #include "appraisal/review/model/Posudek.h"
 
@@ -51,7 +51,7 @@ void TProtocolCommands::ChangeOdhadVersionClick() {
   const VersionSwitch change = InternalExternalSwitchOf(root.GetByte("Druh odhadu"));
   if (host_.TxrApplication()->MessageBoxA(change.Question, kKindQuestionCaption, MB_ICONQUESTION | MB_YESNO) == IDYES) {
     root.SetByte("Druh odhadu", change.OnYes);
-    if (HasProtocolTrait(TProtocolTrait::InternalSupervision, ReadAppraisalCodes(root).methodology))
+    if (BankHasTrait(TBankTrait::InternalSupervision, ReadAppraisalCodes(root).methodology))
       review->SetInterfaceItemShown(kInternalPage, change.ToInternal);
     RebuildAppraisalNavigation(host_.TxrApplication()->GetActiveWindow());
     review->SetWritten(false);

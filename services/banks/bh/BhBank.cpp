@@ -38,13 +38,10 @@ constexpr TBankReportFunction kBhBankReportFunctions[] = {
     {"TitulniBH", BhTitleReportData},
 };
 
-constexpr TProtocolTraitRow kBhProtocolTraits[] = {
-    {TProtocolTrait::InternalSupervision},
-};
-
 constexpr TBankTraitRow kBhTraits[] = {
     {TBankTrait::EvaluationOfEveryCoefficient},
     {TBankTrait::BankNumberAsUserId},
+    {TBankTrait::InternalSupervision},
 };
 
 }  // namespace
@@ -57,7 +54,6 @@ const TBank& BhBank() {
                                           .check = BankCheck::Bh,
                                           .traits = kBhTraits},
                           .deliveries = kBhBankDeliveries,
-                          .reportFunctions = kBhBankReportFunctions,
-                          .protocolTraits = kBhProtocolTraits};
+                          .reportFunctions = kBhBankReportFunctions};
   return bank;
 }

@@ -22,8 +22,8 @@ constexpr TBankReportFunction kCkomBankReportFunctions[] = {
     {"TitulniCKOM", CkomTitleReportData},
 };
 
-constexpr TProtocolTraitRow kCkomProtocolTraits[] = {
-    {TProtocolTrait::NotSent},
+constexpr TBankTraitRow kCkomTraits[] = {
+    {TBankTrait::NotSent},
 };
 
 }  // namespace
@@ -33,8 +33,8 @@ const TBank& CkomBank() {
                                           .group = 8,
                                           .methodologies = kCkomBankMethodologies,
                                           .groupFlags = {"IsCKOMGroup"},
-                                          .check = BankCheck::Ckom},
-                          .reportFunctions = kCkomBankReportFunctions,
-                          .protocolTraits = kCkomProtocolTraits};
+                                          .check = BankCheck::Ckom,
+                                          .traits = kCkomTraits},
+                          .reportFunctions = kCkomBankReportFunctions};
   return bank;
 }

@@ -49,20 +49,12 @@ constexpr TBankReportFunction kCmssBankReportFunctions[] = {
 
 constexpr std::uint16_t kCmssRoutedXml[] = {25};
 
-constexpr TProtocolTraitRow kCmssProtocolTraits[] = {
-    {TProtocolTrait::MortgageBankPanels},
-};
-
 constexpr TBankTraitRow kCmssTraits[] = {
-    {TBankTrait::LandPriceInfluences},
-    {TBankTrait::CadastreUnitNames},
-    {TBankTrait::HeatingChecked},
-    {TBankTrait::IdentificationVerifiedOnOpening},
-    {TBankTrait::EnergyDemandFindings},
-    {TBankTrait::HeatingRequired},
-    {TBankTrait::FuturePriceOnly},
-    {TBankTrait::SimplifiedCostAssessment},
-    {TBankTrait::EnergyDemandChecked},
+    {TBankTrait::LandPriceInfluences},  {TBankTrait::CadastreUnitNames},
+    {TBankTrait::HeatingChecked},       {TBankTrait::IdentificationVerifiedOnOpening},
+    {TBankTrait::EnergyDemandFindings}, {TBankTrait::HeatingRequired},
+    {TBankTrait::FuturePriceOnly},      {TBankTrait::SimplifiedCostAssessment},
+    {TBankTrait::EnergyDemandChecked},  {TBankTrait::MortgageBankPanels},
 };
 
 }  // namespace
@@ -78,7 +70,6 @@ const TBank& CmssBank() {
                                           .traits = kCmssTraits},
                           .deliveries = kCmssBankDeliveries,
                           .reportFunctions = kCmssBankReportFunctions,
-                          .routedXml = kCmssRoutedXml,
-                          .protocolTraits = kCmssProtocolTraits};
+                          .routedXml = kCmssRoutedXml};
   return bank;
 }

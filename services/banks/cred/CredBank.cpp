@@ -26,8 +26,8 @@ constexpr TBankReportFunction kCredBankReportFunctions[] = {
     {"TitulniCRED", CredTitleReportData},
 };
 
-constexpr TProtocolTraitRow kCredProtocolTraits[] = {
-    {TProtocolTrait::NoHousingSourcePower},
+constexpr TBankTraitRow kCredTraits[] = {
+    {TBankTrait::NoHousingSourcePower},
 };
 
 }  // namespace
@@ -41,9 +41,9 @@ const TBank& CredBank() {
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
                                           .check = BankCheck::Cred,
-                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy},
+                                          .energyPanel = TBankEnergyPanel::ReferenceEnergy,
+                                          .traits = kCredTraits},
                           .deliveries = kCredBankDeliveries,
-                          .reportFunctions = kCredBankReportFunctions,
-                          .protocolTraits = kCredProtocolTraits};
+                          .reportFunctions = kCredBankReportFunctions};
   return bank;
 }

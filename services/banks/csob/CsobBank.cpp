@@ -91,12 +91,6 @@ constexpr TBankReportFunction kCsobBankReportFunctions[] = {
 
 constexpr std::uint16_t kCsobRoutedXml[] = {21};
 
-constexpr TProtocolTraitRow kCsobProtocolTraits[] = {
-    {TProtocolTrait::MortgageBankPanels},
-    {TProtocolTrait::OrderPanel},
-    {TProtocolTrait::OrderIdentifier, 21},
-};
-
 constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::LandPriceInfluences},
     {TBankTrait::CadastreUnitNames},
@@ -109,6 +103,9 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::SimplifiedCostAssessment},
     {TBankTrait::EnergyDemandChecked},
     {TBankTrait::InternalUnitOverviewsKept, 21},
+    {TBankTrait::MortgageBankPanels},
+    {TBankTrait::OrderPanel},
+    {TBankTrait::OrderIdentifier, 21},
 };
 
 }  // namespace
@@ -126,7 +123,6 @@ const TBank& CsobBank() {
                                           .traits = kCsobTraits},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions,
-                          .routedXml = kCsobRoutedXml,
-                          .protocolTraits = kCsobProtocolTraits};
+                          .routedXml = kCsobRoutedXml};
   return bank;
 }

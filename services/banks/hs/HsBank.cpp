@@ -77,13 +77,6 @@ constexpr TBankDelivery kHsBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "ExportProtocolForRev", nullptr, ExportProtocolForRev},
 };
 
-constexpr TProtocolTraitRow kHsProtocolTraits[] = {
-    {TProtocolTrait::InsuranceReportPrice},     {TProtocolTrait::NoMonitoringContract},
-    {TProtocolTrait::MonitoringReportType},     {TProtocolTrait::EnergyCertificatePanel},
-    {TProtocolTrait::EnergyDataFromMainMethod}, {TProtocolTrait::NoSourcePower},
-    {TProtocolTrait::AgriculturalLandForm},
-};
-
 constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::LandFlatUnits},
     {TBankTrait::PropertyHeatingLists},
@@ -107,6 +100,13 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::SimplifiedAppraisal},
     {TBankTrait::DeedDuplicatesChecked},
     {TBankTrait::ReferenceEnergyChecked},
+    {TBankTrait::InsuranceReportPrice},
+    {TBankTrait::NoMonitoringContract},
+    {TBankTrait::MonitoringReportType},
+    {TBankTrait::EnergyCertificatePanel},
+    {TBankTrait::EnergyDataFromMainMethod},
+    {TBankTrait::NoSourcePower},
+    {TBankTrait::AgriculturalLandForm},
 };
 
 }  // namespace
@@ -127,7 +127,6 @@ const TBank& HsBank() {
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kHsTraits},
                           .deliveries = kHsBankDeliveries,
-                          .protocolTraits = kHsProtocolTraits,
                           .startingMethodology = 11};
   return bank;
 }

@@ -69,17 +69,14 @@ constexpr TBankReportFunction kRbBankReportFunctions[] = {
     {"SupervizeRB", RbSupervisionReportData},
 };
 
-constexpr TProtocolTraitRow kRbProtocolTraits[] = {
-    {TProtocolTrait::SecurityForm, 31},
-    {TProtocolTrait::SecurityForm, 32},
-    {TProtocolTrait::CompletionWithoutOtherBuildings, 31},
-    {TProtocolTrait::FixedPageMargins, 31},
-    {TProtocolTrait::ChangesWithoutReason},
-};
-
 constexpr TBankTraitRow kRbTraits[] = {
     {TBankTrait::OwnHeatingList},
     {TBankTrait::RecapitulationKeepsComparison},
+    {TBankTrait::SecurityForm, 31},
+    {TBankTrait::SecurityForm, 32},
+    {TBankTrait::CompletionWithoutOtherBuildings, 31},
+    {TBankTrait::FixedPageMargins, 31},
+    {TBankTrait::ChangesWithoutReason},
 };
 
 }  // namespace
@@ -96,7 +93,6 @@ const TBank& RbBank() {
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
                                           .traits = kRbTraits},
                           .deliveries = kRbBankDeliveries,
-                          .reportFunctions = kRbBankReportFunctions,
-                          .protocolTraits = kRbProtocolTraits};
+                          .reportFunctions = kRbBankReportFunctions};
   return bank;
 }

@@ -2,10 +2,10 @@
 
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 
 bool IsRealisationMode(std::int16_t methodology, std::uint8_t buildingClass) {
-  return HasProtocolTrait(TProtocolTrait::SecurityForm, methodology) && buildingClass == 3;
+  return BankHasTrait(TBankTrait::SecurityForm, methodology) && buildingClass == 3;
 }
 
 ProtocolContext ProtocolContextOf(TKXDataObject& root) {

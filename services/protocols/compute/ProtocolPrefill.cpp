@@ -9,7 +9,7 @@
 #include "appraisal/document/cost/CostRounding.h"
 #include "appraisal/document/methodology/MethodologyRules.h"
 #include "appraisal/methods/cost/catalogues/BuildingTypes.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "services/protocols/compute/ProtocolAppraisal.h"
 #include "services/protocols/compute/ProtocolConstructionRows.h"
 #include "services/protocols/compute/ProtocolEnergyData.h"
@@ -159,7 +159,7 @@ double FutureLandValue(const PrefillInputs& in) {
 void TakeOtherBuildings(TKXDataObject& protocol, const PrefillInputs& in) {
   protocol.GetList("Ostatni stavby")->Clear(true);
   const std::uint8_t kind = in.costKind;
-  if (HasProtocolTrait(TProtocolTrait::SecurityForm, in.codes.methodology) || (kind >= 3 && kind <= 6)) {
+  if (BankHasTrait(TBankTrait::SecurityForm, in.codes.methodology) || (kind >= 3 && kind <= 6)) {
     protocol.SetDouble("RC ostatni", 0.0);
     protocol.SetDouble("VRoz ostatni", 0.0);
     protocol.SetDouble("Rozestavenost OS", 0.0);
@@ -246,7 +246,7 @@ void ProtocolPrefill(TKXDataObject& protocol, const ProtocolAppraisal& appraisal
                          codes,
                          root.GetByte("Posouzeni nakladu.Typ konstrukce"),
                          codes.propertyGroup == 12 &&
-                             HasProtocolTrait(TProtocolTrait::EnergyDataFromMainMethod, codes.methodology),
+                             BankHasTrait(TBankTrait::EnergyDataFromMainMethod, codes.methodology),
                          root.GetDouble("Posouzeni nakladu.CN doporucene")};
   TakeTitleDeeds(protocol, root);
   protocol.SetByte("Druh posouzeni nakladu", in.costKind);

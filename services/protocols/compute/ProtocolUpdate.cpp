@@ -6,7 +6,7 @@
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "services/protocols/compute/ProtocolAppraisal.h"
 #include "services/protocols/compute/ProtocolConstructionRows.h"
 #include "services/protocols/compute/ProtocolContext.h"
@@ -106,7 +106,7 @@ double FilledNonNegative(double value, double otherwise) { return is_NaN(value) 
 void TakeOtherBuildings(TKXDataObject& protocol, const ProtocolAppraisal& appraisal, const AppraisalCodes& codes) {
   TKXDataObject& root = *appraisal.root;
   protocol.GetList("Ostatni stavby")->Clear(true);
-  if (HasProtocolTrait(TProtocolTrait::SecurityForm, codes.methodology)) {
+  if (BankHasTrait(TBankTrait::SecurityForm, codes.methodology)) {
     const double start = FilledNonNegative(root.GetDouble("Rekapitulace.Obvykla cena SS"), 0.0);
     protocol.SetDouble("Obvykla cena S", start);
     protocol.SetDouble("Obvykla cena Min", FilledNonNegative(root.GetDouble("Rekapitulace.Obvykla cena min"), start));
@@ -127,7 +127,7 @@ void TakeOtherBuildings(TKXDataObject& protocol, const ProtocolAppraisal& apprai
 }
 
 void TakeEnergyData(TKXDataObject& protocol, const ProtocolAppraisal& appraisal, const AppraisalCodes& codes) {
-  if (codes.propertyGroup == 12 && HasProtocolTrait(TProtocolTrait::EnergyDataFromMainMethod, codes.methodology)) {
+  if (codes.propertyGroup == 12 && BankHasTrait(TBankTrait::EnergyDataFromMainMethod, codes.methodology)) {
     if (appraisal.mainMethodData) CopyEnergyDataFromMethod(protocol, *appraisal.mainMethodData);
     return;
   }

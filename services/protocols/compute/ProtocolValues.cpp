@@ -4,7 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/cost/CostRounding.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "services/protocols/compute/ProtocolContext.h"
 #include "services/protocols/compute/ProtocolRefresh.h"
 
@@ -76,7 +76,7 @@ double TotalCompletion(TKXDataObject& protocol, const ProtocolContext& context, 
   const double demolition = RoundTo2Decimals(protocol.GetDouble("Bouraci prace"));
   const double demolitionDone = RoundTo2Decimals(protocol.GetDouble("Bourani dokonceno"));
   if (!(demolition + main + other > 0.0)) return 100.0;
-  if (HasProtocolTrait(TProtocolTrait::CompletionWithoutOtherBuildings, context.methodology)) {
+  if (BankHasTrait(TBankTrait::CompletionWithoutOtherBuildings, context.methodology)) {
     const double weights = demolition + main;
     if (!(weights > 0.0)) return 100.0;
     return (demolitionDone * demolition + mainDone * main) / weights;

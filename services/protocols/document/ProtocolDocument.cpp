@@ -9,7 +9,7 @@
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/review/model/Posudek.h"
 
 #include <cmath>
@@ -63,7 +63,7 @@ std::optional<int> ProtocolPdfJpegLevel(std::uint8_t option) {
 
 ProtocolPageSetup ProtocolPageOf(TKXDataObject& pageOptions, std::int16_t methodology, bool documentWindow) {
   ProtocolPageSetup page;
-  if (documentWindow && HasProtocolTrait(TProtocolTrait::FixedPageMargins, methodology)) {
+  if (documentWindow && BankHasTrait(TBankTrait::FixedPageMargins, methodology)) {
     page.left = Twips(1.0);
     page.right = Twips(1.0);
     page.top = Twips(0.9);

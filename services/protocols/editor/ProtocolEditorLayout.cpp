@@ -9,7 +9,7 @@
 #include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "services/protocols/editor/ProtocolEditorRules.h"
 #include "services/protocols/editor/ProtocolTypes.h"
 
@@ -39,14 +39,14 @@ void SetValueTermLabels(ProtocolEditorSetup& setup, std::uint8_t documentType) {
 }
 
 void SetMortgageBankPanels(ProtocolEditorSetup& setup, const SetupCodes& codes) {
-  if (!HasProtocolTrait(TProtocolTrait::MortgageBankPanels, codes.methodology)) {
+  if (!BankHasTrait(TBankTrait::MortgageBankPanels, codes.methodology)) {
     setup.topPanels = {"KXPanel20"};
     return;
   }
-  setup.topPanels = HasProtocolTrait(TProtocolTrait::OrderPanel, codes.methodology)
+  setup.topPanels = BankHasTrait(TBankTrait::OrderPanel, codes.methodology)
                         ? std::vector<const char*>{"KXPanel55", "KXPanel20"}
                         : std::vector<const char*>{"KXPanel20"};
-  setup.workflowShown = HasProtocolTrait(TProtocolTrait::OrderIdentifier, codes.methodology);
+  setup.workflowShown = BankHasTrait(TBankTrait::OrderIdentifier, codes.methodology);
   setup.workflowLabel = "Identifikátor zakázky:"_cp;
   if (codes.appraisalKind == 0) {
     setup.workflowShown = true;
@@ -55,7 +55,7 @@ void SetMortgageBankPanels(ProtocolEditorSetup& setup, const SetupCodes& codes) 
 }
 
 void SetSecurityForm(ProtocolEditorSetup& setup, const SetupCodes& codes) {
-  if (!HasProtocolTrait(TProtocolTrait::SecurityForm, codes.methodology)) return;
+  if (!BankHasTrait(TBankTrait::SecurityForm, codes.methodology)) return;
   setup.mortgageSecurityShown = true;
   setup.photosShown = false;
   setup.occupancyLabel = "Stavba je řádně evidovaná v KN"_cp;
@@ -117,13 +117,13 @@ ProtocolEditorSetup SetupProtocolEditor(TKXDataObject& protocol, TKXDataObject& 
   setup.sendCaption = protocolRow->sendCommand;
   setup.orderPanelShown = protocolRow->flag3 != 0;
   setup.supervisionShown =
-      HasProtocolTrait(TProtocolTrait::InternalSupervision, codes.methodology) && codes.appraisalKind == 0;
+      BankHasTrait(TBankTrait::InternalSupervision, codes.methodology) && codes.appraisalKind == 0;
   SetValueTermLabels(setup, codes.documentType);
   SetMortgageBankPanels(setup, codes);
-  setup.sendButtonShown = !HasProtocolTrait(TProtocolTrait::NotSent, codes.methodology) && setup.sendCaption != nullptr;
+  setup.sendButtonShown = !BankHasTrait(TBankTrait::NotSent, codes.methodology) && setup.sendCaption != nullptr;
   setup.reportPriceShown =
-      HasProtocolTrait(TProtocolTrait::InsuranceReportPrice, codes.methodology) && protocol.GetByte("Typ protokolu") == 4;
-  setup.monitoringContractShown = !HasProtocolTrait(TProtocolTrait::NoMonitoringContract, codes.methodology);
+      BankHasTrait(TBankTrait::InsuranceReportPrice, codes.methodology) && protocol.GetByte("Typ protokolu") == 4;
+  setup.monitoringContractShown = !BankHasTrait(TBankTrait::NoMonitoringContract, codes.methodology);
   SetSecurityForm(setup, codes);
   setup.unitPledgeQuestionShown = codes.subject == psUnit;
 

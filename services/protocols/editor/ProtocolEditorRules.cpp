@@ -6,7 +6,7 @@
 #include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "appraisal/document/cost/CostRounding.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "services/protocols/compute/ProtocolRefresh.h"
 #include "services/protocols/compute/ProtocolValues.h"
 
@@ -43,7 +43,7 @@ BudgetLayout BudgetChanged(TKXDataObject& protocol, std::uint32_t methodologyGro
   if (protocol.GetByte("Rozpocet zmenen") == 1) {
     layout.costsLabel = "Upravené rozpočtové náklady celkem:"_cp;
     layout.originalCostsShown = true;
-    layout.commentShown = !GroupHasProtocolTrait(TProtocolTrait::ChangesWithoutReason, methodologyGroup);
+    layout.commentShown = !GroupHasTrait(TBankTrait::ChangesWithoutReason, methodologyGroup);
     const bool manualConstructions = costKind == 4 || costKind == 6;
     layout.costsEditable = !manualConstructions;
     layout.hintShown = manualConstructions;
@@ -79,7 +79,7 @@ BudgetLayout BudgetChanged(TKXDataObject& protocol, std::uint32_t methodologyGro
 SwitchLayout SwitchLayoutOf(const char* item, bool value, std::uint32_t methodologyGroup) {
   if (std::strcmp(item, "IsManualCenaPozemku") == 0) return {value, false};
   if (std::strcmp(item, "IsAutoCenaStavby") == 0) return {!value, false};
-  return {!value, !value && !GroupHasProtocolTrait(TProtocolTrait::ChangesWithoutReason, methodologyGroup)};
+  return {!value, !value && !GroupHasTrait(TBankTrait::ChangesWithoutReason, methodologyGroup)};
 }
 
 bool ContractTextShown(TKXDataObject& protocol) { return protocol.GetByte("Kontrola smlouvy") != 0; }
@@ -104,9 +104,8 @@ bool EnergyDecreeChanged(TKXDataObject& protocol) {
 }
 
 const SelItem* MissingCertificateReasons(std::uint32_t methodologyGroup) {
-  const TBank* bank = ServiceBankOfGroup(methodologyGroup);
-  return bank && bank->description.missingCertificateReasons ? bank->description.missingCertificateReasons
-                                                              : kOtherGroupsMissingCertificateItems;
+  const TBankDescription* bank = BankOfGroup(methodologyGroup);
+  return bank && bank->missingCertificateReasons ? bank->missingCertificateReasons : kOtherGroupsMissingCertificateItems;
 }
 
 void MissingCertificateReasonChanged(TKXDataObject& protocol) {
@@ -123,7 +122,7 @@ void EnergyFigureEdited(TKXDataObject& protocol, ProtocolRefresh& refresh) {
 }
 
 bool SourcePowerRowShown(std::uint32_t methodologyGroup, std::uint32_t propertyGroup) {
-  if (GroupHasProtocolTrait(TProtocolTrait::NoSourcePower, methodologyGroup)) return false;
+  if (GroupHasTrait(TBankTrait::NoSourcePower, methodologyGroup)) return false;
   const bool housing = propertyGroup >= 1 && propertyGroup <= 5;
-  return !(housing && GroupHasProtocolTrait(TProtocolTrait::NoHousingSourcePower, methodologyGroup));
+  return !(housing && GroupHasTrait(TBankTrait::NoHousingSourcePower, methodologyGroup));
 }

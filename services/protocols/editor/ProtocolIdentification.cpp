@@ -3,7 +3,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ LvFormLayout LvFormLayoutOf(std::uint16_t propertyType, std::uint32_t methodolog
     layout.formType = 2;
     layout.sheetLayout = 1;
     if (propertyType == 73 || propertyType == 74) layout.formType = layout.sheetLayout = 0;
-  } else if (propertyType == 161 && GroupHasProtocolTrait(TProtocolTrait::AgriculturalLandForm, methodologyGroup)) {
+  } else if (propertyType == 161 && GroupHasTrait(TBankTrait::AgriculturalLandForm, methodologyGroup)) {
     layout.formType = 3;
   }
   if (buildingRight) {

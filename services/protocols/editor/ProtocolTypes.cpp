@@ -4,7 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 
 namespace {
 
@@ -48,12 +48,12 @@ std::vector<std::uint8_t> ProtocolAllowedTypes(std::int16_t methodology) {
 }
 
 const SelItem* ProtocolTypeChoices(std::uint32_t methodologyGroup) {
-  return GroupHasProtocolTrait(TProtocolTrait::MonitoringReportType, methodologyGroup) ? kMonitoringProtocolTypes
+  return GroupHasTrait(TBankTrait::MonitoringReportType, methodologyGroup) ? kMonitoringProtocolTypes
                                                                                      : kOtherProtocolTypes;
 }
 
 ProtocolTypeLayout ProtocolTypeLayoutOf(std::uint8_t type, std::uint32_t methodologyGroup) {
-  const bool energyPanel = GroupHasProtocolTrait(TProtocolTrait::EnergyCertificatePanel, methodologyGroup);
+  const bool energyPanel = GroupHasTrait(TBankTrait::EnergyCertificatePanel, methodologyGroup);
   switch (type) {
     case 2: {
       std::vector<const char*> panels = {"KXPanel45", "KXPanel42"};

@@ -20,7 +20,7 @@
 #include "framework/editor/KXRichText.h"
 #include "appraisal/identification/texts/ChoiceTable.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "services/banks/Bank.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "services/protocols/compute/ProtocolAppraisal.h"
 #include "services/protocols/compute/ProtocolEdits.h"
 #include "services/protocols/compute/ProtocolRefresh.h"
@@ -234,7 +234,7 @@ void TFProtokolyItem::ApplyProtocolType(bool) {
     else if (std::strcmp(row, "KXPanel65") != 0 || !setUp_ || setup_.landPriceShown)
       ShowPanel(row, true);
   }
-  if (setUp_ && GroupHasProtocolTrait(TProtocolTrait::InsuranceReportPrice, group_))
+  if (setUp_ && GroupHasTrait(TBankTrait::InsuranceReportPrice, group_))
     ShowPanel("KXPanel76", Protocol().GetByte("Typ protokolu") == 4);
   order_ = layout.panels;
   StackReportPage();

@@ -1,4 +1,5 @@
 #include "services/banks/Bank.h"
+#include "tests/support/ScopedBankRegistry.h"
 
 #include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
@@ -16,34 +17,34 @@ namespace {
 // Which methodologies' protocols have each trait today, by code and by group.
 struct TraitPin {
   const char* name;
-  TProtocolTrait trait;
+  TBankTrait trait;
   bool (*has)(std::int16_t code, std::uint32_t group);
   // The only group whose rules asked by group find the trait; 0: no rule asks by group.
   std::uint32_t group;
 };
 
 constexpr TraitPin kTraitPins[] = {
-    {"MortgageBankPanels", TProtocolTrait::MortgageBankPanels, [](std::int16_t, std::uint32_t g) { return g == 2; }, 0},
-    {"OrderPanel", TProtocolTrait::OrderPanel, [](std::int16_t m, std::uint32_t g) { return g == 2 && m != 25; }, 0},
-    {"OrderIdentifier", TProtocolTrait::OrderIdentifier, [](std::int16_t m, std::uint32_t) { return m == 21; }, 0},
-    {"SecurityForm", TProtocolTrait::SecurityForm, [](std::int16_t m, std::uint32_t) { return m == 31 || m == 32; }, 0},
-    {"CompletionWithoutOtherBuildings", TProtocolTrait::CompletionWithoutOtherBuildings,
+    {"MortgageBankPanels", TBankTrait::MortgageBankPanels, [](std::int16_t, std::uint32_t g) { return g == 2; }, 0},
+    {"OrderPanel", TBankTrait::OrderPanel, [](std::int16_t m, std::uint32_t g) { return g == 2 && m != 25; }, 0},
+    {"OrderIdentifier", TBankTrait::OrderIdentifier, [](std::int16_t m, std::uint32_t) { return m == 21; }, 0},
+    {"SecurityForm", TBankTrait::SecurityForm, [](std::int16_t m, std::uint32_t) { return m == 31 || m == 32; }, 0},
+    {"CompletionWithoutOtherBuildings", TBankTrait::CompletionWithoutOtherBuildings,
      [](std::int16_t m, std::uint32_t) { return m == 31; }, 0},
-    {"FixedPageMargins", TProtocolTrait::FixedPageMargins, [](std::int16_t m, std::uint32_t) { return m == 31; }, 0},
-    {"InternalSupervision", TProtocolTrait::InternalSupervision, [](std::int16_t, std::uint32_t g) { return g == 4; }, 0},
-    {"NotSent", TProtocolTrait::NotSent, [](std::int16_t, std::uint32_t g) { return g == 8; }, 0},
-    {"InsuranceReportPrice", TProtocolTrait::InsuranceReportPrice, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
-    {"NoMonitoringContract", TProtocolTrait::NoMonitoringContract, [](std::int16_t, std::uint32_t g) { return g == 1; }, 0},
-    {"MonitoringReportType", TProtocolTrait::MonitoringReportType, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
-    {"EnergyCertificatePanel", TProtocolTrait::EnergyCertificatePanel, [](std::int16_t, std::uint32_t g) { return g == 1; },
+    {"FixedPageMargins", TBankTrait::FixedPageMargins, [](std::int16_t m, std::uint32_t) { return m == 31; }, 0},
+    {"InternalSupervision", TBankTrait::InternalSupervision, [](std::int16_t, std::uint32_t g) { return g == 4; }, 0},
+    {"NotSent", TBankTrait::NotSent, [](std::int16_t, std::uint32_t g) { return g == 8; }, 0},
+    {"InsuranceReportPrice", TBankTrait::InsuranceReportPrice, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
+    {"NoMonitoringContract", TBankTrait::NoMonitoringContract, [](std::int16_t, std::uint32_t g) { return g == 1; }, 0},
+    {"MonitoringReportType", TBankTrait::MonitoringReportType, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
+    {"EnergyCertificatePanel", TBankTrait::EnergyCertificatePanel, [](std::int16_t, std::uint32_t g) { return g == 1; },
      1},
-    {"EnergyDataFromMainMethod", TProtocolTrait::EnergyDataFromMainMethod,
+    {"EnergyDataFromMainMethod", TBankTrait::EnergyDataFromMainMethod,
      [](std::int16_t, std::uint32_t g) { return g == 1; }, 0},
-    {"NoSourcePower", TProtocolTrait::NoSourcePower, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
-    {"NoHousingSourcePower", TProtocolTrait::NoHousingSourcePower, [](std::int16_t, std::uint32_t g) { return g == 105; },
+    {"NoSourcePower", TBankTrait::NoSourcePower, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
+    {"NoHousingSourcePower", TBankTrait::NoHousingSourcePower, [](std::int16_t, std::uint32_t g) { return g == 105; },
      105},
-    {"ChangesWithoutReason", TProtocolTrait::ChangesWithoutReason, [](std::int16_t, std::uint32_t g) { return g == 3; }, 3},
-    {"AgriculturalLandForm", TProtocolTrait::AgriculturalLandForm, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
+    {"ChangesWithoutReason", TBankTrait::ChangesWithoutReason, [](std::int16_t, std::uint32_t g) { return g == 3; }, 3},
+    {"AgriculturalLandForm", TBankTrait::AgriculturalLandForm, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
 };
 
 // Every code a protocol's methodology can hold, the unlisted and negative ones too.
@@ -53,7 +54,7 @@ TEST(ProtocolTraits, EachTraitHoldsForTheMethodologiesThatHaveItToday) {
     for (std::int32_t code = std::numeric_limits<std::int16_t>::min(); code <= std::numeric_limits<std::int16_t>::max();
          ++code) {
       const auto methodology = std::int16_t(code);
-      ASSERT_EQ(HasProtocolTrait(pin.trait, methodology), pin.has(methodology, MethodologyGroup(methodology))) << code;
+      ASSERT_EQ(BankHasTrait(pin.trait, methodology), pin.has(methodology, MethodologyGroup(methodology))) << code;
     }
   }
 }
@@ -63,15 +64,15 @@ TEST(ProtocolTraits, RulesAskingByGroupFindTheTraitInTheirGroupOnly) {
     if (pin.group == 0) continue;
     SCOPED_TRACE(pin.name);
     for (std::uint32_t group = 0; group <= 7000; ++group)
-      ASSERT_EQ(GroupHasProtocolTrait(pin.trait, group), group == pin.group) << group;
-    EXPECT_FALSE(GroupHasProtocolTrait(pin.trait, MethodologyGroup(-1)));
+      ASSERT_EQ(GroupHasTrait(pin.trait, group), group == pin.group) << group;
+    EXPECT_FALSE(GroupHasTrait(pin.trait, MethodologyGroup(-1)));
   }
 }
 
 TEST(ProtocolTraits, TwoGroupsGiveTheirOwnReasonsForAMissingCertificate) {
   for (std::uint32_t group = 0; group <= 7000; ++group) {
-    const TBank* bank = ServiceBankOfGroup(group);
-    const SelItem* reasons = bank ? bank->description.missingCertificateReasons : nullptr;
+    const TBankDescription* bank = BankOfGroup(group);
+    const SelItem* reasons = bank ? bank->missingCertificateReasons : nullptr;
     const SelItem* expected = group == 1     ? Group1MissingCertificateItems
                               : group == 102 ? Group102MissingCertificateItems
                                              : nullptr;
@@ -87,38 +88,39 @@ TEST(ProtocolTraits, ANewAppraisalStartsAtTheFirstMethodologyOfTheHsGroup) { EXP
 constexpr TBankMethodology kFirstEntries[] = {{11, "A1"}, {12, "A2"}};
 constexpr TBankMethodology kSecondEntries[] = {{15, "B1"}};
 constexpr TBankMethodology kThirdEntries[] = {{21, "C1"}, {12, "A2 again"}};
-constexpr TProtocolTraitRow kFirstTraits[] = {{TProtocolTrait::NotSent}, {TProtocolTrait::SecurityForm, 12}};
-constexpr TProtocolTraitRow kThirdTraits[] = {{TProtocolTrait::SecurityForm}, {TProtocolTrait::OrderPanel, 12}};
-const TBank kFirst{.description = {"first", 1, kFirstEntries}, .protocolTraits = kFirstTraits};
+constexpr TBankTraitRow kFirstTraits[] = {{TBankTrait::NotSent}, {TBankTrait::SecurityForm, 12}};
+constexpr TBankTraitRow kThirdTraits[] = {{TBankTrait::SecurityForm}, {TBankTrait::OrderPanel, 12}};
+const TBank kFirst{.description = {.id = "first", .group = 1, .methodologies = kFirstEntries, .traits = kFirstTraits}};
 const TBank kSecond{.description = {"second", 1, kSecondEntries}, .startingMethodology = 15};
-const TBank kThird{.description = {"third", 2, kThirdEntries}, .protocolTraits = kThirdTraits, .startingMethodology = 21};
+const TBank kThird{.description = {.id = "third", .group = 2, .methodologies = kThirdEntries, .traits = kThirdTraits},
+                   .startingMethodology = 21};
 
 TEST(ProtocolTraits, TheMethodologysBankDecidesItsTraits) {
-  const std::vector<const TBank*> banks = {&kFirst, &kSecond, &kThird};
+  const ScopedBankRegistry registry{&kFirst.description, &kSecond.description, &kThird.description};
   struct Case {
     std::int16_t methodology;
-    TProtocolTrait trait;
+    TBankTrait trait;
     bool has;
   };
   const Case cases[] = {
-      {11, TProtocolTrait::NotSent, true},        {19, TProtocolTrait::NotSent, true},
-      {15, TProtocolTrait::NotSent, false},       {12, TProtocolTrait::SecurityForm, true},
-      {11, TProtocolTrait::SecurityForm, false},  {12, TProtocolTrait::OrderPanel, false},
-      {21, TProtocolTrait::SecurityForm, true},   {29, TProtocolTrait::SecurityForm, true},
-      {0, TProtocolTrait::NotSent, false},        {-11, TProtocolTrait::NotSent, false},
-      {111, TProtocolTrait::NotSent, false},
+      {11, TBankTrait::NotSent, true},        {19, TBankTrait::NotSent, true},
+      {15, TBankTrait::NotSent, false},       {12, TBankTrait::SecurityForm, true},
+      {11, TBankTrait::SecurityForm, false},  {12, TBankTrait::OrderPanel, false},
+      {21, TBankTrait::SecurityForm, true},   {29, TBankTrait::SecurityForm, true},
+      {0, TBankTrait::NotSent, false},        {-11, TBankTrait::NotSent, false},
+      {111, TBankTrait::NotSent, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(HasProtocolTrait(c.trait, c.methodology, banks), c.has) << c.methodology << " " << int(c.trait);
+    EXPECT_EQ(BankHasTrait(c.trait, c.methodology), c.has) << c.methodology << " " << int(c.trait);
 
-  EXPECT_TRUE(GroupHasProtocolTrait(TProtocolTrait::NotSent, 1, banks));
-  EXPECT_FALSE(GroupHasProtocolTrait(TProtocolTrait::SecurityForm, 1, banks));
-  EXPECT_TRUE(GroupHasProtocolTrait(TProtocolTrait::SecurityForm, 2, banks));
-  EXPECT_FALSE(GroupHasProtocolTrait(TProtocolTrait::NotSent, 0, banks));
-  EXPECT_EQ(ServiceBankOfMethodology(12, banks), &kFirst);
-  EXPECT_EQ(ServiceBankOfMethodology(15, banks), &kSecond);
-  EXPECT_EQ(ServiceBankOfMethodology(17, banks), &kFirst);
-  EXPECT_EQ(ServiceBankOfMethodology(31, banks), nullptr);
+  EXPECT_TRUE(GroupHasTrait(TBankTrait::NotSent, 1));
+  EXPECT_FALSE(GroupHasTrait(TBankTrait::SecurityForm, 1));
+  EXPECT_TRUE(GroupHasTrait(TBankTrait::SecurityForm, 2));
+  EXPECT_FALSE(GroupHasTrait(TBankTrait::NotSent, 0));
+  EXPECT_EQ(BankOfMethodology(12), &kFirst.description);
+  EXPECT_EQ(BankOfMethodology(15), &kSecond.description);
+  EXPECT_EQ(BankOfMethodology(17), &kFirst.description);
+  EXPECT_EQ(BankOfMethodology(31), nullptr);
 }
 
 TEST(ProtocolTraits, TheFirstBankNamingAStartingMethodologyGivesIt) {
