@@ -5,11 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-// The extracts the tests read in both of the registry's layouts, one of each cut in half, and a
-// small one of each whose owner names an unknown kind and whose section names an unknown code.
+// The extracts the tests read in both of the registry's layouts (the simplified register's parcels
+// among them), one of each layout cut in half, and a small one of each whose owner names an
+// unknown kind and whose section names an unknown code.
 void WriteLvXmlSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
   SeedFolder seeds(corpus, "lv_xml");
-  for (const char* name : {"lv-person", "lv-spouses", "lv-company", "lv-house-owner", "lv-two-owners", "lv-two-owners-3.0"}) {
+  for (const char* name : {"lv-person", "lv-spouses", "lv-company", "lv-house-owner", "lv-two-owners", "lv-two-owners-3.0",
+                           "lv-simplified", "lv-simplified-3.0"}) {
     const std::filesystem::path path = sourceTree / "tests/fixtures/cadastre" / (std::string(name) + ".xml");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path.string());

@@ -1,6 +1,7 @@
 #include "report/data/CadastralReportData.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/AppraisalNumber.h"
@@ -21,6 +22,7 @@
 #include "appraisal/review/model/ReviewObjects.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -77,16 +79,25 @@ AnsiString OtherStructuresText(TKXReview& review, std::uint32_t propertyGroup) {
   return text;
 }
 
-AnsiString CadastralLocationLine(TKXDataObject& deed) {
+AnsiString CadastralLocationLine(TKXDataObject& deed, const char* regionWord) {
+  const DWORD area = deed.GetDword("KU code");
+  const AnsiString areaCode = area == 0 || area == kEmptyDword ? AnsiString() : IntToStr(unsigned(area));
+  const std::pair<const char*, AnsiString> parts[] = {
+      {regionWord, AnsiString(deed.GetString("Kraj TXT"))},   {"okres ", AnsiString(deed.GetString("Okres TXT"))},
+      {"obec ", AnsiString(deed.GetString("Obec TXT"))},      {"k.ú. "_cp, AnsiString(deed.GetString("KU TXT"))},
+      {"kód k.ú. "_cp, areaCode},                              {"LV ", AnsiString(deed.GetString("Nazev"))},
+  };
   AnsiString line;
-  if (AnsiString(deed.GetString("Kraj code")) != "CZ063") line += "Kraj ";
-  line += AnsiString(deed.GetString("Kraj TXT"));
-  line += ", okres " + AnsiString(deed.GetString("Okres TXT"));
-  line += ", obec " + AnsiString(deed.GetString("Obec TXT"));
-  line += ", k.ú. "_cp + AnsiString(deed.GetString("KU TXT"));
-  line += ", kód k.ú. "_cp + IntToStr(unsigned(deed.GetDword("KU code")));
-  line += ", LV " + AnsiString(deed.GetString("Nazev"));
+  for (const auto& [word, value] : parts) {
+    if (value.empty()) continue;
+    if (!line.empty()) line += ", ";
+    line += word + value;
+  }
   return line;
+}
+
+AnsiString CadastralLocationLine(TKXDataObject& deed) {
+  return CadastralLocationLine(deed, AnsiString(deed.GetString("Kraj code")) == "CZ063" ? "" : "Kraj ");
 }
 
 void AppendCadastralLocationLines(TKXDataObject& identification, TKXList& lines, const char* caption) {

@@ -21,8 +21,11 @@ AnsiString ParcelListText(TKXDataObject* identification, TKXList* deeds);
 AnsiString OtherStructuresText(TKXReview& review, std::uint32_t propertyGroup);
 
 // "Kraj ", region, ", okres ", ... ", LV ", deed name; the region's word is left out for the
-// capital ("CZ063").
+// region whose name holds it ("CZ063", "Kraj Vysočina"). A part the deed does not name is left
+// out with its word, so that no part stands empty.
 AnsiString CadastralLocationLine(TKXDataObject& deed);
+// The same with the region's word given.
+AnsiString CadastralLocationLine(TKXDataObject& deed, const char* regionWord);
 
 // The location lines of the deeds (the first deed alone in "LV mode" 0) as DC_STRING_LIST
 // entries appended to the list; the first entry carries the caption as "Name". A deed without

@@ -14,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -46,7 +47,19 @@ std::uint32_t LvXmlOwnerKind(lvxml::TRun& run, lvxml::Node subject, lvxml::Node 
   return lvxml::SubjectKind(names);
 }
 
+// An owner that is itself a property of another deed: appurtenant co-ownership.
+bool IsLvXmlAppurtenantOwner(lvxml::Node subject) {
+  if (TLvXmlDocument::Node(subject, "VLA_IDENT/oprav_subjekt")) return false;
+  for (const char* property : {"parcela", "stavba", "jednotka", "pravo_stavby"})
+    if (TLvXmlDocument::Node(subject, std::string("VLA_IDENT/") + property)) return true;
+  return false;
+}
+
 void ReadLvXmlOwner(lvxml::TRun& run, lvxml::Node subject, const AnsiString& relation) {
+  if (IsLvXmlAppurtenantOwner(subject)) {
+    run.SkipAppurtenantOwner(relation);
+    return;
+  }
   // The subject with its address; the name block repeats the names where it lacks them.
   lvxml::Node names = TLvXmlDocument::Node(subject, "VLA_IDENT/oprav_subjekt");
   if (!names || (lvxml::Text(names, "prijmeni").empty() && lvxml::Text(names, "nazev").empty() &&
@@ -111,7 +124,7 @@ void CompleteLvXmlOwners(lvxml::TRun& run) {
 bool ParseLvXml(TKXDataObject& identification, const std::string& bytes, TKXDataObject& lv, AnsiString& message,
                 TLvXmlProgress* progress) {
   message.clear();
-  lvxml::TRun run{identification, lv, progress, {}, {}, {}};
+  lvxml::TRun run{identification, lv, progress, {}, {}, {}, {}};
   run.Step("Načítání výpisu z katastru nemovitostí"_cp);
   const std::unique_ptr<TLvXmlDocument> xml = TLvXmlDocument::Read(bytes, message);
   if (!xml) return false;

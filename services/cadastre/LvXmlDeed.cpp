@@ -38,6 +38,22 @@ AnsiString DeedDigits(const AnsiString& text, std::size_t from, std::size_t coun
   return text.size() >= from + count ? text.substr(from, count) : AnsiString();
 }
 
+// A parcel reference without its sheet takes it from the same parcel where the extract names it
+// elsewhere: among the deed's own parcels or those of the unit it belongs to.
+void CompleteParcelSheets(TKXDataObject& lv, TKXList* references, TKXDataObject* unit) {
+  for (std::uint16_t i = 0; references && i < references->GetCount(); ++i) {
+    TKXDataObject& reference = *static_cast<TKXDataObject*>(references->GetItem(i));
+    if (reference.TestData("LV") != dtString || !ItemText(reference, "LV").empty()) continue;
+    const AnsiString id = ItemText(reference, "Id");
+    TKXDataObject* named = FindItem(lv, "Pozemky", id);
+    if (!named && unit) named = FindItem(*unit, "Pozemky", id);
+    if (!named || ItemText(*named, "LV").empty()) continue;
+    for (const char* item : {"IdLV", "LV"})
+      if (named->TestData(item) == dtString && reference.TestData(item) == dtString && ItemText(reference, item).empty())
+        reference.SetString(item, ItemText(*named, item));
+  }
+}
+
 }  // namespace
 
 AnsiString ItemText(TKXDataObject& item, const char* name) { return item.GetString(name).c_str(); }
@@ -197,7 +213,8 @@ void SettleOwnerShares(TRun& run) {
   for (std::uint16_t i = 0; i < owners->GetCount(); ++i)
     ++relations[ItemText(*static_cast<TKXDataObject*>(owners->GetItem(i)), "TypVztahu")];
   for (TKXDataObject* owner : run.unshared) {
-    if (relations[ItemText(*owner, "TypVztahu")] == 1) {
+    const AnsiString relation = ItemText(*owner, "TypVztahu");
+    if (relations[relation] == 1 && run.partlyRead.count(relation) == 0) {
       owner->SetQword("Podil 1", 1);
       owner->SetQword("Podil 2", 1);
       continue;
@@ -205,6 +222,21 @@ void SettleOwnerShares(TRun& run) {
     run.Warn(AnsiString("Výpis neuvádí podíl oprávněného "_cp) + ItemText(*owner, "Nazev") + ".");
   }
   run.unshared.clear();
+}
+
+const KnCodeRow& SimplifiedOriginByAbbreviation(const AnsiString& abbreviation) {
+  const char* const codes[] = {"EN", "PK", "GP"};
+  for (std::uint32_t code = 0; code < 3; ++code)
+    if (abbreviation == codes[code]) return FindKnCodeRow(KnSimplifiedEvidenceOrigins, code);
+  return KnEmptyCodeItem;
+}
+
+void SetSimplifiedParcelType(TKXDataObject& parcel, const AnsiString& type, const KnCodeRow& origin,
+                             const AnsiString& originAsRead) {
+  const KnCodeRow& named = FindKnCodeByText(KnParcelTypes, type);
+  SetCodeItems(parcel, &named == &KnEmptyCodeItem ? FindKnCodeByText(KnParcelTypes, "PZE") : named, "TypParcelyCode",
+               "TypParcely", "");
+  SetCodeItems(parcel, origin, "PuvodParcelyCode", "PuvodParcely", originAsRead);
 }
 
 void SetParcelArea(TRun& run, const AnsiString& text, TKXDataObject& parcel) {
@@ -277,11 +309,15 @@ void LinkProperties(TRun& run) {
   for (std::uint16_t i = 0; i < buildings->GetCount(); ++i) {
     TKXDataObject& building = *static_cast<TKXDataObject*>(buildings->GetItem(i));
     building.SetDword("IdxParcela", DeedIndexOf(FindItem(lv, "Pozemky", ItemText(building, "IdParcela"))));
+    CompleteParcelSheets(lv, building.GetList("NaPozemcich"), nullptr);
   }
   TKXList* units = lv.GetList("Jednotky");
   for (std::uint16_t i = 0; i < units->GetCount(); ++i) {
     TKXDataObject& unit = *static_cast<TKXDataObject*>(units->GetItem(i));
     unit.SetDword("StavbaIdx", DeedIndexOf(FindItem(lv, "Stavby", ItemText(unit, "IdStavba"))));
+    TKXList* houses = unit.GetList("Budovy");
+    for (std::uint16_t h = 0; houses && h < houses->GetCount(); ++h)
+      CompleteParcelSheets(lv, static_cast<TKXDataObject*>(houses->GetItem(h))->GetList("NaPozemcich"), &unit);
   }
   TKXList* rights = lv.GetList("Prava stavby");
   for (std::uint16_t i = 0; i < rights->GetCount(); ++i) {

@@ -95,8 +95,8 @@ void SetSpousesName(TRun& run, TKXDataObject& owner);
 void FinishSubject(TRun& run, TKXDataObject& owner, const AnsiString& name);
 // The owner's share; one the extract lacks is settled once every owner is read.
 void SetOwnerShare(TRun& run, Node share, TKXDataObject& owner);
-// An owner without a share who is the only one of its relation holds the whole; among several
-// the share stays 0/0 with a warning, never guessed.
+// An owner without a share who is the only one of its relation holds the whole; among several,
+// or beside an appurtenant co-owner left out, the share stays 0/0 with a warning, never guessed.
 void SettleOwnerShares(TRun& run);
 
 // Once every block is read: each parcel, building, unit and building right linked by Index to
@@ -104,6 +104,15 @@ void SettleOwnerShares(TRun& run);
 // building that is part of its parcel is no building of the deed: the parcel names it among its
 // "StavbySoucasti", as the registry lists it.
 void LinkProperties(TRun& run);
+
+// The origin of a parcel of the simplified register by the abbreviation its label shows ("EN",
+// "PK", "GP"); KnEmptyCodeItem for another text.
+const KnCodeRow& SimplifiedOriginByAbbreviation(const AnsiString& abbreviation);
+// A parcel the extract lists among the simplified register's: its type by the registry's code
+// ("PZE" where the file names none) and the origin of its numbering, or the origin's name as
+// read where the code list lacks it.
+void SetSimplifiedParcelType(TKXDataObject& parcel, const AnsiString& type, const KnCodeRow& origin,
+                             const AnsiString& originAsRead);
 
 // The parcel's area in square metres; a text that is no number leaves it empty with a warning.
 void SetParcelArea(TRun& run, const AnsiString& text, TKXDataObject& parcel);

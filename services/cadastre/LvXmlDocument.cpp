@@ -58,8 +58,13 @@ std::unique_ptr<TLvXmlDocument> TLvXmlDocument::Read(const std::string& bytes, A
   }
   xmlNode* root = xmlDocGetRootElement(doc);
   if (doc->intSubset || doc->extSubset || !root) {
+    const bool declared = doc->intSubset || doc->extSubset;
     xmlFreeDoc(doc);
-    message = "Soubor výpisu z katastru nemovitostí nelze přečíst: XML je poškozené nebo neúplné."_cp;
+    // The registry's extract never declares a document type; one that does is no extract of
+    // the registry, and its declarations are not followed.
+    message = declared ? "Soubor výpisu z katastru nemovitostí nelze přečíst: obsahuje deklaraci typu dokumentu "
+                         "(DOCTYPE), kterou výpis z katastru nemovitostí nemá. Program takový soubor nečte."_cp
+                       : "Soubor výpisu z katastru nemovitostí nelze přečíst: XML je poškozené nebo neúplné."_cp;
     return nullptr;
   }
   if (LvXmlNamed(root, kLvXmlRootName))
@@ -69,7 +74,11 @@ std::unique_ptr<TLvXmlDocument> TLvXmlDocument::Read(const std::string& bytes, A
   if (layout3 && space == kLvXml3Namespace)
     return std::unique_ptr<TLvXmlDocument>(new TLvXmlDocument(doc, root, Layout::version3));
   xmlFreeDoc(doc);
-  if (layout3)
+  if (layout3 && space.empty())
+    message = AnsiString("Výpis z katastru nemovitostí (vypisZKatastruNemovitosti) neuvádí jmenný prostor své verze, "
+                         "takže nelze poznat, ve které verzi je. Výpis ve verzi 3.0 má jmenný prostor "_cp) +
+              kLvXml3Namespace + ". Program čte výpis ve verzi 1.0 a 3.0."_cp;
+  else if (layout3)
     message = AnsiString("Výpis z katastru nemovitostí je ve verzi, kterou program nezná ("_cp) +
               LvXmlDecoded(space, true) + "). Program čte výpis ve verzi 1.0 a 3.0."_cp;
   else

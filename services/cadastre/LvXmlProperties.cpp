@@ -121,6 +121,33 @@ void ReadLvXmlUnit(TRun& run, Node node) {
   unit.SetString("PozemekPopis", NamedItems(unit, "Pozemky", ParcelNumberText));
 }
 
+// The origin of the simplified register's parcels of one source ("ZDROJ_PARCEL_ZE"): by its code,
+// its name or the abbreviation the labels show, warned of when none is known.
+const KnCodeRow& LvXmlSimplifiedOrigin(TRun& run, Node source) {
+  const AnsiString code = Text(source, "KOD_ZDROJE_ZE");
+  const AnsiString name = Text(source, "ZDROJ_ZE/pozemek_nazev");
+  const KnCodeRow& abbreviated = SimplifiedOriginByAbbreviation(Text(source, "ZDROJ_ZE/pozemek_zkratka"));
+  if (&abbreviated != &KnEmptyCodeItem && &FindKnCodeByText(KnSimplifiedEvidenceOrigins, code) == &KnEmptyCodeItem &&
+      &FindKnCodeByName(KnSimplifiedEvidenceOrigins, name) == &KnEmptyCodeItem)
+    return abbreviated;
+  return Code(run, KnSimplifiedEvidenceOrigins, code, name, "původu parcely zjednodušené evidence"_cp);
+}
+
+// The parcels of the simplified register ("PARCELY_ZE"), grouped by the source of their numbering,
+// are parcels of the deed like those of the cadastral map.
+void ReadLvXmlSimplifiedParcels(TRun& run, Node source) {
+  const KnCodeRow& origin = LvXmlSimplifiedOrigin(run, source);
+  const AnsiString originAsRead = Text(source, "ZDROJ_ZE/pozemek_nazev");
+  for (Node node : run.Nodes(source, "PARCELY_ZE_A_PK/PARCELA_ZE", "parcel")) {
+    TKXDataObject& parcel = run.NewItem(run.lv, "Pozemky", DC_LV_POZEMEK);
+    if (Node ident = TLvXmlDocument::Node(node, "PARCELNI_CISLO_ZE/parcela")) ReadParcelIdent(ident, parcel);
+    else run.Warn("Výpis uvádí parcelu zjednodušené evidence bez jejího označení."_cp);
+    MarkOwnItem(run, parcel);
+    SetSimplifiedParcelType(parcel, Text(node, "TYP_1"), origin, originAsRead);
+    SetParcelArea(run, Text(node, "VYMERA_PARCELY_ZE"), parcel);
+  }
+}
+
 // The extract names a purpose without its code.
 constexpr TBuildingRightNames kLvXmlBuildingRight{"ID",
                                                   "PLATNOST_DO",
@@ -152,6 +179,7 @@ void ReadLvXmlRatings(TRun& run, Node texts) {
 
 void ReadProperties(TRun& run, Node texts) {
   for (Node node : run.Nodes(texts, "POZEMKY/PARCELA", "parcel")) ReadLvXmlParcel(run, node);
+  for (Node source : run.Nodes(texts, "PARCELY_ZE/ZDROJ_PARCEL_ZE", "parcel")) ReadLvXmlSimplifiedParcels(run, source);
   for (Node node : run.Nodes(texts, "STAVBY/BUDOVA", "staveb")) ReadLvXmlBuilding(run, node);
   for (Node node : run.Nodes(texts, "PRAVA_STAVBY/PRAVO_STAVBY", "práv stavby"_cp))
     if (!Text(node, "ID").empty()) ReadOwnBuildingRight(run, node, kLvXmlBuildingRight);

@@ -58,6 +58,11 @@ void TRun::Step(const AnsiString& text) {
   if (progress) progress->NextStep(text);
 }
 
+void TRun::SkipAppurtenantOwner(const AnsiString& relation) {
+  partlyRead.insert(relation);
+  Warn("Výpis uvádí přídatné spoluvlastnictví k nemovitosti, program je nenačítá."_cp);
+}
+
 void TRun::Warn(const AnsiString& text) {
   if (warned.size() > kLvXmlMaxWarnings || !warned.insert(text).second) return;
   if (!warnings.empty()) warnings += "\n";

@@ -29,9 +29,14 @@ struct TRun {
   std::set<AnsiString> warned;
   // The owners whose share the extract lacks, settled once all are read.
   std::vector<TKXDataObject*> unshared;
+  // The relations of section A with an appurtenant co-owner the reader left out: an owner of
+  // such a relation is not its only one.
+  std::set<AnsiString> partlyRead;
 
   // The part the reader turns to, where a progress window shows it.
   void Step(const AnsiString& text);
+  // An appurtenant co-owner of the relation left out, with a warning.
+  void SkipAppurtenantOwner(const AnsiString& relation);
   // Each warning once, and not more of them than a message box can show.
   void Warn(const AnsiString& text);
   // The elements of the path; a list cut at the limit is warned of with its name.

@@ -76,7 +76,7 @@ void ReadVersion3Owners(TRun& run, Node deed) {
     for (Node ownership : run.Nodes(relation, "seznamVlastnictvi/vlastnictvi", "vlastníků"_cp)) {
       Node subject = TLvXmlDocument::Node(ownership, "opravnenySubjekt");
       if (!subject) {
-        run.Warn("Výpis uvádí přídatné spoluvlastnictví k nemovitosti, program je nenačítá."_cp);
+        run.SkipAppurtenantOwner(name);
         continue;
       }
       TKXDataObject& owner = NewOwner(run, name, Version3Kind(run, subject));
@@ -128,13 +128,31 @@ TKXDataObject* ReadVersion3ParcelBuilding(TRun& run, Node node, TKXDataObject& p
   return &part;
 }
 
-void ReadVersion3OwnParcel(TRun& run, Node node) {
+// The origin of a simplified register's parcel's numbering ("zdrojParcel"): by the registry's
+// number, else by the abbreviation its label shows, else by its name.
+const KnCodeRow& Version3SimplifiedOrigin(TRun& run, Node parcel) {
+  Node source = TLvXmlDocument::Node(parcel, "zdrojParcel");
+  const KnCodeRow& abbreviated = SimplifiedOriginByAbbreviation(Text(source, "zkratka"));
+  const std::uint32_t number = Dword(Text(source, "kod"), 0);
+  for (const KnCodeRow* row = KnSimplifiedEvidenceOrigins; number != 0 && row->codeText; ++row)
+    if (row->knCode == number) return *row;
+  if (&abbreviated != &KnEmptyCodeItem) return abbreviated;
+  return Version3Code(run, KnSimplifiedEvidenceOrigins, source, "původu parcely zjednodušené evidence"_cp);
+}
+
+// A parcel of the deed, of the cadastral map or, listed under "parcelyZe" or typed "PZE", of the
+// simplified register.
+void ReadVersion3OwnParcel(TRun& run, Node node, bool simplified) {
   TKXDataObject& parcel = run.NewItem(run.lv, "Pozemky", DC_LV_POZEMEK);
   ReadVersion3ParcelIdent(node, parcel);
   MarkOwnItem(run, parcel);
-  const KnCodeRow& type = FindKnCodeByText(KnParcelTypes, Text(node, "typ"));
-  SetCodeItems(parcel, &type == &KnEmptyCodeItem ? FindKnCodeByText(KnParcelTypes, "PKN") : type, "TypParcelyCode",
-               "TypParcely", "");
+  const AnsiString typeCode = Text(node, "typ");
+  const KnCodeRow& type = FindKnCodeByText(KnParcelTypes, typeCode);
+  if (simplified || &type == &FindKnCodeByText(KnParcelTypes, "PZE"))
+    SetSimplifiedParcelType(parcel, typeCode, Version3SimplifiedOrigin(run, node), Text(node, "zdrojParcel/nazev"));
+  else
+    SetCodeItems(parcel, &type == &KnEmptyCodeItem ? FindKnCodeByText(KnParcelTypes, "PKN") : type, "TypParcelyCode",
+                 "TypParcely", "");
   ReadVersion3Land(run, node, parcel);
   const AnsiString use = Text(node, "zpusobVyuziti/nazev");
   SetCodeItems(parcel,
@@ -308,7 +326,8 @@ bool ReadVersion3(TRun& run, Node root, AnsiString& message) {
   run.Step("Načítání vlastníků"_cp);
   ReadVersion3Owners(run, deed);
   run.Step("Načítání nemovitostí"_cp);
-  for (Node node : run.Nodes(deed, "nemovitosti/parcely/parcela", "parcel")) ReadVersion3OwnParcel(run, node);
+  for (Node node : run.Nodes(deed, "nemovitosti/parcely/parcela", "parcel")) ReadVersion3OwnParcel(run, node, false);
+  for (Node node : run.Nodes(deed, "nemovitosti/parcelyZe/parcela", "parcel")) ReadVersion3OwnParcel(run, node, true);
   for (Node node : run.Nodes(deed, "nemovitosti/stavby/stavba", "staveb")) ReadVersion3OwnBuilding(run, node);
   for (Node node : run.Nodes(deed, "nemovitosti/pravaStavby/pravoStavby", "práv stavby"_cp))
     ReadOwnBuildingRight(run, node, kVersion3BuildingRight);

@@ -29,32 +29,72 @@ bool IsExtractDistrictCode(const std::string& code) {
          std::isdigit((unsigned char)code[4]) && std::isalnum((unsigned char)code[5]);
 }
 
+// The region and the district by the lexicon's numbers.
+struct ExtractDistrict {
+  BYTE kraj = kEmptyByte;
+  BYTE okres = kEmptyByte;
+};
+
+ExtractDistrict DistrictOfCode(const std::string& code) {
+  ExtractDistrict found;
+  found.kraj = ExtractRegionNumber(code);
+  const char* digit = std::char_traits<char>::find(kExtractDistrictDigits, sizeof kExtractDistrictDigits - 1,
+                                                   char(std::toupper((unsigned char)code[5])));
+  found.okres = digit ? BYTE(digit - kExtractDistrictDigits) : kEmptyByte;
+  return found;
+}
+
+// The layout 3.0 names a district by the registry's own number and its name, which the lexicon
+// lists under its region: a district of that name in one region alone is the extract's.
+ExtractDistrict DistrictOfName(TCOMILexikonT& lexikon, const char* name, const AreaChoiceTable& regions) {
+  ExtractDistrict found;
+  int matches = 0;
+  for (const SelItem* region = regions.Items(); region && region->id != kSelItemEnd; ++region) {
+    const AreaChoiceTable districts = AreaChoiceTable::Districts(lexikon, BYTE(region->id));
+    for (const SelItem* district = districts.Items(); district && district->id != kSelItemEnd; ++district) {
+      if (AnsiString(district->text) != name) continue;
+      found = {BYTE(region->id), BYTE(district->id)};
+      ++matches;
+    }
+  }
+  return matches == 1 ? found : ExtractDistrict{};
+}
+
+void ClearExtractRegion(TKXDataObject& lv) {
+  lv.SetString("Kraj code", "");
+  lv.SetString("Kraj TXT", "");
+  lv.SetByte("Kraj", kEmptyByte);
+  lv.SetByte("Okres", kEmptyByte);
+}
+
 }  // namespace
 
-bool TakePlaceFromExtract(TKXDataObject& lv, TCOMILexikonT* lexikon) {
+ImportedPlace TakePlaceFromExtract(TKXDataObject& lv, TCOMILexikonT* lexikon) {
   lv.SetDword("KU", lv.GetDword("KU code"));
   lv.SetDword("Obec", lv.GetDword("Obec code"));
   lv.SetDword("Pocet obyvatel", kEmptyDword);
   lv.SetDword("Demograficky vyvoj", kEmptyDword);
   lv.SetString("Demograficky vyvoj txt", "");
-  const std::string district = lv.GetString("Okres code").c_str();
-  if (!IsExtractDistrictCode(district)) {
-    for (const char* item : {"Kraj code", "Kraj TXT", "Okres code", "Okres TXT"}) lv.SetString(item, "");
-    lv.SetByte("Kraj", kEmptyByte);
-    lv.SetByte("Okres", kEmptyByte);
-    return false;
+  const bool bound = lexikon && lexikon->IsBound();
+  const AreaChoiceTable regions = bound ? AreaChoiceTable::Regions(*lexikon) : AreaChoiceTable();
+  const std::string code = lv.GetString("Okres code").c_str();
+  const AnsiString name = lv.GetString("Okres TXT").c_str();
+  ExtractDistrict district;
+  if (IsExtractDistrictCode(code)) district = DistrictOfCode(code);
+  else if (bound && !name.empty()) district = DistrictOfName(*lexikon, name.c_str(), regions);
+  if (district.kraj == kEmptyByte) {
+    // The district's name is the extract's word even where no region is known for it.
+    ClearExtractRegion(lv);
+    lv.SetString("Okres code", "");
+    return name.empty() ? ImportedPlace::unplaced : ImportedPlace::district;
   }
-  const BYTE region = ExtractRegionNumber(district);
-  lv.SetByte("Kraj", region);
-  const char* digit = std::char_traits<char>::find(kExtractDistrictDigits, sizeof kExtractDistrictDigits - 1,
-                                                   char(std::toupper((unsigned char)district[5])));
-  lv.SetByte("Okres", digit ? BYTE(digit - kExtractDistrictDigits) : kEmptyByte);
-  lv.SetString("Kraj code", KrajCode(region));
-  AreaChoiceTable regions;
-  if (lexikon && lexikon->IsBound()) regions = AreaChoiceTable::Regions(*lexikon);
-  const char* name = regions.TextOf(region);
-  lv.SetString("Kraj TXT", name ? name : "");
-  return true;
+  lv.SetByte("Kraj", district.kraj);
+  lv.SetByte("Okres", district.okres);
+  lv.SetString("Kraj code", KrajCode(district.kraj));
+  if (!IsExtractDistrictCode(code)) lv.SetString("Okres code", OkresCode(district.kraj, district.okres));
+  const char* region = regions.TextOf(district.kraj);
+  lv.SetString("Kraj TXT", region ? region : "");
+  return ImportedPlace::extract;
 }
 
 ImportedPlace PlaceImportedLv(TKXDataObject& lv, TCOMILexikonT* lexikon) {
@@ -66,13 +106,16 @@ ImportedPlace PlaceImportedLv(TKXDataObject& lv, TCOMILexikonT* lexikon) {
       return ImportedPlace::lexicon;
     }
   }
-  return TakePlaceFromExtract(lv, lexikon) ? ImportedPlace::extract : ImportedPlace::unplaced;
+  return TakePlaceFromExtract(lv, lexikon);
 }
 
-AnsiString UnknownAreaMessage(TKXDataObject& lv, bool placed) {
+AnsiString UnknownAreaMessage(TKXDataObject& lv, ImportedPlace place) {
+  const char* told = place == ImportedPlace::extract ? " Obec, okres a kraj jsou převzaty z výpisu."_cp
+                     : place == ImportedPlace::district
+                         ? " Obec a okres jsou převzaty z výpisu, kraj výpis neuvádí, vyberte jej prosím sami."_cp
+                         : " Výpis neuvádí okres, vyberte prosím kraj a okres sami."_cp;
   return "Katastrální území "_cp + AnsiString(lv.GetString("KU TXT").c_str()) + " (" +
          std::to_string(lv.GetDword("KU code")) +
          ") lexikon obcí programu nezná. List vlastnictví si ponechává katastrální území uvedené ve výpisu."_cp +
-         (placed ? " Obec, okres a kraj jsou převzaty z výpisu."_cp
-                 : " Výpis neuvádí okres, vyberte prosím kraj a okres sami."_cp);
+         AnsiString(told);
 }

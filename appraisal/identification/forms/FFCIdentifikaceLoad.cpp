@@ -36,7 +36,7 @@ void TFFCIdentifikaceFrame::PlaceNewLv(TKXDataObject& lv) {
   TKXReview* appraisal = Appraisal();
   const ImportedPlace place = PlaceImportedLv(lv, appraisal ? &appraisal->Lexikon() : nullptr);
   if (place != ImportedPlace::lexicon)
-    ShowMessageBox(UnknownAreaMessage(lv, place == ImportedPlace::extract), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+    ShowMessageBox(UnknownAreaMessage(lv, place), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
 }
 
 bool TFFCIdentifikaceFrame::TakeNewLv(TKXDataObject& lv) {

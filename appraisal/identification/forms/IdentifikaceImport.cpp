@@ -44,9 +44,9 @@ AnsiString ImportedExtractBytes(TMemoryStream& stream) {
 // extract names: the page takes it over, so that the verification, which copies the page's area
 // into the one deed, keeps it too.
 void KeepImportedArea(TKXReview* appraisal, TKXDataObject* page, TKXDataObject& lv) {
-  const bool placed = TakePlaceFromExtract(lv, appraisal ? &appraisal->Lexikon() : nullptr);
+  const ImportedPlace place = TakePlaceFromExtract(lv, appraisal ? &appraisal->Lexikon() : nullptr);
   if (page) CopyLvLocation(*page, lv, 0);
-  ShowMessageBox(UnknownAreaMessage(lv, placed), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+  ShowMessageBox(UnknownAreaMessage(lv, place), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
 }
 
 TKXDataObject* FirstImportedLv(TKXDataObject& identification) {

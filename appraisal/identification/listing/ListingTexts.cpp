@@ -8,6 +8,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -73,8 +74,15 @@ bool RelationHasItems(TKXDataObject* persons, TKXDataObject* properties) {
 AnsiString DeedText(TKXDataObject* deed) {
   if (!deed) return {};
   AnsiString text;
-  for (const char* item : {"Nazev", "PravniMoc", "Podani", "Vykonavatelnost", "PodaniZeDne", "Zplatneni"})
-    text += deed->GetString(item).c_str();
+  for (const char* item : {"Nazev", "PravniMoc", "Podani", "Vykonavatelnost", "PodaniZeDne", "Zplatneni"}) {
+    const AnsiString phrase = deed->GetString(item).c_str();
+    if (phrase.empty()) continue;
+    // The register's phrases mostly carry the blank that joins them; one that lacks it, like
+    // every phrase after a deed's name, is not run into the word before.
+    if (!text.empty() && !std::isspace((unsigned char)text.back()) && !std::isspace((unsigned char)phrase.front()))
+      text += ' ';
+    text += phrase;
+  }
   return text;
 }
 

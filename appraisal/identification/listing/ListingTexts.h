@@ -18,7 +18,8 @@ void RelatedItemsText(TKXDataObject* reference, std::vector<AnsiString>& lines);
 void FillRelationLines(TKXDataObject* persons, TKXDataObject* properties, std::vector<AnsiString>& lines);
 // Whether the two references name anything.
 bool RelationHasItems(TKXDataObject* persons, TKXDataObject* properties);
-// A deed (DC_LV_LISTINA): its name and the register's phrases, joined as stored.
+// A deed (DC_LV_LISTINA): its name and the register's phrases, joined as stored, with a blank
+// where a phrase lacks the one that joins it to the word before.
 AnsiString DeedText(TKXDataObject* deed);
 // An entry's priority: "PoradiKDatu" followed by "TextPrednostnihoPoradi".
 AnsiString PriorityText(TKXDataObject& entry);

@@ -94,9 +94,9 @@ AnsiString FcParcelListCaption(TKXList* parcels) {
   for (TKXDataObject* parcel : rows) {
     if (!text.empty()) text += severalDeeds ? " \r\n" : ", ";
     text += FcItemText(*parcel, "ParcelniCislo");
-    if (severalDeeds) text += ", LV " + FcItemText(*parcel, "LV");
+    if (severalDeeds) text += FcAppended(", LV ", FcItemText(*parcel, "LV"));
   }
-  if (!severalDeeds) text += ", LV " + FcItemText(*rows.back(), "LV");
+  if (!severalDeeds) text += FcAppended(", LV ", FcItemText(*rows.back(), "LV"));
   return text;
 }
 

@@ -32,7 +32,7 @@ AnsiString FcBuildingCaption(TKXDataObject& building);
 // "120/3, LV 45": the parcel number and the deed when set.
 AnsiString FcParcelCaption(TKXDataObject& parcel);
 // "120/3, 121, LV 45" when all parcels lie on one deed; otherwise one parcel a line with its
-// deed.
+// deed. A deed the references do not name is left out with its word.
 AnsiString FcParcelListCaption(TKXList* parcels);
 // "Běchovice, č.p. 12, byt.dům": the building that a parcel or building-right row names, with the
 // short names of its type and its use code.

@@ -17,6 +17,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "report/engine/stack/DataStack.h"
+#include "report/data/CadastralReportData.h"
 #include "report/data/TitlePageReportData.h"
 #include "report/functions/ReportLookups.h"
 #include "appraisal/review/model/Posudek.h"
@@ -81,12 +82,8 @@ const SelItem kCkomValueCategories[] = {
     kSelItemEndRow,
 };
 
-AnsiString CkomCadastralLine(TKXDataObject& deed) {
-  return "Kraj " + AnsiString(deed.GetString("Kraj TXT")) + ", okres " + AnsiString(deed.GetString("Okres TXT")) +
-         ", obec " + AnsiString(deed.GetString("Obec TXT")) + ", k.ú. "_cp + AnsiString(deed.GetString("KU TXT")) +
-         ", kód k.ú. "_cp + IntToStr(unsigned(deed.GetDword("KU code"))) + ", LV " +
-         AnsiString(deed.GetString("Nazev"));
-}
+// The bank's line writes the region's word before every region's name.
+AnsiString CkomCadastralLine(TKXDataObject& deed) { return CadastralLocationLine(deed, "Kraj "); }
 
 void FillCkomParties(TKXDataObject& titlePage, TKXDataObject& record) {
   TKXDataObject* orderer = titlePage.GetDataObject("Objednatel");

@@ -21,8 +21,8 @@ void RegisterCkomDataClasses();
 const SelItem* CkomValueCategoryItems();
 
 // One line per title deed in use (the first deed alone in "LV mode" 0): "Kraj ..., okres ...,
-// obec ..., k.ú. ..., kód k.ú. ..., LV ..."; the first line is named "Katastrální údaje:". A
-// deed without its number has no line.
+// obec ..., k.ú. ..., kód k.ú. ..., LV ...", each part only where the deed names it; the first
+// line is named "Katastrální údaje:". A deed without its number has no line.
 void AppendCkomCadastralLines(TKXDataObject& identification, TKXList& lines);
 
 void FillCkomTitlePage(TKXReview& review, TKXDataObject& record);

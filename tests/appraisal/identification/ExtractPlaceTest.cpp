@@ -31,38 +31,47 @@ TEST(ExtractPlace, ADeedTheLexiconDoesNotKnowTakesItsPlaceFromTheExtractAndNoReg
   struct Case {
     const char* district;
     const char* districtName;
-    bool placed;
+    ImportedPlace place;
     std::uint8_t kraj;
     std::uint8_t okres;
     const char* krajCode;
+    const char* okresCode;
     const char* krajText;  // from the lexicon's regions, where it has the region
   } const cases[] = {
-      {"CZ0325", "Plzeň-sever", true, 32, 5, "CZ032", ""},
-      {"CZ0643", "Brno-venkov", true, 64, 3, "CZ064", "Jihomoravský kraj"_cp},
-      {"CZ0100", "Praha", true, 11, 0, "CZ011", "Hlavní město Praha"_cp},
-      {"", "", false, kEmptyByte, kEmptyByte, "", ""},
-      {"Plzeň", "Plzeň", false, kEmptyByte, kEmptyByte, "", ""},
+      {"CZ0325", "Plzeň-sever", ImportedPlace::extract, 32, 5, "CZ032", "CZ0325", ""},
+      {"CZ0643", "Brno-venkov", ImportedPlace::extract, 64, 3, "CZ064", "CZ0643", "Jihomoravský kraj"_cp},
+      {"CZ0100", "Praha", ImportedPlace::extract, 11, 0, "CZ011", "CZ0100", "Hlavní město Praha"_cp},
+      // The layout 3.0 names the district by the registry's number and its name: the lexicon
+      // knows the name under one region.
+      {"", "Brno-venkov", ImportedPlace::extract, 64, 3, "CZ064", "CZ0643", "Jihomoravský kraj"_cp},
+      // A district the lexicon does not list keeps the extract's name, without a region.
+      {"", "Plzeň-sever", ImportedPlace::district, kEmptyByte, kEmptyByte, "", "", ""},
+      {"Plzeň", "Plzeň", ImportedPlace::district, kEmptyByte, kEmptyByte, "", "", ""},
+      {"", "", ImportedPlace::unplaced, kEmptyByte, kEmptyByte, "", "", ""},
   };
   TCOMILexikonT lexikon(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/valid.tsv"));
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.district);
+    SCOPED_TRACE(std::string(c.district) + " " + c.districtName);
     TKXDataClassObject lv = PlaceDeed(c.district, c.districtName);
     ASSERT_EQ(PlaceText(lv, "Kraj TXT"), "Hl.m.Praha") << "the placeholder place of a new deed";
-    EXPECT_EQ(TakePlaceFromExtract(lv, &lexikon), c.placed);
+    EXPECT_EQ(TakePlaceFromExtract(lv, &lexikon), c.place);
     EXPECT_EQ(lv.GetDword("KU"), 699601u);
     EXPECT_EQ(lv.GetDword("Obec"), 599601u);
     EXPECT_EQ(lv.GetByte("Kraj"), c.kraj);
     EXPECT_EQ(lv.GetByte("Okres"), c.okres);
     EXPECT_EQ(PlaceText(lv, "Kraj code"), c.krajCode);
     EXPECT_EQ(PlaceText(lv, "Kraj TXT"), std::string(c.krajText));
-    EXPECT_EQ(PlaceText(lv, "Okres code"), c.placed ? c.district : "");
-    EXPECT_EQ(PlaceText(lv, "Okres TXT"), c.placed ? c.districtName : "");
+    EXPECT_EQ(PlaceText(lv, "Okres code"), c.okresCode);
+    EXPECT_EQ(PlaceText(lv, "Okres TXT"), c.districtName) << "the extract's district is never dropped";
     EXPECT_EQ(PlaceText(lv, "Obec TXT"), "Bukovice");
     EXPECT_EQ(lv.GetDword("Pocet obyvatel"), kEmptyDword) << "not Praha's";
   }
   TKXDataClassObject alone = PlaceDeed("CZ0643", "Brno-venkov");
-  EXPECT_TRUE(TakePlaceFromExtract(alone, nullptr));
+  EXPECT_EQ(TakePlaceFromExtract(alone, nullptr), ImportedPlace::extract);
   EXPECT_EQ(PlaceText(alone, "Kraj TXT"), "") << "without the lexicon the region has no name";
+  TKXDataClassObject named = PlaceDeed("", "Brno-venkov");
+  EXPECT_EQ(TakePlaceFromExtract(named, nullptr), ImportedPlace::district);
+  EXPECT_EQ(PlaceText(named, "Okres TXT"), "Brno-venkov");
 }
 
 TEST(ExtractPlace, AnImportedDeedTakesTheLexiconsPlaceWhereItKnowsTheAreaAndTheExtractsElsewhere) {
@@ -76,13 +85,21 @@ TEST(ExtractPlace, AnImportedDeedTakesTheLexiconsPlaceWhereItKnowsTheAreaAndTheE
   TKXDataClassObject unknown = PlaceDeed("CZ0325", "Plzeň-sever");
   EXPECT_EQ(PlaceImportedLv(unknown, &lexikon), ImportedPlace::extract);
   EXPECT_EQ(PlaceText(unknown, "Kraj code"), "CZ032");
-  EXPECT_EQ(UnknownAreaMessage(unknown, true),
+  EXPECT_EQ(UnknownAreaMessage(unknown, ImportedPlace::extract),
             "Katastrální území Bukovice u Úslavy (699601) lexikon obcí programu nezná. List vlastnictví si ponechává "
             "katastrální území uvedené ve výpisu. Obec, okres a kraj jsou převzaty z výpisu."_cp);
 
+  TKXDataClassObject district = PlaceDeed("", "Plzeň-sever");
+  EXPECT_EQ(PlaceImportedLv(district, &lexikon), ImportedPlace::district);
+  EXPECT_EQ(UnknownAreaMessage(district, ImportedPlace::district),
+            "Katastrální území Bukovice u Úslavy (699601) lexikon obcí programu nezná. List vlastnictví si ponechává "
+            "katastrální území uvedené ve výpisu. Obec a okres jsou převzaty z výpisu, kraj výpis neuvádí, vyberte jej "
+            "prosím sami."_cp);
+
   TKXDataClassObject bare = PlaceDeed("", "");
   EXPECT_EQ(PlaceImportedLv(bare, nullptr), ImportedPlace::unplaced);
-  EXPECT_NE(UnknownAreaMessage(bare, false).find("vyberte prosím kraj a okres sami"_cp), std::string::npos);
+  EXPECT_NE(UnknownAreaMessage(bare, ImportedPlace::unplaced).find("vyberte prosím kraj a okres sami"_cp),
+            std::string::npos);
 }
 
 }  // namespace

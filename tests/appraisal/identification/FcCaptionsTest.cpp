@@ -64,6 +64,12 @@ TEST(FcCaptionsTest, ParcelListsNameTheirDeedOnceOrOnEveryLine) {
   EXPECT_EQ(FcParcelListCaption(building.GetList("NaPozemcich")), "120/3, LV 45 \r\n121, LV 45 \r\n7, LV 46");
   other.SetString("LV", "");
   EXPECT_EQ(FcParcelCaption(other), "7");
+  EXPECT_EQ(FcParcelListCaption(building.GetList("NaPozemcich")), "120/3, LV 45 \r\n121, LV 45 \r\n7")
+      << "no deed's word without its number";
+
+  TKXDataClassObject house{&DC_LV_STAVBA_TYPE};
+  Add(house, "NaPozemcich", {{"ParcelniCislo", "st. 800"}, {"IdLV", ""}, {"LV", ""}});
+  EXPECT_EQ(FcParcelListCaption(house.GetList("NaPozemcich")), "st. 800");
 }
 
 }  // namespace

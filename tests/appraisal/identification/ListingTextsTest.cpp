@@ -57,6 +57,14 @@ TEST(ListingTextsTest, DeedsPrioritiesAndAcquirersAreJoinedAsTheExtractPrintsThe
                        {"Zplatneni", "V-1/2020"}});
   EXPECT_EQ(DeedText(&deed), "Smlouva kupní ze dne 01.02.2020. Právní účinky zápisu ke dni 03.02.2020. V-1/2020"_cp);
   EXPECT_EQ(DeedText(nullptr), "");
+  // The layout 3.0 gives the days alone, and the phrases made of them carry no leading blank.
+  TKXDataClassObject bare(&DC_LV_LISTINA);
+  lvtest::Apply(bare, {{"Nazev", "Smlouva o zřízení zástavního práva podle obč.z."_cp},
+                       {"PravniMoc", "Právní účinky zápisu ke dni 09.02.2021."_cp},
+                       {"Vykonavatelnost", " Vykonatelnost ke dni 10.02.2021."}});
+  EXPECT_EQ(DeedText(&bare),
+            "Smlouva o zřízení zástavního práva podle obč.z. Právní účinky zápisu ke dni 09.02.2021. Vykonatelnost ke "
+            "dni 10.02.2021."_cp);
 
   TKXDataClassObject entry(&DC_LV_JINA_PRAVA);
   lvtest::Apply(entry, {{"PoradiKDatu", "Pořadí k 03.02.2020 09:00"_cp}, {"TextPrednostnihoPoradi", " s přednostním pořadím"_cp}});

@@ -98,6 +98,24 @@ TEST_F(CadastralTextTest, TheLocationLineNamesRegionDistrictMunicipalityAreaAndD
             "Kraj Vysočina, okres Brno-venkov, obec Kuřim, k.ú. Kuřim, kód k.ú. 678431, LV 1234"_cp);
 }
 
+// A deed imported from an extract whose area the lexicon lacks may know its district but not
+// its region: the line names what the deed holds and no part stands empty.
+TEST_F(CadastralTextTest, TheLocationLineLeavesOutWhatTheDeedDoesNotName) {
+  TKXDataClassObject& deed = AddDeed("Listy vlastnictvi", "711");
+  deed.SetString("Kraj code", "");
+  deed.SetString("Kraj TXT", "");
+  deed.SetString("Okres TXT", "Plzeň-sever"_cp);
+  deed.SetString("Obec TXT", "Úvozy"_cp);
+  deed.SetString("KU TXT", "Horní Úvozy"_cp);
+  deed.SetDword("KU code", 699711);
+  EXPECT_EQ(CadastralLocationLine(deed), "okres Plzeň-sever, obec Úvozy, k.ú. Horní Úvozy, kód k.ú. 699711, LV 711"_cp);
+  deed.SetString("Okres TXT", "");
+  deed.SetDword("KU code", 0);
+  EXPECT_EQ(CadastralLocationLine(deed, "Kraj "), "obec Úvozy, k.ú. Horní Úvozy, LV 711"_cp);
+  deed.SetString("Kraj TXT", "Plzeňský kraj"_cp);
+  EXPECT_EQ(CadastralLocationLine(deed, "Kraj "), "Kraj Plzeňský kraj, obec Úvozy, k.ú. Horní Úvozy, LV 711"_cp);
+}
+
 TEST_F(CadastralTextTest, LocationLinesCoverTheFirstDeedOnlyInTheFirstMode) {
   AddDeed("Listy vlastnictvi", "1");
   AddDeed("Listy vlastnictvi", "2");

@@ -3,7 +3,9 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "appraisal/identification/listing/ListingTexts.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/texts/FcCaptions.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/identification/CadastreFakes.h"
@@ -256,10 +258,13 @@ TEST_F(LvXmlTest, UnusableTextIsRefusedWithAMessage) {
       {"no header", "<VypisZKatastruNemovitosti><LIST_TEXT><TEXTY/></LIST_TEXT></VypisZKatastruNemovitosti>",
        "ZAHLAVI_LV"},
       {"document type", "<!DOCTYPE VypisZKatastruNemovitosti [<!ENTITY x \"y\">]><VypisZKatastruNemovitosti/>",
-       "poškozené nebo neúplné"_cp},
+       "obsahuje deklaraci typu dokumentu (DOCTYPE), kterou výpis z katastru nemovitostí nemá"_cp},
+      {"document type alone", "<!DOCTYPE VypisZKatastruNemovitosti><VypisZKatastruNemovitosti/>",
+       "deklaraci typu dokumentu (DOCTYPE)"_cp},
       {"3.0 truncated", newer.substr(0, newer.size() / 2), "poškozené nebo neúplné"_cp},
       {"3.0 without its namespace", "<vypisZKatastruNemovitosti><listyVlastnictvi/></vypisZKatastruNemovitosti>",
-       "ve verzi, kterou program nezná ()"_cp},
+       "neuvádí jmenný prostor své verze, takže nelze poznat, ve které verzi je. Výpis ve verzi 3.0 má jmenný prostor "
+       "urn:cz:gov:cuzk:iskn:sestavy:VypisZKatastruNemovitosti:3.0."_cp},
       {"a later version", "<vypisZKatastruNemovitosti xmlns=\"urn:cz:gov:cuzk:iskn:sestavy:VypisZKatastruNemovitosti:4.0\"/>",
        "Program čte výpis ve verzi 1.0 a 3.0."_cp},
       {"3.0 without a deed",
@@ -311,6 +316,10 @@ TEST_F(LvXmlTest, AShareTheExtractLeavesOutIsTheWholeForTheOnlyOwnerAndNeverGues
       {"lv-two-owners.xml", "<PODIL><citatel>1</citatel><jmenovatel>2</jmenovatel></PODIL>", 0, 0, true},
       {"lv-two-owners-3.0.xml", "<ct:podil><ct:citatel>1</ct:citatel><ct:jmenovatel>2</ct:jmenovatel></ct:podil>", 0, 0,
        true},
+      // Beside an appurtenant co-owner the reader leaves out, the owner it reads is not the only one.
+      {"lv-simplified.xml", "<PODIL><citatel>5</citatel><jmenovatel>6</jmenovatel></PODIL>", 0, 0, true},
+      {"lv-simplified-3.0.xml", "<ct:podil><ct:citatel>5</ct:citatel><ct:jmenovatel>6</ct:jmenovatel></ct:podil>", 0, 0,
+       true},
   };
   for (const Case& c : cases) {
     std::string extract = Extract(c.file);
@@ -321,7 +330,8 @@ TEST_F(LvXmlTest, AShareTheExtractLeavesOutIsTheWholeForTheOnlyOwnerAndNeverGues
     TKXDataObject& owner = LvItem(deed, "Vlastnici", 0);
     EXPECT_EQ(owner.GetQword("Podil 1"), c.numerator) << c.file;
     EXPECT_EQ(owner.GetQword("Podil 2"), c.denominator) << c.file;
-    EXPECT_EQ(told.find("Výpis neuvádí podíl oprávněného "_cp + ItemText(owner, "Nazev") + "."), c.warned ? 0u : AnsiString::npos)
+    EXPECT_EQ(told.find("Výpis neuvádí podíl oprávněného "_cp + ItemText(owner, "Nazev") + ".") != AnsiString::npos,
+              c.warned)
         << c.file << ": " << told;
   }
 }
@@ -384,7 +394,8 @@ std::string TwinReferenceItems(TKXDataObject& reference) {
 }
 
 std::string TwinParcelItems(TKXDataObject& parcel) {
-  return TwinDeedItems(parcel, {"Index", "Id", "IdLV", "LV", "ParcelniCislo", "CislovaniCode", "TypParcelyCode", "Vymera",
+  return TwinDeedItems(parcel, {"Index", "Id", "IdLV", "LV", "ParcelniCislo", "CislovaniCode", "TypParcelyCode",
+                            "TypParcely", "PuvodParcelyCode", "PuvodParcely", "Vymera",
                             "DruhPozemkuCode", "DruhPozemku", "ZpusobOchrany", "StavbaJeSoucasti", "IdStavba",
                             "StavbaIdx", "StavbaPopis", "Bonity"}) +
          TwinDeedList(&parcel, "StavbySoucasti", TwinReferenceItems) + TwinDeedList(&parcel, "Bonity", [](TKXDataObject& soil) {
@@ -473,6 +484,61 @@ TEST_F(LvXmlTest, TheSameDeedInTheRegistrysLayouts10And30IsTheSameDeed) {
   EXPECT_EQ(ItemText(LvItem(newer, "Prava stavby", 0), "Ucely prava stavby"), "stavba garáže"_cp);
   ASSERT_EQ(newer.GetList("Sekce C")->GetCount(), 1);
   EXPECT_EQ(ItemText(LvItem(newer, "Sekce C", 0), "PoradiKDatu"), "09.02.2021 10:12");
+}
+
+// A deed of parcels of the simplified register alone, with an appurtenant co-owner beside its
+// owner and a district named without its statistical code.
+TEST_F(LvXmlTest, ParcelsOfTheSimplifiedRegisterAreParcelsOfTheDeedInBothLayouts) {
+  std::string deeds[2];
+  int layout = 0;
+  for (const char* file : {"lv-simplified.xml", "lv-simplified-3.0.xml"}) {
+    SCOPED_TRACE(file);
+    TKXDataClassObject deed{&DC_LV};
+    TKXDataClassObject counter{&DC_LISTY_VLASTNICTVI};
+    AnsiString told;
+    ASSERT_TRUE(ParseLvXml(counter, Extract(file), deed, told)) << told;
+    EXPECT_EQ(told, "Výpis uvádí přídatné spoluvlastnictví k nemovitosti, program je nenačítá."_cp);
+    ASSERT_EQ(deed.GetList("Pozemky")->GetCount(), 2);
+    struct Expected {
+      const char* number;
+      std::uint32_t origin;
+      const char* originText;
+      std::uint32_t area;
+    } const parcels[] = {{"1203/1", 1, "Pozemkový katastr"_cp, 1520}, {"1210", 0, "Evidence nemovitostí"_cp, 845}};
+    for (std::uint16_t i = 0; i < 2; ++i) {
+      TKXDataObject& parcel = LvItem(deed, "Pozemky", i);
+      EXPECT_EQ(ItemText(parcel, "ParcelniCislo"), parcels[i].number);
+      EXPECT_EQ(parcel.GetDword("CislovaniCode"), 1u);
+      EXPECT_EQ(parcel.GetDword("TypParcelyCode"), 1u) << "a parcel of the simplified register";
+      EXPECT_EQ(ItemText(parcel, "TypParcely"), "Parcela ZE");
+      EXPECT_EQ(parcel.GetDword("PuvodParcelyCode"), parcels[i].origin);
+      EXPECT_EQ(ItemText(parcel, "PuvodParcely"), parcels[i].originText);
+      EXPECT_EQ(parcel.GetDword("Vymera"), parcels[i].area);
+      EXPECT_EQ(ItemText(parcel, "LV"), "711");
+    }
+    ASSERT_EQ(deed.GetList("Vlastnici")->GetCount(), 1) << "the appurtenant co-owner is left out, not read nameless";
+    EXPECT_EQ(ItemText(LvItem(deed, "Vlastnici", 0), "Nazev"), "Radim Zelenka");
+    EXPECT_EQ(LvItem(deed, "Vlastnici", 0).GetQword("Podil 1"), 5u);
+    EXPECT_EQ(ItemText(deed, "Okres TXT"), "Plzeň-sever"_cp);
+    EXPECT_EQ(ItemText(deed, "Okres code"), "");
+    ASSERT_EQ(deed.GetList("Sekce E")->GetCount(), 1);
+    EXPECT_EQ(DeedText(LvItem(deed, "Sekce E", 0).GetDataObject("Listina")),
+              "Kupní smlouva Právní účinky zápisu ke dni 12.03.2019."_cp);
+    deeds[layout++] = TwinWholeDeed(deed);
+  }
+  EXPECT_EQ(deeds[1], deeds[0]);
+}
+
+// A unit's building names its parcel without the deed it lies on, which the unit's own list of
+// parcels names: the building's parcel takes it from there.
+TEST_F(LvXmlTest, AParcelNamedWithoutItsDeedTakesItWhereTheExtractNamesItElsewhere) {
+  std::string extract = Extract("lv-two-owners-3.0.xml");
+  const std::string sheet = "<ct:lv><ct:id>7709000</ct:id><ct:cislo>900</ct:cislo></ct:lv>";
+  extract.erase(extract.rfind(sheet), sheet.size());
+  ASSERT_TRUE(Parse(extract)) << message;
+  TKXDataObject& house = LvItem(LvItem(lv, "Jednotky", 0), "Budovy", 0);
+  EXPECT_EQ(ItemText(LvItem(house, "NaPozemcich", 0), "LV"), "900");
+  EXPECT_EQ(FcParcelListCaption(house.GetList("NaPozemcich")), "st. 600, LV 900");
 }
 
 TEST_F(LvXmlTest, WarningsAreToldOnceAndNotWithoutEnd) {
