@@ -774,7 +774,7 @@ TEST_F(ShippedReportTest, CoefficientsPrintAsTheComputationUsesThem) {
   Root().SetDword("Titulni strana.Metodika", 71);
   std::string text = ReportText();
   ExpectInOrder(text, {"Ocenění pozemků", "Kp",
-                       "1\tParcela Praha 10\t 2 240 000,-\t 800,00\t 2 800,00\t 0,945000\t 2 646,00",
+                       "1\tParcela Praha 10\t 2 240 000,-\t 800,00\t 2 800,00\t 0,945\t 2 646,00",
                        "Ocenění porovnávací metodou", "Kzc",
                        "1\tRD Praha 10\t 11 500 000,-\t 230,00\t 50 000,-\t 0,90\t 45 000,-",
                        "Faktory srovnatelné nemovité věci č. 1 (RD Praha 10):",
@@ -837,6 +837,40 @@ TEST_F(ShippedReportTest, EmptyUnitOverviewPrintsNothing) {
     Root().GetDataObject(overview)->SetDword("Typ seznamu jednotek", 2);
   const std::string text = ReportText();
   EXPECT_EQ(text.find("Přehled jednotek"), std::string::npos) << text;
+}
+
+// A land comparable's total coefficient prints the decimals it has, up to six, so that the
+// printed coefficients multiply to it: no trailing zeros, no rounding of a longer product.
+TEST_F(ShippedReportTest, ALandComparablesTotalPrintsTheDecimalsItHas) {
+  TKXDataClassObject& land = AddLand()->GetMethod(0)->GetData();
+  land.SetBool("IsPorov", true);
+  const struct {
+    double kp;
+    const char* printed;
+  } cases[] = {{0.90 * 1.05, "\t 0,945\t"}, {1.05, "\t 1,05\t"}, {1.0, "\t 1\t"}, {0.9 * 1.05 * 0.95 * 1.1, "\t 0,987525\t"},
+               {1.0 / 3.0, "\t 0,333333\t"}};
+  for (const auto& c : cases) {
+    TKXDataClassObject& parcel = Append(land, "Porov_pozemky");
+    parcel.SetString("Nazev", "Parcela");
+    parcel.SetDouble("Realiz_cena", 2240000);
+    parcel.SetDouble("Vymera", 800);
+    parcel.SetDouble("Realiz_jedn_cena", 2800);
+    parcel.SetDouble("Kp", c.kp);
+  }
+  const std::string text = ReportText();
+  for (const auto& c : cases) EXPECT_NE(text.find(c.printed), std::string::npos) << c.printed << "\n" << text;
+  EXPECT_EQ(text.find("0000\t"), std::string::npos) << text;
+}
+
+// The closing line names the day the report was drawn up, and without that day it is left out:
+// "Vyhotoveno." alone says nothing.
+TEST_F(ShippedReportTest, TheClosingLineNeedsItsDate) {
+  std::string text = ReportText();
+  ExpectInOrder(text, {"Závěr", "Vyhotoveno dne 10. 12. 2026.", "podpis"});
+  Root().SetString("Titulni strana.Datum vyhotoveni", "");
+  text = ReportText();
+  EXPECT_EQ(text.find("Vyhotoveno"), std::string::npos) << text;
+  ExpectInOrder(text, {"Závěr", "podpis"});
 }
 
 }  // namespace
