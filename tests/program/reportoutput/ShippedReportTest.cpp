@@ -23,6 +23,10 @@
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/ReviewObjects.h"
+#include "appraisal/review/records/ReviewObjectsSync.h"
+#include "appraisal/sections/title/DeedListsEmptying.h"
+#include "appraisal/sections/title/MethodologyChange.h"
 #include "tests/appraisal/review/TestMethodology.h"
 
 #include <QColor>
@@ -871,6 +875,62 @@ TEST_F(ShippedReportTest, TheClosingLineNeedsItsDate) {
   text = ReportText();
   EXPECT_EQ(text.find("Vyhotoveno"), std::string::npos) << text;
   ExpectInOrder(text, {"Závěr", "podpis"});
+}
+
+// A switch from MONETA to a methodology that identifies by functional units empties the title
+// deeds, and with them goes the land valued on their parcels. The question names the deed, its
+// parcel and owner and the land with its value; once agreed, the land goes at once, so that a
+// report printed right after the switch shows what the appraisal holds: neither the old land
+// figures nor the owners.
+TEST_F(ShippedReportTest, EmptyingTheTitleDeedsNamesTheLandValuedOnThemAndTakesItAtOnce) {
+  Root().SetDword("Titulni strana.Metodika", 71);
+  FillIdentification();
+  TKXDataObject& identification = *Root().GetDataObject("Listy vlastnictvi");
+  identification.SetByte("Identifikace mode", 1);
+  AddHouse(false, "Rodinný dům č. p. 12");
+  SyncObjectsWithLv(&review, true);
+  TKXDataObject* landMethod = nullptr;
+  ForEachObject(review, false, [&](TKXObject& object) {
+    if (SectionCodeOf(object) == "SG_POZEMKY") landMethod = &object.GetMethod(0)->GetData();
+  });
+  ASSERT_NE(landMethod, nullptr);
+  ASSERT_EQ(Rows(*landMethod, "Pozemky").size(), 1u) << "the deed's parcel is valued";
+  Rows(*landMethod, "Pozemky")[0]->SetDouble("Jednotkova cena", 2500);
+  std::string text = ReportText();
+  ExpectInOrder(text, {"Dvořák", "Cena pozemků: 1 530 000,- Kč"});
+
+  std::string question = cp1250::ToUtf8(EmptyDeedListsQuestionFor(review).c_str());
+  for (std::size_t at = question.find("\u00a0"); at != std::string::npos; at = question.find("\u00a0", at))
+    question.replace(at, 2, " ");
+  ExpectInOrder(question, {"budou vymazány:", "LV 1234, k.ú. Vinohrady: pozemky 815/2", "stavby rodinný dům",
+                           "vlastníci", "Dvořák",
+                           "ocenění pozemků", "parc. č. 815/2 (k.ú. Vinohrady)", "1 530 000 Kč",
+                           "Chcete pokračovat?"});
+
+  Root().SetDword("Titulni strana.Metodika", 11);
+  ASSERT_TRUE(ApplyIdentificationModeForMethodology(identification, true, true, [] { return true; }));
+  EXPECT_TRUE(SyncObjectsWithLvChanged(&review));
+  text = ReportText();
+  EXPECT_EQ(text.find("1 530 000"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Dvořák"), std::string::npos) << text;
+  EXPECT_EQ(cp1250::ToUtf8(EmptyDeedListsQuestionFor(review).c_str()),
+            cp1250::ToUtf8(kEmptyDeedListsQuestion)) << "nothing left to name";
+}
+
+// An apartment building's unit overview follows the deeds' units: its rows go with the deeds,
+// and the question names them.
+TEST_F(ShippedReportTest, EmptyingTheTitleDeedsNamesTheUnitOverviewsRows) {
+  Root().SetWord("Titulni strana.Typ nemovitosti", 71);
+  for (const char* number : {"1", "2"}) {
+    TKXDataClassObject& row = Append(*Root().GetDataObject("Prehled jednotek"), "Jednotky KN");
+    row.SetString("Cislo vchodu", "12");
+    row.SetString("Cislo jednotky", number);
+  }
+  const std::string question = cp1250::ToUtf8(EmptyDeedListsQuestionFor(review).c_str());
+  EXPECT_NE(question.find("přehled jednotek: 12/1, 12/2"), std::string::npos) << question;
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  EXPECT_EQ(cp1250::ToUtf8(EmptyDeedListsQuestionFor(review).c_str()), cp1250::ToUtf8(kEmptyDeedListsQuestion))
+      << "a house's overview does not follow the deeds";
 }
 
 }  // namespace
