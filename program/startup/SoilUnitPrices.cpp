@@ -2,11 +2,9 @@
 
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/NativePath.h"
-#include "platform/rtl/files/SpecialFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/document/methodology/MethodologyCode.h"
-
-#include <sys/stat.h>
+#include "appraisal/methods/comparison/agricultural/LandTableFile.h"
 
 #include <array>
 #include <charconv>
@@ -18,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kDataFile = "/bpej/ceny.tsv";
+constexpr const char* kDataFile = "bpej/ceny.tsv";
 constexpr const char* kNotFound = "BPEJ nenalezena.";
 
 struct SoilUnitPrice {
@@ -41,11 +39,6 @@ std::mutex tablesMutex;
 std::optional<PriceTables>& Loaded() {
   static std::optional<PriceTables> tables;
   return tables;
-}
-
-bool IsFile(const AnsiString& path) {
-  struct stat info {};
-  return stat(NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 [[noreturn]] void BadLine(const AnsiString& path, int number) {
@@ -125,19 +118,15 @@ void ApplyFixedPrice(std::uint8_t number, std::int32_t bpej, double& price) {
 
 }  // namespace
 
-AnsiString SoilUnitPriceFile() {
-  const AnsiString shipped = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + kDataFile;
-  if (IsFile(shipped)) return shipped;
-  const AnsiString source = FromNativePath(TAXARO_SOURCE_DATA_DIR) + kDataFile;
-  return IsFile(source) ? source : shipped;
-}
+AnsiString SoilUnitPriceFile() { return LandTableFilePath(kDataFile); }
 
 AnsiString SoilUnitPriceListNote() {
   return "Program dodává jen část tabulek základních cen zemědělských pozemků z vyhlášky. Úplné tabulky "
-         "uložte místo souboru „"_cp +
-         SoilUnitPriceFile() +
-         "“ ve stejném formátu (na řádku tabulka A až D, kód BPEJ bez teček a cena v Kč/m2, oddělené "
-         "tabulátorem); program je načte po novém spuštění."_cp;
+         "uložte do souboru „"_cp +
+         LandTableUserFile(kDataFile) +
+         "“ (na řádku tabulka A až D, kód BPEJ bez teček a cena v Kč/m2, oddělené tabulátorem); program "
+         "je načte po novém spuštění. Soubor ve vaší datové složce má přednost před dodaným a aktualizace "
+         "programu jej nepřepíše."_cp;
 }
 
 void LoadSoilUnitPrices(const AnsiString& path) {

@@ -8,12 +8,14 @@
 // The tables come from a data file (see docs/bpej.md); the program ships the rows it knows
 // and a user can put the full tables in their place.
 
-// Where the tables are read from: "share/bpej/ceny.tsv" beside the program, else the copy in
-// the source tree of a build run from its build tree.
+// Where the tables are read from: the user's own "bpej/ceny.tsv" in the user's data folder,
+// else "share/bpej/ceny.tsv" beside the program, else the copy in the source tree of a build
+// run from its build tree.
 AnsiString SoilUnitPriceFile();
 
 // What the user is told below the codes the tables lack: the shipped file holds only part of the
-// decree's tables, and the full ones go in its place, in its format.
+// decree's tables, and the full ones go into the user's data folder, in its format, where they
+// need no write access to the installation and survive an update.
 AnsiString SoilUnitPriceListNote();
 
 // Reads the tables from the file, replacing those in use. Raises EKXException, naming the

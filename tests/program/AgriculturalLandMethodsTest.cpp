@@ -18,6 +18,7 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/methods/comparison/AgriculturalLandClasses.h"
 #include "appraisal/methods/comparison/agricultural/AgriculturalLandMethods.h"
+#include "appraisal/methods/comparison/agricultural/LandTableFile.h"
 #include "appraisal/methods/comparison/agricultural/ParcelDeedTextHook.h"
 #include "appraisal/methods/comparison/agricultural/SoilPriceHook.h"
 #include "platform/rtl/files/Stream.h"
@@ -404,7 +405,8 @@ TEST_F(AgriculturalLandMethodsTest, TheCheckNamesEachParcelWhoseRowTheTablesLack
 }
 
 // The program ships only part of the decree's soil price tables: a code they lack is followed,
-// once, by where the full tables go and in what form.
+// once, by where the full tables go and in what form: the user's data folder, which needs no
+// write access to the installation.
 TEST_F(AgriculturalLandMethodsTest, ACodeTheShippedSoilPricesLackTellsHowToSupplyTheFullTables) {
   InstallSoilPriceLookup(LookupBpej, SoilUnitPriceListNote);
   TKXMethod* comparison = AddLandObject(document, "SG_ORNA_PUDA")->GetMethod(0);
@@ -421,7 +423,7 @@ TEST_F(AgriculturalLandMethodsTest, ACodeTheShippedSoilPricesLackTellsHowToSuppl
   EXPECT_EQ(warnings[1], "Pozemek 126 (BPEJ 50100): BPEJ nenalezena.");
   EXPECT_EQ(warnings[2], SoilUnitPriceListNote());
   EXPECT_NE(warnings[2].find("jen část"_cp), std::string::npos);
-  EXPECT_NE(warnings[2].find("„"_cp + SoilUnitPriceFile() + "“"_cp), std::string::npos);
+  EXPECT_NE(warnings[2].find("„"_cp + LandTableUserFile("bpej/ceny.tsv") + "“"_cp), std::string::npos);
 }
 
 }  // namespace

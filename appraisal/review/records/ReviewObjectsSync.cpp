@@ -82,8 +82,10 @@ std::string SyncedPartsImage(TKXReview& review) {
   TMemoryStream image;
   for (bool future : {false, true})
     if (TKXList* objects = review.Objects(future)) objects->Write(&image);
+  TKXDataObject& root = review.GetRootData();
   for (const char* overview : {"Prehled jednotek", "Prehled jednotek BS"})
-    if (TKXDataObject* record = review.GetRootData().GetDataObject(overview)) record->Write(&image);
+    if (root.TestData(overview) == dtDataObject)
+      if (TKXDataObject* record = root.GetDataObject(overview)) record->Write(&image);
   return std::string(image.Memory(), std::size_t(image.GetSize()));
 }
 

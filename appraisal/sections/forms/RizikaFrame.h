@@ -156,7 +156,7 @@ class TFRizikaFrameCommon : public TKXRiiFrame {
   void BindHandlers();
   void HideLawButtons();
   void HideHelpImages();
-  void EasementChanged(bool marked);
+  void EasementChanged(bool marked, bool fromLoaded);
   void NoEasementChanged(bool marked, bool fromLoaded);
   void LocationDetailsChanged(int index, bool marked);
   void InsuranceChanged(std::int32_t value, bool fromLoaded);

@@ -152,7 +152,9 @@ void TFRizikaFrameCommon::BindHandlers() {
       };
   // Also when loading: a stored easement beside the no-easement mark drops the latter.
   for (int i = 0; i < 2; ++i)
-    EasementBoxes[std::size_t(i)]->OnChangeData = [this](TKXCheckBox*, bool marked, bool) { EasementChanged(marked); };
+    EasementBoxes[std::size_t(i)]->OnChangeData = [this](TKXCheckBox*, bool marked, bool fromLoaded) {
+      EasementChanged(marked, fromLoaded);
+    };
   EasementBoxes[2]->OnChangeData = [this](TKXCheckBox*, bool marked, bool fromLoaded) { NoEasementChanged(marked, fromLoaded); };
   FloodZoneGroup->OnChangeData = [this](TKXGroupBox*, std::int32_t value, bool fromLoaded) { FloodZoneChanged(value, fromLoaded); };
   InsuranceGroup->OnChangeData = [this](TKXGroupBox*, std::int32_t value, bool fromLoaded) { InsuranceChanged(value, fromLoaded); };
@@ -202,11 +204,11 @@ void TFRizikaFrameCommon::LocationDetailsChanged(int index, bool marked) {
   Relayout();
 }
 
-void TFRizikaFrameCommon::EasementChanged(bool marked) {
+void TFRizikaFrameCommon::EasementChanged(bool marked, bool fromLoaded) {
   TKXDataObject* risks = GetDataObject();
   if (!risks) return;
   const std::uint8_t stored = risks->GetByte("Rizika bremeno.#0");
-  const std::uint8_t next = EasementMarksAfter(stored, marked);
+  const std::uint8_t next = EasementMarksAfter(stored, marked, fromLoaded);
   if (next != stored) risks->SetByte("Rizika bremeno.#0", next);
   for (TKXCheckBox* box : EasementBoxes) box->GetData();
 }

@@ -6,6 +6,7 @@
 #include "TitleLogo.h"
 
 #include "appraisal/methods/comparison/market/UnitPriceCarryOver.h"
+#include "appraisal/sections/title/DeedListsEmptying.h"
 #include "appraisal/sections/title/MethodologyChange.h"
 #include "appraisal/sections/title/MethodologyChoiceItems.h"
 #include "appraisal/sections/title/PropertyTypeChoices.h"
@@ -170,7 +171,8 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   bool emptyingAgreed = false;
   if (!fromLoaded && identification && MethodologyChangeEmptiesDeedLists(*identification, send->deedListsPerState != 0)) {
     emptyingAgreed =
-        ShowMessageBox(kEmptyDeedListsQuestion, "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+        ShowMessageBox(EmptyDeedListsQuestionFor(*review), "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+        IDYES;
     // Keeping the title deeds keeps the methodology they were entered under: a functional-unit
     // methodology over an identification by title deeds would leave both half applied.
     if (!emptyingAgreed && shownMethodology_) {
@@ -203,6 +205,9 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
     MarkChanged(ApplyIdentificationModeForMethodology(*identification, send->deedListsPerState != 0, !fromLoaded,
                                                       [emptyingAgreed] { return emptyingAgreed; }));
   MarkChanged(ResetClimateRisksForGroup(root, group, !fromLoaded));
+  // The valued objects follow the deeds now rather than at the next save, so that a report
+  // printed right after the change shows what the appraisal holds.
+  if (!fromLoaded) MarkChanged(SyncObjectsWithLvChanged(review));
   UpdateSections();
   UpdateMethodVariants();
   RefreshPropertyTypes();

@@ -30,8 +30,9 @@ void AppendRegistrationValue(TKXString& address, const char* name, const TKXStri
 
 const SelItem* RiskRatingItems() { return kRiskRatingItems; }
 
-std::uint8_t EasementMarksAfter(std::uint8_t written, bool marked) {
+std::uint8_t EasementMarksAfter(std::uint8_t written, bool marked, bool fromLoaded) {
   if (marked) return std::uint8_t(written & ~1u);
+  if (fromLoaded) return written;
   return (written & ~1u) == 0 ? 1 : written;
 }
 

@@ -14,9 +14,11 @@ struct SelItem;
 const SelItem* RiskRatingItems();
 
 // The easement byte "Rizika bremeno.#0" once an easement box (bit 1 or 2) has written its bit:
-// a marked easement drops "Bez reálných břemen a služebností" (bit 0); with no easement left
-// the byte reads "Bez reálných břemen a služebností" alone (1).
-std::uint8_t EasementMarksAfter(std::uint8_t written, bool marked);
+// a marked easement drops "Bez reálných břemen a služebností" (bit 0); when the appraiser
+// unmarks the last easement the byte reads "Bez reálných břemen a služebností" alone (1). A box
+// filled from the data answers nothing: it only drops the no-easement mark beside a stored
+// easement, and an unanswered byte (0) stays unanswered.
+std::uint8_t EasementMarksAfter(std::uint8_t written, bool marked, bool fromLoaded);
 
 // "Pojisteni povoden" for a flood-zone mark: 1 ("doporučuji") from zone II up, else 2.
 std::uint8_t FloodInsuranceAdvice(std::uint32_t zoneMark);

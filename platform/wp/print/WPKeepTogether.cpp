@@ -55,11 +55,19 @@ std::vector<QTextTableCell> CellsOfRow(const QTextTable& table, int row) {
   return cells;
 }
 
-bool RowKeeps(const QTextTable& table, int row) {
+bool RowHasMark(const QTextTable& table, int row, int mark) {
   for (const QTextTableCell& cell : CellsOfRow(table, row))
     for (auto it = cell.begin(); !it.atEnd(); ++it)
-      if (it.currentBlock().blockFormat().boolProperty(kKeepRowProperty)) return true;
+      if (it.currentBlock().blockFormat().boolProperty(mark)) return true;
   return false;
+}
+
+// A row keeps with the next when a paragraph of its cells does, as in a word processor; a
+// table's first row always does, being its heading: a heading alone at a page's foot heads
+// nothing.
+bool RowKeepsWithNext(const QTextTable& table, int row) {
+  if (row + 1 >= table.rows()) return false;
+  return row == 0 || RowHasMark(table, row, kKeepNextProperty);
 }
 
 QTextFormat::PageBreakFlags BreaksOf(const Unit& unit) {
@@ -70,7 +78,8 @@ std::vector<Unit> UnitsOf(const QTextDocument& view) {
   std::vector<Unit> units;
   for (auto it = view.rootFrame()->begin(); !it.atEnd(); ++it) {
     if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
-      for (int row = 0; row < table->rows(); ++row) units.push_back({{}, table, row, RowKeeps(*table, row), false});
+      for (int row = 0; row < table->rows(); ++row)
+        units.push_back({{}, table, row, RowHasMark(*table, row, kKeepRowProperty), RowKeepsWithNext(*table, row)});
     } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
       const QTextBlockFormat format = block.blockFormat();
       units.push_back({block, nullptr, 0, format.boolProperty(kKeepProperty), format.boolProperty(kKeepNextProperty)});

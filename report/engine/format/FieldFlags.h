@@ -20,6 +20,7 @@ enum TFieldFlag : std::uint32_t {
   flNoGrouping = 0x2000,    // "t": no thousands separators
   flRoman = 0x4000,         // "R": upper-case Roman numerals
   flPlus = 0x8000,          // "+": "+" before a positive number
+  flTrimZeros = 0x10000,    // "d": with decimal places, at most that many: trailing zeros dropped
 };
 
 // The flags of a check-box command: what makes the box checked.

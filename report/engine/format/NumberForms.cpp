@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -123,13 +124,26 @@ TKXString RoundedHalfUp(double value, std::int32_t decimals) {
   return Fixed(std::floor(value * scale + 0.5L) / scale, decimals);
 }
 
+// The decimals the value has: "0.945000" as "0.945", "1.000000" as "1".
+TKXString WithoutTrailingZeros(TKXString text) {
+  std::uint32_t length = text.Length();
+  if (std::strchr(text.c_str(), '.') == nullptr) return text;
+  while (length > 0 && text[length - 1] == '0') --length;
+  if (length > 0 && text[length - 1] == '.') --length;
+  text.Cut(length);
+  return text;
+}
+
 TKXString DecimalText(double value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
   if (HasFieldFlag(flags, flCurrency)) return MoneyAmount(value, symbols);
   if (HasFieldFlag(flags, flWords)) return Words(value, false);
   if (HasFieldFlag(flags, flWordsCapital)) return Words(value, true);
   if (HasFieldFlag(flags, flSign)) return SignOnly(value > 0, false);
   if (HasFieldFlag(flags, flOppositeSign)) return SignOnly(value > 0, true);
-  if (HasFieldFlag(flags, flDigits)) return RoundedHalfUp(value, digits);
+  if (HasFieldFlag(flags, flDigits)) {
+    TKXString text = RoundedHalfUp(value, digits);
+    return HasFieldFlag(flags, flTrimZeros) ? WithoutTrailingZeros(text) : text;
+  }
   return Fixed(value, 6);
 }
 

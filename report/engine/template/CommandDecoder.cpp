@@ -260,6 +260,8 @@ std::uint32_t FlagBit(char ch) {
       return flRoman;
     case '+':
       return flPlus;
+    case 'd':
+      return flTrimZeros;
     default:
       return IsFlagDigit(ch) ? flDigits : 0;
   }

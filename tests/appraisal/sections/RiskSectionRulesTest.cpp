@@ -14,12 +14,16 @@ TEST(RiskSectionRulesTest, EasementBoxesKeepTheNoEasementMarkInStep) {
   struct Case {
     std::uint8_t written;
     bool marked;
+    bool fromLoaded;
     std::uint8_t expected;
   };
-  // Bit 2 marked while the byte was 1, then unmarked; bit 1 beside bit 2.
-  for (const Case& c : {Case{5, true, 4}, Case{0, false, 1}, Case{3, true, 2}, Case{6, true, 6}, Case{4, false, 4}}) {
-    SCOPED_TRACE(int(c.written));
-    EXPECT_EQ(EasementMarksAfter(c.written, c.marked), c.expected);
+  // Bit 2 marked while the byte was 1, then unmarked; bit 1 beside bit 2. Filled from the data:
+  // an unanswered byte stays so, a stored easement still drops the no-easement mark.
+  for (const Case& c : {Case{5, true, false, 4}, Case{0, false, false, 1}, Case{3, true, false, 2},
+                        Case{6, true, false, 6}, Case{4, false, false, 4}, Case{0, false, true, 0},
+                        Case{1, false, true, 1}, Case{5, true, true, 4}, Case{4, false, true, 4}}) {
+    SCOPED_TRACE(testing::Message() << int(c.written) << (c.fromLoaded ? " loaded" : ""));
+    EXPECT_EQ(EasementMarksAfter(c.written, c.marked, c.fromLoaded), c.expected);
   }
 }
 

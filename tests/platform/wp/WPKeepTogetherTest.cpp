@@ -189,4 +189,38 @@ TEST(WPKeepTogether, ATableRowThatKeepsTogetherMovesWholeToTheNextPage) {
   for (const KeepCase& c : cases) ExpectKeptTogether(c, "Začátek", "Konec");
 }
 
+// A table's heading row left alone at a page's foot heads nothing: it goes to the next page with
+// the table's first rows, and the caption that keeps with it goes along. A row whose cells keep
+// with the next paragraph keeps with the next row, as in a word processor. Without the rows
+// after it, the same heading still fits on the first page.
+TEST(WPKeepTogether, ATablesHeadingRowGoesWithItsFirstRow) {
+  const std::string caption = R"(\pard\keepn Srovnateln\'e9 pozemky\par )";
+  const std::string heading = Row(R"(\pard\intbl Parcela\cell\pard\intbl Cena\cell)", false);
+  const std::string secondHeading = Row(R"(\pard\intbl\keepn Podnadpis\cell\pard\intbl\keepn Jednotka\cell)", false);
+  const std::string first = Row(R"(\pard\intbl Prvni\cell\pard\intbl 100\cell)", false);
+  const std::string second = Row(R"(\pard\intbl Druhy\cell\pard\intbl 200\cell)", false);
+  struct Case {
+    const char* name;
+    int bodyTwips;
+    std::string table;
+    std::string alone;  // the table cut before the first row that does not fit
+    const char* lastHeading;
+  };
+  const Case cases[] = {
+      {"one heading row", 3760, heading + first + second, heading, "Parcela"},
+      {"two heading rows, the second marked", 4090, heading + secondHeading + first + second, heading + secondHeading,
+       "Podnadpis"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Page(c.bodyTwips) + Fillers(10) + caption;
+    const Layout alone = LayOut(before + c.alone + Fillers(3, "Dale"), "Srovnatelné", c.lastHeading, "Vypln 10");
+    ASSERT_EQ(alone.last, 0) << "the heading fits on the first page";
+    const Layout kept = LayOut(before + c.table + Fillers(3, "Dale"), "Srovnatelné", "Prvni", "Vypln 10");
+    EXPECT_EQ(kept.before, 0) << "what stands before stays";
+    EXPECT_EQ(kept.first, 1) << "the caption goes with its table";
+    EXPECT_EQ(kept.last, 1);
+  }
+}
+
 }  // namespace

@@ -23,6 +23,10 @@
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/ReviewObjects.h"
+#include "appraisal/review/records/ReviewObjectsSync.h"
+#include "appraisal/sections/title/DeedListsEmptying.h"
+#include "appraisal/sections/title/MethodologyChange.h"
 #include "tests/appraisal/review/TestMethodology.h"
 
 #include <QColor>
@@ -774,7 +778,7 @@ TEST_F(ShippedReportTest, CoefficientsPrintAsTheComputationUsesThem) {
   Root().SetDword("Titulni strana.Metodika", 71);
   std::string text = ReportText();
   ExpectInOrder(text, {"Ocenění pozemků", "Kp",
-                       "1\tParcela Praha 10\t 2 240 000,-\t 800,00\t 2 800,00\t 0,945000\t 2 646,00",
+                       "1\tParcela Praha 10\t 2 240 000,-\t 800,00\t 2 800,00\t 0,945\t 2 646,00",
                        "Ocenění porovnávací metodou", "Kzc",
                        "1\tRD Praha 10\t 11 500 000,-\t 230,00\t 50 000,-\t 0,90\t 45 000,-",
                        "Faktory srovnatelné nemovité věci č. 1 (RD Praha 10):",
@@ -837,6 +841,96 @@ TEST_F(ShippedReportTest, EmptyUnitOverviewPrintsNothing) {
     Root().GetDataObject(overview)->SetDword("Typ seznamu jednotek", 2);
   const std::string text = ReportText();
   EXPECT_EQ(text.find("Přehled jednotek"), std::string::npos) << text;
+}
+
+// A land comparable's total coefficient prints the decimals it has, up to six, so that the
+// printed coefficients multiply to it: no trailing zeros, no rounding of a longer product.
+TEST_F(ShippedReportTest, ALandComparablesTotalPrintsTheDecimalsItHas) {
+  TKXDataClassObject& land = AddLand()->GetMethod(0)->GetData();
+  land.SetBool("IsPorov", true);
+  const struct {
+    double kp;
+    const char* printed;
+  } cases[] = {{0.90 * 1.05, "\t 0,945\t"}, {1.05, "\t 1,05\t"}, {1.0, "\t 1\t"}, {0.9 * 1.05 * 0.95 * 1.1, "\t 0,987525\t"},
+               {1.0 / 3.0, "\t 0,333333\t"}};
+  for (const auto& c : cases) {
+    TKXDataClassObject& parcel = Append(land, "Porov_pozemky");
+    parcel.SetString("Nazev", "Parcela");
+    parcel.SetDouble("Realiz_cena", 2240000);
+    parcel.SetDouble("Vymera", 800);
+    parcel.SetDouble("Realiz_jedn_cena", 2800);
+    parcel.SetDouble("Kp", c.kp);
+  }
+  const std::string text = ReportText();
+  for (const auto& c : cases) EXPECT_NE(text.find(c.printed), std::string::npos) << c.printed << "\n" << text;
+  EXPECT_EQ(text.find("0000\t"), std::string::npos) << text;
+}
+
+// The closing line names the day the report was drawn up, and without that day it is left out:
+// "Vyhotoveno." alone says nothing.
+TEST_F(ShippedReportTest, TheClosingLineNeedsItsDate) {
+  std::string text = ReportText();
+  ExpectInOrder(text, {"Závěr", "Vyhotoveno dne 10. 12. 2026.", "podpis"});
+  Root().SetString("Titulni strana.Datum vyhotoveni", "");
+  text = ReportText();
+  EXPECT_EQ(text.find("Vyhotoveno"), std::string::npos) << text;
+  ExpectInOrder(text, {"Závěr", "podpis"});
+}
+
+// A switch from MONETA to a methodology that identifies by functional units empties the title
+// deeds, and with them goes the land valued on their parcels. The question names the deed, its
+// parcel and owner and the land with its value; once agreed, the land goes at once, so that a
+// report printed right after the switch shows what the appraisal holds: neither the old land
+// figures nor the owners.
+TEST_F(ShippedReportTest, EmptyingTheTitleDeedsNamesTheLandValuedOnThemAndTakesItAtOnce) {
+  Root().SetDword("Titulni strana.Metodika", 71);
+  FillIdentification();
+  TKXDataObject& identification = *Root().GetDataObject("Listy vlastnictvi");
+  identification.SetByte("Identifikace mode", 1);
+  AddHouse(false, "Rodinný dům č. p. 12");
+  SyncObjectsWithLv(&review, true);
+  TKXDataObject* landMethod = nullptr;
+  ForEachObject(review, false, [&](TKXObject& object) {
+    if (SectionCodeOf(object) == "SG_POZEMKY") landMethod = &object.GetMethod(0)->GetData();
+  });
+  ASSERT_NE(landMethod, nullptr);
+  ASSERT_EQ(Rows(*landMethod, "Pozemky").size(), 1u) << "the deed's parcel is valued";
+  Rows(*landMethod, "Pozemky")[0]->SetDouble("Jednotkova cena", 2500);
+  std::string text = ReportText();
+  ExpectInOrder(text, {"Dvořák", "Cena pozemků: 1 530 000,- Kč"});
+
+  std::string question = cp1250::ToUtf8(EmptyDeedListsQuestionFor(review).c_str());
+  for (std::size_t at = question.find("\u00a0"); at != std::string::npos; at = question.find("\u00a0", at))
+    question.replace(at, 2, " ");
+  ExpectInOrder(question, {"budou vymazány:", "LV 1234, k.ú. Vinohrady: pozemky 815/2", "stavby rodinný dům",
+                           "vlastníci", "Dvořák",
+                           "ocenění pozemků", "parc. č. 815/2 (k.ú. Vinohrady)", "1 530 000 Kč",
+                           "Chcete pokračovat?"});
+
+  Root().SetDword("Titulni strana.Metodika", 11);
+  ASSERT_TRUE(ApplyIdentificationModeForMethodology(identification, true, true, [] { return true; }));
+  EXPECT_TRUE(SyncObjectsWithLvChanged(&review));
+  text = ReportText();
+  EXPECT_EQ(text.find("1 530 000"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Dvořák"), std::string::npos) << text;
+  EXPECT_EQ(cp1250::ToUtf8(EmptyDeedListsQuestionFor(review).c_str()),
+            cp1250::ToUtf8(kEmptyDeedListsQuestion)) << "nothing left to name";
+}
+
+// An apartment building's unit overview follows the deeds' units: its rows go with the deeds,
+// and the question names them.
+TEST_F(ShippedReportTest, EmptyingTheTitleDeedsNamesTheUnitOverviewsRows) {
+  Root().SetWord("Titulni strana.Typ nemovitosti", 71);
+  for (const char* number : {"1", "2"}) {
+    TKXDataClassObject& row = Append(*Root().GetDataObject("Prehled jednotek"), "Jednotky KN");
+    row.SetString("Cislo vchodu", "12");
+    row.SetString("Cislo jednotky", number);
+  }
+  const std::string question = cp1250::ToUtf8(EmptyDeedListsQuestionFor(review).c_str());
+  EXPECT_NE(question.find("přehled jednotek: 12/1, 12/2"), std::string::npos) << question;
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  EXPECT_EQ(cp1250::ToUtf8(EmptyDeedListsQuestionFor(review).c_str()), cp1250::ToUtf8(kEmptyDeedListsQuestion))
+      << "a house's overview does not follow the deeds";
 }
 
 }  // namespace

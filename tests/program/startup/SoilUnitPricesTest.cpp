@@ -1,6 +1,9 @@
 #include "program/startup/SoilUnitPrices.h"
 
+#include "appraisal/methods/comparison/agricultural/ForestPrices.h"
+#include "appraisal/methods/comparison/agricultural/HrreTable.h"
 #include "core/errors/KXException.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +108,35 @@ TEST_F(SoilUnitPricesTest, RefusesAMalformedFileAndKeepsTheTables) {
     EXPECT_DOUBLE_EQ(price, 14.62) << text;
   }
   EXPECT_THROW(LoadSoilUnitPrices(dir.File("missing.tsv")), EKXException);
+}
+
+// The full tables go into the user's data folder, which needs no write access to the
+// installation and which an update leaves alone: a copy there is read before the shipped one,
+// and the note below a missing code sends the user there.
+TEST_F(SoilUnitPricesTest, TheUsersOwnTablesComeFirst) {
+  TempDir home;
+  const ScopedEnv data("XDG_DATA_HOME", home.Path());
+  const std::string folder = home.File("Taxaro");
+  struct FileCase {
+    const char* relative;
+    AnsiString (*found)();
+  };
+  for (const FileCase& c : {FileCase{"bpej/ceny.tsv", SoilUnitPriceFile}, FileCase{"pozemky/hrre.tsv", HrreTableFile},
+                            FileCase{"pozemky/les.tsv", ForestPriceFile}}) {
+    SCOPED_TRACE(c.relative);
+    const std::string own = folder + "/" + c.relative;
+    EXPECT_NE(std::string(c.found().c_str()).rfind(home.Path(), 0), 0u) << "no copy of the user's: the shipped one";
+    home.Write(std::string("Taxaro/") + c.relative, "# vlastni\n");
+    EXPECT_EQ(std::string(c.found().c_str()), own);
+  }
+  home.Write("Taxaro/bpej/ceny.tsv", "A\t100\t1.25\n");
+  LoadSoilUnitPrices(SoilUnitPriceFile());
+  double price = 0;
+  LookupBpej(13, 100, price);
+  EXPECT_DOUBLE_EQ(price, 1.25);
+  const std::string note = SoilUnitPriceListNote().c_str();
+  EXPECT_NE(note.find(folder + "/bpej/ceny.tsv"), std::string::npos) << note;
+  EXPECT_EQ(note.find("share/"), std::string::npos) << note;
 }
 
 }  // namespace

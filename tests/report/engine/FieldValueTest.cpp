@@ -32,7 +32,12 @@ Flags Decode(const char* text) {
     } else if (const auto at = kLetters.find(*c); at != std::string::npos) {
       flags.bits |= 1u << at;
     } else {
-      flags.bits |= *c == 'z' ? flNoZero : *c == 't' ? flNoGrouping : *c == 'R' ? flRoman : *c == '+' ? flPlus : flUnit;
+      flags.bits |= *c == 'z'   ? flNoZero
+                    : *c == 't' ? flNoGrouping
+                    : *c == 'R' ? flRoman
+                    : *c == '+' ? flPlus
+                    : *c == 'd' ? flTrimZeros
+                                : flUnit;
     }
   }
   return flags;
@@ -159,7 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{dtDouble, 2.5, "", "0", "3"}, FieldCase{dtDouble, -0.5, "", "a2", "0,50"},
                     FieldCase{dtDouble, 3, "", "+2", "+3,00"}, FieldCase{dtDouble, -3, "", "+2", "-3,00"},
                     FieldCase{dtDouble, 5, "", "s", "+"}, FieldCase{dtDouble, -5, "", "n", "+"},
-                    FieldCase{dtDouble, 3, "", "W", "Tři"_cp}, FieldCase{dtDouble, 3, "", "R", "3,000000"}));
+                    FieldCase{dtDouble, 3, "", "W", "Tři"_cp}, FieldCase{dtDouble, 3, "", "R", "3,000000"},
+                    // "d": the decimals the value has, up to the count; whole numbers without any.
+                    FieldCase{dtDouble, 0.90 * 1.05, "", "6d", "0,945"}, FieldCase{dtDouble, 1.05, "", "6d", "1,05"},
+                    FieldCase{dtDouble, 1, "", "6d", "1"}, FieldCase{dtDouble, 1234.5, "", "6d", "1 234,5"},
+                    FieldCase{dtDouble, 1200, "", "2d", "1 200"}, FieldCase{dtDouble, 0.12345651, "", "6d", "0,123457"},
+                    FieldCase{dtDouble, -0.5, "", "2d", "-0,5"}, FieldCase{dtDouble, 2.5, "", "d", "2,500000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     TextsAndExpressions, FieldValues,

@@ -29,7 +29,12 @@ std::vector<std::string_view> LandTableFields(std::string_view line) {
 
 }  // namespace
 
+AnsiString LandTableUserFile(const char* relative) {
+  return filesys::SpecialFolderPath(filesys::SpecialFolder::UserAppData) + "/" + relative;
+}
+
 AnsiString LandTableFilePath(const char* relative) {
+  if (const AnsiString own = LandTableUserFile(relative); IsLandTableFile(own)) return own;
   const AnsiString name = AnsiString("/") + relative;
   const AnsiString shipped = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + name;
   if (IsLandTableFile(shipped)) return shipped;

@@ -164,6 +164,27 @@ TEST_F(RizikaFrameTest, TheGeneralFrameOfAHouseAdvisesInsuranceAndKeepsTheEaseme
   modaltest::SavePicture(frame, "risks_frame_general");
 }
 
+// Showing the page is no answer: the record is as it was, whichever frame the bank has, so that the
+// report still says the risks were not assessed.
+TEST_F(RizikaFrameTest, ShowingThePageAnswersNothing) {
+  auto image = [this] {
+    TMemoryStream stream;
+    Risks().Write(&stream);
+    return std::string(stream.Memory(), std::size_t(stream.GetSize()));
+  };
+  for (const std::uint16_t methodology : {71, 11, 21}) {
+    SCOPED_TRACE(methodology);
+    window.reset();
+    Risks().SetByte("Rizika bremeno.#0", 0);
+    Risks().SetByte("Pojisteni povoden", 0);
+    const std::string before = image();
+    Open(methodology);
+    EXPECT_EQ(Byte("Rizika bremeno.#0"), 0);
+    EXPECT_EQ(Byte("Pojisteni povoden"), 0);
+    EXPECT_TRUE(image() == before) << "no mark changed";
+  }
+}
+
 TEST_F(RizikaFrameTest, TheQuestionsFollowThePropertyKindAndTheBuildingState) {
   TFRizikaFrameCommon& unit = Open(31, 21);
   EXPECT_TRUE(unit.UnitStateGroup->isVisible());

@@ -362,6 +362,38 @@ TEST_F(TitulniStranaFrameTest, KeepingTheTitleDeedsKeepsTheMethodologyTheyBelong
   EXPECT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 0);
 }
 
+// The question before the title deeds are emptied names what goes with them: each deed with its
+// place, parcels and owners, so that the appraiser agrees to nothing unnamed.
+TEST_F(TitulniStranaFrameTest, EmptyingTheTitleDeedsNamesWhatTheyHold) {
+  Open(71);
+  TKXDataObject& identification = appraisal.Identification();
+  ASSERT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1u);
+  TKXDataObject& deed = *static_cast<TKXDataObject*>(identification.GetList("Listy vlastnictvi")->GetItem(0)->GetInternalData());
+  deed.SetString("Nazev", "1234");
+  deed.SetString("KU TXT", "Vinohrady");
+  auto append = [](TKXDataObject& owner, const char* list) -> TKXDataObject& {
+    auto* element = new TKXDataClassObject(owner.GetListClass(list));
+    owner.GetList(list)->Insert(element);
+    return *element;
+  };
+  TKXDataObject& parcel = append(deed, "Pozemky");
+  parcel.SetString("PCKmen", "815");
+  parcel.SetString("PCPoddeleni", "2");
+  TKXDataObject& owner = append(deed, "Vlastnici");
+  owner.SetString("Vlastnik.Jmeno", "Jan");
+  owner.SetString("Vlastnik.Prijmeni", "Dvořák"_cp);
+  append(identification, "Neregistrovane").SetString("Popis", "kůlna"_cp);
+  messages.Answer(IDNO);
+  Choose("MetodikaSelection", 11);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  const std::string question = messages.Shown()[0].text.c_str();
+  for (const char* named : {"LV 1234, k.ú. Vinohrady"_cp, "pozemky 815/2", "vlastníci Jan Dvořák"_cp,
+                             "nezapsané nemovitosti: kůlna"_cp, "Chcete pokračovat?"_cp})
+    EXPECT_NE(question.find(named), std::string::npos) << named << "\n" << question;
+  EXPECT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1u) << "refused: nothing goes";
+  EXPECT_EQ(appraisal.Title().GetDword("Metodika"), 71u);
+}
+
 TEST_F(TitulniStranaFrameTest, ALoadedValueThatARuleMovesIsTheOnlyChange) {
   appraisal.Title().SetByte("Typ dokumentu", 2);
   appraisal.Identification().SetByte("Identifikace mode", 2);
