@@ -13,12 +13,24 @@
 
 namespace {
 
+// libcurl calls it about once a second whatever it waits for (the log-on, a command's answer, a
+// listing, data): a server silent for longer than the time-out ends the exchange.
 int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
   auto& state = *static_cast<SftpTransferState*>(data);
+  const auto now = std::chrono::steady_clock::now();
+  if (downNow != state.movedDown || upNow != state.movedUp) {
+    state.movedDown = downNow;
+    state.movedUp = upNow;
+    state.lastMove = now;
+  } else if (now - state.lastMove > state.patience) {
+    state.timedOut = true;
+    return 1;
+  }
   if (upNow > state.sent) state.sent = upNow;
+  if (state.percentMuted) return 0;
   const curl_off_t total = upTotal > 0 ? upTotal : downTotal;
-  const curl_off_t now = upTotal > 0 ? upNow : downNow;
-  if (total > 0) ReportSftpPercent(state, int(now * 100 / total));
+  const curl_off_t done = upTotal > 0 ? upNow : downNow;
+  if (total > 0) ReportSftpPercent(state, int(done * 100 / total));
   return 0;
 }
 
@@ -104,12 +116,35 @@ bool IsSftpConnectionFailure(CURLcode code) {
   return code == CURLE_SSH || code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING;
 }
 
+void CloseSftpHandle(CURL* curl) {
+  if (!curl) return;
+  // libssh2 waits for the server to close the channel: a connection closed for reading ends that
+  // wait, while the goodbye still goes out.
+  curl_socket_t socket = CURL_SOCKET_BAD;
+  if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+    ::shutdown(socket, SHUT_RD);
+  curl_easy_cleanup(curl);
+}
+
+CURLcode PerformSftp(CURL* curl) {
+  SftpTransferState* state = nullptr;
+  curl_easy_getinfo(curl, CURLINFO_PRIVATE, &state);
+  state->timedOut = false;
+  state->movedDown = state->movedUp = 0;
+  state->lastMove = std::chrono::steady_clock::now();
+  const CURLcode code = curl_easy_perform(curl);
+  if (!state->timedOut) return code;
+  std::snprintf(state->errorText, sizeof state->errorText, "%s did not answer within %lld seconds", state->host.c_str(),
+                static_cast<long long>(state->patience.count()));
+  return CURLE_OPERATION_TIMEDOUT;
+}
+
 SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::string& remotePath,
                                  SftpTransferState& state) {
   EnsureCurlGlobalInit();
   const std::string url = SftpFileUrl(connection.host, connection.port, remotePath);
   const std::string knownHosts = connection.pinnedHostKeySha256.empty() ? PrepareKnownHostsFile() : std::string();
-  SftpCurlHandle handle(curl_easy_init(), curl_easy_cleanup);
+  SftpCurlHandle handle(curl_easy_init(), CloseSftpHandle);
   if (!handle) throw SftpError(CURLE_FAILED_INIT, "the transfer cannot be prepared");
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, state.errorText);
@@ -129,10 +164,14 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   } else {
     curl_easy_setopt(curl, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, connection.pinnedHostKeySha256.c_str());
   }
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-  // A stalled server must not hold the caller for ever: under 1 byte/s for a minute ends it.
+  // A stalled server must not hold the caller for ever: besides the watch on every wait in the
+  // progress callback, libcurl's own limits for the connection and for data standing still.
+  const int32_t timeout = connection.timeoutSeconds > 0 ? connection.timeoutSeconds : kDefaultSftpTimeoutSeconds;
+  state.patience = std::chrono::seconds(timeout);
+  curl_easy_setopt(curl, CURLOPT_PRIVATE, &state);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(timeout));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(timeout));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, SftpTransferProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);

@@ -53,7 +53,7 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
                                         curl_off_t size, const std::string& temporary, const std::string& remoteFile) {
   SftpTransferState cleanupState;
   SftpCurlHandle cleanup = PrepareSftpHandle(connection, temporary, cleanupState);
-  curl_easy_setopt(cleanup.get(), CURLOPT_CONNECTTIMEOUT, 10L);
+  curl_easy_setopt(cleanup.get(), CURLOPT_CONNECTTIMEOUT, long(std::min(connection.timeoutSeconds, 10)));
   curl_easy_setopt(cleanup.get(), CURLOPT_WRITEFUNCTION, DiscardSftpListing);
   const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary,
                                            {"*statvfs " + SftpCommandPath(temporary), "rm " + SftpCommandPath(temporary)});
@@ -78,32 +78,45 @@ std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, co
   return "; the new file stays beside it as \"" + temporary + "\"";
 }
 
+// The cause of a failed step: a wait that outlasted the time-out says what it waited for, any
+// other failure what could not be done.
+std::string SftpStepCause(CURLcode code, const SftpTransferState& state, const std::string& failed,
+                          const std::string& during) {
+  if (code == CURLE_OPERATION_TIMEDOUT) return "time-out: " + SftpCurlText(code, state) + " while " + during;
+  return failed + ": " + SftpCurlText(code, state);
+}
+
 // A server that renames onto a free name only (SFTP version 3, as OpenSSH's, whose replacing
 // rename extension libssh2 cannot send) refuses while the target exists. The earlier file then
 // steps aside under a name of its own until the new one has taken the target's name: the name
-// never holds a fragment and the earlier file is never lost; should the connection break in
-// between, the error says where each file is.
+// never holds a fragment and the earlier file is never lost. Should a step fail, a new
+// connection (libcurl opens one where the last was given up) puts the earlier file back; where
+// even that fails, the error says where each file is.
 void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                              const std::string& temporary, const std::string& remoteFile) {
   const std::string kept = SftpKeptName(remoteFile);
-  const std::string rename = "rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile);
+  const std::string putBack = "rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile);
   CURLcode code = RunSftpCommands(curl, connection, remoteFile,
                                   {"rename " + SftpCommandPath(remoteFile) + " " + SftpCommandPath(kept)});
   if (code != CURLE_OK) {
-    const std::string cause = SftpCurlText(code, state);
-    throw SftpError(code, "the earlier file could not step aside for the new one: " + cause + "; \"" + remoteFile +
-                              "\" on the server is unchanged" + RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+    const std::string cause = SftpStepCause(code, state, "the earlier file could not step aside for the new one",
+                                            "the earlier file was stepping aside for the new one");
+    // A refused rename left the name as it was; one that went unanswered may have been done.
+    if (code != CURLE_QUOTE_ERROR && RunSftpCommands(curl, connection, remoteFile, {"*" + putBack}) != CURLE_OK)
+      throw SftpError(code, cause + "; on the server the earlier file is \"" + remoteFile + "\" or \"" + kept +
+                                "\" and the new one is kept as \"" + temporary + "\"");
+    throw SftpError(code, cause + "; \"" + remoteFile + "\" on the server is unchanged" +
+                              RemoveSftpTemporary(curl, connection, temporary, remoteFile));
   }
-  code = RunSftpCommands(curl, connection, remoteFile, {rename});
+  code = RunSftpCommands(curl, connection, remoteFile,
+                         {"rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile)});
   if (code != CURLE_OK) {
-    const std::string cause = SftpCurlText(code, state);
-    if (RunSftpCommands(curl, connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)}) ==
-        CURLE_OK)
-      throw SftpError(code, "the new file could not take the name \"" + remoteFile + "\": " + cause +
-                                "; the file on the server is unchanged" +
+    const std::string cause = SftpStepCause(code, state, "the new file could not take the name \"" + remoteFile + "\"",
+                                            "the new file was taking the name \"" + remoteFile + "\"");
+    if (RunSftpCommands(curl, connection, remoteFile, {putBack}) == CURLE_OK)
+      throw SftpError(code, cause + "; the file on the server is unchanged" +
                                 RemoveSftpTemporary(curl, connection, temporary, remoteFile));
-    throw SftpError(code, "the new file could not take the name \"" + remoteFile + "\": " + cause +
-                              "; on the server the earlier file is kept as \"" + kept + "\" and the new one as \"" +
+    throw SftpError(code, cause + "; on the server the earlier file is kept as \"" + kept + "\" and the new one as \"" +
                               temporary + "\"");
   }
   // The new file is in place; an earlier copy that cannot be removed stays, harmless, beside it.
@@ -116,7 +129,7 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
 void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                           const std::string& temporary, const std::string& remoteFile, const SftpRemoteEntry& target) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpListing);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
+  state.percentMuted = true;
   if (target.kind == SftpRemoteEntry::Kind::File && target.mode) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%03o", *target.mode);
@@ -202,7 +215,7 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
   curl_easy_setopt(handle.get(), CURLOPT_READFUNCTION, ReadSftpUpload);
   curl_easy_setopt(handle.get(), CURLOPT_READDATA, &state);
   curl_easy_setopt(handle.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(info.st_size));
-  const CURLcode code = curl_easy_perform(handle.get());
+  const CURLcode code = PerformSftp(handle.get());
   if (code != CURLE_OK) {
     if (state.fileOpened) FailStartedSftpUpload(code, connection, state, info.st_size, temporary, remoteFile);
     throw SftpFailure(code, connection, state);
@@ -241,7 +254,7 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, WriteSftpDownload);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &state);
-  const CURLcode code = curl_easy_perform(handle.get());
+  const CURLcode code = PerformSftp(handle.get());
   if (SftpDownloadWasFolder(handle.get(), connection, state, code, remoteFile))
     throw SftpError(CURLE_REMOTE_FILE_NOT_FOUND,
                     "\"" + remoteFile + "\" on the server is a folder, not a file; nothing was downloaded");

@@ -12,6 +12,7 @@
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -392,4 +393,43 @@ TEST_F(FileRelaySftpTest, AWriteProtectedFileIsRefusedAndAReplacedFileKeepsItsMo
   // A new file gets no more than the usual permissions of a new file.
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "fresh.txt"), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(unsigned(fs::status(RemoteFile("fresh.txt")).permissions()) & ~0644u, 0u);
+}
+
+// A server that stops answering between the two renames of a replace (its session stalled, the
+// connection open) ends the upload at the time-out. Where the server still takes a connection
+// the earlier file is put back; where it does not, the error names both copies.
+TEST_F(FileRelaySftpTest, AServerStallingBetweenTheRenamesOfAReplaceEndsTheUploadAtTheTimeOut) {
+  server_.StallRenamesFrom(".partial-");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+
+  server_.PutRemoteFile("plan.txt", "old plan");
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the name "
+            "\"plan.txt\"; the file on the server is unchanged");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
+
+  // Now the whole server hangs once the session has stalled: nothing can be put back.
+  ASSERT_TRUE(server_.Start(why)) << why;
+  std::thread freezer([this] {
+    if (server_.WaitForAStoppedSession()) server_.Freeze();
+  });
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  freezer.join();
+  const std::string description = TakeFileRelayError().description;
+  std::set<std::string> left = FilesIn(server_.Home());
+  EXPECT_EQ(left.count("plan.txt"), 0u) << "the earlier file stood aside when the server stalled";
+  ASSERT_EQ(left.size(), 2u);
+  const std::string temporary = *left.begin(), kept = *left.rbegin();
+  EXPECT_EQ(temporary.rfind("plan.txt.partial-", 0), 0u) << temporary;
+  EXPECT_EQ(kept.rfind("plan.txt.previous-", 0), 0u) << kept;
+  EXPECT_EQ(description, "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the "
+                         "name \"plan.txt\"; on the server the earlier file is kept as \"" + kept +
+                             "\" and the new one as \"" + temporary + "\"");
+  EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
+  EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
 }

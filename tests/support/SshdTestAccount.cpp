@@ -2,11 +2,20 @@
 // in TAXARO_SSHD_ACCOUNT as a passwd line ("name:crypt hash:uid:gid:gecos:home:shell"), while
 // the system's accounts stay as they are. sshd takes the hash from the line because the system's
 // shadow file has no entry for the name.
+//
+// With TAXARO_SSHD_STALL_RENAME_FROM set, a session that is about to give a file whose name holds
+// that text a name nothing stands under stops itself (SIGSTOP) first, its connection open: a
+// server that stalls between the two renames of a replace, which a test cannot hit by timing.
+// It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,4 +59,48 @@ extern "C" __attribute__((visibility("default"))) passwd* getpwnam(const char* n
   using SystemGetpwnam = passwd* (*)(const char*);
   static SystemGetpwnam system = reinterpret_cast<SystemGetpwnam>(dlsym(RTLD_NEXT, "getpwnam"));
   return system ? system(name) : nullptr;
+}
+
+namespace {
+
+// Read as the module loads: a session clears the environment before it serves files.
+char stallMarker[256];
+char stalledList[4096];
+
+__attribute__((constructor)) void ReadStallSettings() {
+  const char* marker = getenv("TAXARO_SSHD_STALL_RENAME_FROM");
+  const char* list = getenv("TAXARO_SSHD_STALLED_LIST");
+  if (!marker || !list || strlen(marker) >= sizeof stallMarker || strlen(list) >= sizeof stalledList) return;
+  strcpy(stallMarker, marker);
+  strcpy(stalledList, list);
+}
+
+// The file server renames a regular file by a hard link and an unlink, else by rename().
+void StallBeforeRenaming(const char* from, const char* to) {
+  if (!stallMarker[0] || !strstr(from, stallMarker) || access(to, F_OK) == 0) return;
+  const int fd = open(stalledList, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    char line[32];
+    const int length = snprintf(line, sizeof line, "%d\n", int(getpid()));
+    if (write(fd, line, size_t(length)) != length) {
+    }
+    close(fd);
+  }
+  raise(SIGSTOP);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int link(const char* from, const char* to) {
+  StallBeforeRenaming(from, to);
+  using SystemLink = int (*)(const char*, const char*);
+  static SystemLink system = reinterpret_cast<SystemLink>(dlsym(RTLD_NEXT, "link"));
+  return system(from, to);
+}
+
+extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {
+  StallBeforeRenaming(from, to);
+  using SystemRename = int (*)(const char*, const char*);
+  static SystemRename system = reinterpret_cast<SystemRename>(dlsym(RTLD_NEXT, "rename"));
+  return system(from, to);
 }
