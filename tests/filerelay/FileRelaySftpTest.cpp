@@ -97,7 +97,7 @@ class FileRelaySftpTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    if (!server_.Start(why)) GTEST_SKIP() << "no loopback sshd: " << why;
+    ASSERT_TRUE(server_.Start(why)) << "the loopback sshd cannot be reached: " << why;
     control_ = MakeFileRelay();
     Connect(control_.get(), SshTestServer::Password());
   }
@@ -432,4 +432,24 @@ TEST_F(FileRelaySftpTest, AServerStallingBetweenTheRenamesOfAReplaceEndsTheUploa
                              "\" and the new one as \"" + temporary + "\"");
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+}
+
+// A temporary folder closed to others (0700) would keep the server's own user out of the
+// server's folder: the server finds one it can reach, and the transfer goes through.
+TEST(FileRelaySftpServerFolder, AClosedTemporaryFolderStillLeavesTheServerAFolderItReaches) {
+  TempDir closed, config;
+  ASSERT_EQ(::chmod(closed.Path().c_str(), 0700), 0);
+  ScopedEnv temporary("TMPDIR", closed.Path());
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.Path());
+  SshTestServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  const std::string source = config.Write("deed.txt", "title deed");
+  FileRelayHandle control = MakeFileRelay();
+  ASSERT_EQ(FileRelayPutSFTPHost(control.get(), "127.0.0.1"), S_OK);
+  ASSERT_EQ(FileRelayPutSFTPPort(control.get(), server.Port()), S_OK);
+  ASSERT_EQ(FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str()), S_OK);
+  ASSERT_EQ(FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str()), S_OK);
+  ASSERT_EQ(FileRelaySFTPUpload(control.get(), source.c_str(), "deed.txt"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(server.Home() + "/deed.txt"), "title deed");
 }
