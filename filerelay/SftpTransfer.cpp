@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
+#include <sys/file.h>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -119,8 +121,13 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
     throw SftpError(code, cause + "; on the server the earlier file is kept as \"" + kept + "\" and the new one as \"" +
                               temporary + "\"");
   }
-  // The new file is in place; an earlier copy that cannot be removed stays, harmless, beside it.
-  RunSftpCommands(curl, connection, remoteFile, {"*rm " + SftpCommandPath(kept)});
+  // The new file is in place; an earlier copy the server refuses to remove stays, harmless,
+  // beside it. One left because the server went silent or away is named.
+  code = RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(kept)});
+  if (code == CURLE_OPERATION_TIMEDOUT || IsSftpConnectionFailure(code))
+    throw SftpError(code, SftpStepCause(code, state, "connection lost", "the earlier file was being removed") +
+                              "; the new file is in place as \"" + remoteFile + "\" and the earlier one stays beside it as \"" +
+                              kept + "\"");
 }
 
 // The complete temporary file takes the target's name, with the mode of the file it replaces.
@@ -188,6 +195,26 @@ bool SftpDownloadWasFolder(CURL* curl, const SftpConnection& connection, const S
   return mayBeFolder && SftpPathIsFolder(curl, connection, remoteFile);
 }
 
+// A download holds a lock on its temporary file while it lasts: one nobody holds was left by a
+// download that was killed, and the next download of the same file removes it.
+void RemoveLeftDownloads(const std::string& localFile) {
+  const std::size_t slash = localFile.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : localFile.substr(0, slash + 1);
+  const std::string prefix = localFile.substr(slash == std::string::npos ? 0 : slash + 1) + ".partial-";
+  std::unique_ptr<DIR, decltype(&::closedir)> entries(::opendir(folder.c_str()), ::closedir);
+  if (!entries) return;
+  while (const dirent* entry = ::readdir(entries.get())) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string path = folder + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 void SftpUploadFile(const SftpConnection& connection, const std::string& localFile, const std::string& remoteFile,
@@ -232,9 +259,11 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   // Asked for a folder, the server would answer its listing.
   if (!remoteFile.empty() && remoteFile.back() == '/')
     throw SftpError(CURLE_URL_MALFORMAT, "\"" + remoteFile + "\" names a folder on the server, not a file; nothing was downloaded");
+  RemoveLeftDownloads(localFile);
   std::string temporary = localFile + ".partial-XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) throw SftpError(CURLE_WRITE_ERROR, SftpLocalFailure("cannot write beside the local file", localFile));
+  ::flock(fd, LOCK_EX);
   // The finished file gets the permissions a newly made file would have.
   const mode_t mask = ::umask(0);
   ::umask(mask);

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -452,4 +454,42 @@ TEST(FileRelaySftpServerFolder, AClosedTemporaryFolderStillLeavesTheServerAFolde
   ASSERT_EQ(FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str()), S_OK);
   ASSERT_EQ(FileRelaySFTPUpload(control.get(), source.c_str(), "deed.txt"), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(server.Home() + "/deed.txt"), "title deed");
+}
+
+// The earlier file that a server left when it went silent after the new file took its name is
+// named, though the new file is in place.
+TEST_F(FileRelaySftpTest, AnEarlierFileLeftBesideTheReplacedOneIsNamed) {
+  server_.StallRemovalOf(".previous-");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  server_.PutRemoteFile("plan.txt", "old plan");
+  const std::string source = local_.Write("plan.txt", "new plan");
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  std::set<std::string> left = FilesIn(server_.Home());
+  ASSERT_EQ(left.size(), 2u);
+  const std::string kept = *left.rbegin();
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while the earlier file was being removed; the new "
+            "file is in place as \"plan.txt\" and the earlier one stays beside it as \"" + kept + "\"");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
+  EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
+}
+
+// A download killed midway leaves its temporary file, which the next download of that file
+// removes; one that another download still holds stays, as do other files' temporary files.
+TEST_F(FileRelaySftpTest, ADownloadRemovesWhatAKilledDownloadOfTheSameFileLeft) {
+  server_.PutRemoteFile("list.csv", "a;b");
+  local_.Write("list.csv.partial-abc123", "");
+  const std::string held = local_.Write("list.csv.partial-xyz789", "");
+  local_.Write("other.csv.partial-abc123", "");
+  const int fd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  const std::string target = local_.File("list.csv");
+  ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "list.csv", target.c_str()), S_OK) << TakeFileRelayError().description;
+  ::close(fd);
+  EXPECT_EQ(ReadFileBytes(target), "a;b");
+  EXPECT_EQ(FilesIn(local_.Path()),
+            (std::set<std::string>{"list.csv", "list.csv.partial-xyz789", "other.csv.partial-abc123"}));
 }

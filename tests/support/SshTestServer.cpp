@@ -239,10 +239,9 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
                               std::to_string(serverGid_) + "::" + Home() + ":/bin/sh";
   std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LD_PRELOAD=" + AccountModule(),
                                           "TAXARO_SSHD_ACCOUNT=" + account};
-  if (!stallMarker_.empty()) {
-    environment.push_back("TAXARO_SSHD_STALL_RENAME_FROM=" + stallMarker_);
-    environment.push_back("TAXARO_SSHD_STALLED_LIST=" + StalledList());
-  }
+  environment.push_back("TAXARO_SSHD_STALLED_LIST=" + StalledList());
+  if (!stallMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_RENAME_FROM=" + stallMarker_);
+  if (!removeMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_REMOVE=" + removeMarker_);
   const std::string check = folder_ + "/sshd-check.log";
   if (WaitForSshProgram(SpawnSshProgram({kSshdProgram, "-t", "-f", config}, environment, serverUid_, serverGid_, check)) != 0) {
     why = "sshd -t refused the configuration: " + ReadSshText(check);

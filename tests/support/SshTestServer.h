@@ -29,6 +29,8 @@ class SshTestServer {
   // a file whose name holds `marker` a name that nothing stands under: between the two renames of
   // a replace, for ".partial-".
   void StallRenamesFrom(const std::string& marker) { stallMarker_ = marker; }
+  // Likewise before it removes a file whose name holds `marker`.
+  void StallRemovalOf(const std::string& marker) { removeMarker_ = marker; }
   // Waits (30 seconds at most) until a session of the server has stopped; false if none did.
   bool WaitForAStoppedSession() const;
   // Stops the listening server (SIGSTOP) too: a new connection is taken by the system and never
@@ -64,4 +66,5 @@ class SshTestServer {
   unsigned serverUid_ = 0;
   unsigned serverGid_ = 0;
   std::string stallMarker_;
+  std::string removeMarker_;
 };

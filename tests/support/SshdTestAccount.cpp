@@ -6,6 +6,7 @@
 // With TAXARO_SSHD_STALL_RENAME_FROM set, a session that is about to give a file whose name holds
 // that text a name nothing stands under stops itself (SIGSTOP) first, its connection open: a
 // server that stalls between the two renames of a replace, which a test cannot hit by timing.
+// With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text.
 // It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
 
 #include <dlfcn.h>
@@ -65,19 +66,22 @@ namespace {
 
 // Read as the module loads: a session clears the environment before it serves files.
 char stallMarker[256];
+char removeMarker[256];
 char stalledList[4096];
 
-__attribute__((constructor)) void ReadStallSettings() {
-  const char* marker = getenv("TAXARO_SSHD_STALL_RENAME_FROM");
-  const char* list = getenv("TAXARO_SSHD_STALLED_LIST");
-  if (!marker || !list || strlen(marker) >= sizeof stallMarker || strlen(list) >= sizeof stalledList) return;
-  strcpy(stallMarker, marker);
-  strcpy(stalledList, list);
+void CopySetting(const char* name, char* into, size_t size) {
+  const char* value = getenv(name);
+  if (value && strlen(value) < size) strcpy(into, value);
 }
 
-// The file server renames a regular file by a hard link and an unlink, else by rename().
-void StallBeforeRenaming(const char* from, const char* to) {
-  if (!stallMarker[0] || !strstr(from, stallMarker) || access(to, F_OK) == 0) return;
+__attribute__((constructor)) void ReadStallSettings() {
+  CopySetting("TAXARO_SSHD_STALLED_LIST", stalledList, sizeof stalledList);
+  if (!stalledList[0]) return;
+  CopySetting("TAXARO_SSHD_STALL_RENAME_FROM", stallMarker, sizeof stallMarker);
+  CopySetting("TAXARO_SSHD_STALL_REMOVE", removeMarker, sizeof removeMarker);
+}
+
+void Stall() {
   const int fd = open(stalledList, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd >= 0) {
     char line[32];
@@ -87,6 +91,11 @@ void StallBeforeRenaming(const char* from, const char* to) {
     close(fd);
   }
   raise(SIGSTOP);
+}
+
+// The file server renames a regular file by a hard link and an unlink, else by rename().
+void StallBeforeRenaming(const char* from, const char* to) {
+  if (stallMarker[0] && strstr(from, stallMarker) && access(to, F_OK) != 0) Stall();
 }
 
 }  // namespace
@@ -103,4 +112,11 @@ extern "C" __attribute__((visibility("default"))) int rename(const char* from, c
   using SystemRename = int (*)(const char*, const char*);
   static SystemRename system = reinterpret_cast<SystemRename>(dlsym(RTLD_NEXT, "rename"));
   return system(from, to);
+}
+
+extern "C" __attribute__((visibility("default"))) int unlink(const char* path) {
+  if (removeMarker[0] && strstr(path, removeMarker)) Stall();
+  using SystemUnlink = int (*)(const char*);
+  static SystemUnlink system = reinterpret_cast<SystemUnlink>(dlsym(RTLD_NEXT, "unlink"));
+  return system(path);
 }
