@@ -94,6 +94,10 @@ std::vector<std::string> SftpKeyTypesRefused(CURLcode code, const SftpTransferSt
   }
 }
 
+// libcurl writes an SFTP status the server answered as "(status/-31)", -31 being libssh2's
+// LIBSSH2_ERROR_SFTP_PROTOCOL: the server refused, and the connection stands.
+bool SftpServerAnswered(const SftpTransferState& state) { return std::strstr(state.errorText, "/-31)") != nullptr; }
+
 std::string SftpJoinedTypes(const std::vector<std::string>& types) {
   std::string joined;
   for (const std::string& type : types) joined += (joined.empty() ? "" : ", ") + type;
@@ -154,6 +158,7 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   curl_easy_setopt(curl, CURLOPT_USERNAME, connection.user.c_str());
   curl_easy_setopt(curl, CURLOPT_PASSWORD, connection.password ? connection.password->c_str() : "");
   state.host = connection.host;
+  state.remotePath = remotePath;
   state.port = connection.port == 0 ? 22 : connection.port;
   if (connection.pinnedHostKeySha256.empty()) {
     state.knownHostsFile = knownHosts;
@@ -194,7 +199,18 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
                                                        SftpJoinedTypes(otherType) + ": its key has changed)") +
                          "; nothing was sent. If the server's key was changed on purpose, remove its line from that file");
   if (code == CURLE_OPERATION_TIMEDOUT) return SftpError(code, "time-out: " + SftpCurlText(code, state));
-  if (code == CURLE_REMOTE_ACCESS_DENIED) return SftpError(code, "permission denied: " + SftpCurlText(code, state));
+  const std::string path = "\"" + state.remotePath + "\"";
+  if (code == CURLE_REMOTE_ACCESS_DENIED)
+    return SftpError(code, "permission denied: " + path + " on the server: " + SftpCurlText(code, state));
+  if (code == CURLE_SSH && SftpServerAnswered(state))
+    return SftpError(CURLE_UPLOAD_FAILED, "the server refused " + path + " without naming the cause (a read-only file "
+                                          "system, say): " + SftpCurlText(code, state));
+  if (code == CURLE_LOGIN_DENIED && state.peerClosed)
+    return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the log-on");
+  if (code == CURLE_FAILED_INIT)
+    return SftpError(state.peerClosed ? CURLE_RECV_ERROR : code,
+                     (state.peerClosed ? "connection lost: " : "the SSH session could not be started: ") + connection.host +
+                         (state.peerClosed ? " closed the connection while the SSH session was starting" : ": " + SftpCurlText(code, state)));
   if (code == CURLE_REMOTE_DISK_FULL) return SftpError(code, "no space left on the server: " + SftpCurlText(code, state));
   if (IsSftpConnectionFailure(code) && state.peerClosed)
     return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the transfer");

@@ -34,6 +34,8 @@ struct SftpTransferState {
   std::string knownHostsFile;
   std::string host;
   int port = 22;
+  // The remote path the transfer is about, as the caller named it, for messages.
+  std::string remotePath;
   std::string recordError;
   const std::function<void(const std::string&)>* hostKeyRecorded = nullptr;
   std::FILE* file = nullptr;

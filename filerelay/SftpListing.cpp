@@ -33,6 +33,9 @@ SftpRemoteEntry SftpEntryOfLine(const std::string& mode) {
     case 'd':
       entry.kind = SftpRemoteEntry::Kind::Folder;
       break;
+    case 'l':
+      entry.kind = SftpRemoteEntry::Kind::Link;
+      break;
     default:
       entry.kind = SftpRemoteEntry::Kind::Other;
   }

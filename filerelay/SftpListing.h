@@ -5,7 +5,7 @@
 
 // What stands on the server under the name a transfer is about to use.
 struct SftpRemoteEntry {
-  enum class Kind { Absent, File, Folder, Other, Unknown };
+  enum class Kind { Absent, File, Folder, Link, Other, Unknown };
   Kind kind = Kind::Unknown;
   // The permission bits (rwx for owner, group and others) of a file, where the listing told them.
   std::optional<unsigned> mode;

@@ -167,6 +167,11 @@ SftpRemoteEntry CheckSftpUploadTarget(CURL* curl, const SftpConnection& connecti
   SftpRemoteEntry target = InspectSftpPath(curl, connection, state, remoteFile);
   if (target.kind == SftpRemoteEntry::Kind::Folder)
     throw SftpError(CURLE_REMOTE_FILE_EXISTS, "\"" + remoteFile + "\" on the server is a folder; nothing was uploaded");
+  // The new file would take the link's own name, which a server renaming onto free names only
+  // refuses, and a link to a folder cannot be written at all.
+  if (target.kind == SftpRemoteEntry::Kind::Link)
+    throw SftpError(CURLE_REMOTE_FILE_EXISTS,
+                    "\"" + remoteFile + "\" on the server is a symbolic link, which an upload does not replace; nothing was uploaded");
   if (target.kind == SftpRemoteEntry::Kind::Absent) return target;
   const std::optional<bool> writable = SftpFileWritable(curl, connection, state, remoteFile);
   if (!writable) {

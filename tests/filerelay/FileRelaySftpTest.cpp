@@ -493,3 +493,41 @@ TEST_F(FileRelaySftpTest, ADownloadRemovesWhatAKilledDownloadOfTheSameFileLeft) 
   EXPECT_EQ(FilesIn(local_.Path()),
             (std::set<std::string>{"list.csv", "list.csv.partial-xyz789", "other.csv.partial-abc123"}));
 }
+
+// What the server answered names the cause, with the path: a refusal is no lost connection, and
+// a link is no file to replace.
+TEST_F(FileRelaySftpTest, RefusalsNameTheirCauseAndThePath) {
+  const std::string source = local_.Write("deed.txt", "new deed");
+  const std::string target = local_.File("back.txt");
+  server_.MakeRemoteFolder("docs");
+  server_.PutRemoteFile("real.txt", "real");
+  ASSERT_EQ(::symlink("docs", RemoteFile("folderlink").c_str()), 0);
+  ASSERT_EQ(::symlink("real.txt", RemoteFile("filelink").c_str()), 0);
+  server_.PutRemoteFile("secret.txt", "secret");
+  ASSERT_EQ(::chmod(RemoteFile("secret.txt").c_str(), 0), 0);
+  SmallRemoteDisk disk(server_.Home() + "/ro");
+  std::string why;
+  const bool readOnly = disk.Mount(1 << 20, why) &&
+                        ::mount(nullptr, RemoteFile("ro").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  const struct {
+    bool upload;
+    const char* remote;
+    std::string description;
+  } cases[] = {
+      {true, "folderlink", "73: \"folderlink\" on the server is a symbolic link, which an upload does not replace; nothing was uploaded"},
+      {true, "filelink", "73: \"filelink\" on the server is a symbolic link, which an upload does not replace; nothing was uploaded"},
+      {false, "secret.txt", "9: permission denied: \"secret.txt\" on the server: Could not open remote file for reading: Permission denied"},
+      {true, "ro/new.txt", "25: the server refused \"ro/new.txt\" without naming the cause (a read-only file system, say): "
+                           "Upload failed: Operation failed (4/-31)"},
+  };
+  for (const auto& c : cases) {
+    if (!readOnly && std::string(c.remote) == "ro/new.txt") continue;
+    const HRESULT result = c.upload ? FileRelaySFTPUpload(control_.get(), source.c_str(), c.remote)
+                                    : FileRelaySFTPDownload(control_.get(), c.remote, target.c_str());
+    EXPECT_EQ(result, DISP_E_EXCEPTION) << c.remote;
+    EXPECT_EQ(TakeFileRelayError().description, c.description);
+  }
+  EXPECT_EQ(ReadFileBytes(RemoteFile("real.txt")), "real");
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"docs", "real.txt", "folderlink", "filelink", "secret.txt", "ro"}));
+  EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"deed.txt"}));
+}
