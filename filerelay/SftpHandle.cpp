@@ -94,10 +94,6 @@ std::vector<std::string> SftpKeyTypesRefused(CURLcode code, const SftpTransferSt
   }
 }
 
-// libcurl writes an SFTP status the server answered as "(status/-31)", -31 being libssh2's
-// LIBSSH2_ERROR_SFTP_PROTOCOL: the server refused, and the connection stands.
-bool SftpServerAnswered(const SftpTransferState& state) { return std::strstr(state.errorText, "/-31)") != nullptr; }
-
 std::string SftpJoinedTypes(const std::vector<std::string>& types) {
   std::string joined;
   for (const std::string& type : types) joined += (joined.empty() ? "" : ", ") + type;
@@ -115,6 +111,8 @@ void ReportSftpPercent(SftpTransferState& state, int percent) {
   state.reported = percent;
   (*state.progress)(percent);
 }
+
+bool SftpServerAnswered(const SftpTransferState& state) { return std::strstr(state.errorText, "/-31)") != nullptr; }
 
 bool IsSftpConnectionFailure(CURLcode code) {
   return code == CURLE_SSH || code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING;

@@ -73,3 +73,7 @@ std::string SftpCurlText(CURLcode code, const SftpTransferState& state);
 
 // A failure of the connection itself rather than of the server's answer.
 bool IsSftpConnectionFailure(CURLcode code);
+
+// libcurl writes an SFTP status the server answered as "(status/-31)", -31 being libssh2's
+// LIBSSH2_ERROR_SFTP_PROTOCOL: the server refused, and the connection stands.
+bool SftpServerAnswered(const SftpTransferState& state);

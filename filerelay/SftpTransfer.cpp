@@ -73,6 +73,20 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
   throw SftpError(code, "the server failed to write \"" + temporary + "\" (SFTP failure)" + unchanged);
 }
 
+// An upload lost before its first byte was asked for: the server may have made the temporary
+// file all the same, and a new connection removes it, or the error names it.
+[[noreturn]] void FailUnstartedSftpUpload(CURLcode code, const SftpConnection& connection,
+                                          const SftpTransferState& state, const std::string& temporary,
+                                          const std::string& remoteFile) {
+  SftpTransferState cleanupState;
+  SftpCurlHandle cleanup = PrepareSftpHandle(connection, temporary, cleanupState);
+  const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary, {"*rm " + SftpCommandPath(temporary)});
+  const SftpError failure = SftpFailure(code, connection, state);
+  throw SftpError(failure.Code(), failure.Text() + "; \"" + remoteFile + "\" on the server is unchanged" +
+                                      (cleaned == CURLE_OK ? std::string()
+                                                           : "; an incomplete upload may stay beside it as \"" + temporary + "\""));
+}
+
 // Removes the new file when it cannot take the target's place; says where it stays otherwise.
 std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, const std::string& temporary,
                                 const std::string& remoteFile) {
@@ -250,6 +264,8 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
   const CURLcode code = PerformSftp(handle.get());
   if (code != CURLE_OK) {
     if (state.fileOpened) FailStartedSftpUpload(code, connection, state, info.st_size, temporary, remoteFile);
+    if (code == CURLE_OPERATION_TIMEDOUT || (IsSftpConnectionFailure(code) && !SftpServerAnswered(state)))
+      FailUnstartedSftpUpload(code, connection, state, temporary, remoteFile);
     throw SftpFailure(code, connection, state);
   }
   PutSftpUploadInPlace(handle.get(), connection, state, temporary, remoteFile, target);

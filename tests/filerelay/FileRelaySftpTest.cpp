@@ -531,3 +531,31 @@ TEST_F(FileRelaySftpTest, RefusalsNameTheirCauseAndThePath) {
   EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"docs", "real.txt", "folderlink", "filelink", "secret.txt", "ro"}));
   EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"deed.txt"}));
 }
+
+// A server that stalls once it has made the temporary file, before the first byte is asked for:
+// the file is removed where the server still takes a connection, and named where it does not.
+TEST_F(FileRelaySftpTest, ATemporaryFileLeftBeforeTheFirstByteIsRemovedOrNamed) {
+  server_.StallAfterOpening(".partial-");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  server_.PutRemoteFile("plan.txt", "old plan");
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string unchanged = "28: time-out: 127.0.0.1 did not answer within 2 seconds; \"plan.txt\" on the server is unchanged";
+
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, unchanged);
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
+
+  ASSERT_TRUE(server_.Start(why)) << why;
+  std::thread freezer([this] {
+    if (server_.WaitForAStoppedSession()) server_.Freeze();
+  });
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  freezer.join();
+  std::set<std::string> left = FilesIn(server_.Home());
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(TakeFileRelayError().description,
+            unchanged + "; an incomplete upload may stay beside it as \"" + *left.rbegin() + "\"");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
+}

@@ -31,6 +31,8 @@ class SshTestServer {
   void StallRenamesFrom(const std::string& marker) { stallMarker_ = marker; }
   // Likewise before it removes a file whose name holds `marker`.
   void StallRemovalOf(const std::string& marker) { removeMarker_ = marker; }
+  // Likewise right after it opened (or made) a file whose name holds `marker`, before it answers.
+  void StallAfterOpening(const std::string& marker) { openedMarker_ = marker; }
   // Waits (30 seconds at most) until a session of the server has stopped; false if none did.
   bool WaitForAStoppedSession() const;
   // Stops the listening server (SIGSTOP) too: a new connection is taken by the system and never
@@ -67,4 +69,5 @@ class SshTestServer {
   unsigned serverGid_ = 0;
   std::string stallMarker_;
   std::string removeMarker_;
+  std::string openedMarker_;
 };

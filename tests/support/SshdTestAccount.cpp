@@ -6,7 +6,8 @@
 // With TAXARO_SSHD_STALL_RENAME_FROM set, a session that is about to give a file whose name holds
 // that text a name nothing stands under stops itself (SIGSTOP) first, its connection open: a
 // server that stalls between the two renames of a replace, which a test cannot hit by timing.
-// With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text.
+// With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text,
+// with TAXARO_SSHD_STALL_OPENED right after opening one (made, and not yet answered).
 // It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
 
 #include <dlfcn.h>
@@ -14,6 +15,7 @@
 #include <pwd.h>
 #include <stdio.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -67,6 +69,7 @@ namespace {
 // Read as the module loads: a session clears the environment before it serves files.
 char stallMarker[256];
 char removeMarker[256];
+char openedMarker[256];
 char stalledList[4096];
 
 void CopySetting(const char* name, char* into, size_t size) {
@@ -79,6 +82,7 @@ __attribute__((constructor)) void ReadStallSettings() {
   if (!stalledList[0]) return;
   CopySetting("TAXARO_SSHD_STALL_RENAME_FROM", stallMarker, sizeof stallMarker);
   CopySetting("TAXARO_SSHD_STALL_REMOVE", removeMarker, sizeof removeMarker);
+  CopySetting("TAXARO_SSHD_STALL_OPENED", openedMarker, sizeof openedMarker);
 }
 
 void Stall() {
@@ -119,4 +123,34 @@ extern "C" __attribute__((visibility("default"))) int unlink(const char* path) {
   using SystemUnlink = int (*)(const char*);
   static SystemUnlink system = reinterpret_cast<SystemUnlink>(dlsym(RTLD_NEXT, "unlink"));
   return system(path);
+}
+
+namespace {
+
+using SystemOpen = int (*)(const char*, int, ...);
+
+int OpenThenStall(const char* symbol, const char* path, int flags, va_list rest) {
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(rest, int)) : 0;
+  const SystemOpen system = reinterpret_cast<SystemOpen>(dlsym(RTLD_NEXT, symbol));
+  const int fd = system(path, flags, mode);
+  if (fd >= 0 && openedMarker[0] && strstr(path, openedMarker)) Stall();
+  return fd;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const int fd = OpenThenStall("open", path, flags, rest);
+  va_end(rest);
+  return fd;
+}
+
+extern "C" __attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const int fd = OpenThenStall("open64", path, flags, rest);
+  va_end(rest);
+  return fd;
 }
