@@ -11,6 +11,8 @@ struct SftpRemoteEntry {
   std::optional<unsigned> mode;
   // The listing's own spelling of them ("r--r--r--"), for messages.
   std::string modeText;
+  // The group as the listing names it: its name, or its number where the server knows no name.
+  std::string group;
 };
 
 // The entry named `name` in a folder listing as the server writes it, one "ls -l" line an entry

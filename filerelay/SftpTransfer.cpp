@@ -129,9 +129,12 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
   if (code != CURLE_OK) {
     const std::string cause = SftpStepCause(code, state, "the new file could not take the name \"" + remoteFile + "\"",
                                             "the new file was taking the name \"" + remoteFile + "\"");
-    if (RunSftpCommands(curl, connection, remoteFile, {putBack}) == CURLE_OK)
-      throw SftpError(code, cause + "; the file on the server is unchanged" +
-                                RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+    if (RunSftpCommands(curl, connection, remoteFile, {putBack}) == CURLE_OK) {
+      const std::string stays = RemoveSftpTemporary(curl, connection, temporary, remoteFile);
+      throw SftpError(code, cause + "; the earlier file, which had stepped aside as \"" + kept +
+                                "\", is back under its name, so the file on the server is unchanged" +
+                                (stays.empty() ? ", and the new one, \"" + temporary + "\", was removed" : stays));
+    }
     throw SftpError(code, cause + "; on the server the earlier file is kept as \"" + kept + "\" and the new one as \"" +
                               temporary + "\"");
   }
@@ -144,13 +147,40 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
                               kept + "\"");
 }
 
+// The new file belongs to the group the server gives a new file, which may not be the group of
+// the file it replaces. SFTP sets a group by its number alone, and a listing names it by its
+// number only where the server knows no name for it: the group is then given; otherwise, or
+// where the server refuses it, the file is not replaced.
+void KeepSftpGroup(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                   const std::string& temporary, const std::string& remoteFile, const std::string& group) {
+  SftpRemoteEntry made;
+  try {
+    made = InspectSftpPath(curl, connection, state, temporary);
+  } catch (const SftpError& error) {
+    throw SftpError(error.Code(), error.Text() + "; \"" + remoteFile + "\" on the server is unchanged" +
+                                      RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+  }
+  if (made.group.empty() || made.group == group) return;
+  const bool numbered = group.find_first_not_of("0123456789") == std::string::npos;
+  if (numbered && RunSftpCommands(curl, connection, remoteFile, {"chgrp " + group + " " + SftpCommandPath(temporary)}) ==
+                      CURLE_OK)
+    return;
+  const std::string why = numbered ? "which the server does not let \"" + connection.user + "\" give it"
+                                   : "and SFTP gives a group by its number only, which the server does not tell";
+  throw SftpError(CURLE_QUOTE_ERROR, "the new file would belong to the group \"" + made.group + "\" where \"" + remoteFile +
+                                         "\" belongs to \"" + group + "\", " + why + "; the file on the server is unchanged" +
+                                         RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+}
+
 // The complete temporary file takes the target's name, with the mode of the file it replaces.
 // Where the server cannot replace a file by renaming, and the target is a file known from the
 // listing, it is replaced step by step; anything else there stays as it is.
 void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                           const std::string& temporary, const std::string& remoteFile, const SftpRemoteEntry& target) {
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpListing);
   state.percentMuted = true;
+  if (target.kind == SftpRemoteEntry::Kind::File && !target.group.empty())
+    KeepSftpGroup(curl, connection, state, temporary, remoteFile, target.group);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpListing);
   if (target.kind == SftpRemoteEntry::Kind::File && target.mode) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%03o", *target.mode);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -409,9 +410,14 @@ TEST_F(FileRelaySftpTest, AServerStallingBetweenTheRenamesOfAReplaceEndsTheUploa
 
   server_.PutRemoteFile("plan.txt", "old plan");
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
-  EXPECT_EQ(TakeFileRelayError().description,
-            "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the name "
-            "\"plan.txt\"; the file on the server is unchanged");
+  const std::string putBack = TakeFileRelayError().description;
+  const std::size_t keptAt = putBack.find("plan.txt.previous-"), temporaryAt = putBack.find("plan.txt.partial-");
+  ASSERT_NE(keptAt, std::string::npos) << putBack;
+  ASSERT_NE(temporaryAt, std::string::npos) << putBack;
+  EXPECT_EQ(putBack, "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the name "
+                     "\"plan.txt\"; the earlier file, which had stepped aside as \"" + putBack.substr(keptAt, 26) +
+                         "\", is back under its name, so the file on the server is unchanged, and the new one, \"" +
+                         putBack.substr(temporaryAt, 25) + "\", was removed");
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
   EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
 
@@ -558,4 +564,41 @@ TEST_F(FileRelaySftpTest, ATemporaryFileLeftBeforeTheFirstByteIsRemovedOrNamed) 
   EXPECT_EQ(TakeFileRelayError().description,
             unchanged + "; an incomplete upload may stay beside it as \"" + *left.rbegin() + "\"");
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
+}
+
+// A replaced file keeps its group as it keeps its mode. SFTP gives a group by its number, which
+// a listing tells only where the server knows no name for it; where the group cannot be given,
+// the file stays as it is and the error says why.
+TEST_F(FileRelaySftpTest, AReplacedFileKeepsItsGroupOrIsLeftAsItIs) {
+  if (::getuid() != 0) GTEST_SKIP() << "giving the server's files another group takes root";
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const group* newFiles = ::getgrgid(65534);
+  ASSERT_NE(newFiles, nullptr);
+  const std::string made = newFiles->gr_name;
+  const struct {
+    gid_t group;
+    std::string description;
+  } cases[] = {
+      {100, "21: the new file would belong to the group \"" + made + "\" where \"plan.txt\" belongs to \"users\", and "
+            "SFTP gives a group by its number only, which the server does not tell; the file on the server is unchanged"},
+      {4242, "21: the new file would belong to the group \"" + made + "\" where \"plan.txt\" belongs to \"4242\", which "
+             "the server does not let \"relaytest\" give it; the file on the server is unchanged"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = server_.PutRemoteFile("plan.txt", "old plan");
+    ASSERT_EQ(::chown(path.c_str(), uid_t(-1), c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+    EXPECT_EQ(TakeFileRelayError().description, c.description);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_gid, c.group);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFileBytes(path), "old plan");
+    EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
+  }
+  // The group a new file gets anyway is no change.
+  const std::string path = server_.PutRemoteFile("plan.txt", "old plan");
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(path), "new plan");
 }

@@ -57,9 +57,12 @@ QString RelayCause(const RelayArguments& relay, int code) {
   }
 }
 
-// The names in quotes that a broken transfer left on the server beside its target.
+// The names in quotes that a broken transfer left on the server beside its target, as the
+// description says where a file stays (not a copy it names on the way, which was put back or
+// removed).
 QStringList RelayLeftFiles(const QString& description) {
-  static const QRegularExpression quoted("\"([^\"]*\\.(?:partial|previous)-[a-z0-9]{8})\"");
+  static const QRegularExpression quoted(
+      "(?:stays? beside it as|kept as|the new one as|or) \"([^\"]*\\.(?:partial|previous)-[a-z0-9]{8})\"");
   QStringList names;
   for (const QRegularExpressionMatch& match : quoted.globalMatch(description))
     if (!names.contains(match.captured(1))) names << match.captured(1);
