@@ -135,6 +135,10 @@ CURLcode PerformSftp(CURL* curl) {
   state->movedDown = state->movedUp = 0;
   state->lastMove = std::chrono::steady_clock::now();
   const CURLcode code = curl_easy_perform(curl);
+  // libcurl stamps the start of the transfer proper only once the log-on went through.
+  curl_off_t transferAt = 0;
+  if (curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferAt) == CURLE_OK && transferAt > 0)
+    state->loggedOn = true;
   if (!state->timedOut) return code;
   std::snprintf(state->errorText, sizeof state->errorText, "%s did not answer within %lld seconds", state->host.c_str(),
                 static_cast<long long>(state->patience.count()));
@@ -203,7 +207,7 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
   if (code == CURLE_SSH && SftpServerAnswered(state))
     return SftpError(CURLE_UPLOAD_FAILED, "the server refused " + path + " without naming the cause (a read-only file "
                                           "system, say): " + SftpCurlText(code, state));
-  if (code == CURLE_LOGIN_DENIED && state.peerClosed)
+  if ((code == CURLE_LOGIN_DENIED || IsSftpConnectionFailure(code)) && state.peerClosed && !state.loggedOn)
     return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the log-on");
   if (code == CURLE_FAILED_INIT)
     return SftpError(state.peerClosed ? CURLE_RECV_ERROR : code,

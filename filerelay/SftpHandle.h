@@ -42,6 +42,8 @@ struct SftpTransferState {
   bool writeFailed = false;
   // The server had already closed the connection when libcurl let it go.
   bool peerClosed = false;
+  // A log-on on this handle went through.
+  bool loggedOn = false;
   // What the server's answers to commands said (statvfs), as libcurl passes them on.
   std::string replies;
   char errorText[CURL_ERROR_SIZE] = {};

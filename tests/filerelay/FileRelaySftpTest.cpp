@@ -1,5 +1,7 @@
 #include "FileRelayTesting.h"
 
+#include "LoopbackListener.h"
+
 #include "ScopedEnv.h"
 #include "SshTestServer.h"
 #include "TempDir.h"
@@ -14,6 +16,7 @@
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -601,4 +604,36 @@ TEST_F(FileRelaySftpTest, AReplacedFileKeepsItsGroupOrIsLeftAsItIs) {
   const std::string path = server_.PutRemoteFile("plan.txt", "old plan");
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(path), "new plan");
+}
+
+// A server that closes the connection while the session starts or during the log-on has not
+// refused anything: the connection was lost, and the error says when.
+TEST_F(FileRelaySftpTest, AConnectionLostAtTheStartOrTheLogOnIsNoRefusal) {
+  const std::string source = local_.Write("plan.txt", "new plan");
+  int port = 0;
+  const int listener = OpenLoopbackListener(port);
+  ASSERT_GE(listener, 0);
+  std::thread banner([listener] {
+    const int fd = ::accept(listener, nullptr, nullptr);
+    if (fd < 0) return;
+    const char text[] = "SSH-2.0-OpenSSH_9.2p1\r\n";
+    char buffer[4096];
+    // The banner, then the client's first words read and the connection closed.
+    if (::write(fd, text, sizeof text - 1) > 0) static_cast<void>(::read(fd, buffer, sizeof buffer));
+    ::close(fd);
+  });
+  ASSERT_EQ(FileRelayPutSFTPPort(control_.get(), port), S_OK);
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  banner.join();
+  ::close(listener);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "56: connection lost: 127.0.0.1 closed the connection while the SSH session was starting");
+
+  server_.DropConnectionsAtLogOn();
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelayPutSFTPPort(control_.get(), server_.Port()), S_OK);
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, "56: connection lost: 127.0.0.1 closed the connection during the log-on");
+  EXPECT_EQ(FilesIn(server_.Home()), std::set<std::string>{});
 }

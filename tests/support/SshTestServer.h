@@ -31,6 +31,8 @@ class SshTestServer {
   void StallRenamesFrom(const std::string& marker) { stallMarker_ = marker; }
   // Likewise before it removes a file whose name holds `marker`.
   void StallRemovalOf(const std::string& marker) { removeMarker_ = marker; }
+  // From the next Start on, a connection ends when its log-on asks for the account.
+  void DropConnectionsAtLogOn() { dropAtLogOn_ = true; }
   // Likewise right after it opened (or made) a file whose name holds `marker`, before it answers.
   void StallAfterOpening(const std::string& marker) { openedMarker_ = marker; }
   // Waits (30 seconds at most) until a session of the server has stopped; false if none did.
@@ -70,4 +72,5 @@ class SshTestServer {
   std::string stallMarker_;
   std::string removeMarker_;
   std::string openedMarker_;
+  bool dropAtLogOn_ = false;
 };

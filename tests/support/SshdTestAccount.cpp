@@ -8,6 +8,8 @@
 // server that stalls between the two renames of a replace, which a test cannot hit by timing.
 // With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text,
 // with TAXARO_SSHD_STALL_OPENED right after opening one (made, and not yet answered).
+// With TAXARO_SSHD_DROP_AT_LOGON set, a connection ends at once when its log-on asks for the
+// account: a server lost during the log-on.
 // It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
 
 #include <dlfcn.h>
@@ -58,7 +60,10 @@ bool ReadTestAccount() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) passwd* getpwnam(const char* name) {
-  if (ReadTestAccount() && strcmp(name, testAccount.pw_name) == 0) return &testAccount;
+  if (ReadTestAccount() && strcmp(name, testAccount.pw_name) == 0) {
+    if (getenv("TAXARO_SSHD_DROP_AT_LOGON")) _exit(1);
+    return &testAccount;
+  }
   using SystemGetpwnam = passwd* (*)(const char*);
   static SystemGetpwnam system = reinterpret_cast<SystemGetpwnam>(dlsym(RTLD_NEXT, "getpwnam"));
   return system ? system(name) : nullptr;
