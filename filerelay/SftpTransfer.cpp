@@ -221,6 +221,11 @@ SftpRemoteEntry CheckSftpUploadTarget(CURL* curl, const SftpConnection& connecti
   if (!writable) {
     target.kind = SftpRemoteEntry::Kind::Absent;
     target.mode.reset();
+  } else if (*writable && target.kind == SftpRemoteEntry::Kind::Unknown) {
+    // Neither the mode nor the group of the file can be learned: the new file would have 0600.
+    throw SftpError(CURLE_QUOTE_ERROR, "\"" + remoteFile + "\" on the server cannot be replaced: its folder cannot be "
+                                       "listed, so its permissions and group are not known and the new file would have "
+                                       "0600 (rw-------); it is unchanged and nothing was uploaded");
   } else if (!*writable) {
     const std::string mode = target.modeText.empty() ? "" : " (" + target.modeText + ")";
     throw SftpError(CURLE_REMOTE_ACCESS_DENIED, "permission denied: \"" + remoteFile + "\" on the server is " +

@@ -514,6 +514,11 @@ TEST_F(FileRelaySftpTest, RefusalsNameTheirCauseAndThePath) {
   ASSERT_EQ(::symlink("real.txt", RemoteFile("filelink").c_str()), 0);
   server_.PutRemoteFile("secret.txt", "secret");
   ASSERT_EQ(::chmod(RemoteFile("secret.txt").c_str(), 0), 0);
+  // A folder its owner may write and pass through but not list.
+  server_.MakeRemoteFolder("drop");
+  server_.PutRemoteFile("drop/plan.txt", "dropped plan");
+  ASSERT_EQ(::chmod(RemoteFile("drop/plan.txt").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(RemoteFile("drop").c_str(), 0300), 0);
   SmallRemoteDisk disk(server_.Home() + "/ro");
   std::string why;
   const bool readOnly = disk.Mount(1 << 20, why) &&
@@ -528,6 +533,9 @@ TEST_F(FileRelaySftpTest, RefusalsNameTheirCauseAndThePath) {
       {false, "secret.txt", "9: permission denied: \"secret.txt\" on the server: Could not open remote file for reading: Permission denied"},
       {true, "ro/new.txt", "25: the server refused \"ro/new.txt\" without naming the cause (a read-only file system, say): "
                            "Upload failed: Operation failed (4/-31)"},
+      {true, "drop/plan.txt", "21: \"drop/plan.txt\" on the server cannot be replaced: its folder cannot be listed, so "
+                              "its permissions and group are not known and the new file would have 0600 (rw-------); "
+                              "it is unchanged and nothing was uploaded"},
   };
   for (const auto& c : cases) {
     if (!readOnly && std::string(c.remote) == "ro/new.txt") continue;
@@ -537,7 +545,13 @@ TEST_F(FileRelaySftpTest, RefusalsNameTheirCauseAndThePath) {
     EXPECT_EQ(TakeFileRelayError().description, c.description);
   }
   EXPECT_EQ(ReadFileBytes(RemoteFile("real.txt")), "real");
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"docs", "real.txt", "folderlink", "filelink", "secret.txt", "ro"}));
+  EXPECT_EQ(FilesIn(server_.Home()),
+            (std::set<std::string>{"docs", "real.txt", "folderlink", "filelink", "secret.txt", "ro", "drop"}));
+  EXPECT_EQ(ReadFileBytes(RemoteFile("drop/plan.txt")), "dropped plan");
+  ::chmod(RemoteFile("drop").c_str(), 0755);
+  EXPECT_EQ(FilesIn(RemoteFile("drop")), (std::set<std::string>{"plan.txt"}));
+  EXPECT_EQ(FilePermissions(RemoteFile("drop/plan.txt")),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
   EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"deed.txt"}));
 }
 
