@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
-#include <sys/file.h>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
