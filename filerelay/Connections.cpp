@@ -85,6 +85,12 @@ FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* 
   });
 }
 
+FILERELAY_API HRESULT FileRelaySetServerTimeout(FileRelay* control, int32_t seconds) {
+  if (!control) return E_POINTER;
+  control->serverTimeoutSeconds = seconds > 0 ? seconds : kDefaultSftpTimeoutSeconds;
+  return S_OK;
+}
+
 FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char** sha256) {
   if (!control || !sha256) return E_POINTER;
   *sha256 = nullptr;

@@ -193,6 +193,9 @@ FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* 
 /* The SHA-256 ("SHA256:" and Base64) of the host key that the last transfer met for the first
  * time and recorded in the known-hosts file, "" when it recorded none; FileRelayFree. */
 FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char** sha256);
+/* How long a transfer waits for the server, in seconds: for the connection and log-on, for the
+ * answer to each of its commands, and while data stops flowing. 0 or less: the default, 60. */
+FILERELAY_API HRESULT FileRelaySetServerTimeout(FileRelay* control, int32_t seconds);
 
 /* ---- The members of IFileRelay, in interface order ---- */
 

@@ -3,6 +3,7 @@
 #include "filerelay/FileRelay.h"
 #include "filerelay/ProgressBarState.h"
 #include "filerelay/SecretText.h"
+#include "filerelay/SftpTransfer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -39,6 +40,7 @@ struct FileRelay {
   std::string sftpStatus;
   int32_t sftpErrorCode = 0;
   std::string pinnedHostKeySha256;
+  int32_t serverTimeoutSeconds = kDefaultSftpTimeoutSeconds;
   // The key the last transfer recorded at first contact with its server; empty when none.
   std::string recordedHostKeySha256;
 };

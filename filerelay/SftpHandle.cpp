@@ -13,12 +13,24 @@
 
 namespace {
 
+// libcurl calls it about once a second whatever it waits for (the log-on, a command's answer, a
+// listing, data): a server silent for longer than the time-out ends the exchange.
 int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
   auto& state = *static_cast<SftpTransferState*>(data);
+  const auto now = std::chrono::steady_clock::now();
+  if (downNow != state.movedDown || upNow != state.movedUp) {
+    state.movedDown = downNow;
+    state.movedUp = upNow;
+    state.lastMove = now;
+  } else if (now - state.lastMove > state.patience) {
+    state.timedOut = true;
+    return 1;
+  }
   if (upNow > state.sent) state.sent = upNow;
+  if (state.percentMuted) return 0;
   const curl_off_t total = upTotal > 0 ? upTotal : downTotal;
-  const curl_off_t now = upTotal > 0 ? upNow : downNow;
-  if (total > 0) ReportSftpPercent(state, int(now * 100 / total));
+  const curl_off_t done = upTotal > 0 ? upNow : downNow;
+  if (total > 0) ReportSftpPercent(state, int(done * 100 / total));
   return 0;
 }
 
@@ -100,8 +112,37 @@ void ReportSftpPercent(SftpTransferState& state, int percent) {
   (*state.progress)(percent);
 }
 
+bool SftpServerAnswered(const SftpTransferState& state) { return std::strstr(state.errorText, "/-31)") != nullptr; }
+
 bool IsSftpConnectionFailure(CURLcode code) {
   return code == CURLE_SSH || code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING;
+}
+
+void CloseSftpHandle(CURL* curl) {
+  if (!curl) return;
+  // libssh2 waits for the server to close the channel: a connection closed for reading ends that
+  // wait, while the goodbye still goes out.
+  curl_socket_t socket = CURL_SOCKET_BAD;
+  if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD)
+    ::shutdown(socket, SHUT_RD);
+  curl_easy_cleanup(curl);
+}
+
+CURLcode PerformSftp(CURL* curl) {
+  SftpTransferState* state = nullptr;
+  curl_easy_getinfo(curl, CURLINFO_PRIVATE, &state);
+  state->timedOut = false;
+  state->movedDown = state->movedUp = 0;
+  state->lastMove = std::chrono::steady_clock::now();
+  const CURLcode code = curl_easy_perform(curl);
+  // libcurl stamps the start of the transfer proper only once the log-on went through.
+  curl_off_t transferAt = 0;
+  if (curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferAt) == CURLE_OK && transferAt > 0)
+    state->loggedOn = true;
+  if (!state->timedOut) return code;
+  std::snprintf(state->errorText, sizeof state->errorText, "%s did not answer within %lld seconds", state->host.c_str(),
+                static_cast<long long>(state->patience.count()));
+  return CURLE_OPERATION_TIMEDOUT;
 }
 
 SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::string& remotePath,
@@ -109,7 +150,7 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   EnsureCurlGlobalInit();
   const std::string url = SftpFileUrl(connection.host, connection.port, remotePath);
   const std::string knownHosts = connection.pinnedHostKeySha256.empty() ? PrepareKnownHostsFile() : std::string();
-  SftpCurlHandle handle(curl_easy_init(), curl_easy_cleanup);
+  SftpCurlHandle handle(curl_easy_init(), CloseSftpHandle);
   if (!handle) throw SftpError(CURLE_FAILED_INIT, "the transfer cannot be prepared");
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, state.errorText);
@@ -119,6 +160,7 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   curl_easy_setopt(curl, CURLOPT_USERNAME, connection.user.c_str());
   curl_easy_setopt(curl, CURLOPT_PASSWORD, connection.password ? connection.password->c_str() : "");
   state.host = connection.host;
+  state.remotePath = remotePath;
   state.port = connection.port == 0 ? 22 : connection.port;
   if (connection.pinnedHostKeySha256.empty()) {
     state.knownHostsFile = knownHosts;
@@ -129,10 +171,14 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   } else {
     curl_easy_setopt(curl, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, connection.pinnedHostKeySha256.c_str());
   }
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-  // A stalled server must not hold the caller for ever: under 1 byte/s for a minute ends it.
+  // A stalled server must not hold the caller for ever: besides the watch on every wait in the
+  // progress callback, libcurl's own limits for the connection and for data standing still.
+  const int32_t timeout = connection.timeoutSeconds > 0 ? connection.timeoutSeconds : kDefaultSftpTimeoutSeconds;
+  state.patience = std::chrono::seconds(timeout);
+  curl_easy_setopt(curl, CURLOPT_PRIVATE, &state);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(timeout));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(timeout));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, SftpTransferProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
@@ -155,7 +201,18 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
                                                        SftpJoinedTypes(otherType) + ": its key has changed)") +
                          "; nothing was sent. If the server's key was changed on purpose, remove its line from that file");
   if (code == CURLE_OPERATION_TIMEDOUT) return SftpError(code, "time-out: " + SftpCurlText(code, state));
-  if (code == CURLE_REMOTE_ACCESS_DENIED) return SftpError(code, "permission denied: " + SftpCurlText(code, state));
+  const std::string path = "\"" + state.remotePath + "\"";
+  if (code == CURLE_REMOTE_ACCESS_DENIED)
+    return SftpError(code, "permission denied: " + path + " on the server: " + SftpCurlText(code, state));
+  if (code == CURLE_SSH && SftpServerAnswered(state))
+    return SftpError(CURLE_UPLOAD_FAILED, "the server refused " + path + " without naming the cause (a read-only file "
+                                          "system, say): " + SftpCurlText(code, state));
+  if ((code == CURLE_LOGIN_DENIED || IsSftpConnectionFailure(code)) && state.peerClosed && !state.loggedOn)
+    return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the log-on");
+  if (code == CURLE_FAILED_INIT)
+    return SftpError(state.peerClosed ? CURLE_RECV_ERROR : code,
+                     (state.peerClosed ? "connection lost: " : "the SSH session could not be started: ") + connection.host +
+                         (state.peerClosed ? " closed the connection while the SSH session was starting" : ": " + SftpCurlText(code, state)));
   if (code == CURLE_REMOTE_DISK_FULL) return SftpError(code, "no space left on the server: " + SftpCurlText(code, state));
   if (IsSftpConnectionFailure(code) && state.peerClosed)
     return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the transfer");

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -14,7 +15,16 @@
 // What the callbacks of one connection share with the transfer that runs on it.
 struct SftpTransferState {
   const SftpProgress* progress = nullptr;
+  // The bar follows data transfers only, not the bytes of listings and commands.
+  bool percentMuted = false;
   int reported = -1;
+  // The longest wait for the server, and when it last moved a byte or the wait began; set when
+  // a wait outlasted it.
+  std::chrono::seconds patience{kDefaultSftpTimeoutSeconds};
+  std::chrono::steady_clock::time_point lastMove;
+  curl_off_t movedDown = 0;
+  curl_off_t movedUp = 0;
+  bool timedOut = false;
   // Bytes handed to the connection so far, and whether the server let the file be opened.
   curl_off_t sent = 0;
   bool fileOpened = false;
@@ -24,23 +34,34 @@ struct SftpTransferState {
   std::string knownHostsFile;
   std::string host;
   int port = 22;
+  // The remote path the transfer is about, as the caller named it, for messages.
+  std::string remotePath;
   std::string recordError;
   const std::function<void(const std::string&)>* hostKeyRecorded = nullptr;
   std::FILE* file = nullptr;
   bool writeFailed = false;
   // The server had already closed the connection when libcurl let it go.
   bool peerClosed = false;
+  // A log-on on this handle went through.
+  bool loggedOn = false;
   // What the server's answers to commands said (statvfs), as libcurl passes them on.
   std::string replies;
   char errorText[CURL_ERROR_SIZE] = {};
 };
 
-using SftpCurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+// Ends the handle without waiting for a server that no longer answers to say goodbye.
+void CloseSftpHandle(CURL* curl);
+using SftpCurlHandle = std::unique_ptr<CURL, decltype(&CloseSftpHandle)>;
 
 // A handle for one remote path: log-on, the host-key check against the known hosts or the pin,
 // the time limits and the progress callback, all reporting into the state (which must stay put).
 SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::string& remotePath,
                                  SftpTransferState& state);
+
+// One exchange with the server over a prepared handle: a wait longer than the connection's
+// time-out, whatever the server was asked, ends it with CURLE_OPERATION_TIMEDOUT and the text
+// "HOST did not answer within N seconds".
+CURLcode PerformSftp(CURL* curl);
 
 void ReportSftpPercent(SftpTransferState& state, int percent);
 
@@ -54,3 +75,7 @@ std::string SftpCurlText(CURLcode code, const SftpTransferState& state);
 
 // A failure of the connection itself rather than of the server's answer.
 bool IsSftpConnectionFailure(CURLcode code);
+
+// libcurl writes an SFTP status the server answered as "(status/-31)", -31 being libssh2's
+// LIBSSH2_ERROR_SFTP_PROTOCOL: the server refused, and the connection stands.
+bool SftpServerAnswered(const SftpTransferState& state);

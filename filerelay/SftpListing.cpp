@@ -33,6 +33,9 @@ SftpRemoteEntry SftpEntryOfLine(const std::string& mode) {
     case 'd':
       entry.kind = SftpRemoteEntry::Kind::Folder;
       break;
+    case 'l':
+      entry.kind = SftpRemoteEntry::Kind::Link;
+      break;
     default:
       entry.kind = SftpRemoteEntry::Kind::Other;
   }
@@ -41,7 +44,7 @@ SftpRemoteEntry SftpEntryOfLine(const std::string& mode) {
 
 // The name of a listing line: what follows its eighth field (mode, links, owner, group, size and
 // the three of the date) and the one blank after it.
-std::optional<std::string> SftpLineName(const std::string& line, std::string& mode) {
+std::optional<std::string> SftpLineName(const std::string& line, std::string& mode, std::string& group) {
   std::size_t at = 0;
   for (int field = 0; field < 8; ++field) {
     while (at < line.size() && line[at] == ' ') ++at;
@@ -49,6 +52,7 @@ std::optional<std::string> SftpLineName(const std::string& line, std::string& mo
     while (at < line.size() && line[at] != ' ') ++at;
     if (start == at) return std::nullopt;
     if (field == 0) mode = line.substr(start, at - start);
+    if (field == 3) group = line.substr(start, at - start);
   }
   if (at >= line.size()) return std::nullopt;
   return line.substr(at + 1);
@@ -60,10 +64,14 @@ SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::stri
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string mode;
-    const std::optional<std::string> named = SftpLineName(line, mode);
+    std::string mode, group;
+    const std::optional<std::string> named = SftpLineName(line, mode, group);
     if (!named || !IsSftpModeText(mode)) continue;
-    if (*named == name || (mode[0] == 'l' && named->rfind(name + " -> ", 0) == 0)) return SftpEntryOfLine(mode);
+    if (*named == name || (mode[0] == 'l' && named->rfind(name + " -> ", 0) == 0)) {
+      SftpRemoteEntry entry = SftpEntryOfLine(mode);
+      entry.group = group;
+      return entry;
+    }
   }
   SftpRemoteEntry absent;
   absent.kind = SftpRemoteEntry::Kind::Absent;

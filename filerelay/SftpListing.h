@@ -5,12 +5,14 @@
 
 // What stands on the server under the name a transfer is about to use.
 struct SftpRemoteEntry {
-  enum class Kind { Absent, File, Folder, Other, Unknown };
+  enum class Kind { Absent, File, Folder, Link, Other, Unknown };
   Kind kind = Kind::Unknown;
   // The permission bits (rwx for owner, group and others) of a file, where the listing told them.
   std::optional<unsigned> mode;
   // The listing's own spelling of them ("r--r--r--"), for messages.
   std::string modeText;
+  // The group as the listing names it: its name, or its number where the server knows no name.
+  std::string group;
 };
 
 // The entry named `name` in a folder listing as the server writes it, one "ls -l" line an entry

@@ -39,6 +39,7 @@ HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char*
     connection.user = control->sftpUser;
     connection.password = &control->sftpPassword;
     connection.pinnedHostKeySha256 = control->pinnedHostKeySha256;
+    connection.timeoutSeconds = control->serverTimeoutSeconds;
     connection.hostKeyRecorded = [control](const std::string& sha256) { control->recordedHostKeySha256 = "SHA256:" + sha256; };
     const std::string remote = remoteFile ? remoteFile : "";
     const std::string local = localFile ? localFile : "";

@@ -42,7 +42,7 @@ SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, Sf
   curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepSftpListing);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
-  const CURLcode code = curl_easy_perform(curl);
+  const CURLcode code = PerformSftp(curl);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
   if (code == CURLE_OK) return FindSftpListingEntry(listing, SftpBaseName(remotePath));
@@ -64,12 +64,12 @@ std::optional<bool> SftpFileWritable(CURL* curl, const SftpConnection& connectio
   curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, curl_off_t(1));
   curl_easy_setopt(curl, CURLOPT_READFUNCTION, NothingToSendOverSftp);
   curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, SeekSftpNowhere);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
-  const CURLcode code = curl_easy_perform(curl);
+  state.percentMuted = true;
+  const CURLcode code = PerformSftp(curl);
+  state.percentMuted = false;
   curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, curl_off_t(0));
   curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, nullptr);
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   if (code == CURLE_OK) return true;
   if (code == CURLE_REMOTE_ACCESS_DENIED) return false;
   if (code == CURLE_REMOTE_FILE_NOT_FOUND) return std::nullopt;
@@ -83,7 +83,7 @@ bool SftpPathIsFolder(CURL* curl, const SftpConnection& connection, const std::s
   curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
   curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, StopAtFirstSftpBytes);
-  const CURLcode code = curl_easy_perform(curl);
+  const CURLcode code = PerformSftp(curl);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
   curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
   return code == CURLE_OK || code == CURLE_WRITE_ERROR;

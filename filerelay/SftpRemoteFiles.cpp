@@ -58,7 +58,9 @@ CURLcode RunSftpCommands(CURL* curl, const SftpConnection& connection, const std
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
   curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(curl, CURLOPT_QUOTE, list.get());
-  const CURLcode code = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(connection.timeoutSeconds));
+  const CURLcode code = PerformSftp(curl);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 0L);
   curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
   return code;
 }

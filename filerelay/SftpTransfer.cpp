@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +55,7 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
                                         curl_off_t size, const std::string& temporary, const std::string& remoteFile) {
   SftpTransferState cleanupState;
   SftpCurlHandle cleanup = PrepareSftpHandle(connection, temporary, cleanupState);
-  curl_easy_setopt(cleanup.get(), CURLOPT_CONNECTTIMEOUT, 10L);
+  curl_easy_setopt(cleanup.get(), CURLOPT_CONNECTTIMEOUT, long(std::min(connection.timeoutSeconds, 10)));
   curl_easy_setopt(cleanup.get(), CURLOPT_WRITEFUNCTION, DiscardSftpListing);
   const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary,
                                            {"*statvfs " + SftpCommandPath(temporary), "rm " + SftpCommandPath(temporary)});
@@ -71,6 +73,20 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
   throw SftpError(code, "the server failed to write \"" + temporary + "\" (SFTP failure)" + unchanged);
 }
 
+// An upload lost before its first byte was asked for: the server may have made the temporary
+// file all the same, and a new connection removes it, or the error names it.
+[[noreturn]] void FailUnstartedSftpUpload(CURLcode code, const SftpConnection& connection,
+                                          const SftpTransferState& state, const std::string& temporary,
+                                          const std::string& remoteFile) {
+  SftpTransferState cleanupState;
+  SftpCurlHandle cleanup = PrepareSftpHandle(connection, temporary, cleanupState);
+  const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary, {"*rm " + SftpCommandPath(temporary)});
+  const SftpError failure = SftpFailure(code, connection, state);
+  throw SftpError(failure.Code(), failure.Text() + "; \"" + remoteFile + "\" on the server is unchanged" +
+                                      (cleaned == CURLE_OK ? std::string()
+                                                           : "; an incomplete upload may stay beside it as \"" + temporary + "\""));
+}
+
 // Removes the new file when it cannot take the target's place; says where it stays otherwise.
 std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, const std::string& temporary,
                                 const std::string& remoteFile) {
@@ -78,36 +94,82 @@ std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, co
   return "; the new file stays beside it as \"" + temporary + "\"";
 }
 
+// The cause of a failed step: a wait that outlasted the time-out says what it waited for, any
+// other failure what could not be done.
+std::string SftpStepCause(CURLcode code, const SftpTransferState& state, const std::string& failed,
+                          const std::string& during) {
+  if (code == CURLE_OPERATION_TIMEDOUT) return "time-out: " + SftpCurlText(code, state) + " while " + during;
+  return failed + ": " + SftpCurlText(code, state);
+}
+
 // A server that renames onto a free name only (SFTP version 3, as OpenSSH's, whose replacing
 // rename extension libssh2 cannot send) refuses while the target exists. The earlier file then
 // steps aside under a name of its own until the new one has taken the target's name: the name
-// never holds a fragment and the earlier file is never lost; should the connection break in
-// between, the error says where each file is.
+// never holds a fragment and the earlier file is never lost. Should a step fail, a new
+// connection (libcurl opens one where the last was given up) puts the earlier file back; where
+// even that fails, the error says where each file is.
 void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                              const std::string& temporary, const std::string& remoteFile) {
   const std::string kept = SftpKeptName(remoteFile);
-  const std::string rename = "rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile);
+  const std::string putBack = "rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile);
   CURLcode code = RunSftpCommands(curl, connection, remoteFile,
                                   {"rename " + SftpCommandPath(remoteFile) + " " + SftpCommandPath(kept)});
   if (code != CURLE_OK) {
-    const std::string cause = SftpCurlText(code, state);
-    throw SftpError(code, "the earlier file could not step aside for the new one: " + cause + "; \"" + remoteFile +
-                              "\" on the server is unchanged" + RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+    const std::string cause = SftpStepCause(code, state, "the earlier file could not step aside for the new one",
+                                            "the earlier file was stepping aside for the new one");
+    // A refused rename left the name as it was; one that went unanswered may have been done.
+    if (code != CURLE_QUOTE_ERROR && RunSftpCommands(curl, connection, remoteFile, {"*" + putBack}) != CURLE_OK)
+      throw SftpError(code, cause + "; on the server the earlier file is \"" + remoteFile + "\" or \"" + kept +
+                                "\" and the new one is kept as \"" + temporary + "\"");
+    throw SftpError(code, cause + "; \"" + remoteFile + "\" on the server is unchanged" +
+                              RemoveSftpTemporary(curl, connection, temporary, remoteFile));
   }
-  code = RunSftpCommands(curl, connection, remoteFile, {rename});
+  code = RunSftpCommands(curl, connection, remoteFile,
+                         {"rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile)});
   if (code != CURLE_OK) {
-    const std::string cause = SftpCurlText(code, state);
-    if (RunSftpCommands(curl, connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)}) ==
-        CURLE_OK)
-      throw SftpError(code, "the new file could not take the name \"" + remoteFile + "\": " + cause +
-                                "; the file on the server is unchanged" +
-                                RemoveSftpTemporary(curl, connection, temporary, remoteFile));
-    throw SftpError(code, "the new file could not take the name \"" + remoteFile + "\": " + cause +
-                              "; on the server the earlier file is kept as \"" + kept + "\" and the new one as \"" +
+    const std::string cause = SftpStepCause(code, state, "the new file could not take the name \"" + remoteFile + "\"",
+                                            "the new file was taking the name \"" + remoteFile + "\"");
+    if (RunSftpCommands(curl, connection, remoteFile, {putBack}) == CURLE_OK) {
+      const std::string stays = RemoveSftpTemporary(curl, connection, temporary, remoteFile);
+      throw SftpError(code, cause + "; the earlier file, which had stepped aside as \"" + kept +
+                                "\", is back under its name, so the file on the server is unchanged" +
+                                (stays.empty() ? ", and the new one, \"" + temporary + "\", was removed" : stays));
+    }
+    throw SftpError(code, cause + "; on the server the earlier file is kept as \"" + kept + "\" and the new one as \"" +
                               temporary + "\"");
   }
-  // The new file is in place; an earlier copy that cannot be removed stays, harmless, beside it.
-  RunSftpCommands(curl, connection, remoteFile, {"*rm " + SftpCommandPath(kept)});
+  // The new file is in place; an earlier copy the server refuses to remove stays, harmless,
+  // beside it. One left because the server went silent or away is named.
+  code = RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(kept)});
+  if (code == CURLE_OPERATION_TIMEDOUT || IsSftpConnectionFailure(code))
+    throw SftpError(code, SftpStepCause(code, state, "connection lost", "the earlier file was being removed") +
+                              "; the new file is in place as \"" + remoteFile + "\" and the earlier one stays beside it as \"" +
+                              kept + "\"");
+}
+
+// The new file belongs to the group the server gives a new file, which may not be the group of
+// the file it replaces. SFTP sets a group by its number alone, and a listing names it by its
+// number only where the server knows no name for it: the group is then given; otherwise, or
+// where the server refuses it, the file is not replaced.
+void KeepSftpGroup(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                   const std::string& temporary, const std::string& remoteFile, const std::string& group) {
+  SftpRemoteEntry made;
+  try {
+    made = InspectSftpPath(curl, connection, state, temporary);
+  } catch (const SftpError& error) {
+    throw SftpError(error.Code(), error.Text() + "; \"" + remoteFile + "\" on the server is unchanged" +
+                                      RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+  }
+  if (made.group.empty() || made.group == group) return;
+  const bool numbered = group.find_first_not_of("0123456789") == std::string::npos;
+  if (numbered && RunSftpCommands(curl, connection, remoteFile, {"chgrp " + group + " " + SftpCommandPath(temporary)}) ==
+                      CURLE_OK)
+    return;
+  const std::string why = numbered ? "which the server does not let \"" + connection.user + "\" give it"
+                                   : "and SFTP gives a group by its number only, which the server does not tell";
+  throw SftpError(CURLE_QUOTE_ERROR, "the new file would belong to the group \"" + made.group + "\" where \"" + remoteFile +
+                                         "\" belongs to \"" + group + "\", " + why + "; the file on the server is unchanged" +
+                                         RemoveSftpTemporary(curl, connection, temporary, remoteFile));
 }
 
 // The complete temporary file takes the target's name, with the mode of the file it replaces.
@@ -115,8 +177,10 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
 // listing, it is replaced step by step; anything else there stays as it is.
 void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                           const std::string& temporary, const std::string& remoteFile, const SftpRemoteEntry& target) {
+  state.percentMuted = true;
+  if (target.kind == SftpRemoteEntry::Kind::File && !target.group.empty())
+    KeepSftpGroup(curl, connection, state, temporary, remoteFile, target.group);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpListing);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
   if (target.kind == SftpRemoteEntry::Kind::File && target.mode) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%03o", *target.mode);
@@ -147,11 +211,21 @@ SftpRemoteEntry CheckSftpUploadTarget(CURL* curl, const SftpConnection& connecti
   SftpRemoteEntry target = InspectSftpPath(curl, connection, state, remoteFile);
   if (target.kind == SftpRemoteEntry::Kind::Folder)
     throw SftpError(CURLE_REMOTE_FILE_EXISTS, "\"" + remoteFile + "\" on the server is a folder; nothing was uploaded");
+  // The new file would take the link's own name, which a server renaming onto free names only
+  // refuses, and a link to a folder cannot be written at all.
+  if (target.kind == SftpRemoteEntry::Kind::Link)
+    throw SftpError(CURLE_REMOTE_FILE_EXISTS,
+                    "\"" + remoteFile + "\" on the server is a symbolic link, which an upload does not replace; nothing was uploaded");
   if (target.kind == SftpRemoteEntry::Kind::Absent) return target;
   const std::optional<bool> writable = SftpFileWritable(curl, connection, state, remoteFile);
   if (!writable) {
     target.kind = SftpRemoteEntry::Kind::Absent;
     target.mode.reset();
+  } else if (*writable && target.kind == SftpRemoteEntry::Kind::Unknown) {
+    // Neither the mode nor the group of the file can be learned: the new file would have 0600.
+    throw SftpError(CURLE_QUOTE_ERROR, "\"" + remoteFile + "\" on the server cannot be replaced: its folder cannot be "
+                                       "listed, so its permissions and group are not known and the new file would have "
+                                       "0600 (rw-------); it is unchanged and nothing was uploaded");
   } else if (!*writable) {
     const std::string mode = target.modeText.empty() ? "" : " (" + target.modeText + ")";
     throw SftpError(CURLE_REMOTE_ACCESS_DENIED, "permission denied: \"" + remoteFile + "\" on the server is " +
@@ -173,6 +247,26 @@ bool SftpDownloadWasFolder(CURL* curl, const SftpConnection& connection, const S
   const bool answered = !state.keyRejected && state.recordError.empty();
   const bool mayBeFolder = code == CURLE_OK ? received == 0 : code == CURLE_SSH && answered;
   return mayBeFolder && SftpPathIsFolder(curl, connection, remoteFile);
+}
+
+// A download holds a lock on its temporary file while it lasts: one nobody holds was left by a
+// download that was killed, and the next download of the same file removes it.
+void RemoveLeftDownloads(const std::string& localFile) {
+  const std::size_t slash = localFile.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : localFile.substr(0, slash + 1);
+  const std::string prefix = localFile.substr(slash == std::string::npos ? 0 : slash + 1) + ".partial-";
+  std::unique_ptr<DIR, decltype(&::closedir)> entries(::opendir(folder.c_str()), ::closedir);
+  if (!entries) return;
+  while (const dirent* entry = ::readdir(entries.get())) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string path = folder + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    ::close(fd);
+  }
 }
 
 }  // namespace
@@ -202,9 +296,11 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
   curl_easy_setopt(handle.get(), CURLOPT_READFUNCTION, ReadSftpUpload);
   curl_easy_setopt(handle.get(), CURLOPT_READDATA, &state);
   curl_easy_setopt(handle.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(info.st_size));
-  const CURLcode code = curl_easy_perform(handle.get());
+  const CURLcode code = PerformSftp(handle.get());
   if (code != CURLE_OK) {
     if (state.fileOpened) FailStartedSftpUpload(code, connection, state, info.st_size, temporary, remoteFile);
+    if (code == CURLE_OPERATION_TIMEDOUT || (IsSftpConnectionFailure(code) && !SftpServerAnswered(state)))
+      FailUnstartedSftpUpload(code, connection, state, temporary, remoteFile);
     throw SftpFailure(code, connection, state);
   }
   PutSftpUploadInPlace(handle.get(), connection, state, temporary, remoteFile, target);
@@ -219,9 +315,11 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   // Asked for a folder, the server would answer its listing.
   if (!remoteFile.empty() && remoteFile.back() == '/')
     throw SftpError(CURLE_URL_MALFORMAT, "\"" + remoteFile + "\" names a folder on the server, not a file; nothing was downloaded");
+  RemoveLeftDownloads(localFile);
   std::string temporary = localFile + ".partial-XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) throw SftpError(CURLE_WRITE_ERROR, SftpLocalFailure("cannot write beside the local file", localFile));
+  ::flock(fd, LOCK_EX);
   // The finished file gets the permissions a newly made file would have.
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -241,7 +339,7 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, WriteSftpDownload);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &state);
-  const CURLcode code = curl_easy_perform(handle.get());
+  const CURLcode code = PerformSftp(handle.get());
   if (SftpDownloadWasFolder(handle.get(), connection, state, code, remoteFile))
     throw SftpError(CURLE_REMOTE_FILE_NOT_FOUND,
                     "\"" + remoteFile + "\" on the server is a folder, not a file; nothing was downloaded");

@@ -6,6 +6,8 @@
 
 class SecretText;
 
+constexpr int32_t kDefaultSftpTimeoutSeconds = 60;
+
 // Where and as whom a transfer logs on; read afresh by every transfer.
 struct SftpConnection {
   std::string host;
@@ -16,6 +18,9 @@ struct SftpConnection {
   std::string pinnedHostKeySha256;
   // Told the SHA-256 (Base64) of a new server's key when it is recorded at first contact.
   std::function<void(const std::string& sha256)> hostKeyRecorded;
+  // The longest wait for the server: to connect and log on, for each command's answer, and with
+  // data standing still.
+  int32_t timeoutSeconds = kDefaultSftpTimeoutSeconds;
 };
 
 // Receives the percentage done, 0 to 100, rising.

@@ -68,6 +68,17 @@ std::optional<HttpsProxy> EffectiveProxy(const HttpsRequest& request) {
   return request.proxy ? request.proxy : ProgramProxy();
 }
 
+ProxyEndpoint ProxyEndpointOf(const HttpsProxy& proxy) {
+  if (proxy.port > 0) return {proxy.host, proxy.port};
+  const std::size_t colon = proxy.host.rfind(':');
+  const std::string digits = colon == std::string::npos ? std::string() : proxy.host.substr(colon + 1);
+  const bool named = !digits.empty() && digits.size() <= 5 && proxy.host.find(']', colon) == std::string::npos &&
+                     digits.find_first_not_of("0123456789") == std::string::npos && std::stoi(digits) > 0 &&
+                     std::stoi(digits) <= 65535;
+  if (named) return {proxy.host.substr(0, colon), std::stoi(digits)};
+  return {proxy.host, 1080};
+}
+
 std::string ProxyName(const HttpsProxy& proxy) {
   return proxy.port > 0 ? proxy.host + ":" + std::to_string(proxy.port) : proxy.host;
 }

@@ -121,3 +121,12 @@ std::shared_ptr<HttpsTransport> SetHttpsTransport(std::shared_ptr<HttpsTransport
 // no_proxy), or straight to the server.
 void SetProgramProxy(std::optional<HttpsProxy> proxy);
 std::optional<HttpsProxy> ProgramProxy();
+
+// The host and port a transfer reaches the proxy at, by the one rule every client of the
+// program's proxy follows: the proxy's port; without one (0), the port the host names
+// ("proxy:3128"); else libcurl's default for a proxy, 1080.
+struct ProxyEndpoint {
+  std::string host;
+  int port = 0;
+};
+ProxyEndpoint ProxyEndpointOf(const HttpsProxy& proxy);

@@ -1,5 +1,7 @@
 #include "FileRelayTesting.h"
 
+#include "LoopbackListener.h"
+
 #include "ScopedEnv.h"
 #include "SshTestServer.h"
 #include "TempDir.h"
@@ -10,8 +12,13 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -96,7 +103,7 @@ class FileRelaySftpTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    if (!server_.Start(why)) GTEST_SKIP() << "no loopback sshd: " << why;
+    ASSERT_TRUE(server_.Start(why)) << "the loopback sshd cannot be reached: " << why;
     control_ = MakeFileRelay();
     Connect(control_.get(), SshTestServer::Password());
   }
@@ -392,4 +399,255 @@ TEST_F(FileRelaySftpTest, AWriteProtectedFileIsRefusedAndAReplacedFileKeepsItsMo
   // A new file gets no more than the usual permissions of a new file.
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "fresh.txt"), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(unsigned(fs::status(RemoteFile("fresh.txt")).permissions()) & ~0644u, 0u);
+}
+
+// A server that stops answering between the two renames of a replace (its session stalled, the
+// connection open) ends the upload at the time-out. Where the server still takes a connection
+// the earlier file is put back; where it does not, the error names both copies.
+TEST_F(FileRelaySftpTest, AServerStallingBetweenTheRenamesOfAReplaceEndsTheUploadAtTheTimeOut) {
+  server_.StallRenamesFrom(".partial-");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+
+  server_.PutRemoteFile("plan.txt", "old plan");
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  const std::string putBack = TakeFileRelayError().description;
+  const std::size_t keptAt = putBack.find("plan.txt.previous-"), temporaryAt = putBack.find("plan.txt.partial-");
+  ASSERT_NE(keptAt, std::string::npos) << putBack;
+  ASSERT_NE(temporaryAt, std::string::npos) << putBack;
+  EXPECT_EQ(putBack, "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the name "
+                     "\"plan.txt\"; the earlier file, which had stepped aside as \"" + putBack.substr(keptAt, 26) +
+                         "\", is back under its name, so the file on the server is unchanged, and the new one, \"" +
+                         putBack.substr(temporaryAt, 25) + "\", was removed");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
+
+  // Now the whole server hangs once the session has stalled: nothing can be put back.
+  ASSERT_TRUE(server_.Start(why)) << why;
+  std::thread freezer([this] {
+    if (server_.WaitForAStoppedSession()) server_.Freeze();
+  });
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  freezer.join();
+  const std::string description = TakeFileRelayError().description;
+  std::set<std::string> left = FilesIn(server_.Home());
+  EXPECT_EQ(left.count("plan.txt"), 0u) << "the earlier file stood aside when the server stalled";
+  ASSERT_EQ(left.size(), 2u);
+  const std::string temporary = *left.begin(), kept = *left.rbegin();
+  EXPECT_EQ(temporary.rfind("plan.txt.partial-", 0), 0u) << temporary;
+  EXPECT_EQ(kept.rfind("plan.txt.previous-", 0), 0u) << kept;
+  EXPECT_EQ(description, "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the "
+                         "name \"plan.txt\"; on the server the earlier file is kept as \"" + kept +
+                             "\" and the new one as \"" + temporary + "\"");
+  EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
+  EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+}
+
+// A temporary folder closed to others (0700) would keep the server's own user out of the
+// server's folder: the server finds one it can reach, and the transfer goes through.
+TEST(FileRelaySftpServerFolder, AClosedTemporaryFolderStillLeavesTheServerAFolderItReaches) {
+  TempDir closed, config;
+  ASSERT_EQ(::chmod(closed.Path().c_str(), 0700), 0);
+  ScopedEnv temporary("TMPDIR", closed.Path());
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.Path());
+  SshTestServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  const std::string source = config.Write("deed.txt", "title deed");
+  FileRelayHandle control = MakeFileRelay();
+  ASSERT_EQ(FileRelayPutSFTPHost(control.get(), "127.0.0.1"), S_OK);
+  ASSERT_EQ(FileRelayPutSFTPPort(control.get(), server.Port()), S_OK);
+  ASSERT_EQ(FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str()), S_OK);
+  ASSERT_EQ(FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str()), S_OK);
+  ASSERT_EQ(FileRelaySFTPUpload(control.get(), source.c_str(), "deed.txt"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(server.Home() + "/deed.txt"), "title deed");
+}
+
+// The earlier file that a server left when it went silent after the new file took its name is
+// named, though the new file is in place.
+TEST_F(FileRelaySftpTest, AnEarlierFileLeftBesideTheReplacedOneIsNamed) {
+  server_.StallRemovalOf(".previous-");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  server_.PutRemoteFile("plan.txt", "old plan");
+  const std::string source = local_.Write("plan.txt", "new plan");
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  std::set<std::string> left = FilesIn(server_.Home());
+  ASSERT_EQ(left.size(), 2u);
+  const std::string kept = *left.rbegin();
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while the earlier file was being removed; the new "
+            "file is in place as \"plan.txt\" and the earlier one stays beside it as \"" + kept + "\"");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
+  EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
+}
+
+// A download killed midway leaves its temporary file, which the next download of that file
+// removes; one that another download still holds stays, as do other files' temporary files.
+TEST_F(FileRelaySftpTest, ADownloadRemovesWhatAKilledDownloadOfTheSameFileLeft) {
+  server_.PutRemoteFile("list.csv", "a;b");
+  local_.Write("list.csv.partial-abc123", "");
+  const std::string held = local_.Write("list.csv.partial-xyz789", "");
+  local_.Write("other.csv.partial-abc123", "");
+  const int fd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  const std::string target = local_.File("list.csv");
+  ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "list.csv", target.c_str()), S_OK) << TakeFileRelayError().description;
+  ::close(fd);
+  EXPECT_EQ(ReadFileBytes(target), "a;b");
+  EXPECT_EQ(FilesIn(local_.Path()),
+            (std::set<std::string>{"list.csv", "list.csv.partial-xyz789", "other.csv.partial-abc123"}));
+}
+
+// What the server answered names the cause, with the path: a refusal is no lost connection, and
+// a link is no file to replace.
+TEST_F(FileRelaySftpTest, RefusalsNameTheirCauseAndThePath) {
+  const std::string source = local_.Write("deed.txt", "new deed");
+  const std::string target = local_.File("back.txt");
+  server_.MakeRemoteFolder("docs");
+  server_.PutRemoteFile("real.txt", "real");
+  ASSERT_EQ(::symlink("docs", RemoteFile("folderlink").c_str()), 0);
+  ASSERT_EQ(::symlink("real.txt", RemoteFile("filelink").c_str()), 0);
+  server_.PutRemoteFile("secret.txt", "secret");
+  ASSERT_EQ(::chmod(RemoteFile("secret.txt").c_str(), 0), 0);
+  // A folder its owner may write and pass through but not list.
+  server_.MakeRemoteFolder("drop");
+  server_.PutRemoteFile("drop/plan.txt", "dropped plan");
+  ASSERT_EQ(::chmod(RemoteFile("drop/plan.txt").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(RemoteFile("drop").c_str(), 0300), 0);
+  SmallRemoteDisk disk(server_.Home() + "/ro");
+  std::string why;
+  const bool readOnly = disk.Mount(1 << 20, why) &&
+                        ::mount(nullptr, RemoteFile("ro").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  const struct {
+    bool upload;
+    const char* remote;
+    std::string description;
+  } cases[] = {
+      {true, "folderlink", "73: \"folderlink\" on the server is a symbolic link, which an upload does not replace; nothing was uploaded"},
+      {true, "filelink", "73: \"filelink\" on the server is a symbolic link, which an upload does not replace; nothing was uploaded"},
+      {false, "secret.txt", "9: permission denied: \"secret.txt\" on the server: Could not open remote file for reading: Permission denied"},
+      {true, "ro/new.txt", "25: the server refused \"ro/new.txt\" without naming the cause (a read-only file system, say): "
+                           "Upload failed: Operation failed (4/-31)"},
+      {true, "drop/plan.txt", "21: \"drop/plan.txt\" on the server cannot be replaced: its folder cannot be listed, so "
+                              "its permissions and group are not known and the new file would have 0600 (rw-------); "
+                              "it is unchanged and nothing was uploaded"},
+  };
+  for (const auto& c : cases) {
+    if (!readOnly && std::string(c.remote) == "ro/new.txt") continue;
+    const HRESULT result = c.upload ? FileRelaySFTPUpload(control_.get(), source.c_str(), c.remote)
+                                    : FileRelaySFTPDownload(control_.get(), c.remote, target.c_str());
+    EXPECT_EQ(result, DISP_E_EXCEPTION) << c.remote;
+    EXPECT_EQ(TakeFileRelayError().description, c.description);
+  }
+  EXPECT_EQ(ReadFileBytes(RemoteFile("real.txt")), "real");
+  EXPECT_EQ(FilesIn(server_.Home()),
+            (std::set<std::string>{"docs", "real.txt", "folderlink", "filelink", "secret.txt", "ro", "drop"}));
+  EXPECT_EQ(ReadFileBytes(RemoteFile("drop/plan.txt")), "dropped plan");
+  ::chmod(RemoteFile("drop").c_str(), 0755);
+  EXPECT_EQ(FilesIn(RemoteFile("drop")), (std::set<std::string>{"plan.txt"}));
+  EXPECT_EQ(FilePermissions(RemoteFile("drop/plan.txt")),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+  EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"deed.txt"}));
+}
+
+// A server that stalls once it has made the temporary file, before the first byte is asked for:
+// the file is removed where the server still takes a connection, and named where it does not.
+TEST_F(FileRelaySftpTest, ATemporaryFileLeftBeforeTheFirstByteIsRemovedOrNamed) {
+  server_.StallAfterOpening(".partial-");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  server_.PutRemoteFile("plan.txt", "old plan");
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string unchanged = "28: time-out: 127.0.0.1 did not answer within 2 seconds; \"plan.txt\" on the server is unchanged";
+
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, unchanged);
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
+
+  ASSERT_TRUE(server_.Start(why)) << why;
+  std::thread freezer([this] {
+    if (server_.WaitForAStoppedSession()) server_.Freeze();
+  });
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  freezer.join();
+  std::set<std::string> left = FilesIn(server_.Home());
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(TakeFileRelayError().description,
+            unchanged + "; an incomplete upload may stay beside it as \"" + *left.rbegin() + "\"");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
+}
+
+// A replaced file keeps its group as it keeps its mode. SFTP gives a group by its number, which
+// a listing tells only where the server knows no name for it; where the group cannot be given,
+// the file stays as it is and the error says why.
+TEST_F(FileRelaySftpTest, AReplacedFileKeepsItsGroupOrIsLeftAsItIs) {
+  if (::getuid() != 0) GTEST_SKIP() << "giving the server's files another group takes root";
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const group* newFiles = ::getgrgid(65534);
+  ASSERT_NE(newFiles, nullptr);
+  const std::string made = newFiles->gr_name;
+  const struct {
+    gid_t group;
+    std::string description;
+  } cases[] = {
+      {100, "21: the new file would belong to the group \"" + made + "\" where \"plan.txt\" belongs to \"users\", and "
+            "SFTP gives a group by its number only, which the server does not tell; the file on the server is unchanged"},
+      {4242, "21: the new file would belong to the group \"" + made + "\" where \"plan.txt\" belongs to \"4242\", which "
+             "the server does not let \"relaytest\" give it; the file on the server is unchanged"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = server_.PutRemoteFile("plan.txt", "old plan");
+    ASSERT_EQ(::chown(path.c_str(), uid_t(-1), c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+    EXPECT_EQ(TakeFileRelayError().description, c.description);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_gid, c.group);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFileBytes(path), "old plan");
+    EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
+  }
+  // The group a new file gets anyway is no change.
+  const std::string path = server_.PutRemoteFile("plan.txt", "old plan");
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(path), "new plan");
+}
+
+// A server that closes the connection while the session starts or during the log-on has not
+// refused anything: the connection was lost, and the error says when.
+TEST_F(FileRelaySftpTest, AConnectionLostAtTheStartOrTheLogOnIsNoRefusal) {
+  const std::string source = local_.Write("plan.txt", "new plan");
+  int port = 0;
+  const int listener = OpenLoopbackListener(port);
+  ASSERT_GE(listener, 0);
+  std::thread banner([listener] {
+    const int fd = ::accept(listener, nullptr, nullptr);
+    if (fd < 0) return;
+    const char text[] = "SSH-2.0-OpenSSH_9.2p1\r\n";
+    char buffer[4096];
+    // The banner, then the client's first words read and the connection closed.
+    if (::write(fd, text, sizeof text - 1) > 0) static_cast<void>(::read(fd, buffer, sizeof buffer));
+    ::close(fd);
+  });
+  ASSERT_EQ(FileRelayPutSFTPPort(control_.get(), port), S_OK);
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  banner.join();
+  ::close(listener);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "56: connection lost: 127.0.0.1 closed the connection while the SSH session was starting");
+
+  server_.DropConnectionsAtLogOn();
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelayPutSFTPPort(control_.get(), server_.Port()), S_OK);
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, "56: connection lost: 127.0.0.1 closed the connection during the log-on");
+  EXPECT_EQ(FilesIn(server_.Home()), std::set<std::string>{});
 }

@@ -120,6 +120,15 @@ std::vector<int> SshProcessesUnder(int parent) {
   return found;
 }
 
+// The state letter of a process ("T" stopped), read from /proc; 0 when it has gone.
+char SshProcessState(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
+}
+
 void HandOver(const std::string& path, unsigned uid, unsigned gid) {
   if (::getuid() == 0 && ::chown(path.c_str(), uid, gid) != 0) std::perror(path.c_str());
 }
@@ -130,16 +139,17 @@ SshTestServer::SshTestServer() {
   const bool root = ::getuid() == 0;
   serverUid_ = root ? kNobodyId : ::getuid();
   serverGid_ = root ? kNobodyId : ::getgid();
-  std::string pattern = (std::filesystem::temp_directory_path() / "taxaro-sshd-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) {
-    prepareError_ = "no temporary folder for sshd";
+  // A temporary folder closed to others (0700, as a private one is) keeps the server's user out
+  // of its own folder: the machine's temporary folders are open to every user.
+  std::string tried;
+  for (const std::string parent : {std::filesystem::temp_directory_path().string(), std::string("/var/tmp"), std::string("/tmp")}) {
+    if (MakeFolderIn(parent)) break;
+    tried += (tried.empty() ? "" : ", ") + parent;
+  }
+  if (folder_.empty()) {
+    prepareError_ = "no temporary folder that sshd's user (uid " + std::to_string(serverUid_) + ") can reach: " + tried;
     return;
   }
-  folder_ = pattern;
-  ::chmod(folder_.c_str(), 0755);
-  ::mkdir(Home().c_str(), 0755);
-  HandOver(folder_, serverUid_, serverGid_);
-  HandOver(Home(), serverUid_, serverGid_);
   // The server runs as another user, who may not reach the build folder (a clone in a private
   // temporary folder): it loads its account module from its own folder.
   std::error_code copyError;
@@ -164,6 +174,28 @@ SshTestServer::SshTestServer() {
     HandOver(KeyFile(key), serverUid_, serverGid_);
   }
   prepared_ = true;
+}
+
+bool SshTestServer::MakeFolderIn(const std::string& parent) {
+  std::string pattern = (std::filesystem::path(parent) / "taxaro-sshd-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return false;
+  ::chmod(pattern.c_str(), 0755);
+  HandOver(pattern, serverUid_, serverGid_);
+  if (!ServerUserReaches(pattern)) {
+    ::rmdir(pattern.c_str());
+    return false;
+  }
+  folder_ = pattern;
+  ::mkdir(Home().c_str(), 0755);
+  HandOver(Home(), serverUid_, serverGid_);
+  return true;
+}
+
+// Asked of the system as that user: whether each folder above grants it passage.
+bool SshTestServer::ServerUserReaches(const std::string& path) const {
+  if (serverUid_ == ::getuid()) return true;
+  return WaitForSshProgram(SpawnSshProgram({"/usr/bin/test", "-x", path}, {"PATH=/usr/bin:/bin"}, serverUid_, serverGid_,
+                                           std::string())) == 0;
 }
 
 SshTestServer::~SshTestServer() {
@@ -205,8 +237,13 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
   const std::string config = WriteConfig(hostKey);
   const std::string account = User() + ":" + kTestAccountHash + ":" + std::to_string(serverUid_) + ":" +
                               std::to_string(serverGid_) + "::" + Home() + ":/bin/sh";
-  const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LD_PRELOAD=" + AccountModule(),
-                                                "TAXARO_SSHD_ACCOUNT=" + account};
+  std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LD_PRELOAD=" + AccountModule(),
+                                          "TAXARO_SSHD_ACCOUNT=" + account};
+  environment.push_back("TAXARO_SSHD_STALLED_LIST=" + StalledList());
+  if (!stallMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_RENAME_FROM=" + stallMarker_);
+  if (!removeMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_REMOVE=" + removeMarker_);
+  if (!openedMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_OPENED=" + openedMarker_);
+  if (dropAtLogOn_) environment.push_back("TAXARO_SSHD_DROP_AT_LOGON=1");
   const std::string check = folder_ + "/sshd-check.log";
   if (WaitForSshProgram(SpawnSshProgram({kSshdProgram, "-t", "-f", config}, environment, serverUid_, serverGid_, check)) != 0) {
     why = "sshd -t refused the configuration: " + ReadSshText(check);
@@ -232,7 +269,13 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
 
 void SshTestServer::Stop() {
   if (pid_ <= 0) return;
+  // A stalled session outlives its connection's process, and with it the tie to the server.
+  std::istringstream stalled(ReadSshText(StalledList()));
+  for (int session = 0; stalled >> session;)
+    if (session > 0) ::kill(session, SIGKILL);
+  ::unlink(StalledList().c_str());
   for (int session : SshProcessesUnder(pid_)) ::kill(session, SIGKILL);
+  ::kill(pid_, SIGCONT);
   ::kill(pid_, SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   int status = 0;
@@ -245,6 +288,21 @@ void SshTestServer::Stop() {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   pid_ = -1;
+}
+
+bool SshTestServer::WaitForAStoppedSession() const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
+    std::istringstream stalled(ReadSshText(StalledList()));
+    for (int session = 0; stalled >> session;)
+      if (SshProcessState(session) == 'T') return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+void SshTestServer::Freeze() {
+  if (pid_ > 0) ::kill(pid_, SIGSTOP);
 }
 
 std::string SshTestServer::HostKeySha256(int hostKey) const {

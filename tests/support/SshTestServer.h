@@ -9,7 +9,9 @@
 // The server knows one account of its own (User(), Password()), which exists only inside this
 // sshd (tests/support/SshdTestAccount.cpp): no account of the system is made or changed. The
 // server runs under an ordinary user (nobody's id when the tests run as root) and so needs
-// neither /run/sshd nor anything else outside its folder; the account has that user's id.
+// neither /run/sshd nor anything else outside its folder; the account has that user's id. Its
+// folder lies where that user can reach it: in the temporary folder when it may, else in the
+// machine's own (a temporary folder of 0700 is closed to nobody).
 class SshTestServer {
  public:
   SshTestServer();
@@ -22,6 +24,22 @@ class SshTestServer {
   bool Start(std::string& why, int hostKey = 1);
   // Ends the server together with the sessions it serves, as a machine that goes down would.
   void Stop();
+
+  // From the next Start on, a session stops itself (SIGSTOP, its connection open) before it gives
+  // a file whose name holds `marker` a name that nothing stands under: between the two renames of
+  // a replace, for ".partial-".
+  void StallRenamesFrom(const std::string& marker) { stallMarker_ = marker; }
+  // Likewise before it removes a file whose name holds `marker`.
+  void StallRemovalOf(const std::string& marker) { removeMarker_ = marker; }
+  // From the next Start on, a connection ends when its log-on asks for the account.
+  void DropConnectionsAtLogOn() { dropAtLogOn_ = true; }
+  // Likewise right after it opened (or made) a file whose name holds `marker`, before it answers.
+  void StallAfterOpening(const std::string& marker) { openedMarker_ = marker; }
+  // Waits (30 seconds at most) until a session of the server has stopped; false if none did.
+  bool WaitForAStoppedSession() const;
+  // Stops the listening server (SIGSTOP) too: a new connection is taken by the system and never
+  // answered, as with a machine that hangs. Stop ends it all the same.
+  void Freeze();
 
   unsigned short Port() const { return port_; }
   static std::string User() { return "relaytest"; }
@@ -39,7 +57,10 @@ class SshTestServer {
  private:
   std::string KeyFile(int hostKey) const { return folder_ + "/host_key_" + std::to_string(hostKey); }
   std::string AccountModule() const { return folder_ + "/sshd_account.so"; }
+  std::string StalledList() const { return folder_ + "/stalled.pids"; }
   std::string WriteConfig(int hostKey) const;
+  bool MakeFolderIn(const std::string& parent);
+  bool ServerUserReaches(const std::string& path) const;
 
   std::string folder_;
   bool prepared_ = false;
@@ -48,4 +69,8 @@ class SshTestServer {
   int pid_ = -1;
   unsigned serverUid_ = 0;
   unsigned serverGid_ = 0;
+  std::string stallMarker_;
+  std::string removeMarker_;
+  std::string openedMarker_;
+  bool dropAtLogOn_ = false;
 };

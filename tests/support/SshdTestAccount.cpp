@@ -2,11 +2,25 @@
 // in TAXARO_SSHD_ACCOUNT as a passwd line ("name:crypt hash:uid:gid:gecos:home:shell"), while
 // the system's accounts stay as they are. sshd takes the hash from the line because the system's
 // shadow file has no entry for the name.
+//
+// With TAXARO_SSHD_STALL_RENAME_FROM set, a session that is about to give a file whose name holds
+// that text a name nothing stands under stops itself (SIGSTOP) first, its connection open: a
+// server that stalls between the two renames of a replace, which a test cannot hit by timing.
+// With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text,
+// with TAXARO_SSHD_STALL_OPENED right after opening one (made, and not yet answered).
+// With TAXARO_SSHD_DROP_AT_LOGON set, a connection ends at once when its log-on asks for the
+// account: a server lost during the log-on.
+// It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
+#include <signal.h>
+#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,8 +60,102 @@ bool ReadTestAccount() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) passwd* getpwnam(const char* name) {
-  if (ReadTestAccount() && strcmp(name, testAccount.pw_name) == 0) return &testAccount;
+  if (ReadTestAccount() && strcmp(name, testAccount.pw_name) == 0) {
+    if (getenv("TAXARO_SSHD_DROP_AT_LOGON")) _exit(1);
+    return &testAccount;
+  }
   using SystemGetpwnam = passwd* (*)(const char*);
   static SystemGetpwnam system = reinterpret_cast<SystemGetpwnam>(dlsym(RTLD_NEXT, "getpwnam"));
   return system ? system(name) : nullptr;
+}
+
+namespace {
+
+// Read as the module loads: a session clears the environment before it serves files.
+char stallMarker[256];
+char removeMarker[256];
+char openedMarker[256];
+char stalledList[4096];
+
+void CopySetting(const char* name, char* into, size_t size) {
+  const char* value = getenv(name);
+  if (value && strlen(value) < size) strcpy(into, value);
+}
+
+__attribute__((constructor)) void ReadStallSettings() {
+  CopySetting("TAXARO_SSHD_STALLED_LIST", stalledList, sizeof stalledList);
+  if (!stalledList[0]) return;
+  CopySetting("TAXARO_SSHD_STALL_RENAME_FROM", stallMarker, sizeof stallMarker);
+  CopySetting("TAXARO_SSHD_STALL_REMOVE", removeMarker, sizeof removeMarker);
+  CopySetting("TAXARO_SSHD_STALL_OPENED", openedMarker, sizeof openedMarker);
+}
+
+void Stall() {
+  const int fd = open(stalledList, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    char line[32];
+    const int length = snprintf(line, sizeof line, "%d\n", int(getpid()));
+    if (write(fd, line, size_t(length)) != length) {
+    }
+    close(fd);
+  }
+  raise(SIGSTOP);
+}
+
+// The file server renames a regular file by a hard link and an unlink, else by rename().
+void StallBeforeRenaming(const char* from, const char* to) {
+  if (stallMarker[0] && strstr(from, stallMarker) && access(to, F_OK) != 0) Stall();
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int link(const char* from, const char* to) {
+  StallBeforeRenaming(from, to);
+  using SystemLink = int (*)(const char*, const char*);
+  static SystemLink system = reinterpret_cast<SystemLink>(dlsym(RTLD_NEXT, "link"));
+  return system(from, to);
+}
+
+extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {
+  StallBeforeRenaming(from, to);
+  using SystemRename = int (*)(const char*, const char*);
+  static SystemRename system = reinterpret_cast<SystemRename>(dlsym(RTLD_NEXT, "rename"));
+  return system(from, to);
+}
+
+extern "C" __attribute__((visibility("default"))) int unlink(const char* path) {
+  if (removeMarker[0] && strstr(path, removeMarker)) Stall();
+  using SystemUnlink = int (*)(const char*);
+  static SystemUnlink system = reinterpret_cast<SystemUnlink>(dlsym(RTLD_NEXT, "unlink"));
+  return system(path);
+}
+
+namespace {
+
+using SystemOpen = int (*)(const char*, int, ...);
+
+int OpenThenStall(const char* symbol, const char* path, int flags, va_list rest) {
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(rest, int)) : 0;
+  const SystemOpen system = reinterpret_cast<SystemOpen>(dlsym(RTLD_NEXT, symbol));
+  const int fd = system(path, flags, mode);
+  if (fd >= 0 && openedMarker[0] && strstr(path, openedMarker)) Stall();
+  return fd;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const int fd = OpenThenStall("open", path, flags, rest);
+  va_end(rest);
+  return fd;
+}
+
+extern "C" __attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const int fd = OpenThenStall("open64", path, flags, rest);
+  va_end(rest);
+  return fd;
 }

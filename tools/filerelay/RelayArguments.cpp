@@ -4,9 +4,9 @@
 
 namespace {
 
-bool ReadRelayPort(const std::string& text, int& port) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-  return error == std::errc() && end == text.data() + text.size() && port >= 0 && port <= 65535;
+bool ReadRelayNumber(const std::string& text, int& number, int least, int most) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() && number >= least && number <= most;
 }
 
 }  // namespace
@@ -15,7 +15,8 @@ bool ParseRelayArguments(const std::vector<std::string>& arguments, RelayArgumen
   std::vector<std::string> words;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
-    if (argument == "--host" || argument == "--port" || argument == "--user" || argument == "--host-key-sha256") {
+    if (argument == "--host" || argument == "--port" || argument == "--user" || argument == "--host-key-sha256" ||
+        argument == "--timeout") {
       if (at + 1 == arguments.size()) {
         why = argument + " needs a value";
         return false;
@@ -24,8 +25,12 @@ bool ParseRelayArguments(const std::vector<std::string>& arguments, RelayArgumen
       if (argument == "--host") parsed.host = value;
       if (argument == "--user") parsed.user = value;
       if (argument == "--host-key-sha256") parsed.hostKeySha256 = value;
-      if (argument == "--port" && !ReadRelayPort(value, parsed.port)) {
+      if (argument == "--port" && !ReadRelayNumber(value, parsed.port, 0, 65535)) {
         why = "the port \"" + value + "\" is not a number from 0 to 65535";
+        return false;
+      }
+      if (argument == "--timeout" && !ReadRelayNumber(value, parsed.timeoutSeconds, 1, 86400)) {
+        why = "the time-out \"" + value + "\" is not a number of seconds from 1 to 86400";
         return false;
       }
     } else if (argument.rfind("--", 0) == 0) {

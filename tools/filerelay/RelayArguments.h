@@ -13,14 +13,17 @@ struct RelayArguments {
   std::string user;
   // The SHA-256 of the one host key to accept instead of the known-hosts file; empty: none.
   std::string hostKeySha256;
+  // How long the transfer waits for the server, in seconds; 0: the control's default.
+  int timeoutSeconds = 0;
 };
 
 inline constexpr const char* kRelayUsage =
-    "usage: filerelay [--host HOST] [--port PORT] [--user USER] [--host-key-sha256 KEY] upload LOCAL REMOTE\n"
-    "       filerelay [--host HOST] [--port PORT] [--user USER] [--host-key-sha256 KEY] download REMOTE LOCAL\n"
+    "usage: filerelay [--host HOST] [--port PORT] [--user USER] [--host-key-sha256 KEY] [--timeout SECONDS]\n"
+    "                 upload LOCAL REMOTE | download REMOTE LOCAL\n"
     "The password comes from FILERELAY_PASSWORD or, without it, the first line of standard input.\n"
     "--host-key-sha256 accepts only the server whose key has this SHA-256 (as \"ssh-keygen -l\" prints it)\n"
-    "instead of the key recorded at the first connection.\n";
+    "instead of the key recorded at the first connection.\n"
+    "--timeout is the longest wait for the server (60 seconds unless given).\n";
 
 // The arguments after the program's name; false with the reason when they are not usable. There
 // is no option for the password: a command line is visible to every user of the machine.

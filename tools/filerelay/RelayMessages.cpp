@@ -9,6 +9,8 @@ namespace {
 QString RelayCause(const RelayArguments& relay, int code) {
   const bool upload = relay.upload;
   switch (code) {
+    case 2:
+      return "Spojení SSH se serverem se nepodařilo navázat.";
     case 3:
       if (!relay.remoteFile.empty() && relay.remoteFile.back() == '/')
         return "Cesta na serveru končí znakem „/“, a označuje tedy složku, ne soubor.";
@@ -25,6 +27,10 @@ QString RelayCause(const RelayArguments& relay, int code) {
       return "Nový soubor nemohl na serveru zaujmout místo původního.";
     case 23:
       return "Místní soubor nelze zapsat.";
+    case 25:
+      return upload ? "Server soubor odmítl zapsat a důvod neuvedl (může jít například o systém souborů jen pro čtení). "
+                      "Soubor na serveru zůstal beze změny."
+                    : "Server soubor odmítl vydat a důvod neuvedl. Místní soubor zůstal beze změny.";
     case 26:
       return "Místní soubor nelze přečíst.";
     case 28:
@@ -42,7 +48,7 @@ QString RelayCause(const RelayArguments& relay, int code) {
     case 70:
       return "Na disku serveru není dost místa. Soubor na serveru zůstal beze změny.";
     case 73:
-      return "Na serveru je pod tímto jménem složka, ne soubor.";
+      return "Na serveru je pod tímto jménem složka nebo symbolický odkaz, ne soubor.";
     case 78:
       return upload ? "Složka, do které se má soubor uložit, na serveru není."
                     : "Soubor na serveru není, nebo je to složka.";
@@ -51,9 +57,12 @@ QString RelayCause(const RelayArguments& relay, int code) {
   }
 }
 
-// The names in quotes that a broken transfer left on the server beside its target.
+// The names in quotes that a broken transfer left on the server beside its target, as the
+// description says where a file stays (not a copy it names on the way, which was put back or
+// removed).
 QStringList RelayLeftFiles(const QString& description) {
-  static const QRegularExpression quoted("\"([^\"]*\\.(?:partial|previous)-[a-z0-9]{8})\"");
+  static const QRegularExpression quoted(
+      "(?:stays? beside it as|kept as|the new one as|or) \"([^\"]*\\.(?:partial|previous)-[a-z0-9]{8})\"");
   QStringList names;
   for (const QRegularExpressionMatch& match : quoted.globalMatch(description))
     if (!names.contains(match.captured(1))) names << match.captured(1);

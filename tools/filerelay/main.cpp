@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
   FileRelayPutSFTPPort(control, relay.port);
   FileRelayPutSFTPUser(control, relay.user.c_str());
   FileRelayPutSFTPPassword(control, password.c_str());
+  FileRelaySetServerTimeout(control, relay.timeoutSeconds);
   explicit_bzero(password.data(), password.size());
   if (!relay.hostKeySha256.empty() && FileRelaySetHostKeySha256(control, relay.hostKeySha256.c_str()) != S_OK) {
     std::fprintf(stderr, "filerelay: the host key cannot be set\n");

@@ -5,10 +5,13 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 QNetworkProxy ViewerProxyFromOptions(TKXDataObject* communication) {
-  if (!communication || !communication->GetBool("Use Proxy")) return QNetworkProxy(QNetworkProxy::NoProxy);
+  const std::optional<HttpsProxy> options = CommunicationProxy(communication);
+  if (!options) return QNetworkProxy(QNetworkProxy::NoProxy);
+  // The same host and port as the program's other transfers: an empty port is none.
+  const ProxyEndpoint endpoint = ProxyEndpointOf(*options);
   QNetworkProxy proxy(QNetworkProxy::HttpProxy);
-  proxy.setHostName(AnsiToQString(communication->GetString("Proxy server").c_str()));
-  proxy.setPort(communication->GetWord("Proxy port"));
+  proxy.setHostName(AnsiToQString(endpoint.host.c_str()));
+  proxy.setPort(quint16(endpoint.port));
   if (communication->GetBool("Proxy pouzit auth")) {
     const QString user = AnsiToQString(communication->GetString("Proxy uzivatelske jmeno").c_str());
     const QString password = AnsiToQString(communication->GetString("Proxy heslo").c_str());

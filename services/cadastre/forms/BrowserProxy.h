@@ -5,7 +5,8 @@
 class TKXDataObject;
 
 // The proxy of the options "Komunikace" for the program's own downloads and browsers: "Proxy
-// server" with ":" and "Proxy port" when the port is not 0, and with "Proxy pouzit auth" the
+// server" and "Proxy port" at the host and port the program's other transfers use
+// (ProxyEndpointOf: an empty port is none), and with "Proxy pouzit auth" the
 // user name and password (each only when not empty; the password comes from the secret store
 // through the options and is never written anywhere). Without "Use Proxy": direct access.
 QNetworkProxy ViewerProxyFromOptions(TKXDataObject* communication);

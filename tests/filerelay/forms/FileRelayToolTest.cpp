@@ -51,7 +51,7 @@ QStringList ToolConnection(const SshTestServer& server) {
 TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) {
   SshTestServer server;
   std::string why;
-  if (!server.Start(why)) GTEST_SKIP() << "no loopback sshd: " << why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
   TempDir config, local;
   const std::string source = local.Write("deed.txt", "title deed");
   const QStringList connection = ToolConnection(server);
@@ -96,7 +96,7 @@ TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) 
 TEST(FileRelayToolTest, AProtectedFileAndAFolderAreRefusedInCzechWithThePathsAndTheCause) {
   SshTestServer server;
   std::string why;
-  if (!server.Start(why)) GTEST_SKIP() << "no loopback sshd: " << why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
   TempDir config, local;
   const std::string source = local.Write("deed.txt", "title deed");
   server.PutRemoteFile("locked.txt", "locked deed");

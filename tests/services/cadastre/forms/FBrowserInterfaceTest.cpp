@@ -177,7 +177,10 @@ TEST(BrowserProxy, TheCommunicationOptionsGiveTheProgramsProxy) {
     int expectedPort;
   } cases[] = {
       {false, "proxy.firma.cz", 3128, false, "", "", QNetworkProxy::NoProxy, 0},
-      {true, "proxy.firma.cz", 0, false, "jan", "tajne", QNetworkProxy::HttpProxy, 0},
+      // No port, or an empty one: the host's own, else the default the other transfers take.
+      {true, "proxy.firma.cz", 0, false, "jan", "tajne", QNetworkProxy::HttpProxy, 1080},
+      {true, "proxy.firma.cz", 0xFFFF, false, "", "", QNetworkProxy::HttpProxy, 1080},
+      {true, "proxy.firma.cz:3128", 0xFFFF, false, "", "", QNetworkProxy::HttpProxy, 3128},
       {true, "proxy.firma.cz", 3128, true, "jan", "tajne", QNetworkProxy::HttpProxy, 3128},
       {true, "proxy.firma.cz", 3128, true, "", "", QNetworkProxy::HttpProxy, 3128},
   };
@@ -191,8 +194,8 @@ TEST(BrowserProxy, TheCommunicationOptionsGiveTheProgramsProxy) {
     const QNetworkProxy proxy = ViewerProxyFromOptions(options);
     EXPECT_EQ(proxy.type(), c.type);
     if (c.type == QNetworkProxy::NoProxy) continue;
-    EXPECT_EQ(proxy.hostName(), "proxy.firma.cz");
-    EXPECT_EQ(proxy.port(), c.expectedPort);
+    EXPECT_EQ(proxy.hostName(), "proxy.firma.cz") << c.server;
+    EXPECT_EQ(proxy.port(), c.expectedPort) << c.server << " " << c.port;
     EXPECT_EQ(proxy.user(), c.auth ? QString(c.user) : QString());
     EXPECT_EQ(proxy.password(), c.auth ? QString(c.password) : QString());
   }
