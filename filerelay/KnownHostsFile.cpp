@@ -61,6 +61,14 @@ std::string KnownHostKeyType(const unsigned char* key, std::size_t length) {
   return name;
 }
 
+// Whether the file is empty or its last byte ends a line.
+bool EndsWithLineBreak(int fd) {
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || status.st_size == 0) return true;
+  char last = 0;
+  return ::pread(fd, &last, 1, status.st_size - 1) == 1 && last == '\n';
+}
+
 // A server's name in the file: the host alone on SSH's own port, "[host]:port" on another.
 std::string KnownHostName(const std::string& host, int port) {
   return port == 22 ? host : "[" + host + "]:" + std::to_string(port);
@@ -86,8 +94,11 @@ void RecordKnownHost(const std::string& file, const std::string& host, int port,
   const std::string type = KnownHostKeyType(key, length);
   if (type.empty()) throw SftpError(CURLE_PEER_FAILED_VERIFICATION, "the server's host key cannot be read");
   const std::string name = KnownHostName(host, port);
-  const std::string line = name + " " + type + " " + KnownHostBase64(key, length) + "\n";
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  std::string line = name + " " + type + " " + KnownHostBase64(key, length) + "\n";
+  const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  // A file edited by hand may end without its line break: appended to that line, the key would
+  // never be found again and every later connection would take the server for a new one.
+  if (fd >= 0 && !EndsWithLineBreak(fd)) line.insert(0, "\n");
   const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
   if (fd >= 0) ::close(fd);
   if (!written) throw SftpError(CURLE_WRITE_ERROR, "cannot record the host key in \"" + file + "\"");

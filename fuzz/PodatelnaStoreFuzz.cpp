@@ -20,7 +20,7 @@ TAXARO_FUZZ_ENTRY(podatelna_store) {
   Fill(stream, BytesOf(data, size));
   TKXDataClassObject store(&DC_HB_PODANI);
   try {
-    store.Read(&stream);
+    ReadFilingStore(store, stream);
   } catch (const std::exception&) {
     return 0;
   }

@@ -195,8 +195,16 @@ void XlsWriteAll(int fd, const char* data, std::size_t size) {
   _exit(0);
 }
 
+// A fault in the child is the workbook's and answered by the parent's refusal. The fault
+// handlers the child inherits (the program's crash report, a sanitizer's) would take it for a
+// crash of the program itself.
+void XlsLeaveFaultsToTheParent() {
+  for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) ::signal(fault, SIG_DFL);
+}
+
 // Runs in the child: reads the workbook and writes its answer.
 [[noreturn]] void XlsReadInChild(int fd, const std::string& bytes, const std::string& sheet) {
+  XlsLeaveFaultsToTheParent();
   try {
     const std::optional<TWorkbookCells> cells = XlsSheetCellsHere(bytes, sheet);
     if (!cells) XlsAnswerAndExit(fd, kXlsAnswerNoSheet, {});

@@ -35,6 +35,17 @@ bool ZipReaderEntryEncrypted(zip_t* archive, zip_uint64_t index) {
          stat.encryption_method != ZIP_EM_NONE;
 }
 
+// Whether libzip knows the entry's compression and encryption. Asked before the entry is
+// opened: libzip leaks the reading layers it has made when it finds out only while opening.
+bool ZipReaderMethodsSupported(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive, index, 0, &stat) != 0) return true;
+  if ((stat.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(stat.comp_method, 0)) return false;
+  return !(stat.valid & ZIP_STAT_ENCRYPTION_METHOD) || stat.encryption_method == ZIP_EM_NONE ||
+         zip_encryption_method_supported(stat.encryption_method, 0);
+}
+
 struct ZipReaderFileClose {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
@@ -80,6 +91,7 @@ std::string TZipReader::EntryName(int index) const {
 }
 
 std::string TZipReader::Extract(int index, std::uint64_t limit) const {
+  if (!ZipReaderMethodsSupported(archive_->handle, zip_uint64_t(index))) ZipReaderRaise(ZIP_ER_COMPNOTSUPP);
   std::unique_ptr<zip_file_t, ZipReaderFileClose> file(zip_fopen_index(archive_->handle, zip_uint64_t(index), 0));
   if (!file) ZipReaderRaise(zip_error_code_zip(zip_get_error(archive_->handle)));
   std::string bytes;

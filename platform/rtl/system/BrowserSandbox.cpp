@@ -4,19 +4,25 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
 namespace {
 
-bool NamesNoSandbox(const std::string& flag) { return flag == "--no-sandbox"; }
+std::vector<std::string> Words(const char* text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
 
-bool FlagsNameNoSandbox(const char* flags) {
-  if (!flags) return false;
-  std::istringstream words(flags);
-  for (std::string word; words >> word;)
-    if (NamesNoSandbox(word)) return true;
-  return false;
+bool IsEngineArgsMark(const std::string& argument) {
+  static const std::string mark = "--webengineargs";
+  return argument.size() == mark.size() &&
+         std::equal(argument.begin(), argument.end(), mark.begin(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 std::vector<std::string> ProgramArguments() {
@@ -28,12 +34,18 @@ std::vector<std::string> ProgramArguments() {
 
 }  // namespace
 
+std::vector<std::string> BrowserEngineSwitches(const char* chromiumFlags, const std::vector<std::string>& arguments) {
+  if (chromiumFlags) return Words(chromiumFlags);
+  const auto mark = std::find_if(arguments.begin(), arguments.end(), IsEngineArgsMark);
+  if (mark == arguments.end()) return {};
+  return {mark + 1, arguments.end()};
+}
+
 bool BrowserEngineRefusesRoot(bool root, const char* disableSandbox, const char* chromiumFlags,
                               const std::vector<std::string>& arguments) {
-  if (!root || disableSandbox || FlagsNameNoSandbox(chromiumFlags)) return false;
-  for (const std::string& argument : arguments)
-    if (NamesNoSandbox(argument)) return false;
-  return true;
+  if (!root || disableSandbox) return false;
+  const std::vector<std::string> switches = BrowserEngineSwitches(chromiumFlags, arguments);
+  return std::find(switches.begin(), switches.end(), "--no-sandbox") == switches.end();
 }
 
 bool BrowserEngineRefusesThisProcess() {

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -176,16 +177,33 @@ TEST_F(BuiltWebDeskTest, TheCadastreExportsAnswerThroughTheBinding) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+// How a host run as root may name "--no-sandbox" without the engine receiving it: the flags
+// variable (null: unset) and the host's own arguments.
+struct TRootHost {
+  const char* flags;
+  std::vector<const char*> arguments;
+};
+
 // Run as root with the engine's sandbox on, every export that would open a browser answers its
 // failure instead, and the caller's process goes on: the engine, started, would end it. A caller
 // other than the program (which asks first) gets no further. Fresh process: the engine must
 // not have been started by an earlier test.
-void CallTheBrowserExportsAsRoot(void* library) {
-  static int argc = 1;
-  static char name[] = "taxaro_platform_webdesk_tests";
-  static char* argv[] = {name, nullptr};
+void CallTheBrowserExportsAsRoot(void* library, const TRootHost& host) {
+  if (host.flags)
+    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", host.flags, 1);
+  else
+    ::unsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  static std::vector<char*> argv;
+  static std::vector<std::string> texts;
+  texts.assign({"taxaro_platform_webdesk_tests"});
+  texts.insert(texts.end(), host.arguments.begin(), host.arguments.end());
+  argv.clear();
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  static int argc;
+  argc = int(texts.size());
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (!qApp) new QApplication(argc, argv);
+  if (!qApp) new QApplication(argc, argv.data());
   // A browser form that opened after all would wait for the user: it ends the child instead.
   QTimer::singleShot(5000, [] { std::_Exit(3); });
   const auto exported = [library](const char* name) {
@@ -237,12 +255,22 @@ void CallTheBrowserExportsAsRoot(void* library) {
 TEST_F(BuiltWebDeskTest, RunAsRootTheBrowserExportsAnswerTheirFailureAndTheCallerGoesOn) {
   if (::getuid() != 0 && ::geteuid() != 0) GTEST_SKIP() << "the refusal concerns a process run as root";
   if (std::getenv("QTWEBENGINE_DISABLE_SANDBOX")) GTEST_SKIP() << "the sandbox is switched off for this run";
-  ScopedEnv withSandbox{"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"};
   ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
   void* library = dlopen(WEBDESK_BUILT, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(CallTheBrowserExportsAsRoot(library), testing::ExitedWithCode(0), "");
+  const TRootHost hosts[] = {
+      {"--disable-gpu", {}},
+      // Qt hands the engine only what follows "--webEngineArgs"...
+      {nullptr, {"--no-sandbox"}},
+      // ...and nothing of the arguments while the flags variable is set.
+      {"--disable-gpu", {"--webEngineArgs", "--no-sandbox"}},
+  };
+  for (const TRootHost& host : hosts) {
+    SCOPED_TRACE(std::string(host.flags ? host.flags : "(unset)") + " / " +
+                 (host.arguments.empty() ? "" : host.arguments.back()));
+    EXPECT_EXIT(CallTheBrowserExportsAsRoot(library, host), testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace

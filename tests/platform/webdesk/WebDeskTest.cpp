@@ -371,7 +371,10 @@ TEST_F(WebDeskTest, AMissingEngineIsNamedInCzechWithoutAWindowsComponent) {
   EXPECT_EQ(standIn.Calls("ShowBrowser"), 0);
 }
 
-TEST(BrowserEngineSandbox, RootIsRefusedUnlessWhoeverStartedTheProgramSwitchedTheSandboxOff) {
+// The engine sees only what Qt hands it: the flags variable alone when it is set, else the
+// program's arguments after "--webEngineArgs". A "--no-sandbox" anywhere else never reaches it,
+// and trusting it once let the engine end the whole program at the first browser export.
+TEST(BrowserEngineSandbox, RootIsRefusedUnlessTheEngineItselfReceivesNoSandbox) {
   const struct {
     bool root;
     const char* disableSandbox;
@@ -382,15 +385,31 @@ TEST(BrowserEngineSandbox, RootIsRefusedUnlessWhoeverStartedTheProgramSwitchedTh
       {false, nullptr, nullptr, {"taxaro"}, false},
       {true, nullptr, nullptr, {"taxaro"}, true},
       {true, nullptr, "--disable-gpu", {"taxaro"}, true},
+      {true, nullptr, "", {"taxaro"}, true},
       {true, "1", nullptr, {"taxaro"}, false},
       {true, "", nullptr, {"taxaro"}, false},
+      // the flags variable
       {true, nullptr, "--disable-gpu --no-sandbox", {"taxaro"}, false},
       {true, nullptr, "--no-sandboxes", {"taxaro"}, true},
-      {true, nullptr, nullptr, {"taxaro", "--no-sandbox"}, false},
+      // the program's own arguments
+      {true, nullptr, nullptr, {"taxaro", "--no-sandbox"}, true},
+      {true, nullptr, nullptr, {"taxaro", "--no-sandbox", "--webEngineArgs"}, true},
+      // after the mark
+      {true, nullptr, nullptr, {"taxaro", "--webEngineArgs", "--no-sandbox"}, false},
+      {true, nullptr, nullptr, {"taxaro", "x.pos", "--WEBENGINEARGS", "--disable-gpu", "--no-sandbox"}, false},
+      {true, nullptr, nullptr, {"taxaro", "--webEngineArgs=--no-sandbox"}, true},
+      // the variable set hides every argument, marked or not
+      {true, nullptr, "--disable-gpu", {"taxaro", "--webEngineArgs", "--no-sandbox"}, true},
+      {true, nullptr, "--disable-gpu", {"taxaro", "--no-sandbox"}, true},
+      {true, "1", "--disable-gpu", {"taxaro", "--no-sandbox"}, false},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
+    std::string arguments;
+    for (const std::string& argument : c.arguments) arguments += argument + " ";
     EXPECT_EQ(BrowserEngineRefusesRoot(c.root, c.disableSandbox, c.flags, c.arguments), c.refused)
-        << c.root << " " << (c.disableSandbox ? c.disableSandbox : "-") << " " << (c.flags ? c.flags : "-");
+        << c.root << " " << (c.disableSandbox ? c.disableSandbox : "-") << " " << (c.flags ? c.flags : "-") << " "
+        << arguments;
+  }
 }
 
 // Before the engine starts, the user run as root is told in Czech why it cannot, and the

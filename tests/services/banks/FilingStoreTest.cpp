@@ -4,6 +4,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/time/KXDateTime.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
@@ -160,6 +161,25 @@ TEST_F(FilingStoreTest, BothFilesDamagedStartEmptyWithTheError) {
   EXPECT_NE(text.find("Program Taxaro se nyní spustí, ale data iPodatelny (o odeslaných odhadech) nebudou načtena."_cp),
             std::string::npos);
   EXPECT_EQ(std::string(messages.Shown()[0].caption.c_str()), "Chyba");
+}
+
+// Another record read as well as the store and left it without its lists: the first look at the
+// filings ended the program.
+TEST_F(FilingStoreTest, ARecordOfAnotherClassIsSetAsideAndTheStoreStartsEmpty) {
+  RegisterFilingStoreClasses();
+  TKXDataClassObject filing(&DC_HB_PODANI_ITEM);
+  TMemoryStream other;
+  filing.Write(&other);
+  dir.Write("Podatelna.dat", other.Bytes());
+  Load();
+  EXPECT_EQ(Filings().GetCount(), 0);
+  ShowFilings(*podatelna.Store(), TFilingFilter::All, Today());
+  AddFiling(podatelna, 1, "1/26/1", "", "");
+  EXPECT_EQ(Filings().GetCount(), 1);
+  EXPECT_TRUE(Exists("Podatelna.err"));
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_NE(std::string(messages.Shown()[0].text.c_str()).find("Soubor neobsahuje data iPodatelny."_cp),
+            std::string::npos);
 }
 
 TEST_F(FilingStoreTest, AFailedSaveWarnsAndKeepsTheFilingsInMemory) {

@@ -4,6 +4,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
+#include "core/data/KXStoredEntryHead.h"
 #include "core/system/KXFiles.h"
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/files/SaveFile.h"
@@ -153,11 +154,22 @@ void SavePodatelnaData(TPodatelna& podatelna) {
   }
 }
 
+void ReadFilingStore(TKXDataObject& store, TStream& stream) {
+  // A record of another class would read as well and leave the store without its lists, which
+  // the list window and every new filing then reach for.
+  const std::int64_t start = stream.GetPosition();
+  std::string buffer;
+  if (ReadStoredNameInPlace(&stream, buffer) != std::string_view(DC_HB_PODANI.GetName()))
+    throw Exception("Soubor neobsahuje data iPodatelny."_cp);
+  stream.SetPosition(start);
+  store.Read(&stream);
+}
+
 bool LoadPodatelnaFile(TPodatelna& podatelna, const AnsiString& path, AnsiString& error) {
   try {
     TMemoryStream content;
     content.LoadFromFile(path);
-    podatelna.Store()->Read(&content);
+    ReadFilingStore(*podatelna.Store(), content);
     return true;
   } catch (const std::exception& failure) {
     // What a read left half-way is not kept: the next step starts from an empty store.

@@ -9,6 +9,7 @@ class TKXDataObject;
 class TKXDateTime;
 class TKXList;
 class TPodatelna;
+class TStream;
 
 // The filings made with iPodatelna: one record per submission ("DC_HB_PODANI_ITEM") in the
 // store "DC_HB_PODANI", whose "Podání" owns them, oldest first, and whose unsaved "FPodání"
@@ -40,6 +41,9 @@ void SetFilingState(TPodatelna& podatelna, std::uint32_t id, const AnsiString& s
 // Writes the store, its previous file kept as the backup; a failure is shown to the user and
 // leaves the store in memory as it was.
 void SavePodatelnaData(TPodatelna& podatelna);
+// Reads the store from the stream; raises when the stream holds no store of filings (a record
+// of another class included) or a damaged one.
+void ReadFilingStore(TKXDataObject& store, TStream& stream);
 // Reads the store object from the file; on failure the text says why.
 bool LoadPodatelnaFile(TPodatelna& podatelna, const AnsiString& path, AnsiString& error);
 // Makes the store (or empties the one there, which stays the same object) and reads it at
