@@ -4,7 +4,6 @@
 
 #include "program/AllBankReview.h"
 #include "program/mainwindow/autosave/AutoSave.h"
-#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/dialogs/CreateFileDialog.h"
 #include "program/mainwindow/files/DefaultFolders.h"
 #include "program/mainwindow/files/RecentFiles.h"
@@ -186,10 +185,7 @@ void TDocumentCommands::OpenAfterDialog(const TKXString& path, int filterIndex) 
 void TDocumentCommands::Save() {
   CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
   TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
-  if (!document) {
-    ShowMessageBox(kNoDocumentToSaveText, "Upozornění"_cp, MB_ICONINFORMATION);
-    return;
-  }
+  if (!document) return;
   if (document->IsReadOnly()) {
     host_.TxrApplication()->MessageBoxA("Soubor je otevřen pouze pro čtení,\r\nproto jej nelze uložit pod stejným názvem.\r\n"
                             "Pro uložení zvolte nabídku \"Uložit jako\".\r\n"_cp,
@@ -260,7 +256,7 @@ void TDocumentCommands::SaveAs() {
   CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
   TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
   if (!document) {
-    ShowMessageBox(kNoDocumentToSaveText, "Upozornění"_cp, MB_ICONINFORMATION);
+    ShowMessageBox("Soubor nelze uložit protože není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
     return;
   }
   FileDialogRequest request = SaveDialogRequest(document);

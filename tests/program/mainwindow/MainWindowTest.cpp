@@ -428,14 +428,13 @@ TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {
   EXPECT_EQ(Status().MRUItems().front(), TKXString(path.c_str()));
 }
 
-// With no window open "Uložit" (menu and tool bar) says that there is nothing to save, as
-// "Uložit jako ..." does.
-TEST_F(MainWindowTest, SavingWithoutADocumentSaysThereIsNone) {
+// With no window open "Uložit" (menu and tool bar) does nothing and says nothing; "Uložit jako
+// ..." says that there is nothing to save.
+TEST_F(MainWindowTest, SavingWithoutADocument) {
   ASSERT_EQ(Status().GetActiveDocument(), nullptr);
   for (QAction* command : {window->MSave, window->BSave, window->MSaveAs}) command->trigger();
-  ASSERT_EQ(messages.Shown().size(), 3u);
-  for (const MessageBoxRequest& shown : messages.Shown())
-    EXPECT_EQ(shown.text, "Soubor nelze uložit protože není aktivní žádný dokument."_cp);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Soubor nelze uložit protože není aktivní žádný dokument."_cp);
   EXPECT_TRUE(requests.empty()) << "no save dialog";
 }
 
