@@ -42,7 +42,6 @@ void TBankCommands::SendReviewObsoleteClick() { HandToBank(TBankCommand::Unsigne
 
 void TBankCommands::HandToBank(TBankCommand command) {
   TKXReview* appraisal = ActiveAppraisal();
-  if (!appraisal) return;
-  CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
+  if (!appraisal || !CommitActiveEdit(host_.TxrApplication()->GetActiveWindow())) return;
   if (CheckBeforeOutput(*appraisal)) RunBankOutput(command, *appraisal, *host_.CommandWindow());
 }

@@ -183,7 +183,7 @@ void TDocumentCommands::OpenAfterDialog(const TKXString& path, int filterIndex) 
 }
 
 void TDocumentCommands::Save() {
-  CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
+  if (!CommitActiveEdit(host_.TxrApplication()->GetActiveWindow())) return;
   TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
   if (!document) return;
   if (document->IsReadOnly()) {
@@ -253,7 +253,7 @@ bool TDocumentCommands::WriteDocument(TKXDocument* document, const TKXString& pa
 }
 
 void TDocumentCommands::SaveAs() {
-  CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
+  if (!CommitActiveEdit(host_.TxrApplication()->GetActiveWindow())) return;
   TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
   if (!document) {
     ShowMessageBox("Soubor nelze uložit protože není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
