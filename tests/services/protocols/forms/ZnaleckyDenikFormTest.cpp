@@ -30,6 +30,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <string>
@@ -45,6 +46,7 @@ class ZnaleckyDenikFormTest : public testing::Test {
     InstallJournalWindows([this] { return AnsiString(dir.Path() + "/"); }, [this] { ++optionsSaved; });
     previousRunner = SetJournalDialogRunner([this](TKXForm& dialog) {
       shownDialogs.push_back(dialog.windowTitle().toStdString());
+      if (inspect) inspect(dialog);
       dialog.grab().save(QString::fromStdString("/tmp/znalecky-denik-dialog-" + std::to_string(shownDialogs.size()) + ".png"));
       if (!fill) return int(kJournalDialogCancel);
       fill(*dialog.GetDataObject());
@@ -83,6 +85,7 @@ class ZnaleckyDenikFormTest : public testing::Test {
   MessageSink messages;
   QPointer<TFZnaleckyDenik> window;
   std::function<void(TKXDataObject&)> fill;
+  std::function<void(TKXForm&)> inspect;
   std::vector<std::string> shownDialogs;
   TJournalDialogRunner previousRunner;
   int optionsSaved = 0;
@@ -210,7 +213,8 @@ TEST_F(ZnaleckyDenikFormTest, TheJournalOpensOnceAndWhatWasAddedIsThereAfterReop
   EXPECT_EQ(Cell(reopened.KXListView3, 0, 1), "7/2026");
 }
 
-TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOpenWindow) {
+// The root record of an appraisal as the journal reads it: its title page only.
+std::unique_ptr<TKXDataObject> JournalRoot() {
   static TKXDataClass DC_TEST_JOURNAL_ROOT;
   static DataItem rootItems[] = {kxrows::Saved("Titulni strana", dtDataObject, &DC_TITULNI_STRANA),
                                  kxrows::EndOfTable()};
@@ -219,11 +223,24 @@ TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOp
     DC_TEST_JOURNAL_ROOT.Declare("DC TEST JOURNAL ROOT", 0, rootItems, 0,
                                  [](TKXDataObject* record) { record->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex); },
                                  nullptr, true);
-  TKXDataClassObject root(&DC_TEST_JOURNAL_ROOT);
-  root.SetString("Titulni strana.Cislo odhadu", "5/2026");
-  root.SetDword("Titulni strana.Metodika", 11);
+  auto root = std::make_unique<TKXDataClassObject>(&DC_TEST_JOURNAL_ROOT);
+  root->SetString("Titulni strana.Cislo odhadu", "5/2026");
+  root->SetDword("Titulni strana.Metodika", 11);
   for (const auto& [item, value] : {std::pair{"Jmeno", "Jan"}, {"Prijmeni", "Novák"_cp}, {"Mesto", "Brno"}})
-    root.SetString((std::string("Titulni strana.Objednatel.") + item).c_str(), value);
+    root->SetString((std::string("Titulni strana.Objednatel.") + item).c_str(), value);
+  return root;
+}
+
+// The text of the dialog's box bound to the item.
+std::string BoxText(QWidget& dialog, const char* reference) {
+  for (TKXStringEdit* box : dialog.findChildren<TKXStringEdit*>())
+    if (box->Reference == reference) return std::string(AnsiString(box->GetText()).c_str());
+  return "(no box " + std::string(reference) + ")";
+}
+
+TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOpenWindow) {
+  const std::unique_ptr<TKXDataObject> saved = JournalRoot();
+  TKXDataObject& root = *saved;
   TKXDataObject& options = *OptionGroup(ogZnaleckyDenik);
   options.SetByte("Akce_novy_objednatel", 1);
   options.SetByte("Akce_novy_odhad", 1);
@@ -243,6 +260,49 @@ TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOp
   EXPECT_EQ(Cell(journal.KXListView3, 0, 1), "5/2026");
   journal.PageControl->setCurrentWidget(journal.ClientPage);
   EXPECT_EQ(Cell(journal.KXListView2, 0, 0), "Novák");
+}
+
+// The entry offered at a save shows what the title page names: the orderer, the property's
+// name and address, the order date and the appraisal's date. Its Zrušit holds for the rest of
+// the appraisal's window as a No does: the next save offers it no more.
+TEST_F(ZnaleckyDenikFormTest, TheEntryOfASavedAppraisalShowsItsTitlePageAndZrusitHolds) {
+  const std::unique_ptr<TKXDataObject> root = JournalRoot();
+  root->SetString("Titulni strana.Nemovitost.Nazev", "Rodinný dům"_cp);
+  root->SetString("Titulni strana.Nemovitost.Mesto", "Jihlava");
+  root->SetString("Titulni strana.Datum objednavky", "3.2.2026");
+  root->SetString("Titulni strana.Datum vyhotoveni", "9.2.2026");
+  TKXDataObject& options = *OptionGroup(ogZnaleckyDenik);
+  options.SetByte("Akce_novy_objednatel", 0);
+  options.SetByte("Akce_novy_odhad", 1);
+  messages.Answer(IDYES);
+  std::map<std::string, std::string> shown;
+  inspect = [&shown](TKXForm& dialog) {
+    for (const char* item : {"Jmeno", "Prijmeni", "Nemovitost.Nazev", "Nemovitost.Mesto", "Datum zadání"_cp,
+                             "Datum provedení"_cp, "Číslo odhadu"_cp})
+      shown[item] = BoxText(dialog, item);
+  };
+  JournalAnswers answers;
+  UpdateJournalFromSavedAppraisal(*root, answers);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shown["Jmeno"], "Jan");
+  EXPECT_EQ(shown["Prijmeni"], "Novák"_cp);
+  EXPECT_EQ(shown["Nemovitost.Nazev"], "Rodinný dům"_cp);
+  EXPECT_EQ(shown["Nemovitost.Mesto"], "Jihlava");
+  EXPECT_EQ(shown["Datum zadání"_cp], "3.2.2026");
+  EXPECT_EQ(shown["Datum provedení"_cp], "9.2.2026");
+  EXPECT_EQ(shown["Číslo odhadu"_cp], "5/2026");
+
+  UpdateJournalFromSavedAppraisal(*root, answers);
+  EXPECT_EQ(shownDialogs.size(), 1u) << "Zrušit holds for the next save";
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  TFZnaleckyDenik& journal = Open();
+  EXPECT_EQ(journal.KXListView3->Count(), 1) << "nothing added";
+
+  // Another appraisal window keeps answers of its own.
+  JournalAnswers otherWindow;
+  messages.Answer(IDYES);
+  UpdateJournalFromSavedAppraisal(*root, otherWindow);
+  EXPECT_EQ(shownDialogs.size(), 2u);
 }
 
 // Each journal dialog opens wholly on the screen's free area, centred across its owner; the
