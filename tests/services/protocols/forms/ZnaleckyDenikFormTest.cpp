@@ -1,5 +1,6 @@
 #include "services/protocols/forms/ZnaleckyDenikForm.h"
 
+#include "framework/controls/KXDataObjectLookup.h"
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/lists/KXListItem.h"
@@ -392,6 +393,32 @@ TEST_F(ZnaleckyDenikFormTest, AnEntryLeftEmptyIsNotAdded) {
   EXPECT_EQ(journal.KXListView3->Count(), 1) << "the list shows only its last line";
   AddEntry("3/2026", 11, "1.1.2026", "Novák"_cp);
   EXPECT_EQ(TFZnaleckyDenik::Store()->GetData()->GetList("Deník"_cp)->GetCount(), 1);
+}
+
+// Tab in a box of the entry dialog stores what was typed and moves on to the next box, the
+// next row's first box or the check boxes below, as leaving the box by a click would: an entry
+// does not stay pending until some other control is clicked.
+TEST_F(ZnaleckyDenikFormTest, TabStoresTheEntryOfEveryBoxAndMovesOn) {
+  TKXDataClassObject entry(&DC_DENIK);
+  SetNextFormData(&entry, nullptr);
+  TFDenikDetail dialog(nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  const QList<TKXStringEdit*> boxes = dialog.findChildren<TKXStringEdit*>();
+  ASSERT_GE(boxes.size(), 20);
+  for (TKXStringEdit* box : boxes) {
+    SCOPED_TRACE(std::string(box->Reference.c_str()));
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(box->Window(), "x1");
+    QTest::keyClick(box->Window(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(box->GetMStatus(), stEdited) << "the entry is not left pending";
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_FALSE(focused == box || box->isAncestorOf(focused)) << "the focus moved on";
+    EXPECT_EQ(std::string(AnsiString(GetOwnerDataObject(box)->GetString(box->Reference.c_str())).c_str()), "x1");
+  }
 }
 
 }  // namespace
