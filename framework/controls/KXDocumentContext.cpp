@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <functional>
+
 TKXReview* FindDocumentContext(QWidget* control) {
   for (QWidget* current = control; current;) {
     if (auto* window = dynamic_cast<TKXReviewWindow*>(current)) return window->GetReview();
@@ -64,38 +66,44 @@ void BringForwardWithFocusIn(QWidget* form, TKXWinControl* control) {
   control->setFocus(Qt::OtherFocusReason);
 }
 
+// Stores what the user typed as leaving the control stores it: checked by the control, its
+// change reported. A control only focused holds nothing of the user's: storing its value again
+// could report a change of the document that nobody made, or refuse a value an older version
+// wrote and so stop the command. A rich text has no check that refuses its text: false from it
+// only says it has no item.
+bool StoreTyped(TKXWinControl& control) {
+  if (control.GetMStatus() != stEdited) return true;
+  return control.SetData(nullptr, setStore) || control.Tag == tagRichText;
+}
+
+// Runs a store of the control; one that fails does not hold up the command or keep a window
+// open. When the control refuses, the user is taken to it to correct the entry.
+bool StoreOrTakeTo(QWidget* form, TKXWinControl& control, const std::function<bool()>& store) {
+  bool accepted = true;
+  try {
+    accepted = store();
+  } catch (const std::exception&) {
+  }
+  if (!accepted) BringForwardWithFocusIn(form, &control);
+  return accepted;
+}
+
 }  // namespace
 
 bool StorePendingEntry(QWidget* form) {
   TKXWinControl* control = form ? FocusedLibraryControl(form) : nullptr;
-  // A control only focused holds nothing of the user's: storing its value again could report a
-  // change of the document that nobody made, or refuse a value an older version wrote.
-  if (!control || control->GetMStatus() != stEdited) return true;
-  bool accepted = true;
-  try {
-    accepted = control->SetData(nullptr, setStore);
-  } catch (const std::exception&) {
-    // A control that fails while storing does not keep the window open.
-  }
-  // A rich text has no check that refuses its text: false from it only says it has no item.
-  if (accepted || control->Tag == tagRichText) return true;
-  BringForwardWithFocusIn(form, control);
-  return false;
+  return !control || StoreOrTakeTo(form, *control, [control] { return StoreTyped(*control); });
 }
 
 bool CommitActiveEdit(QWidget* form) {
   if (!form || !IsActiveForm(form)) return true;
   TKXWinControl* control = FocusedLibraryControl(form);
   if (!control) return true;
-  // A cell being typed is stored as leaving the cell stores it: checked, the cell's text and the
-  // grid's report of the change follow. The editor stays on its cell, active, for the user to
-  // go on; a refused value stays in it to be corrected.
-  if (TKXGrid* grid = EditedGrid(*control)) return grid->SetData(grid->Col(), grid->Row());
-  try {
-    if (!control->SetData(nullptr, setQuiet)) return false;
-  } catch (const std::exception&) {
-    // A control that fails while storing does not hold up the command.
-  }
+  // A cell being typed is stored as leaving the cell stores it, through its grid, which shows
+  // it in the cell too. The editor stays on its cell, active, for the user to go on.
+  if (TKXGrid* grid = EditedGrid(*control))
+    return StoreOrTakeTo(form, *control, [grid] { return grid->SetData(grid->Col(), grid->Row()); });
+  if (!StoreOrTakeTo(form, *control, [control] { return StoreTyped(*control); })) return false;
   QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
   QApplication::sendEvent(control, &focusOut);
   return true;

@@ -62,7 +62,7 @@ AnsiString TReportOutput::TargetFileName(const AnsiString& knownName, bool askOv
 bool TReportOutput::CreatePdf(TKXReview* review, bool noOverwriteQuestion, const AnsiString& fileName, bool embedFonts) {
   // Qt's PDF writer always embeds the fonts it uses (as subsets), whatever is asked.
   (void)embedFonts;
-  host_.CommitActiveEdit();
+  if (!host_.CommitActiveEdit()) return false;
   if (!review) review = host_.ActiveReview();
   TReportText source;
   AnsiString documentName;
@@ -109,7 +109,7 @@ void TReportOutput::MPDFClick() {
 }
 
 void TReportOutput::MRTFClick() {
-  host_.CommitActiveEdit();
+  if (!host_.CommitActiveEdit()) return;
   host_.ShowMessageWindow("Probíhá sestavení dokumentu ..."_cp);
   PrintCopyText.clear();
   TKXReview* review = host_.ActiveReview();
@@ -122,7 +122,7 @@ void TReportOutput::MRTFClick() {
 
 void TReportOutput::BWordClick() {
   PrintCopyText.clear();
-  host_.CommitActiveEdit();
+  if (!host_.CommitActiveEdit()) return;
   TKXReview* review = host_.ActiveReview();
   if (!review) {
     ShowMessageBox("Převod do externího editoru nelze dokončit. Není aktivní žádný odhad."_cp, "Upozornění"_cp, MB_ICONWARNING);

@@ -27,8 +27,9 @@ class TReportOutputHost {
  public:
   virtual ~TReportOutputHost() = default;
 
-  // Ends the edit of the active control, so that the report sees the value being typed.
-  virtual void CommitActiveEdit() = 0;
+  // Ends the edit of the active control, so that the report sees the value being typed; false
+  // when the control refused the value, which stops the output.
+  virtual bool CommitActiveEdit() = 0;
   // The active document: an appraisal, or the text of a text document; null for neither.
   virtual TKXReview* ActiveReview() = 0;
   virtual TReportText ActiveTextDocument() = 0;

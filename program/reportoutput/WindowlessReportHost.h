@@ -12,7 +12,7 @@ class TWindowlessReportHost : public TReportOutputHost {
  public:
   explicit TWindowlessReportHost(TReportGenerator& generator) : generator_(generator) {}
 
-  void CommitActiveEdit() override {}
+  bool CommitActiveEdit() override { return true; }
   TKXReview* ActiveReview() override { return nullptr; }
   TReportText ActiveTextDocument() override { return {}; }
   TReportText GenerateReviewReport(TKXReview& review) override;

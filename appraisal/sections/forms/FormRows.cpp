@@ -8,6 +8,7 @@
 #include "framework/controls/edits/KXIntEdit.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/panels/KXNavigableArea.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -28,7 +29,7 @@ int FormRowHeight() { return DefaultControlHeight + kFormRowGap; }
 }  // namespace
 
 QWidget* TFormRows::Group(QWidget* parent, const char* name) {
-  group_ = new QWidget(parent);
+  group_ = new TKXNavigableArea(parent);
   group_->setObjectName(name);
   group_->resize(width_ + 2 * kFormRowLeft, 10);
   row_ = nullptr;
@@ -36,7 +37,7 @@ QWidget* TFormRows::Group(QWidget* parent, const char* name) {
 }
 
 QWidget* TFormRows::Row(const char* name, const char* caption) {
-  row_ = new QWidget(group_);
+  row_ = new TKXNavigableArea(group_);
   row_->setObjectName(name);
   row_->setGeometry(0, 0, group_->width(), FormRowHeight());
   last_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "IBankCommandHost.h"
 
-#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/send/BankOutputRun.h"
 #include "program/mainwindow/send/OutputCheck.h"
 #include "program/mainwindow/window/MainWindowAppStatus.h"
@@ -10,8 +9,6 @@
 #include "framework/editor/documents/KXTextDocument.h"
 #include "appraisal/review/model/Posudek.h"
 #include "program/startup/forms/ControlServices.h"
-#include "platform/rtl/system/MessageBox.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 
 #include <QAction>
@@ -45,10 +42,6 @@ void TBankCommands::SendReviewObsoleteClick() { HandToBank(TBankCommand::Unsigne
 
 void TBankCommands::HandToBank(TBankCommand command) {
   TKXReview* appraisal = ActiveAppraisal();
-  if (!appraisal) {
-    host_.TxrApplication()->MessageBoxA(kNoAppraisalForCommandText, "Upozornění"_cp, MB_ICONINFORMATION);
-    return;
-  }
-  CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
+  if (!appraisal || !CommitActiveEdit(host_.TxrApplication()->GetActiveWindow())) return;
   if (CheckBeforeOutput(*appraisal)) RunBankOutput(command, *appraisal, *host_.CommandWindow());
 }

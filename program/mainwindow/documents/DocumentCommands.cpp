@@ -4,7 +4,6 @@
 
 #include "program/AllBankReview.h"
 #include "program/mainwindow/autosave/AutoSave.h"
-#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/dialogs/CreateFileDialog.h"
 #include "program/mainwindow/files/DefaultFolders.h"
 #include "program/mainwindow/files/RecentFiles.h"
@@ -184,12 +183,9 @@ void TDocumentCommands::OpenAfterDialog(const TKXString& path, int filterIndex) 
 }
 
 void TDocumentCommands::Save() {
-  CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
+  if (!CommitActiveEdit(host_.TxrApplication()->GetActiveWindow())) return;
   TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
-  if (!document) {
-    ShowMessageBox(kNoDocumentToSaveText, "Upozornění"_cp, MB_ICONINFORMATION);
-    return;
-  }
+  if (!document) return;
   if (document->IsReadOnly()) {
     host_.TxrApplication()->MessageBoxA("Soubor je otevřen pouze pro čtení,\r\nproto jej nelze uložit pod stejným názvem.\r\n"
                             "Pro uložení zvolte nabídku \"Uložit jako\".\r\n"_cp,
@@ -257,10 +253,10 @@ bool TDocumentCommands::WriteDocument(TKXDocument* document, const TKXString& pa
 }
 
 void TDocumentCommands::SaveAs() {
-  CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
+  if (!CommitActiveEdit(host_.TxrApplication()->GetActiveWindow())) return;
   TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
   if (!document) {
-    ShowMessageBox(kNoDocumentToSaveText, "Upozornění"_cp, MB_ICONINFORMATION);
+    ShowMessageBox("Soubor nelze uložit protože není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
     return;
   }
   FileDialogRequest request = SaveDialogRequest(document);

@@ -63,7 +63,7 @@ TMainWindowReportOutput::TMainWindowReportOutput(IOutputCommandHost& host)
     : QObject(host.CommandWindow()), Generator(host.KXReporter1(), host.ReportNumberSymbols()), Output(*this),
       host_(host) {}
 
-void TMainWindowReportOutput::CommitActiveEdit() { ::CommitActiveEdit(host_.TxrApplication()->GetActiveWindow()); }
+bool TMainWindowReportOutput::CommitActiveEdit() { return ::CommitActiveEdit(host_.TxrApplication()->GetActiveWindow()); }
 
 TKXReview* TMainWindowReportOutput::ActiveReview() {
   return dynamic_cast<TKXReview*>(host_.TxrApplication()->GetActiveDocument());
@@ -123,7 +123,7 @@ TReportText TMainWindowReportOutput::TextDocumentToPrint() {
 }
 
 void TMainWindowReportOutput::Print() {
-  CommitActiveEdit();
+  if (!CommitActiveEdit()) return;
   TReportText report;
   if (TKXReview* review = ActiveReview()) {
     report = ReviewReportToPrint(*review);
@@ -182,7 +182,7 @@ void TMainWindowReportOutput::ShowReviewReport(std::unique_ptr<TKXTextDocument> 
 }
 
 TKXReview* TMainWindowReportOutput::ReviewToShow() {
-  CommitActiveEdit();
+  if (!CommitActiveEdit()) return nullptr;
   PrintCopyText = "1";
   TKXReview* review = ActiveReview();
   if (!review) {
@@ -210,7 +210,10 @@ void TMainWindowReportOutput::MObjectClick() {
   TKXMethod* method = valued ? valued->GetMethod() : nullptr;
   if (!method) return;
   ShowMessageWindow("Oceňuje se objekt ..."_cp);
-  ::CommitActiveEdit(objectWindow);
+  if (!::CommitActiveEdit(objectWindow)) {
+    HideMessageWindow();
+    return;
+  }
   const TKXConsistList findings = Generator.CheckObject(*method);
   if (findings.IsError()) {
     HideMessageWindow();

@@ -26,7 +26,7 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
  public:
   explicit TMainWindowReportOutput(IOutputCommandHost& host);
 
-  void CommitActiveEdit() override;
+  bool CommitActiveEdit() override;
   TKXReview* ActiveReview() override;
   TReportText ActiveTextDocument() override;
   TReportText GenerateReviewReport(TKXReview& review) override;

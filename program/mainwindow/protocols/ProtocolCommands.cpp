@@ -3,7 +3,6 @@
 #include "IProtocolCommandHost.h"
 
 #include "program/mainwindow/commands/DocumentKindSwitch.h"
-#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/commands/ValuoCleanup.h"
 #include "program/mainwindow/window/AppraisalWindowHookup.h"
 #include "program/mainwindow/window/MainWindowAppStatus.h"
@@ -63,10 +62,7 @@ void TProtocolCommands::ChangeOdhadVersionClick() {
 
 void TProtocolCommands::OdstranitzodhadudetailnzznamydatabzeValuo1Click() {
   auto* review = dynamic_cast<TKXReview*>(host_.TxrApplication()->GetActiveDocument());
-  if (!review) {
-    host_.TxrApplication()->MessageBoxA(kNoAppraisalForCommandText, "Upozornění"_cp, MB_ICONINFORMATION);
-    return;
-  }
+  if (!review) return;
   const int emptied = RemoveValuoDetails(*review);
   if (emptied > 0) review->SetWritten(false);
   host_.TxrApplication()->MessageBoxA(ValuoDetailsRemovedText(emptied), "Informace", MB_ICONINFORMATION);

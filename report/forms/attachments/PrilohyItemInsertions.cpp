@@ -160,7 +160,7 @@ void TFPrilohyItem::InsertPictures(const std::vector<AnsiString>& files, bool gr
 void TFPrilohyItem::Image12Click() {
   if (pdfBusy_ || !Attachment()) return;
   const QScopedValueRollback<bool> busy(pdfBusy_, true);
-  CommitActiveEdit(this);
+  if (!CommitActiveEdit(this)) return;
   TRecapFileRequest request;
   request.Filter = "Dokument ve formátu PDF|*.pdf"_cp;
   const AnsiString path = RunRecapFileDialog(request);

@@ -395,8 +395,7 @@ void TFBrowserInterface::ParcelySheetDataChanged(int row, const AnsiString& colu
 void TFBrowserInterface::IdentStornoButtonClick() { StopRequested = true; }
 
 void TFBrowserInterface::LoadLVButtonClick() {
-  if (Mode != ModeTitleDeed) return;
-  CommitActiveEdit(this);
+  if (Mode != ModeTitleDeed || !CommitActiveEdit(this)) return;
   StopRequested = false;
   TViewerDeedRequest request;
   request.areaCode = data_->GetDword("KU");
@@ -423,8 +422,7 @@ void TFBrowserInterface::LoadLVButtonClick() {
 }
 
 void TFBrowserInterface::LoadKMButtonClick() {
-  if (Busy) return;
-  CommitActiveEdit(this);
+  if (Busy || !CommitActiveEdit(this)) return;
   Busy = true;
   StopRequested = false;
   KMButtonLoad->setEnabled(false);

@@ -154,7 +154,7 @@ void TFWSDP::Fail(const AnsiString& text, const AnsiString& reason) {
 }
 
 void TFWSDP::OrderButtonClick() {
-  CommitActiveEdit(this);
+  if (!CommitActiveEdit(this)) return;
   if (!GetDataObject() || !InputComplete()) return;
   TFKatastr* module = FKatastr();
   if (!module) {

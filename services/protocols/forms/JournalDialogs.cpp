@@ -147,7 +147,9 @@ TFDenikDetail::TFDenikDetail(QWidget* owner) : TJournalDialog(owner) {
   top->move(0, 8);
   int y = 8 + StackRows(top);
 
-  auto* address = new TFAdresaFrame(content);
+  // The frames are the dialog's own, so that they take its entry; they only sit in the content
+  // that scrolls.
+  auto* address = new TFAdresaFrame(this);
   address->setParent(content);
   address->move(0, y);
   address->show();
@@ -160,7 +162,7 @@ TFDenikDetail::TFDenikDetail(QWidget* owner) : TJournalDialog(owner) {
   clientHeading->SetText("Objednatel:");
   clientHeading->setGeometry(6, y, 300, DefaultControlHeight);
   y += DefaultControlHeight + 2;
-  auto* client = new TFObjednatelFrame(content);
+  auto* client = new TFObjednatelFrame(this);
   client->setParent(content);
   client->move(0, y);
   client->show();

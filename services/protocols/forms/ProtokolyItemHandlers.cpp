@@ -296,7 +296,7 @@ void TFProtokolyItem::ApplyEnergyCategory() {
 }
 
 void TFProtokolyItem::KXButton1Click() {
-  CommitActiveEdit(this);
+  if (!CommitActiveEdit(this)) return;
   OpenProtocolDocument(Protocol(), *review_);
 }
 
@@ -307,7 +307,7 @@ void TFProtokolyItem::KXButton3Click() {
 }
 
 void TFProtokolyItem::KXButton4Click() {
-  CommitActiveEdit(this);
+  if (!CommitActiveEdit(this)) return;
   SendProtocol(*review_, Protocol(), this);
 }
 

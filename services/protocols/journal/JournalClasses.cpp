@@ -81,6 +81,7 @@ DataItem denikOdhadItems[] = {
     Saved("Nemovitost", dtDataObject, &DC_ADRESA),
     Saved("Metodika", dtDword),
     Saved("Datum provedení"_cp, dtString),
+    Saved("Datum zadání"_cp, dtString),
     EndOfTable(),
 };
 

@@ -98,6 +98,9 @@ bool SameClientDetails(TKXDataObject& known, TKXDataObject& person) {
   return true;
 }
 
+// Among the answers: the entry's dialog of a new appraisal ended with Zrušit.
+const AnsiString kEntryDialogCancelled = "Položka znaleckého deníku: Zrušit"_cp;
+
 // Whether an action of the options goes ahead: 0 never, 2 at once, 1 after a yes.
 bool ActionGoesAhead(std::uint8_t action, const AnsiString& question, JournalAnswers* answers) {
   if (action == 2) return true;
@@ -350,11 +353,15 @@ void TZnaleckyDenik::UpdateFromReport(TKXDataObject* report, TKXDataObject* opti
       UpdateEntry(i, report);
     return;
   }
+  if (answers && answers->count(kEntryDialogCancelled)) return;
   if (!ActionGoesAhead(options->GetByte("Akce_novy_odhad"), "Přidat odhad do znaleckého deníku?"_cp, answers)) return;
   auto entry = std::make_unique<TKXDataClassObject>(&DC_DENIK);
   entry->Assign(report);
   const JournalEntryDialog& dialog = InstalledJournalEntryDialog();
-  if (options->GetBool("Denik_detail_automaticky") && dialog && !dialog(*entry)) return;
+  if (options->GetBool("Denik_detail_automaticky") && dialog && !dialog(*entry)) {
+    if (answers) (*answers)[kEntryDialogCancelled] = false;
+    return;
+  }
   AddEntry(entry.release());
 }
 
@@ -396,6 +403,7 @@ std::unique_ptr<TKXDataObject> JournalRecordOf(TKXDataObject& root) {
   record->SetString("Číslo odhadu"_cp, root.GetString("Titulni strana.Cislo odhadu"));
   record->SetDword("Metodika", root.GetDword("Titulni strana.Metodika"));
   record->SetString("Datum provedení"_cp, root.GetString("Titulni strana.Datum vyhotoveni"));
+  record->SetString("Datum zadání"_cp, root.GetString("Titulni strana.Datum objednavky"));
   for (const char* item : {"Objednatel", "Nemovitost"}) {
     TKXDataObject* source = root.GetDataObject((AnsiString("Titulni strana.") + item).c_str());
     if (source) record->GetDataObject(item)->Assign(source);

@@ -13,7 +13,8 @@ struct JournalFileKind;
 
 // The answers the user gave to the journal's questions about one appraisal, by question. The
 // program keeps them while the appraisal is open: a question answered once is not asked again
-// at the appraisal's next save, and No to adding it to the journal stays No.
+// at the appraisal's next save, and No to adding it to the journal stays No, as does Zrušit in
+// the entry's dialog.
 using JournalAnswers = std::map<AnsiString, bool>;
 
 // The expert's journal and its client database, kept in "denik.dat" and "objednatele.dat" of
@@ -90,6 +91,7 @@ using JournalEntryDialog = std::function<bool(TKXDataObject& entry)>;
 void InstallJournalEntryDialog(JournalEntryDialog dialog);
 
 // What the journal takes from a saved appraisal's root record: "Číslo odhadu", "Objednatel",
-// "Nemovitost", "Metodika" and "Datum provedení" of its title page; without an address of the
-// property there, the identification's address of the appraised building.
+// "Nemovitost", "Metodika", "Datum provedení" (its date of making) and "Datum zadání" (its order
+// date) of its title page; without an address of the property there, the identification's
+// address of the appraised building.
 std::unique_ptr<TKXDataObject> JournalRecordOf(TKXDataObject& root);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 class GridTest : public testing::Test, public GridFixture {
@@ -219,6 +221,19 @@ TEST_F(GridTest, ACommandStoresTheCellBeingTypedAndLeavesTheEditorOnIt) {
   ASSERT_NE(dynamic_cast<TKXIntEdit*>(grid->Editor()), nullptr);
   EXPECT_EQ(static_cast<TKXIntEdit*>(grid->Editor())->GetText(), "500");
   EXPECT_TRUE(changed.empty());
+}
+
+// A cell whose store fails on the way (a handler of the change throwing) does not hold up the
+// command, as a failing store of any other control does not.
+TEST_F(GridTest, ACellWhoseStoreFailsLetsTheCommandGoOn) {
+  MakeGrid();
+  grid->OnDataChanged = [](TKXGrid*, int, int) { throw std::runtime_error("handler failed"); };
+  ClickCell(gcCount, 0);
+  KeyInEditor(Qt::Key_Down);
+  TypeIntoEditor("7");
+  bool accepted = false;
+  EXPECT_NO_THROW(accepted = CommitActiveEdit(form));
+  EXPECT_TRUE(accepted);
 }
 
 TEST_F(GridTest, CheckBoxesRadioButtonsAndButtonsAreWorkedByTheClickThatEntersThem) {

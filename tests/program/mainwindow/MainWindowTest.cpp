@@ -21,6 +21,7 @@
 #include "framework/controls/menus/KXMenuStyle.h"
 #include "framework/controls/menus/KXToolBar.h"
 #include "core/data/KXDataObject.h"
+#include "framework/controls/edits/KXIntEdit.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/editor/KXRichTextInternal.h"
 #include "framework/editor/dialogs/MTableDlg.h"
@@ -428,15 +429,46 @@ TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {
   EXPECT_EQ(Status().MRUItems().front(), TKXString(path.c_str()));
 }
 
-// With no window open "Uložit" (menu and tool bar) says that there is nothing to save, as
-// "Uložit jako ..." does.
-TEST_F(MainWindowTest, SavingWithoutADocumentSaysThereIsNone) {
+// With no window open "Uložit" (menu and tool bar) does nothing and says nothing; "Uložit jako
+// ..." says that there is nothing to save.
+TEST_F(MainWindowTest, SavingWithoutADocument) {
   ASSERT_EQ(Status().GetActiveDocument(), nullptr);
   for (QAction* command : {window->MSave, window->BSave, window->MSaveAs}) command->trigger();
-  ASSERT_EQ(messages.Shown().size(), 3u);
-  for (const MessageBoxRequest& shown : messages.Shown())
-    EXPECT_EQ(shown.text, "Soubor nelze uložit protože není aktivní žádný dokument."_cp);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Soubor nelze uložit protože není aktivní žádný dokument."_cp);
   EXPECT_TRUE(requests.empty()) << "no save dialog";
+}
+
+// F2 while a number box limited to 100 holds a typed 500: the box says why it refuses the
+// value, keeps it and the focus, and nothing is saved; once corrected, F2 saves.
+TEST_F(MainWindowTest, SavingStopsAtAValueTheBoxBeingTypedRefuses) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  const std::string path = dir.File("odhady/test.dat");
+  TTestDocument* document = AddTestDocument(path);
+  auto* count = new TKXIntEdit(document->window);
+  count->IntType = itInt32;
+  count->MaxValue = 100;
+  count->setGeometry(10, 10, 120, 22);
+  count->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Status().GetActiveWindow(), document->window);
+  count->setFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClicks(count->Window(), "500");
+  window->MSave->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_NE(messages.Shown()[0].text.find("100"), std::string::npos) << messages.Shown()[0].text;
+  EXPECT_FALSE(std::filesystem::exists(path)) << "nothing saved";
+  EXPECT_EQ(AnsiString(count->GetText()), "500");
+  EXPECT_TRUE(QApplication::focusWidget() == count || count->isAncestorOf(QApplication::focusWidget()));
+
+  QTest::keyClick(count->Window(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(count->Window(), "50");
+  window->MSave->trigger();
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST_F(MainWindowTest, ABackupCopyIsOpenedReadOnlyAndSavedOnlyUnderAnotherName) {

@@ -1,6 +1,5 @@
 #include "WindowCommandsFixture.h"
 
-#include "program/mainwindow/commands/NoActiveDocument.h"
 
 #include "services/banks/forms/BHExportIndex.h"
 #include "program/AllBankReview.h"
@@ -212,17 +211,15 @@ TEST_F(ProtocolCommandsTest, TheInternalPageOfTheBrandhofMethodologiesFollowsThe
   EXPECT_TRUE(page->shown);
 }
 
-// The hidden kind switches stay silent; the Valuo clean-up of the tools menu says that there is
-// no appraisal to clean.
-TEST_F(ProtocolCommandsTest, WithoutAnAppraisalTheKindCommandsDoNothingAndTheValuoCleanUpSaysSo) {
+// Without an appraisal the kind switches, the protocol's sending and the Valuo clean-up of the
+// tools menu do nothing and say nothing.
+TEST_F(ProtocolCommandsTest, WithoutAnAppraisalTheKindCommandsAndTheValuoCleanUpDoNothing) {
   window->Protocols().Zmnitodhadnaprotokol1Click();
   window->Protocols().ChangeOdhadVersionClick();
   window->SendProtokol->setVisible(true);
   window->SendProtokol->trigger();
+  window->OdstranitzodhadudetailnzznamydatabzeValuo1->trigger();
   EXPECT_TRUE(messages.Shown().empty());
-  window->Protocols().OdstranitzodhadudetailnzznamydatabzeValuo1Click();
-  ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(messages.Shown()[0].text, kNoAppraisalForCommandText);
 }
 
 TEST_F(ProtocolCommandsTest, TheValuoCleanUpEmptiesTheDetailsOfTheComparablesOnly) {

@@ -1,5 +1,4 @@
 #include "program/AllBankReview.h"
-#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/send/BankOutputs.h"
 #include "program/mainwindow/window/MMainWindow.h"
 #include "program/mainwindow/window/MainWindowAppStatus.h"
@@ -249,19 +248,17 @@ TEST_F(SendToBankTest, TheReportWindowOfAnAppraisalSendsThatAppraisalWhileItIsOp
   ASSERT_EQ(Routines(), Names{"SendCsobAppraisal"});
   EXPECT_EQ(calls[0].appraisal, appraisal);
 
-  // Once the appraisal is closed its report is a plain text: nothing to send, and the user is
-  // told so.
+  // Once the appraisal is closed its report is a plain text: nothing to send.
   calls.clear();
   Status().DeleteDocWnd(appraisalWindow);
   window->SendReview->trigger();
   EXPECT_TRUE(calls.empty());
-  ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(messages.Shown()[0].text, kNoAppraisalForCommandText);
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
-// Before any appraisal is open, or in front of a text document, the commands send nothing and
-// say why instead of doing nothing the user can see.
-TEST_F(SendToBankTest, WithoutAnAppraisalTheCommandsSayThatThereIsNone) {
+// Before any appraisal is open, or in front of a text document, the commands do nothing and
+// say nothing.
+TEST_F(SendToBankTest, WithoutAnAppraisalTheCommandsDoNothing) {
   const auto trigger = [this] {
     for (QAction* command : {window->SendReview, window->VstupdoXML1, window->SendReviewObsolete}) command->trigger();
   };
@@ -269,11 +266,7 @@ TEST_F(SendToBankTest, WithoutAnAppraisalTheCommandsSayThatThereIsNone) {
   Open(new TKXTextDocument);
   trigger();
   EXPECT_TRUE(calls.empty());
-  ASSERT_EQ(messages.Shown().size(), 6u);
-  for (const MessageBoxRequest& shown : messages.Shown()) {
-    EXPECT_EQ(shown.text, kNoAppraisalForCommandText);
-    EXPECT_EQ(shown.caption, "Upozornění"_cp);
-  }
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
 }  // namespace

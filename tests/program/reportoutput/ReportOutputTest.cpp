@@ -51,7 +51,10 @@ std::string ReportRtf() {
 class FakeHost : public TReportOutputHost {
  public:
   explicit FakeHost(TKXReview* active) : active_(active) {}
-  void CommitActiveEdit() override { ++commits; }
+  bool CommitActiveEdit() override {
+    ++commits;
+    return true;
+  }
   TKXReview* ActiveReview() override { return active_; }
   TReportText ActiveTextDocument() override { return {activeText, nullptr}; }
   TReportText GenerateReviewReport(TKXReview& review) override {

@@ -472,16 +472,14 @@ void TFPorovTrhItem::RebindTo(TKXDataObject* comparable) {
 void TFPorovTrhItem::NextButtonClick() {
   const int position = ShownPosition();
   TKXDataObject* next = ComparableAt(comparables_, position + 1);
-  if (position < 0 || !next) return;
-  CommitActiveEdit(this);
+  if (position < 0 || !next || !CommitActiveEdit(this)) return;
   RebindTo(next);
 }
 
 void TFPorovTrhItem::PrevButtonClick() {
   const int position = ShownPosition();
   TKXDataObject* previous = ComparableAt(comparables_, position - 1);
-  if (!previous) return;
-  CommitActiveEdit(this);
+  if (!previous || !CommitActiveEdit(this)) return;
   RebindTo(previous);
 }
 
@@ -590,8 +588,7 @@ void TFPorovTrhItem::KXButton2Click() {
 void TFPorovTrhItem::KXButton3Click() {
   TKXDataObject* comparable = Comparable();
   TKXReview* review = Review();
-  if (!comparable || !review || !ItemServices().showCard) return;
-  CommitActiveEdit(this);
+  if (!comparable || !review || !ItemServices().showCard || !CommitActiveEdit(this)) return;
   const bool valuo = comparable->GetBool("IsValuo");
   TKXDataObject* record = valuo ? comparable->GetDataObject("DataValuo") : comparable;
   if (record) ItemServices().showCard(valuo ? "ValuoDetail" : "DPNDetail", *record, *review);
@@ -602,8 +599,7 @@ void TFPorovTrhItem::DetailButtonClick() {
   if (!services) return;
   TKXDataObject* comparable = Comparable();
   TKXReview* review = Review();
-  if (!comparable || !review) return;
-  CommitActiveEdit(this);
+  if (!comparable || !review || !CommitActiveEdit(this)) return;
   TKXDataClassObject card(&DC_DPN_ITEM);
   FillComparableCard(card, *comparable, ComparableAppraisalOf(*review, false));
   // What the user cancelled in the card stays out of the comparable.

@@ -106,7 +106,7 @@ void TFEditorItem::Setup(int mode, std::uint8_t category) {
 }
 
 void TFEditorItem::OKButtonClick() {
-  CommitActiveEdit(this);
+  if (!CommitActiveEdit(this)) return;
   // The controls let go of the item before the editor takes it.
   SetDataObjects(nullptr, nullptr);
   TKXDataObject* data = data_.release();

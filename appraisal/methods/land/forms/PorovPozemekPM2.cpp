@@ -325,8 +325,7 @@ void TFPorovPozemekPM2::FormClose() {
 
 void TFPorovPozemekPM2::MoveTo(int position) {
   TKXDataObject* comparable = LandListRecord(list_, position);
-  if (!comparable) return;
-  CommitActiveEdit(this);
+  if (!comparable || !CommitActiveEdit(this)) return;
   SetDataObjects(comparable, nullptr);
   ReadDerived();
   const bool notFirst = position > 0;
@@ -358,8 +357,7 @@ void TFPorovPozemekPM2::PrevNemClick() {
 }
 
 void TFPorovPozemekPM2::PrevzitKoefClick() {
-  if (!justification_ || !Comparable()) return;
-  CommitActiveEdit(this);
+  if (!justification_ || !Comparable() || !CommitActiveEdit(this)) return;
   justification_->InsertTextAtCP(ComparableParcelReasoning(*Comparable(), FormatSettings.DecimalSeparator));
   justification_->ChangeData(false);
 }
@@ -367,8 +365,7 @@ void TFPorovPozemekPM2::PrevzitKoefClick() {
 void TFPorovPozemekPM2::AddToDPNClick() {
   TComparableServices* services = ComparableServicesWith(ComparableService::DatabaseCard);
   TKXReview* review = frame_ ? frame_->Review() : FindDocumentContext(this);
-  if (!services || !review || !Comparable()) return;
-  CommitActiveEdit(this);
+  if (!services || !review || !Comparable() || !CommitActiveEdit(this)) return;
   TKXDataClassObject card(&DC_DPN_ITEM);
   FillComparableParcelCard(card, *Comparable(), ComparableAppraisalOf(*review, false), Today());
   services->EditCard(card, 0);

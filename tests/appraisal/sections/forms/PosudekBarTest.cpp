@@ -148,6 +148,8 @@ TEST_F(PosudekBarTest, AClickWhileASectionIsBuiltIsIgnored) {
 
 TEST_F(PosudekBarTest, AnEditThatRefusesItsValueKeepsTheSection) {
   QPointer<TTestSectionFrame> title = factoryLog.lastFrame;
+  // Being typed into, with a value it refuses.
+  title->edit->SetEdited();
   title->edit->accepts = false;
   title->edit->setFocus();
   ASSERT_EQ(window->focusWidget(), title->edit);

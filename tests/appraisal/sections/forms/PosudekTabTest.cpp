@@ -61,6 +61,8 @@ TEST_F(PosudekTabTest, ChoosingATabBuildsItsSectionAndTellsItTheContext) {
 
 TEST_F(PosudekTabTest, ARefusedEditKeepsTheSectionAndItsTab) {
   QPointer<TTestSectionFrame> title = factoryLog.lastFrame;
+  // Being typed into, with a value it refuses.
+  title->edit->SetEdited();
   title->edit->accepts = false;
   title->edit->setFocus();
   Choose(6);

@@ -248,6 +248,36 @@ TEST_F(TitulniStranaFrameTest, ARefusedNumberKeepsTheOldOne) {
   EXPECT_EQ(TitleString("Cislo odhadu"), "999");
 }
 
+// Tab in a one-line box of the title page stores what was typed and moves on, to the box
+// beside it or the next row's first control: the entry does not stay pending until some other
+// control is clicked.
+TEST_F(TitulniStranaFrameTest, TabStoresTheEntryAndMovesOn) {
+  Open(11);
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const struct {
+    const char* box;
+    const char* item;
+  } cases[] = {{"KXStringEdit1", "Cislo odhadu"},
+               {"KXStringEditZaPritomnosti", "Za pritomnosti"},
+               {"KXStringEditNazev", "Nemovitost.Nazev"},
+               {"KXStringEditObjCP", "Objednatel.CP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    auto* box = Find<TKXStringEdit>(c.box);
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(box->Window(), "12");
+    QTest::keyClick(box->Window(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(TitleString(c.item), "12");
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_FALSE(focused == box || box->isAncestorOf(focused)) << "the focus moved on";
+  }
+}
+
 TEST_F(TitulniStranaFrameTest, ATownOfTwoMunicipalitiesAsksWhichOne) {
   Open(11);
   services.municipalityAnswer = 10000 + 538000;

@@ -65,9 +65,13 @@ TEST(ControlServicesTest, ValuationYearOfAControlWithoutAppraisalIsThisYear) {
 class CommitControl : public TKXWinControl {
  public:
   enum Answer { accept, refuse, fail };
-  explicit CommitControl(QWidget* parent) : TKXWinControl(parent) { setFocusPolicy(Qt::StrongFocus); }
+  // Being typed into: what it holds is the user's.
+  explicit CommitControl(QWidget* parent) : TKXWinControl(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    SetEdited();
+  }
   bool SetData(const void* value, eSetOperation operation) override {
-    stored = value == nullptr && operation == setQuiet;
+    stored = value == nullptr && operation == setStore;
     if (answer == fail) throw std::runtime_error("store failed");
     return answer == accept;
   }

@@ -1,5 +1,6 @@
 #include "services/protocols/forms/ZnaleckyDenikForm.h"
 
+#include "framework/controls/KXDataObjectLookup.h"
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/lists/KXListItem.h"
@@ -30,6 +31,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <string>
@@ -45,6 +47,7 @@ class ZnaleckyDenikFormTest : public testing::Test {
     InstallJournalWindows([this] { return AnsiString(dir.Path() + "/"); }, [this] { ++optionsSaved; });
     previousRunner = SetJournalDialogRunner([this](TKXForm& dialog) {
       shownDialogs.push_back(dialog.windowTitle().toStdString());
+      if (inspect) inspect(dialog);
       dialog.grab().save(QString::fromStdString("/tmp/znalecky-denik-dialog-" + std::to_string(shownDialogs.size()) + ".png"));
       if (!fill) return int(kJournalDialogCancel);
       fill(*dialog.GetDataObject());
@@ -83,6 +86,7 @@ class ZnaleckyDenikFormTest : public testing::Test {
   MessageSink messages;
   QPointer<TFZnaleckyDenik> window;
   std::function<void(TKXDataObject&)> fill;
+  std::function<void(TKXForm&)> inspect;
   std::vector<std::string> shownDialogs;
   TJournalDialogRunner previousRunner;
   int optionsSaved = 0;
@@ -210,7 +214,8 @@ TEST_F(ZnaleckyDenikFormTest, TheJournalOpensOnceAndWhatWasAddedIsThereAfterReop
   EXPECT_EQ(Cell(reopened.KXListView3, 0, 1), "7/2026");
 }
 
-TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOpenWindow) {
+// The root record of an appraisal as the journal reads it: its title page only.
+std::unique_ptr<TKXDataObject> JournalRoot() {
   static TKXDataClass DC_TEST_JOURNAL_ROOT;
   static DataItem rootItems[] = {kxrows::Saved("Titulni strana", dtDataObject, &DC_TITULNI_STRANA),
                                  kxrows::EndOfTable()};
@@ -219,11 +224,24 @@ TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOp
     DC_TEST_JOURNAL_ROOT.Declare("DC TEST JOURNAL ROOT", 0, rootItems, 0,
                                  [](TKXDataObject* record) { record->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex); },
                                  nullptr, true);
-  TKXDataClassObject root(&DC_TEST_JOURNAL_ROOT);
-  root.SetString("Titulni strana.Cislo odhadu", "5/2026");
-  root.SetDword("Titulni strana.Metodika", 11);
+  auto root = std::make_unique<TKXDataClassObject>(&DC_TEST_JOURNAL_ROOT);
+  root->SetString("Titulni strana.Cislo odhadu", "5/2026");
+  root->SetDword("Titulni strana.Metodika", 11);
   for (const auto& [item, value] : {std::pair{"Jmeno", "Jan"}, {"Prijmeni", "Novák"_cp}, {"Mesto", "Brno"}})
-    root.SetString((std::string("Titulni strana.Objednatel.") + item).c_str(), value);
+    root->SetString((std::string("Titulni strana.Objednatel.") + item).c_str(), value);
+  return root;
+}
+
+// The text of the dialog's box bound to the item.
+std::string BoxText(QWidget& dialog, const char* reference) {
+  for (TKXStringEdit* box : dialog.findChildren<TKXStringEdit*>())
+    if (box->Reference == reference) return std::string(AnsiString(box->GetText()).c_str());
+  return "(no box " + std::string(reference) + ")";
+}
+
+TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOpenWindow) {
+  const std::unique_ptr<TKXDataObject> saved = JournalRoot();
+  TKXDataObject& root = *saved;
   TKXDataObject& options = *OptionGroup(ogZnaleckyDenik);
   options.SetByte("Akce_novy_objednatel", 1);
   options.SetByte("Akce_novy_odhad", 1);
@@ -243,6 +261,49 @@ TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOp
   EXPECT_EQ(Cell(journal.KXListView3, 0, 1), "5/2026");
   journal.PageControl->setCurrentWidget(journal.ClientPage);
   EXPECT_EQ(Cell(journal.KXListView2, 0, 0), "Novák");
+}
+
+// The entry offered at a save shows what the title page names: the orderer, the property's
+// name and address, the order date and the appraisal's date. Its Zrušit holds for the rest of
+// the appraisal's window as a No does: the next save offers it no more.
+TEST_F(ZnaleckyDenikFormTest, TheEntryOfASavedAppraisalShowsItsTitlePageAndZrusitHolds) {
+  const std::unique_ptr<TKXDataObject> root = JournalRoot();
+  root->SetString("Titulni strana.Nemovitost.Nazev", "Rodinný dům"_cp);
+  root->SetString("Titulni strana.Nemovitost.Mesto", "Jihlava");
+  root->SetString("Titulni strana.Datum objednavky", "3.2.2026");
+  root->SetString("Titulni strana.Datum vyhotoveni", "9.2.2026");
+  TKXDataObject& options = *OptionGroup(ogZnaleckyDenik);
+  options.SetByte("Akce_novy_objednatel", 0);
+  options.SetByte("Akce_novy_odhad", 1);
+  messages.Answer(IDYES);
+  std::map<std::string, std::string> shown;
+  inspect = [&shown](TKXForm& dialog) {
+    for (const char* item : {"Jmeno", "Prijmeni", "Nemovitost.Nazev", "Nemovitost.Mesto", "Datum zadání"_cp,
+                             "Datum provedení"_cp, "Číslo odhadu"_cp})
+      shown[item] = BoxText(dialog, item);
+  };
+  JournalAnswers answers;
+  UpdateJournalFromSavedAppraisal(*root, answers);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shown["Jmeno"], "Jan");
+  EXPECT_EQ(shown["Prijmeni"], "Novák"_cp);
+  EXPECT_EQ(shown["Nemovitost.Nazev"], "Rodinný dům"_cp);
+  EXPECT_EQ(shown["Nemovitost.Mesto"], "Jihlava");
+  EXPECT_EQ(shown["Datum zadání"_cp], "3.2.2026");
+  EXPECT_EQ(shown["Datum provedení"_cp], "9.2.2026");
+  EXPECT_EQ(shown["Číslo odhadu"_cp], "5/2026");
+
+  UpdateJournalFromSavedAppraisal(*root, answers);
+  EXPECT_EQ(shownDialogs.size(), 1u) << "Zrušit holds for the next save";
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  TFZnaleckyDenik& journal = Open();
+  EXPECT_EQ(journal.KXListView3->Count(), 1) << "nothing added";
+
+  // Another appraisal window keeps answers of its own.
+  JournalAnswers otherWindow;
+  messages.Answer(IDYES);
+  UpdateJournalFromSavedAppraisal(*root, otherWindow);
+  EXPECT_EQ(shownDialogs.size(), 2u);
 }
 
 // Each journal dialog opens wholly on the screen's free area, centred across its owner; the
@@ -332,6 +393,32 @@ TEST_F(ZnaleckyDenikFormTest, AnEntryLeftEmptyIsNotAdded) {
   EXPECT_EQ(journal.KXListView3->Count(), 1) << "the list shows only its last line";
   AddEntry("3/2026", 11, "1.1.2026", "Novák"_cp);
   EXPECT_EQ(TFZnaleckyDenik::Store()->GetData()->GetList("Deník"_cp)->GetCount(), 1);
+}
+
+// Tab in a box of the entry dialog stores what was typed and moves on to the next box, the
+// next row's first box or the check boxes below, as leaving the box by a click would: an entry
+// does not stay pending until some other control is clicked.
+TEST_F(ZnaleckyDenikFormTest, TabStoresTheEntryOfEveryBoxAndMovesOn) {
+  TKXDataClassObject entry(&DC_DENIK);
+  SetNextFormData(&entry, nullptr);
+  TFDenikDetail dialog(nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  const QList<TKXStringEdit*> boxes = dialog.findChildren<TKXStringEdit*>();
+  ASSERT_GE(boxes.size(), 20);
+  for (TKXStringEdit* box : boxes) {
+    SCOPED_TRACE(std::string(box->Reference.c_str()));
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(box->Window(), "x1");
+    QTest::keyClick(box->Window(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(box->GetMStatus(), stEdited) << "the entry is not left pending";
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_FALSE(focused == box || box->isAncestorOf(focused)) << "the focus moved on";
+    EXPECT_EQ(std::string(AnsiString(GetOwnerDataObject(box)->GetString(box->Reference.c_str())).c_str()), "x1");
+  }
 }
 
 }  // namespace
