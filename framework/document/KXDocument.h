@@ -50,7 +50,8 @@ class TKXDocument : public TKXBasic {
   // Saves the document under the name, or under its file name when the name is empty (and
   // does nothing when both are empty). Raises EKXLowMemoryException when the body cannot be
   // serialised, EKXException when the file cannot be written or fails CheckCRC; the file
-  // and its ".bak" then hold what they held before.
+  // and its ".bak" then hold what they held before. A saved document drops an auto-save image
+  // made before, which would otherwise go over the newer file.
   void WriteToFile(const TKXString& name);
   // Loads the document from the file under the name (or its file name), creates its window
   // and registers both with the document shell. Failures are shown here. True when the
@@ -68,9 +69,11 @@ class TKXDocument : public TKXBasic {
   void WriteToAutoSaveStream(const TKXString& name);
   // Prepares an image in recovery form that the next flush writes to the path.
   void WriteToAutoSaveStreamWH(const TKXString& path);
-  // Writes the prepared image to its target and releases it; only the document's own file
-  // marks it written. Runs on the auto-save worker: it never throws and shows nothing; a
-  // failure leaves the previous file in place and its report in GetAutoSaveError.
+  // Writes the prepared image to its target and releases it. Only the document's own file
+  // marks it written, and only when nothing changed in the document since the image was made:
+  // window messages run between the images of several documents. Runs on the auto-save worker:
+  // it never throws and shows nothing; a failure leaves the previous file in place and its
+  // report in GetAutoSaveError.
   void FlushAutoSaveStream();
   // The report of the last failed flush; empty after a flush that succeeded.
   const TKXString& GetAutoSaveError() const { return autoSaveError_; }
@@ -128,6 +131,8 @@ class TKXDocument : public TKXBasic {
 
   TKXString autoSaveName_;
   std::unique_ptr<TMemoryStream> autoSaveStream_;
+  // The change count when the image was made.
+  std::uint64_t autoSaveChangeCount_ = 0;
   std::unique_ptr<TFileStream> fileStream_;
   bool readOnly_ = false;
   bool keepBackup_ = false;

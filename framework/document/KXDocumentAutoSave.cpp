@@ -34,6 +34,7 @@ TKXString DescribeCurrentFailure() {
 
 void TKXDocument::WriteToAutoSaveStream(const TKXString&) {
   autoSaveName_.Clear();
+  autoSaveChangeCount_ = changeCount_;
   autoSaveStream_ = std::make_unique<TMemoryStream>();
   Write(autoSaveStream_.get());
   autoSaveStream_->SetPosition(0);
@@ -41,6 +42,7 @@ void TKXDocument::WriteToAutoSaveStream(const TKXString&) {
 
 void TKXDocument::WriteToAutoSaveStreamWH(const TKXString& path) {
   autoSaveName_ = path;
+  autoSaveChangeCount_ = changeCount_;
   autoSaveStream_ = std::make_unique<TMemoryStream>();
   WriteRecoveryHeader(autoSaveStream_.get());
   Write(autoSaveStream_.get());
@@ -68,7 +70,8 @@ void TKXDocument::FlushAutoSaveStream() {
     if (!fileName_.IsEmpty()) {
       PrepareDocumentReplacement(fileName_, keepBackup_);
       ReplaceDocumentFile(fileName_, data, size);
-      written_ = true;
+      // A change stored after the image was made is not in the file.
+      if (changeCount_ == autoSaveChangeCount_) written_ = true;
     }
   } catch (...) {
     autoSaveError_ = DescribeCurrentFailure();

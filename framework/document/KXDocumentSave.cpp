@@ -23,6 +23,7 @@ void TKXDocument::WriteToFile(const TKXString& name) {
     throw;
   }
   written_ = true;
+  autoSaveStream_.reset();
   ReopenAfterWrite();
   if (!CheckCRC())
     throw EKXException(

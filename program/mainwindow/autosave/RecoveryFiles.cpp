@@ -63,6 +63,21 @@ TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& fol
   return failures;
 }
 
+void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder) {
+  if (!RecoveryDirIsOwn(folder)) return;
+  const std::vector<TKXDocument*> documents = RegisteredDocuments(shell);
+  const std::vector<TKXString> names = RecoveryNames(documents);
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    TKXDocument& document = *documents[i];
+    if (document.IsReadOnly() || (document.IsWritten() && !document.IsRestored())) continue;
+    try {
+      document.WriteToFileWH(folder + names[i]);
+    } catch (const std::exception&) {
+      // The session is ending: no box may hold up the others' copies.
+    }
+  }
+}
+
 void RemoveOtherRecoveryFiles(const TKXString& folder, const std::vector<TKXString>& kept) {
   std::set<QString> keep;
   for (const TKXString& name : kept) keep.insert(FoldedCase(name));

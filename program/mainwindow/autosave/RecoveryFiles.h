@@ -16,6 +16,12 @@ class TKXDocumentShell;
 // refused; empty when all were.
 TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder);
 
+// Writes the documents whose files lack what they hold (changed since their last save, or
+// restored and not saved by the user since) into the folder in recovery form, under the names
+// the auto-save gives them; the folder's other files stay. A copy that cannot be written is
+// passed over: its document stays unsaved, and its close asks about it.
+void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder);
+
 // Deletes the files of the folder whose names are not among the kept ones (compared without
 // regard to letter case). Failures are ignored: a file left behind is restored once more.
 void RemoveOtherRecoveryFiles(const TKXString& folder, const std::vector<TKXString>& kept);

@@ -1,7 +1,8 @@
 #include "TerminationRequest.h"
 
+#include "MMainWindow.h"
+
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -19,12 +20,13 @@ void OnTerminate(int) {
 
 }  // namespace
 
-TerminationRequest::TerminationRequest(QWidget* mainWindow) {
+TerminationRequest::TerminationRequest(TFMainWindow* mainWindow) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeUp) != 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(wakeUp[1], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, mainWindow, [mainWindow] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(wakeUp[1], &byte, 1);
+    mainWindow->Documents().KeepWorkForSessionEnd();
     mainWindow->close();
   });
   struct sigaction action {};

@@ -2,15 +2,17 @@
 
 #include <memory>
 
-class QWidget;
 class QSocketNotifier;
+class TFMainWindow;
 
 // A request to end the program from outside (SIGTERM, as the session manager sends it at
-// logout) closes the main window as its close box does, so that the documents are asked
-// about and the shut-down runs. Installed while it lives.
+// logout) first puts what was typed on the disk (the recovery copies, which the next start
+// restores should the session manager kill the program before the questions are answered),
+// then closes the main window as its close box does, so that the documents are asked about
+// and the shut-down runs. Installed while it lives.
 class TerminationRequest {
  public:
-  explicit TerminationRequest(QWidget* mainWindow);
+  explicit TerminationRequest(TFMainWindow* mainWindow);
   ~TerminationRequest();
   TerminationRequest(const TerminationRequest&) = delete;
   TerminationRequest& operator=(const TerminationRequest&) = delete;

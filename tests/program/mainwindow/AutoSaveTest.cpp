@@ -202,6 +202,50 @@ TEST_F(AutoSaveTest, ALowMemoryFailureEndsTheRunAndStopsFurtherRuns) {
   EXPECT_EQ(lowMemoryMessages.size(), 1u) << "no run after the failure";
 }
 
+// Window messages run between the documents: the user may store an entry into, or save, a
+// document whose image is already made. Its older image must neither hide the change nor go
+// over the newer save.
+TEST_F(AutoSaveTest, WhatTheUserDoesToADocumentAfterItsImageWasMadeIsNeitherLostNorOverwritten) {
+  struct Case {
+    const char* what;
+    bool saved;           // "Uložit" (F2) in the same window
+    bool changedAfter;    // an entry stored (Tab, a check box) after that
+    const char* file;     // what the file then holds
+    const char* backup;   // and its backup
+    bool written;
+  };
+  for (const Case& c : {Case{"an entry stored", false, true, "dum upraveno", "dum", false},
+                        Case{"a save", true, false, "dum zmena", "dum", true},
+                        Case{"a save and another entry", true, true, "dum zmena", "dum", false}}) {
+    SCOPED_TRACE(c.what);
+    TempDir files;
+    TTestDocument* first = Add("dum", files.File("dum.pos"));
+    first->SetKeepBackup(true);
+    Add("chata", files.File("chata.pos"));
+    int calls = 0;
+    // The first document's image is made; the second's turn comes.
+    onMessages = [&] {
+      if (++calls != 2) return;
+      first->body = "dum zmena";
+      if (c.saved) first->WriteToFile(TKXString());
+      if (c.changedAfter) first->SetWritten(false);
+    };
+    TAutoSave autoSave = MakeAutoSave();
+    autoSave.Run();
+    EXPECT_EQ(first->IsWritten(), c.written) << "a document with a change not in its file asks to be saved";
+    EXPECT_EQ(ReadFileBytes(files.File("dum.pos")), BodyBytes(c.file));
+    EXPECT_EQ(ReadFileBytes(files.File("dum.bak")), BodyBytes(c.backup));
+    EXPECT_EQ(ReadFileBytes(files.File("chata.pos")), BodyBytes("chata upraveno"));
+
+    // The next tick takes what the first one could not.
+    onMessages = nullptr;
+    autoSave.Run();
+    EXPECT_TRUE(first->IsWritten());
+    EXPECT_EQ(ReadFileBytes(files.File("dum.pos")), BodyBytes("dum zmena"));
+    while (status.DocumentCount() > 0) status.DeleteDocWnd(status.GetDocWindow(0));
+  }
+}
+
 TEST_F(AutoSaveTest, AWindowClosedDuringTheRunLeavesEachCopyUnderItsOwnDocumentsName) {
   OptionGroup(ogProgram)->SetBool("Auto save", false);
   Add("prvni", dir.File("prvni.pos"));
