@@ -93,15 +93,22 @@ class ReportPagesTest : public testing::Test {
   // page of a valuation approach.
   static void FillTitle(TKXReview& review) {
     TKXDataObject& root = review.GetRootData();
-    const std::uint16_t methodology = StartingMethodology();
-    root.SetDword("Titulni strana.Metodika", methodology);
-    const MethodologySendRow* send = MethodologySendInfo(std::int16_t(methodology));
-    ApplyMethodologyIdentificationMode(*root.GetDataObject("Listy vlastnictvi"), send && send->deedListsPerState);
+    root.SetDword("Titulni strana.Metodika", StartingMethodology());
+    UseIdentificationOf(review, StartingMethodology());
     root.SetString("Titulni strana.Cislo odhadu", "42/2026");
     root.SetWord("Titulni strana.Typ nemovitosti", 11);
     root.SetDword("Titulni strana.Typ stavby", 1);
     for (const char* section : {"SG_OBJEKTY", "SG_POZEMKY", "SG_POROVNANI", "SG_VYNOSY"})
       reviewtest::AddObject(review, review.GetMethodology()->FindSection(section), false, "");
+  }
+
+  // The identification the methodology gives a new appraisal, as choosing it on the title page
+  // does: the functional unit's, or the identification by deeds with its first deed, still
+  // without number in the placeholder place.
+  static void UseIdentificationOf(TKXReview& review, std::uint32_t methodology) {
+    const MethodologySendRow* send = MethodologySendInfo(std::int16_t(methodology));
+    ApplyMethodologyIdentificationMode(*review.GetRootData().GetDataObject("Listy vlastnictvi"),
+                                       send && send->deedListsPerState);
   }
 
   // A family house owned by spouses, on two parcels, valued by the cost, land, comparison and
@@ -274,6 +281,12 @@ class ReportPagesTest : public testing::Test {
     QString pagesText;
   };
 
+  // The report of a new appraisal switched to the methodology.
+  Printed PrintNew(TKXReview& review, const PagesMethodology& methodology) {
+    UseIdentificationOf(review, methodology.code);
+    return Print(review, methodology);
+  }
+
   // The report of the appraisal under the methodology, laid out into its pages.
   Printed Print(TKXReview& review, const PagesMethodology& methodology) {
     review.GetRootData().SetDword("Titulni strana.Metodika", methodology.code);
@@ -346,7 +359,7 @@ TEST_F(ReportPagesTest, NoBlankPageNoEmptyHeadingOrLeadIn) {
   for (const PagesMethodology& m : RegisteredMethodologies()) {
     for (TKXReview* review : {&filled, &empty}) {
       SCOPED_TRACE(m.name + (review == &filled ? ", filled" : ", nearly empty"));
-      const Printed printed = Print(*review, m);
+      const Printed printed = review == &empty ? PrintNew(empty, m) : Print(filled, m);
       ASSERT_GT(printed.pageCount, 0);
       EXPECT_TRUE(printed.blankPages.empty())
           << "blank pages " << Listed(printed.blankPages) << "\n" << printed.pagesText.toStdString();
@@ -369,7 +382,7 @@ TEST_F(ReportPagesTest, NoPlaceholderPlaceAndNoPartLeftEmpty) {
   for (const PagesMethodology& m : RegisteredMethodologies()) {
     for (TKXReview* review : {&filled, &empty}) {
       SCOPED_TRACE(m.name + (review == &filled ? ", filled" : ", nearly empty"));
-      const Printed printed = Print(*review, m);
+      const Printed printed = review == &empty ? PrintNew(empty, m) : Print(filled, m);
       ASSERT_FALSE(printed.pagesText.trimmed().isEmpty());
       QStringList unchosen = placeholders;
       unchosen << (review == &filled ? QStringLiteral("Veveří") : QStringLiteral("Praha"));
@@ -393,7 +406,7 @@ TEST_F(ReportPagesTest, NothingPrintsAsFoundThatWasNeverEntered) {
   deeds.SetString("Demograficky vyvoj txt", "stagnace");
   for (const PagesMethodology& m : RegisteredMethodologies()) {
     SCOPED_TRACE(m.name);
-    const QString pages = Print(empty, m).pagesText;
+    const QString pages = PrintNew(empty, m).pagesText;
     ASSERT_FALSE(pages.trimmed().isEmpty());
     for (const char* claim : {"nebyla zjištěna", "je řádně zapsána", "není situována", "Demografický vývoj",
                               "Počet obyvatel", "je zajištěn", "Průkaz nebyl zajištěn"})
