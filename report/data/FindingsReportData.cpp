@@ -164,9 +164,11 @@ void FillFindingsStates(TKXDataObject& findings, const AppraisalCodes& codes, bo
 }
 
 void FillFindingsEnergy(TKXDataObject& findings, const AppraisalCodes& codes, TKXDataObject& result) {
-  const std::int8_t label = std::int8_t(findings.GetDword("Energeticky prukaz") & 0xFF);
+  const std::uint32_t answer = findings.GetDword("Energeticky prukaz");
+  const std::int8_t label = std::int8_t(answer & 0xFF);
   if (label < 1 || label > 7) {
-    result.SetBool("IsNon Energeticky prukaz", true);
+    // Left "Neuvedeno", the certificate was never assessed: no certificate is no fact then.
+    result.SetBool("IsNon Energeticky prukaz", answer != kEmptyDword);
     for (const char* flag : {"IsESG_HS", "IsESG_HB", "IsESG_RB"}) result.SetBool(flag, false);
     return;
   }

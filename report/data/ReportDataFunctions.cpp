@@ -8,8 +8,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
-#include "appraisal/identification/deeds/TitleDeedsInUse.h"
-#include "appraisal/identification/records/TitleDeedDefaults.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "report/engine/stack/DataStack.h"
 #include "report/data/CadastralReportData.h"
 #include "report/data/CostSectionLabels.h"
@@ -280,17 +279,12 @@ TKXDataObject* RekapitulacePudaItem(TDataStack& stack) {
   return stack.AdoptRunRecord(std::move(record));
 }
 
-// The cadastral area the property lies in: that of the first title deed in use that names one,
-// else the identification's; 0 while none is chosen, as for an identification still in the area
-// a new one starts in.
+// The cadastral area the property lies in, as the appraiser chose it or a deed brought it; 0
+// while none is, as for a new appraisal whose deed still stands in the placeholder area.
 std::uint32_t PropertyCadastralArea(TKXDataObject& root) {
   TKXDataObject* identification =
       root.TestData("Listy vlastnictvi") == dtDataObject ? root.GetDataObject("Listy vlastnictvi") : nullptr;
-  if (!identification) return 0;
-  for (TKXDataObject* deed : titledeed::CurrentDeedsInUse(*identification))
-    if (const std::uint32_t area = deed->GetDword("KU code"); area != 0 && area != kEmptyDword) return area;
-  const std::uint32_t area = identification->GetDword("KU code");
-  return area == kEmptyDword || area == titledeed::kPlaceholderCadastralArea ? 0 : area;
+  return identification ? titledeed::PropertyCadastralAreaCode(*identification) : 0;
 }
 
 // The municipality of the property's cadastral area as the appraisal's lexicon has it; nothing

@@ -5,6 +5,7 @@
 #include "core/text/KXString.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/identification/records/TitleDeedCodeLists.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
@@ -119,7 +120,9 @@ const char* MissingOwnerNumber(TKXDataObject& owner) {
 void ComposeOwnerTexts(TKXDataObject& owner) {
   const std::uint32_t kind = owner.GetDword("TypVlastnictviCode");
   if (kind == kSpouses) {
-    owner.SetString("Nazev", owner.GetString("NazevSJM"));
+    // Spouses typed by hand without a joint name are named as the cadastre's extract would name
+    // them; "NazevSJM" keeps what the appraiser typed.
+    owner.SetString("Nazev", SpousesJointName(owner).c_str());
     owner.SetString("Adresa", "");
     owner.SetString("Adresa 1", FormatAddressLine(owner.GetDataObject("Vlastnik")).c_str());
     owner.SetString("Adresa 2", FormatAddressLine(owner.GetDataObject("Vlastnik 2")).c_str());

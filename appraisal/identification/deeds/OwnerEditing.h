@@ -32,7 +32,8 @@ void OwnerNameWhileTyping(TKXDataObject& owner);
 // The number the methodology requires and the owner lacks, as its message, or null.
 const char* MissingOwnerNumber(TKXDataObject& owner);
 
-// The texts composed on OK: "Nazev", "Adresa", and for spouses "Adresa 1" and "Adresa 2".
+// The texts composed on OK: "Nazev", "Adresa", and for spouses "Adresa 1" and "Adresa 2"; the
+// spouses' "Nazev" is their joint name, composed from their names when none was typed.
 void ComposeOwnerTexts(TKXDataObject& owner);
 
 // Why the dialog may not close ("Hodnota vlastnického podílu musí být nejvýše 1/1"), or null.

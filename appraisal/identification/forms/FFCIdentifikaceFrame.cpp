@@ -20,6 +20,7 @@
 #include "appraisal/identification/deeds/DeedList.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/IdentificationLayout.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/forms/FFCFunkcniCelky.h"
 #include "appraisal/identification/forms/FFCOneList.h"
@@ -39,6 +40,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QShowEvent>
 #include <QFileDialog>
 
 #include <algorithm>
@@ -373,6 +375,7 @@ void TFFCIdentifikaceFrame::UpdateFromData(std::uint16_t, std::uint8_t buildingT
     KXCheckBox2->ChangeData(true);
   }
   SetValidated(record->GetBool("IsValidated"));
+  ShowLocation();
   FFCFunkcniCelky1->Relayout();
   Relayout();
 }
@@ -410,10 +413,22 @@ void TFFCIdentifikaceFrame::TakeLocationFromFirstLv() {
   TKXDataObject* first = lvs && lvs->GetCount() > 0 ? titledeed::RecordAt(lvs, 0) : nullptr;
   if (!record || !first) return;
   CopyLvLocation(*record, *first, 0);
-  for (TKXWinControl* control : std::initializer_list<TKXWinControl*>{
-           KXStringEdit1, KXStringEdit3, KXStringEdit4, KXStringEdit6, KXStringEdit8, KXStringEdit9, KXStringEdit10,
-           KXIntEdit1, KXIntEdit2, KXIntEdit3})
-    control->GetData();
+  ShowLocation();
+}
+
+void TFFCIdentifikaceFrame::showEvent(QShowEvent* event) {
+  TKXRiiFrame::showEvent(event);
+  ShowLocation();
+}
+
+void TFFCIdentifikaceFrame::ShowLocation() {
+  const std::initializer_list<TKXMainEdit*> location = {KXStringEdit1, KXStringEdit3, KXStringEdit4, KXStringEdit8,
+                                                        KXStringEdit9, KXStringEdit10, KXIntEdit1,   KXIntEdit2};
+  for (TKXMainEdit* edit : location) edit->GetData();
+  for (TKXWinControl* control : std::initializer_list<TKXWinControl*>{KXStringEdit6, KXIntEdit3}) control->GetData();
+  TKXDataObject* record = Record();
+  if (!record || !titledeed::PropertyPlaces(*record).empty()) return;
+  for (TKXMainEdit* edit : location) edit->SetText(AnsiString());
 }
 
 void TFFCIdentifikaceFrame::ShowLvSheet(TKXDataObject& lv) {

@@ -115,6 +115,8 @@ class TFFCIdentifikaceFrame : public TKXRiiFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window shows the page again after its controls reloaded the record.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildLocation();
@@ -129,6 +131,9 @@ class TFFCIdentifikaceFrame : public TKXRiiFrame {
   TKXDataObject* TitlePage();
   void LocateFcProperty(TKXDataObject& identification);
   TKXList* CurrentLvs() const;
+  // The location edits read the record; while no place was chosen or brought by a deed they
+  // stay empty rather than show the placeholder place a new identification starts in.
+  void ShowLocation();
   void SyncObjects();
   void RefreshDeedList();
   // The future state is shown afresh after it was emptied.

@@ -10,6 +10,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/text/Validators.h"
 #include "framework/document/KXConfig.h"
+#include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -332,7 +333,10 @@ void TFLVKatastrFrame::KXIntEdit2ChangeData(TKXIntEdit*, std::int32_t value, boo
   if (value == 0 || value == -1 || !record || !lexikon) return;
   lexikon->SelectKU(DWORD(value));
   if (!lexikon->get_ValidData()) {
-    ShowMessageBox(lexikon->get_ErrorMessage(), "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+    // The placeholder area a new record starts in was typed by nobody: a lexicon that lacks it
+    // is no news for the user opening the page.
+    if (!fromLoaded || DWORD(value) != titledeed::kPlaceholderCadastralArea)
+      ShowMessageBox(lexikon->get_ErrorMessage(), "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
     return;
   }
   SetAreaFromLexicon(FindDocumentContext(this), *record, DWORD(value));

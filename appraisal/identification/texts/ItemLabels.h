@@ -26,7 +26,11 @@ class TKXList;
 AnsiString ComposeOwnerName(TKXDataObject& owner, bool withName, bool withAddress);
 // "Jan Novák, Ing. a Eva Nováková" for a joint property of spouses; empty for other kinds.
 AnsiString ComposeJointOwnerName(TKXDataObject& owner);
-// The label in lists: "SJ " and "NazevSJM" for spouses, the company for a legal person, "Nazev"
+// The joint property's name: "NazevSJM" as typed or imported; when it is empty, composed from
+// the spouses as the cadastre's extract names them, "SJM Dvořák Jan a Dvořáková Eva" (a spouse
+// without a name left out, the empty text when neither has one). Empty for other kinds.
+AnsiString SpousesJointName(TKXDataObject& owner);
+// The label in lists: "SJ " and the joint property's name for spouses, the company for a legal person, "Nazev"
 // for kinds 3 to 6, otherwise the name with the titles after it, "Jan Novák, Ing., CSc.".
 AnsiString OwnerDisplayName(TKXDataObject& owner);
 // "Dlouhá 12/3, 11000 Praha": the street (the town without one), house numbers, postcode and

@@ -29,6 +29,13 @@ AnsiString NameWithTitlesAfter(TKXDataObject& owner, const char* person) {
   return text;
 }
 
+// "Dvořák Jan": the surname first, as the cadastre's extract names a spouse.
+AnsiString SurnameFirst(TKXDataObject& owner, const char* person) {
+  AnsiString text = PersonItem(owner, person, "Prijmeni");
+  AppendWithSeparator(text, text.empty() ? "" : " ", PersonItem(owner, person, "Jmeno"));
+  return text;
+}
+
 // "Ing. Jan Novák, CSc.": the title before the name leads.
 AnsiString NameWithTitlesAround(TKXDataObject& owner) {
   AnsiString text = PersonItem(owner, "Vlastnik", "Titul pred");
@@ -62,10 +69,18 @@ AnsiString ComposeJointOwnerName(TKXDataObject& owner) {
   return names;
 }
 
+AnsiString SpousesJointName(TKXDataObject& owner) {
+  if (OwnershipKind(owner) != kSpouses) return AnsiString();
+  if (AnsiString typed = Text(owner, "NazevSJM"); !typed.empty()) return typed;
+  AnsiString names = SurnameFirst(owner, "Vlastnik");
+  AppendWithSeparator(names, names.empty() ? "" : " a ", SurnameFirst(owner, "Vlastnik 2"));
+  return names.empty() ? names : "SJM " + names;
+}
+
 AnsiString OwnerDisplayName(TKXDataObject& owner) {
   const std::uint32_t kind = OwnershipKind(owner);
   if (IsNamedKind(kind)) return Text(owner, "Nazev");
-  if (kind == kSpouses) return "SJ " + Text(owner, "NazevSJM");
+  if (kind == kSpouses) return "SJ " + SpousesJointName(owner);
   if (kind == kLegalEntity) return PersonItem(owner, "Vlastnik", "Spolecnost");
   return NameWithTitlesAfter(owner, "Vlastnik");
 }

@@ -8,11 +8,13 @@
 #include "appraisal/document/records/CommonRecords.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/search/ItemSearch.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 #include "appraisal/identification/texts/ReportProfiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -33,15 +35,29 @@ struct OwnerWords {
 };
 
 OwnerWords CzechWords() {
-  return {"Vlastník pozemku:"_cp, "Vlastník stavby:"_cp, "Vlastník jednotky:"_cp, ", spoluvlastnický podíl: "_cp};
+  return {"Vlastník pozemku:"_cp, "Vlastník stavby:"_cp, "Vlastník jednotky:"_cp, "spoluvlastnický podíl: "_cp};
 }
 
-OwnerWords EnglishWords() { return {"Land owner:", "Building owner:", "Flat owner:", ", co-ownership share: "}; }
+OwnerWords EnglishWords() { return {"Land owner:", "Building owner:", "Flat owner:", "co-ownership share: "}; }
 
 bool IsJointProperty(TKXDataObject& owner) { return owner.GetDword("TypVlastnictviCode") == kJointProperty; }
 
+// The parts of an owner line that print something, joined by ", ": an owner the appraiser left
+// without an address or a share gets no empty place between commas.
+AnsiString JoinedParts(std::initializer_list<AnsiString> parts) {
+  AnsiString text;
+  for (const AnsiString& part : parts) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += part;
+  }
+  return text;
+}
+
+// A spouse with neither name nor address gives the empty text.
 AnsiString SpouseLine(TKXDataObject* person) {
-  return kSpouseIndent + FormatPersonName(person) + ", " + FormatAddressLine(person);
+  const AnsiString text = JoinedParts({FormatPersonName(person), FormatAddressLine(person)});
+  return text.empty() ? text : kSpouseIndent + text;
 }
 
 bool IsShareEmpty(TKXDataObject& owner) {
@@ -54,19 +70,20 @@ AnsiString OwnerShare(TKXDataObject& owner) {
   return std::to_string(owner.GetQword("Podil 1")) + " / " + std::to_string(owner.GetQword("Podil 2"));
 }
 
-// "Nazev", "Adresa" and the share caption, before the share itself.
-AnsiString OwnerHead(TKXDataObject& owner, const char* shareText) {
-  return AnsiString(owner.GetString("Nazev").c_str()) + ", " + owner.GetString("Adresa").c_str() + shareText;
+// "Nazev", "Adresa" and the share after its caption, of the parts that print something.
+AnsiString OwnerText(TKXDataObject& owner, const char* shareText, const AnsiString& share) {
+  return JoinedParts({AnsiString(owner.GetString("Nazev").c_str()), AnsiString(owner.GetString("Adresa").c_str()),
+                      share.empty() ? share : shareText + share});
 }
 
 AnsiString FirstLine(TKXDataObject& owner, const char* shareText) {
   if (IsJointProperty(owner)) return SpouseLine(owner.GetDataObject("Vlastnik"));
-  return OwnerHead(owner, shareText) + OwnerShare(owner);
+  return OwnerText(owner, shareText, OwnerShare(owner));
 }
 
 AnsiString SecondLine(TKXDataObject& owner, const char* shareText) {
   if (IsJointProperty(owner)) return SpouseLine(owner.GetDataObject("Vlastnik 2"));
-  return OwnerHead(owner, shareText) + OwnerShare(owner);
+  return OwnerText(owner, shareText, OwnerShare(owner));
 }
 
 TKXFraction Share(TKXDataObject& record, const char* numerator, const char* denominator) {
@@ -90,16 +107,16 @@ TKXFraction LandShareOfUnits(TKXDataObject& owner, TKXDataObject& deed) {
 
 AnsiString UnitShareLine(TKXDataObject& owner, TKXDataObject* identification, const char* shareText) {
   if (IsJointProperty(owner)) return FirstLine(owner, shareText);
-  AnsiString line = OwnerHead(owner, shareText);
+  AnsiString shares;
   const LvRange deeds = LvsInUse(identification);
   for (std::uint16_t i = 0; i < deeds.Count(); ++i) {
     TKXDataObject* deed = deeds.At(i);
     TKXList* units = deed ? deed->GetList("Jednotky") : nullptr;
     if (!units || units->GetCount() == 0) continue;
     const TKXFraction share = LandShareOfUnits(owner, *deed);
-    line += std::to_string(share.GetNumerator()) + " / " + std::to_string(share.GetDenominator());
+    shares += std::to_string(share.GetNumerator()) + " / " + std::to_string(share.GetDenominator());
   }
-  return line;
+  return OwnerText(owner, shareText, shares);
 }
 
 bool AnyUsed(TKXDataObject& deed, const char* listName) {
@@ -111,7 +128,9 @@ class OwnerLineList {
  public:
   OwnerLineList(TKXList& list, const char* caption) : list_(list), caption_(caption) { list_.Clear(true); }
 
+  // A line with nothing to print is left out; its owner keeps its other lines.
   void Add(const AnsiString& text) {
+    if (text.empty()) return;
     auto* line = new TKXDataClassObject(&DC_STRING_LIST);
     if (list_.GetCount() == 0) line->SetString("Name", caption_);
     line->SetString("String", text);
@@ -141,10 +160,9 @@ void AddOwners(TKXDataObject& deed, OwnerLineList& lines, const OwnerLineStyle& 
       lines.Add(firstLine(owner));
       return false;
     }
-    AnsiString head = AnsiString("SJ, ") + owner.GetString("NazevSJM").c_str();
-    if (owner.GetQword("Podil 1") != 0 && owner.GetQword("Podil 2") != 0 && !IsShareEmpty(owner))
-      head += style.words.shareText + OwnerShare(owner);
-    lines.Add(head);
+    const bool shared = owner.GetQword("Podil 1") != 0 && owner.GetQword("Podil 2") != 0 && !IsShareEmpty(owner);
+    lines.Add(JoinedParts({"SJ", SpousesJointName(owner),
+                           shared ? style.words.shareText + OwnerShare(owner) : AnsiString()}));
     lines.Add(firstLine(owner));
     lines.Add(SecondLine(owner, style.words.shareText));
     return false;

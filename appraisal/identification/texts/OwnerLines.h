@@ -24,7 +24,8 @@ void CollectLvOwners(TKXDataObject* identification, TKXList& target);
 // holding a used unit (when a unit is valued) or building (when a building is valued; land
 // has no building owners) to buildingOwners. A joint property gives "SJ, " and its name with
 // the share, then a line for each spouse; any other owner one line. With "Identifikace mode"
-// 2 only the owners in use count.
+// 2 only the owners in use count. A part the owner lacks (a name, an address, a share) leaves
+// no empty place between commas, and a line with nothing to print is left out.
 void FillOwnerLines(TKXDataObject& titlePage, TKXList& buildingOwners, TKXList& landOwners,
                     TKXDataObject* identification);
 // The same for the reports: in English when the chosen report profile is "StandardENG", and,
@@ -34,7 +35,8 @@ void FillReportOwnerLines(TKXDataObject& titlePage, TKXDataObject* identificatio
 
 // A joint property of spouses gives nine blanks, the first spouse's name, ", " and address
 // (the second spouse's for OwnerLineSecond); any other owner "Nazev", ", ", "Adresa" and
-// ", spoluvlastnický podíl: 1 / 2".
+// ", spoluvlastnický podíl: 1 / 2". Only the parts that print something are joined; nothing at
+// all gives the empty text.
 AnsiString OwnerLineFirst(TKXDataObject& owner);
 AnsiString OwnerLineSecond(TKXDataObject& owner);
 // The first line whose share is the owner's share times the summed land shares of the usable

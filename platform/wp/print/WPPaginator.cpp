@@ -239,11 +239,14 @@ QStringList LinesIn(const QTextDocument& view, double top, double bottom) {
 
 }  // namespace
 
+QString TWPPaginator::PageBodyText(int pageIndex) const {
+  return LinesIn(*bodyView_, pageIndex * body_.height(), (pageIndex + 1) * body_.height()).join(QChar('\n'));
+}
+
 QString TWPPaginator::PageText(int pageIndex) const {
   QStringList lines;
   if (const auto header = Decoration(wpIsHeader, pageIndex)) lines += LinesIn(*header, 0, header->size().height() + 1);
-  const double height = body_.height();
-  lines += LinesIn(*bodyView_, pageIndex * height, (pageIndex + 1) * height);
+  lines += LinesIn(*bodyView_, pageIndex * body_.height(), (pageIndex + 1) * body_.height());
   if (const auto footer = Decoration(wpIsFooter, pageIndex)) lines += LinesIn(*footer, 0, footer->size().height() + 1);
   return lines.join(QChar('\n'));
 }

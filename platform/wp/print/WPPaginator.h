@@ -38,6 +38,8 @@ class TWPPaginator {
   QRectF BodyRect() const { return body_; }
   // The page's plain text as drawn: header, body part and footer, joined by line feeds.
   QString PageText(int pageIndex) const;
+  // The body part of the page's text alone, however many lines its header and footer take.
+  QString PageBodyText(int pageIndex) const;
 
   // Draws a page (counted from 0) with its top left corner at the painter's origin, in layout
   // pixels; the caller scales the painter to its device.

@@ -4,6 +4,7 @@
 #include "core/numbers/KXFraction.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -75,6 +76,15 @@ AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObj
               ShareDigits(landShare[1]) + " na pozemku";
   }
   return text;
+}
+
+AnsiString DescriptionSentence(const AnsiString& caption, const AnsiString& parts, TKXDataObject* deeds) {
+  AnsiString text = caption;
+  if (!text.empty() && !parts.empty()) text += ", ";
+  text += parts;
+  if (const AnsiString areas = deeds ? titledeed::PropertyCadastralAreaNames(*deeds) : AnsiString(); !areas.empty())
+    text += (text.empty() ? "k.ú. "_cp : " v k.ú. "_cp) + areas;
+  return text.empty() ? text : text + ".";
 }
 
 void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record, const char* shareNumerator,

@@ -23,6 +23,12 @@ AnsiString DescribedBuildingsText(TKXDataObject* deeds, const std::vector<TKXDat
 AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& units,
                               const AppraisalCodes& codes);
 
+// The description's sentence: the property type's caption, the described buildings, units, land
+// and structures, " v k.ú. " with the cadastral areas of the property's places (left out while
+// no place was chosen) and a full stop. The caption's ", " stands only where parts follow it, an
+// area alone reads "k.ú. Vinohrady."; nothing at all to describe gives the empty text.
+AnsiString DescriptionSentence(const AnsiString& caption, const AnsiString& parts, TKXDataObject* deeds);
+
 // A unit's house numbers, unit labels and its owners' summed share in the common parts:
 // "Cislo popisne", "Cislo bytove jednotky" and the share's numerator and denominator under the
 // names the title page gives them.

@@ -83,16 +83,16 @@ AnsiString RbPropertyDescriptionText(TKXReview& review) {
   TKXDataObject& root = review.GetRootData();
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   TKXDataObject* deeds = root.GetDataObject("Listy vlastnictvi");
-  AnsiString text;
-  if (const char* caption = PropertyTypeFullName(codes.propertyType)) text = AnsiString(caption) + ", ";
+  const char* caption = PropertyTypeFullName(codes.propertyType);
   if (deeds) PrepareLvReportTexts(*deeds);
   const std::vector<TKXDataObject*> buildings = SectionFirstMethodData(review, codes.stateClass == 3, "SG_OBJEKTY");
-  if (codes.subject == psBuilding || codes.subject == psComplex) text += DescribedBuildingsText(deeds, buildings, codes);
-  if (codes.subject == psUnit) text += DescribedUnitsText(deeds, buildings, codes);
+  AnsiString parts;
+  if (codes.subject == psBuilding || codes.subject == psComplex) parts += DescribedBuildingsText(deeds, buildings, codes);
+  if (codes.subject == psUnit) parts += DescribedUnitsText(deeds, buildings, codes);
   const std::vector<TKXDataObject*> land = RbDescribedLand(review, codes);
-  text += RbLandText(deeds, land, codes);
-  text += RbAccessoriesText(land, codes);
-  return text + " v k.ú. "_cp + AnsiString(deeds ? deeds->GetString("KU TXT") : TKXString()) + ".";
+  parts += RbLandText(deeds, land, codes);
+  parts += RbAccessoriesText(land, codes);
+  return DescriptionSentence(caption ? AnsiString(caption) : AnsiString(), parts, deeds);
 }
 
 AnsiString LandParcelsText(TKXReview& review) {

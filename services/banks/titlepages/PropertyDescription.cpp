@@ -82,15 +82,15 @@ AnsiString PropertyDescriptionText(TKXReview& review) {
   TKXDataObject& root = review.GetRootData();
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   TKXDataObject* deeds = root.GetDataObject("Listy vlastnictvi");
-  AnsiString text;
-  if (const char* name = PropertyTypeFullName(codes.propertyType)) text = AnsiString(name) + ", ";
+  const char* caption = PropertyTypeFullName(codes.propertyType);
   if (deeds) PrepareLvReportTexts(*deeds);
   const std::vector<TKXDataObject*> buildings = SectionFirstMethodData(review, codes.stateClass == 3, "SG_OBJEKTY");
+  AnsiString parts;
   if (codes.subject == psBuilding || codes.subject == psComplex)
-    text += DescribedBuildingsText(deeds, buildings, codes);
-  if (codes.subject == psUnit) text += DescribedUnitsText(deeds, buildings, codes);
+    parts += DescribedBuildingsText(deeds, buildings, codes);
+  if (codes.subject == psUnit) parts += DescribedUnitsText(deeds, buildings, codes);
   const std::vector<TKXDataObject*> land = DescribedLandValuations(review, codes);
-  text += DescribedLandText(deeds, land, codes);
-  text += DescribedStructuresText(land, codes);
-  return text + " v k.ú. "_cp + AnsiString(deeds ? deeds->GetString("KU TXT") : TKXString()) + ".";
+  parts += DescribedLandText(deeds, land, codes);
+  parts += DescribedStructuresText(land, codes);
+  return DescriptionSentence(caption ? AnsiString(caption) : AnsiString(), parts, deeds);
 }

@@ -111,6 +111,17 @@ TEST(OwnerEditingTest, SpousesTakeTheirJointNameAndAnAddressEach) {
   EXPECT_STREQ(owner.GetString("Adresa 2").c_str(), "Brno");
 }
 
+// Spouses typed by hand without a joint name get the name the cadastre's extract would give
+// them, shown on the owners' sheet; the joint name field keeps what was typed (nothing).
+TEST(OwnerEditingTest, SpousesTypedByHandAreNamedFromTheirNames) {
+  TKXDataClassObject owner(&DC_LV_VLASTNIK);
+  Apply(owner, {{"TypVlastnictviCode", 2u}, {"IsManual", true}, {"Vlastnik.Jmeno", "Jan"},
+                {"Vlastnik.Prijmeni", "Novák"_cp}, {"Vlastnik 2.Jmeno", "Jana"}, {"Vlastnik 2.Prijmeni", "Nováková"_cp}});
+  ComposeOwnerTexts(owner);
+  EXPECT_STREQ(owner.GetString("Nazev").c_str(), "SJM Novák Jan a Nováková Jana"_cp);
+  EXPECT_STREQ(owner.GetString("NazevSJM").c_str(), "");
+}
+
 TEST(OwnerEditingTest, RequiredNumbersByKind) {
   struct NumberCase {
     std::uint32_t kind;

@@ -106,10 +106,14 @@ TEST_F(OwnerLinesTest, OwnerLinesWordPersonsAndSpouses) {
   EXPECT_EQ(OwnerLineSecond(person), kPersonLine);
   EXPECT_EQ(OwnerLineFirst(spouses), kFirstSpouse);
   EXPECT_EQ(OwnerLineSecond(spouses), kSecondSpouse);
+  // A part the owner lacks leaves no empty place between commas: no address, no share.
   TKXDataObject& big = AddOwnerOfKind(lv45, {{"Nazev", "Obec"}}, 18446744073709551615ull, 0);
-  EXPECT_EQ(OwnerLineFirst(big), "Obec, , spoluvlastnický podíl: "_cp);  // an empty share prints as empty
+  EXPECT_EQ(OwnerLineFirst(big), "Obec");
   TKXDataObject& filled = AddOwnerOfKind(lv45, {{"Nazev", "Obec"}}, 18446744073709551614ull, 0);
-  EXPECT_EQ(OwnerLineFirst(filled), "Obec, , spoluvlastnický podíl: 18446744073709551614 / 0"_cp);
+  EXPECT_EQ(OwnerLineFirst(filled), "Obec, spoluvlastnický podíl: 18446744073709551614 / 0"_cp);
+  TKXDataObject& unnamedSpouses = AddOwnerOfKind(lv45, {{"TypVlastnictviCode", 2u}, {"Vlastnik.Mesto", "Praha"}});
+  EXPECT_EQ(OwnerLineFirst(unnamedSpouses), "         Praha");
+  EXPECT_EQ(OwnerLineSecond(unnamedSpouses), "") << "a spouse with neither name nor address";
 }
 
 struct UnitShareCase {
@@ -138,8 +142,8 @@ TEST_F(OwnerLinesTest, UnitShareMultipliesTheOwnersShareByTheUnitsLandUnreduced)
     for (auto [p1, p2] : c.units45) AddUnitWithLandShare(first, p1, p2);
     for (auto [p1, p2] : c.units46) AddUnitWithLandShare(second, p1, p2);
     TKXDataObject& owner = AddOwnerOfKind(first, kOwnerPerson);
-    EXPECT_EQ(OwnerLineWithUnitShare(owner, &tree),
-              std::string("Novák Jan, Dlouhá 12, Praha, spoluvlastnický podíl: "_cp) + c.share);
+    const std::string share = *c.share ? std::string(", spoluvlastnický podíl: "_cp) + c.share : std::string();
+    EXPECT_EQ(OwnerLineWithUnitShare(owner, &tree), std::string("Novák Jan, Dlouhá 12, Praha"_cp) + share);
   }
 }
 
@@ -151,7 +155,7 @@ TEST_F(OwnerLinesTest, UnitShareCountsOnlyUsableUnitsAndLeavesSpousesAlone) {
   TKXDataObject& spouses = AddOwnerOfKind(lv45, kOwnerSpouses);
   EXPECT_EQ(OwnerLineWithUnitShare(person, &identification), "Novák Jan, Dlouhá 12, Praha, spoluvlastnický podíl: 1 / 8"_cp);
   EXPECT_EQ(OwnerLineWithUnitShare(spouses, &identification), kFirstSpouse);
-  EXPECT_EQ(OwnerLineWithUnitShare(person, nullptr), "Novák Jan, Dlouhá 12, Praha, spoluvlastnický podíl: "_cp);
+  EXPECT_EQ(OwnerLineWithUnitShare(person, nullptr), "Novák Jan, Dlouhá 12, Praha"_cp);
 }
 
 // ---- Lists of owner lines
@@ -179,6 +183,43 @@ TEST_F(OwnerLinesTest, SpousesWithAnEmptyShareGetNoShareCaption) {
   EXPECT_EQ(LinesOf(landOwners), (Lines{{"Vlastník pozemku:"_cp, "SJ, Novák Jan a Nováková Eva"_cp},
                                         {"", kFirstSpouse},
                                         {"", kSecondSpouse}}));
+}
+
+// Spouses typed by hand, without a joint name, are named from their names as the cadastre's
+// extract names them; a joint name the appraiser typed stays; no part of a line is left empty.
+TEST_F(OwnerLinesTest, SpousesTypedByHandAreNamedFromTheirNames) {
+  SetType(kFamilyHouse);
+  Add(lv45, "Pozemky", {{"IsUsed", true}});
+  Add(lv45, "Stavby", {{"IsUsed", true}});
+  const struct {
+    const char* name;
+    Fields owner;
+    const char* head;
+  } cases[] = {
+      {"both spouses", {{"NazevSJM", ""}}, "SJ, SJM Novák Jan a Nováková Eva, spoluvlastnický podíl: 1 / 1"_cp},
+      {"a typed name", {{"NazevSJM", "Manželé Novákovi"_cp}}, "SJ, Manželé Novákovi, spoluvlastnický podíl: 1 / 1"_cp},
+      {"one spouse named",
+       {{"NazevSJM", ""}, {"Vlastnik 2.Jmeno", ""}, {"Vlastnik 2.Prijmeni", ""}},
+       "SJ, SJM Novák Jan, spoluvlastnický podíl: 1 / 1"_cp},
+      {"nobody named",
+       {{"NazevSJM", ""}, {"Vlastnik.Jmeno", ""}, {"Vlastnik.Prijmeni", ""}, {"Vlastnik.Titul pred", ""},
+        {"Vlastnik 2.Jmeno", ""}, {"Vlastnik 2.Prijmeni", ""}},
+       "SJ, spoluvlastnický podíl: 1 / 1"_cp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lv45.GetList("Vlastnici")->Clear(true);
+    TKXDataObject& owner = AddOwnerOfKind(lv45, kOwnerSpouses, 1, 1);
+    lvtest::Apply(owner, c.owner);
+    FillOwnerLines(titlePage, buildingOwners, landOwners, &identification);
+    const Lines lines = LinesOf(buildingOwners);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), (std::pair<std::string, std::string>{"Vlastník stavby:"_cp, c.head}));
+    for (const auto& [caption, text] : lines) {
+      EXPECT_EQ(text.find(", ,"), std::string::npos) << text;
+      EXPECT_NE(text.find_first_not_of(' '), std::string::npos) << "a blank line";
+    }
+  }
 }
 
 struct FillCase {

@@ -66,19 +66,23 @@ inline std::vector<PrintedParagraph> PrintedParagraphs(const TWPDocument& docume
   return paragraphs;
 }
 
-// The pages whose body holds no printed character: the page's text without its first line (the
-// header) and its last (the footer).
+// The pages whose body holds no printed character, however many lines their header and footer
+// take.
 inline std::vector<int> BlankPages(const TWPPaginator& pages) {
   std::vector<int> blank;
-  for (int page = 0; page < pages.PageCount(); ++page) {
-    QStringList lines = pages.PageText(page).split(QChar('\n'));
-    if (lines.size() >= 2) {
-      lines.removeFirst();
-      lines.removeLast();
-    }
-    if (lines.join(QString()).trimmed().isEmpty()) blank.push_back(page + 1);
-  }
+  for (int page = 0; page < pages.PageCount(); ++page)
+    if (pages.PageBodyText(page).trimmed().isEmpty()) blank.push_back(page + 1);
   return blank;
+}
+
+// The paragraphs with a part left empty between its separators, as an owner line "SJ, , podíl"
+// whose name is missing: a comma right after a comma or a colon, or a comma that opens the text.
+inline QStringList PartsLeftEmpty(const std::vector<PrintedParagraph>& paragraphs) {
+  static const QRegularExpression empty(QStringLiteral("(^|[,:])\\s*,"));
+  QStringList found;
+  for (const PrintedParagraph& p : paragraphs)
+    if (empty.match(p.text).hasMatch()) found << p.text;
+  return found;
 }
 
 // Endings that promise a value the paragraph does not print: a comma, an abbreviated "number"
@@ -171,21 +175,33 @@ inline QStringList WrongProducts(const std::vector<CoefficientRow>& rows) {
   return wrong;
 }
 
+// What a check compared: the faults it found, how many comparables it compared and how many it
+// found printed in the factor mode, whose factors print without values by design, so that a
+// check that found nothing to compare is not taken for one that found nothing wrong.
+struct ComparedChecks {
+  QStringList wrong;
+  int compared = 0;
+  int factorMode = 0;
+};
+
 // The factors printed for each comparable ("Koeficienty srovnatelné nemovité věci č. 1 (...):"
 // with a line "name: value" per factor, or "Koeficienty pozemku č. 1: KRC 0,90, KMP 1,05"), whose
 // product is not the coefficient the comparable's row of the table above prints, beyond the
 // factors' rounding.
-inline QStringList WrongFactorProducts(const std::vector<PrintedParagraph>& paragraphs) {
-  QStringList wrong;
+inline ComparedChecks WrongFactorProducts(const std::vector<PrintedParagraph>& paragraphs) {
+  ComparedChecks checks;
+  QStringList& wrong = checks.wrong;
   std::map<QString, double> coefficients;
   std::vector<PrintedParagraph> table;
   static const QRegularExpression comparable(QStringLiteral("^Koeficienty srovnatelné nemovité věci č\\. (\\d+) .*:$"));
+  static const QRegularExpression factorModeList(QStringLiteral("^Faktory srovnatelné nemovité věci č\\. \\d+ .*:$"));
   static const QRegularExpression factorLine(QStringLiteral(":\\s*(\\d+,\\d+)$"));
   static const QRegularExpression parcel(QStringLiteral("^Koeficienty pozemku č\\. (\\d+):(.*)$"));
   static const QRegularExpression parcelFactor(QStringLiteral("[A-Z]+ (\\d+,\\d+)"));
   const auto compare = [&](const QString& number, double product, int factors, const QString& what) {
     const auto found = coefficients.find(number);
     if (found == coefficients.end() || factors == 0) return;
+    ++checks.compared;
     if (std::fabs(product - found->second) > 0.005 * factors + 0.005 + 1e-9)
       wrong << what + QStringLiteral(" = %1, coefficient %2").arg(product).arg(found->second);
   };
@@ -200,7 +216,9 @@ inline QStringList WrongFactorProducts(const std::vector<PrintedParagraph>& para
       for (const CoefficientRow& row : CoefficientRows(table)) coefficients[row.number] = row.coefficient;
       table.clear();
     }
-    if (const QRegularExpressionMatch m = comparable.match(p.text); m.hasMatch()) {
+    if (factorModeList.match(p.text).hasMatch()) {
+      ++checks.factorMode;
+    } else if (const QRegularExpressionMatch m = comparable.match(p.text); m.hasMatch()) {
       double product = 1;
       int factors = 0;
       QString what = p.text;
@@ -220,5 +238,5 @@ inline QStringList WrongFactorProducts(const std::vector<PrintedParagraph>& para
       compare(m.captured(1), product, factors, p.text);
     }
   }
-  return wrong;
+  return checks;
 }

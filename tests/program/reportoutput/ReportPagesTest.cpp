@@ -14,7 +14,10 @@
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/OwnerEditing.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
+#include "services/banks/Bank.h"
 #include "appraisal/methods/land/ComparableParcels.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -84,15 +87,28 @@ class ReportPagesTest : public testing::Test {
 
   ~ReportPagesTest() override { FreeOptions(); }
 
-  // A new appraisal as its window leaves it when only the number is typed: the kind of property
-  // and an empty object on each page of a valuation approach.
+  // A new appraisal as "Nový odhad" makes it and its window leaves it when only the number is
+  // typed: the identification of the starting methodology with the deed it starts with, still
+  // without number in the placeholder place, the kind of property and an empty object on each
+  // page of a valuation approach.
   static void FillTitle(TKXReview& review) {
     TKXDataObject& root = review.GetRootData();
+    root.SetDword("Titulni strana.Metodika", StartingMethodology());
+    UseIdentificationOf(review, StartingMethodology());
     root.SetString("Titulni strana.Cislo odhadu", "42/2026");
     root.SetWord("Titulni strana.Typ nemovitosti", 11);
     root.SetDword("Titulni strana.Typ stavby", 1);
     for (const char* section : {"SG_OBJEKTY", "SG_POZEMKY", "SG_POROVNANI", "SG_VYNOSY"})
       reviewtest::AddObject(review, review.GetMethodology()->FindSection(section), false, "");
+  }
+
+  // The identification the methodology gives a new appraisal, as choosing it on the title page
+  // does: the functional unit's, or the identification by deeds with its first deed, still
+  // without number in the placeholder place.
+  static void UseIdentificationOf(TKXReview& review, std::uint32_t methodology) {
+    const MethodologySendRow* send = MethodologySendInfo(std::int16_t(methodology));
+    ApplyMethodologyIdentificationMode(*review.GetRootData().GetDataObject("Listy vlastnictvi"),
+                                       send && send->deedListsPerState);
   }
 
   // A family house owned by spouses, on two parcels, valued by the cost, land, comparison and
@@ -115,6 +131,13 @@ class ReportPagesTest : public testing::Test {
 
   static void FillDeed(TKXDataObject& root) {
     TKXDataObject& deeds = *root.GetDataObject("Listy vlastnictvi");
+    // A place of the identification's own that differs from the deed's: with the deeds in
+    // several areas the identification frame hides it, so no report names it.
+    deeds.SetDword("KU code", 610372);
+    deeds.SetString("KU TXT", PagesCzech("Veveří"));
+    deeds.SetString("Obec TXT", "Brno");
+    deeds.SetString("Okres TXT", "Brno-město");
+    deeds.SetString("Kraj TXT", "Jihomoravský");
     TKXDataClassObject& deed = AppendShippedRecord(deeds, "Listy vlastnictvi");
     deed.SetString("Nazev", "1234");
     deed.SetString("KU TXT", "Vinohrady");
@@ -147,8 +170,10 @@ class ReportPagesTest : public testing::Test {
     TKXDataObject& link = AppendShippedRecord(deeds, "Vazby");
     link.SetDword("IdxStavba", 7);
     link.SetDword("IdxParcela", 1);
-    // Spouses in joint ownership, as the owner dialog keeps them.
+    // Spouses in joint ownership typed by hand without a joint name, as the owner dialog keeps
+    // them.
     TKXDataClassObject& spouses = AppendShippedRecord(deed, "Vlastnici");
+    spouses.SetBool("IsManual", true);
     spouses.SetDword("TypVlastnictviCode", 2);
     spouses.SetString("TypVlastnictvi", "SJM");
     spouses.SetString("Vlastnik.Jmeno", "Jan");
@@ -160,7 +185,6 @@ class ReportPagesTest : public testing::Test {
       spouses.SetString((std::string(spouse) + ".CP").c_str(), "12");
       spouses.SetString((std::string(spouse) + ".Mesto").c_str(), "Praha");
     }
-    spouses.SetString("NazevSJM", PagesCzech("SJM Dvořák Jan a Dvořáková Eva"));
     spouses.SetQword("Podil 1", 1);
     spouses.SetQword("Podil 2", 1);
     ComposeOwnerTexts(spouses);
@@ -257,6 +281,12 @@ class ReportPagesTest : public testing::Test {
     QString pagesText;
   };
 
+  // The report of a new appraisal switched to the methodology.
+  Printed PrintNew(TKXReview& review, const PagesMethodology& methodology) {
+    UseIdentificationOf(review, methodology.code);
+    return Print(review, methodology);
+  }
+
   // The report of the appraisal under the methodology, laid out into its pages.
   Printed Print(TKXReview& review, const PagesMethodology& methodology) {
     review.GetRootData().SetDword("Titulni strana.Metodika", methodology.code);
@@ -280,6 +310,22 @@ class ReportPagesTest : public testing::Test {
   TKXReporter engine;
   TKXMReview* methodology = BuildAllBankReview();
 };
+
+// A page that holds nothing but its header and footer is blank, however many lines the header
+// takes.
+TEST(PrintedPageChecksTest, ABlankPageIsFoundWhateverTheHeadersHeight) {
+  TWPRichText text;
+  text.SetRtfText(RtfText(R"(\pard Strana jedna\par\page\par\page\pard Strana tři\par)"));
+  for (const char* header : {R"(Posudek\par)", R"(Posudek\par Znalecká kancelář\par Dlouhá 12\par)"}) {
+    SCOPED_TRACE(header);
+    TWPHeaderFooters decorations;
+    decorations.Assign(wpIsHeader, wpraOnAllPages, RtfText(header));
+    decorations.Assign(wpIsFooter, wpraOnAllPages, RtfText(R"(-1-\par)"));
+    const TWPPaginator pages(text.Document(), decorations);
+    ASSERT_EQ(pages.PageCount(), 3);
+    EXPECT_EQ(BlankPages(pages), std::vector<int>{2});
+  }
+}
 
 std::string Listed(const std::vector<int>& pages) {
   std::string text;
@@ -313,7 +359,7 @@ TEST_F(ReportPagesTest, NoBlankPageNoEmptyHeadingOrLeadIn) {
   for (const PagesMethodology& m : RegisteredMethodologies()) {
     for (TKXReview* review : {&filled, &empty}) {
       SCOPED_TRACE(m.name + (review == &filled ? ", filled" : ", nearly empty"));
-      const Printed printed = Print(*review, m);
+      const Printed printed = review == &empty ? PrintNew(empty, m) : Print(filled, m);
       ASSERT_GT(printed.pageCount, 0);
       EXPECT_TRUE(printed.blankPages.empty())
           << "blank pages " << Listed(printed.blankPages) << "\n" << printed.pagesText.toStdString();
@@ -322,6 +368,30 @@ TEST_F(ReportPagesTest, NoBlankPageNoEmptyHeadingOrLeadIn) {
     }
   }
   EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
+}
+
+// No report prints the placeholder place a new identification and deed start in, nor the
+// identification's own place where the deeds lie in several areas; the filled report names the
+// deed's area, and no line leaves a part empty between its commas (an owner without a name).
+TEST_F(ReportPagesTest, NoPlaceholderPlaceAndNoPartLeftEmpty) {
+  TKXReview filled{methodology};
+  FillFamilyHouse(filled);
+  TKXReview empty{methodology};
+  FillTitle(empty);
+  const QStringList placeholders = {QStringLiteral("Běchovice"), QStringLiteral("601527"), QStringLiteral("Hl.m.Praha")};
+  for (const PagesMethodology& m : RegisteredMethodologies()) {
+    for (TKXReview* review : {&filled, &empty}) {
+      SCOPED_TRACE(m.name + (review == &filled ? ", filled" : ", nearly empty"));
+      const Printed printed = review == &empty ? PrintNew(empty, m) : Print(filled, m);
+      ASSERT_FALSE(printed.pagesText.trimmed().isEmpty());
+      QStringList unchosen = placeholders;
+      unchosen << (review == &filled ? QStringLiteral("Veveří") : QStringLiteral("Praha"));
+      for (const QString& place : unchosen)
+        EXPECT_FALSE(printed.pagesText.contains(place)) << place.toStdString() << "\n" << printed.pagesText.toStdString();
+      const QStringList parts = PartsLeftEmpty(printed.paragraphs);
+      EXPECT_TRUE(parts.isEmpty()) << parts.join('\n').toStdString();
+    }
+  }
 }
 
 // A nearly empty appraisal whose deed's area came from a lexicon without population states no
@@ -336,31 +406,46 @@ TEST_F(ReportPagesTest, NothingPrintsAsFoundThatWasNeverEntered) {
   deeds.SetString("Demograficky vyvoj txt", "stagnace");
   for (const PagesMethodology& m : RegisteredMethodologies()) {
     SCOPED_TRACE(m.name);
-    const QString pages = Print(empty, m).pagesText;
+    const QString pages = PrintNew(empty, m).pagesText;
+    ASSERT_FALSE(pages.trimmed().isEmpty());
     for (const char* claim : {"nebyla zjištěna", "je řádně zapsána", "není situována", "Demografický vývoj",
-                              "Počet obyvatel", "je zajištěn"})
+                              "Počet obyvatel", "je zajištěn", "Průkaz nebyl zajištěn"})
       EXPECT_FALSE(pages.contains(QString::fromUtf8(claim))) << claim << "\n" << pages.toStdString();
   }
 }
 
-// The filled report names both spouses among the owners of the identification, and each
-// printed coefficient times the printed unit price is the printed adjusted price, the printed
-// factors making the printed coefficient.
+// The filled report names both spouses among the owners of the identification, and the title
+// lists their joint property by the name composed from theirs; each printed coefficient times
+// the printed unit price is the printed adjusted price, the printed factors making the printed
+// coefficient.
 TEST_F(ReportPagesTest, OwnersAndCoefficientsPrintAsTheAppraisalHoldsThem) {
   TKXReview filled{methodology};
   FillFamilyHouse(filled);
+  int jointNamed = 0;
   for (const PagesMethodology& m : RegisteredMethodologies()) {
     SCOPED_TRACE(m.name);
     const Printed printed = Print(filled, m);
     const QString owners = IdentificationOwners(printed.paragraphs);
+    // The title lists that name the joint property name the spouses typed by hand.
+    if (printed.pagesText.contains(QStringLiteral("SJ, "))) {
+      ++jointNamed;
+      EXPECT_TRUE(printed.pagesText.contains(QStringLiteral("SJ, SJM Dvořák Jan a Dvořáková Eva")))
+          << printed.pagesText.toStdString();
+    }
     EXPECT_TRUE(NamesPerson(owners, "Jan", "Dvořák") && NamesPerson(owners, "Eva", "Dvořáková"))
         << "owners: " << owners.toStdString();
     const std::vector<CoefficientRow> rows = CoefficientRows(printed.paragraphs);
     // The houses' and the parcels' comparables.
     EXPECT_EQ(rows.size(), 5u) << printed.pagesText.toStdString();
-    const QStringList wrong = WrongProducts(rows) + WrongFactorProducts(printed.paragraphs);
+    // Each of the five comparables' factors are compared, but those of the factor mode, printed
+    // without their values; the parcels' always are.
+    const ComparedChecks factors = WrongFactorProducts(printed.paragraphs);
+    EXPECT_EQ(factors.compared + factors.factorMode, 5) << printed.pagesText.toStdString();
+    EXPECT_GE(factors.compared, 2) << printed.pagesText.toStdString();
+    const QStringList wrong = WrongProducts(rows) + factors.wrong;
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
   }
+  EXPECT_GT(jointNamed, 0) << "no title list names the joint property";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "report/data/FindingsReportData.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/identification/texts/ReportProfiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -131,15 +132,18 @@ TEST_F(FindingsReportTest, TheEnergyLabelDecidesTheEsgPanelOfTheBankGroup) {
     std::uint32_t label;
     bool labelled, hs, hb, rb, referenceEnergy, sources;
     const char* decree;
+    // "Průkaz nebyl zajištěn." only where the appraiser answered.
+    bool missing;
   } cases[] = {
-      {"HS house", 11, 11, 2, true, true, false, false, true, false, "č. 78/2013 Sb."_cp},
-      {"HS complex", 11, 81, 3, true, true, false, false, true, true, "č. 78/2013 Sb."_cp},
-      {"HB", 21, 11, 2, true, false, true, false, false, false, "č. 78/2013 Sb."_cp},
-      {"RB", 31, 11, 7, true, false, false, true, false, false, "č. 78/2013 Sb."_cp},
-      {"other group", 1061, 11, 2, true, false, false, false, false, false, ""},
-      {"label 8", 11, 11, 8, false, false, false, false, false, false, ""},
-      {"label 0", 11, 11, 0, false, false, false, false, false, false, ""},
-      {"label 0x101", 11, 11, 0x101, true, true, false, false, true, false, "č. 78/2013 Sb."_cp},
+      {"HS house", 11, 11, 2, true, true, false, false, true, false, "č. 78/2013 Sb."_cp, false},
+      {"HS complex", 11, 81, 3, true, true, false, false, true, true, "č. 78/2013 Sb."_cp, false},
+      {"HB", 21, 11, 2, true, false, true, false, false, false, "č. 78/2013 Sb."_cp, false},
+      {"RB", 31, 11, 7, true, false, false, true, false, false, "č. 78/2013 Sb."_cp, false},
+      {"other group", 1061, 11, 2, true, false, false, false, false, false, "", false},
+      {"label 8", 11, 11, 8, false, false, false, false, false, false, "", true},
+      {"label 0 (Není)", 11, 11, 0, false, false, false, false, false, false, "", true},
+      {"left Neuvedeno", 11, 11, kEmptyDword, false, false, false, false, false, false, "", false},
+      {"label 0x101", 11, 11, 0x101, true, true, false, false, true, false, "č. 78/2013 Sb."_cp, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,7 +155,7 @@ TEST_F(FindingsReportTest, TheEnergyLabelDecidesTheEsgPanelOfTheBankGroup) {
     Findings().SetDouble("Celkova dodana energie", 7.0);
     TKXDataClassObject& report = Fill();
     EXPECT_EQ(report.GetBool("Is Energeticky prukaz"), c.labelled);
-    EXPECT_EQ(report.GetBool("IsNon Energeticky prukaz"), !c.labelled);
+    EXPECT_EQ(report.GetBool("IsNon Energeticky prukaz"), c.missing);
     EXPECT_EQ(report.GetBool("IsESG_HS"), c.hs);
     EXPECT_EQ(report.GetBool("IsESG_HB"), c.hb);
     EXPECT_EQ(report.GetBool("IsESG_RB"), c.rb);

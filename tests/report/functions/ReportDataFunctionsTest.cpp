@@ -6,6 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -146,6 +148,8 @@ TEST_F(ReportDataFunctions, EachFilledRowIsCalledByItsName) {
 // and its population. A property in no known area prints no municipality.
 TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon) {
   Root().CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+  // On one deed, the identification frame edits the identification's own place.
+  Root().SetByte("Listy vlastnictvi.LV mode", 0);
   Root().SetDword("Listy vlastnictvi.KU code", MunicipalityLexikon::kArea);
   const struct {
     DWORD code;
@@ -167,6 +171,44 @@ TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon)
   for (const DWORD unchosen : {DWORD(0), DWORD(titledeed::kPlaceholderCadastralArea)}) {
     Root().SetDword("Listy vlastnictvi.KU code", unchosen);
     EXPECT_EQ(Report(DataCommands({"func(Nemovitost part informace)", "[Obec txt]"})), "") << unchosen;
+  }
+}
+
+// The property's municipality is that of a place the appraiser chose or a deed brought: not the
+// placeholder area of the deed a new appraisal starts with, nor the identification's own area
+// where the older identification keeps the properties in several areas and so hides it.
+TEST_F(ReportDataFunctions, PropertyInformationNamesOnlyAChosenPlace) {
+  review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(1, 5000, 21));
+  const std::string body = DataCommands({"func(Nemovitost part informace)", "[Obec txt]"});
+  Root().CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+  TKXDataObject& identification = *Root().GetDataObject("Listy vlastnictvi");
+  ApplyMethodologyIdentificationMode(identification, false);
+  TKXDataObject& deed = *static_cast<TKXDataObject*>(identification.GetList("Listy vlastnictvi")->GetItem(0)->GetInternalData());
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* expected;
+  } cases[] = {
+      {"a new appraisal's deed without its number", [] {}, ""},
+      {"the deed's area chosen", [&] { deed.SetDword("KU code", MunicipalityLexikon::kArea); }, "Kolín"},
+      {"the area of a deed with its number", [&] {
+         deed.SetDword("KU code", titledeed::kPlaceholderCadastralArea);
+         deed.SetString("Nazev", "1234");
+       }, "Kolín"},
+      {"several areas: the identification's hidden area", [&] {
+         deed.SetString("Nazev", "");
+         identification.SetByte("LV mode", 2);
+         identification.SetDword("KU code", MunicipalityLexikon::kArea);
+       }, ""},
+      {"one area: the identification's area", [&] { identification.SetByte("LV mode", 1); }, "Kolín"},
+      {"the functional unit's area", [&] {
+         identification.SetByte("LV mode", 2);
+         identification.SetByte("Identifikace mode", 2);
+       }, "Kolín"},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    EXPECT_EQ(Report(body), c.expected) << c.what;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "services/banks/titlepages/PropertyDescription.h"
 
+#include "services/banks/rb/RbPropertyTexts.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
+
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250.h"
@@ -7,6 +10,7 @@
 #include "tests/services/banks/BankAppraisalFixture.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -19,8 +23,11 @@ class PropertyDescriptionTest : public BankAppraisalTest {
  protected:
   void SetUp() override {
     BankAppraisalTest::SetUp();
-    Identification().SetString("KU TXT", "Bedřichov u Jihlavy"_cp);
-    AppendRecord(Identification(), "Listy vlastnictvi").SetString("Nazev", "1234");
+    // The older identification's own place stays hidden while each deed names its area.
+    Identification().SetString("KU TXT", "Jihlava");
+    TKXDataClassObject& deed = AppendRecord(Identification(), "Listy vlastnictvi");
+    deed.SetString("Nazev", "1234");
+    deed.SetString("KU TXT", "Bedřichov u Jihlavy"_cp);
   }
 
   TKXDataObject& Identification() { return *Root().GetDataObject("Listy vlastnictvi"); }
@@ -191,6 +198,40 @@ TEST_F(PropertyDescriptionTest, ABuildingMissingFromTheDeedsLeavesOnlyItsSeparat
   EXPECT_EQ(PropertyDescriptionText(*review), Type(81) + ", , " + LabelOfBuilding(building) +
                                                   " na pozemku p.č. "_cp + Under(10) +
                                                   " v k.ú. Bedřichov u Jihlavy."_cp);
+}
+
+// The sentence names the cadastral areas of the places the appraiser chose or the deeds brought,
+// and no area at all while none was chosen, as for the deed a new appraisal starts with; the
+// property type's ", " stands only before what follows it. The RB title page says it alike.
+TEST_F(PropertyDescriptionTest, TheSentenceNamesOnlyTheAreasOfChosenPlaces) {
+  SetType(11, 1);
+  TKXDataObject& second = AppendRecord(Identification(), "Listy vlastnictvi");
+  second.SetString("KU TXT", "Horní Kosov"_cp);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    AnsiString expected;
+  } cases[] = {
+      {"a deed in its area, a second deed without number in the placeholder area", [] {},
+       Type(11) + " v k.ú. Bedřichov u Jihlavy."_cp},
+      {"two deeds in two areas", [&] { second.SetDword("KU code", 600002); },
+       Type(11) + " v k.ú. Bedřichov u Jihlavy, Horní Kosov."_cp},
+      {"a new appraisal's deed", [&] {
+         Identification().GetList("Listy vlastnictvi")->Clear(true);
+         EnsureOneLv(Identification());
+       }, Type(11) + "."},
+      {"one area: the identification's place", [&] {
+         Identification().SetByte("LV mode", 0);
+         Identification().SetDword("KU code", 600001);
+       }, Type(11) + " v k.ú. Jihlava."_cp},
+      {"an area alone", [&] { SetType(0, 1); }, "k.ú. Jihlava."_cp},
+      {"nothing to describe", [&] { Identification().SetDword("KU code", 601527); }, ""},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    EXPECT_EQ(PropertyDescriptionText(*review), c.expected) << c.what;
+    EXPECT_EQ(RbPropertyDescriptionText(*review), c.expected) << c.what;
+  }
 }
 
 }  // namespace

@@ -436,6 +436,31 @@ TEST_F(FFCIdentifikaceFrameTest, TheMapGetsTheThreeParcelListsOrShowsWhyItFailed
   }
 }
 
+// A new appraisal's page shows no place before a deed brings one: not the placeholder place
+// (Praha, k.ú. Běchovice) its identification starts in.
+TEST_F(FFCIdentifikaceFrameTest, ThePlaceShowsOnlyOnceADeedBroughtIt) {
+  Identification().SetByte("Identifikace mode", 2);
+  Open(1);
+  const auto shown = [this] {
+    return std::vector<std::string>{frame->KXStringEdit9->GetText(), frame->KXStringEdit10->GetText(),
+                                    frame->KXIntEdit2->GetText()};
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"", "", ""}));
+  // Shown again, as when the user comes back to the page, after its controls reloaded.
+  frame->hide();
+  frame->RefreshControls();
+  frame->show();
+  QApplication::processEvents();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"", "", ""})) << "shown again";
+  TKXDataObject& deed = Deed("45", 11);
+  deed.SetString("KU TXT", "Vinohrady");
+  deed.SetDword("KU code", 727415);
+  frame->TakeLocationFromFirstLv();
+  EXPECT_EQ(shown()[0], "Praha");
+  EXPECT_EQ(shown()[1], "Vinohrady");
+  EXPECT_NE(shown()[2], "");
+}
+
 TEST_F(FFCIdentifikaceFrameTest, TheLastLineReadsADeedFromXmlAndASecondCopyUpdatesTheFirst) {
   FcFakeReader reader;
   Open(2);

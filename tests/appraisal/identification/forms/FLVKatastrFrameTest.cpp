@@ -9,7 +9,12 @@
 
 #include "framework/controls/edits/KXNumberText.h"
 
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 #include <vector>
 
@@ -184,6 +189,23 @@ TEST_F(KatastrFrameTest, AnAreaCodeTheLexiconLacksIsRefusedAndWritesNothing) {
   }
   EXPECT_EQ(messages.Shown().size(), 2u);
   EXPECT_EQ(identification.GetDword("KU"), 601527u);
+}
+
+// A new identification stands in the placeholder area, which nobody typed: opening the frame
+// with a lexicon that lacks it warns of nothing, while typing that code still does.
+TEST_F(KatastrFrameTest, ThePlaceholderAreaOfANewRecordIsNoCodeToWarnOf) {
+  const TempDir dir;
+  std::string lines;
+  std::ifstream in(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv");
+  for (std::string line; std::getline(in, line);)
+    if (line.find("\t601527\t") == std::string::npos) lines += line + "\n";
+  review.Lexikon() = TCOMILexikonT(OpenLexikon(dir.Write("areas.tsv", lines)));
+  TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
+  fresh.SetByte("LV mode", 0);
+  Open(fresh);
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text.c_str();
+  frame->KXIntEdit2ChangeData(frame->KXIntEdit2, 601527, false);
+  EXPECT_EQ(messages.Shown().size(), 1u) << "typed, the code is checked";
 }
 
 struct DeedNumberCase {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+#include <cstdint>
+#include <vector>
+
+class TKXDataObject;
+
+// Where the appraised property lies, as the report names it: only a place that the appraiser
+// chose or that a deed brought. A new identification and a new deed start in a placeholder
+// place (Praha, k.ú. Běchovice) that nobody chose; it is never the property's place.
+namespace titledeed {
+
+// The deed's place was chosen: the deed has its number (typed or imported with it), or an area
+// other than the placeholder.
+bool HasChosenPlace(TKXDataObject& deed);
+
+// The records whose place is the property's: the deeds in use whose place was chosen; without
+// any, and unless the older identification has the properties in several areas (where the
+// identification's own place stays hidden), the identification itself when its area was chosen.
+// Empty while nothing was chosen.
+std::vector<TKXDataObject*> PropertyPlaces(TKXDataObject& identification);
+
+// The code of the first cadastral area of the property's places; 0 when none.
+std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification);
+
+// The names of the cadastral areas of the property's places, each once, joined by ", "; empty
+// when none.
+AnsiString PropertyCadastralAreaNames(TKXDataObject& identification);
+
+}  // namespace titledeed
