@@ -63,7 +63,7 @@ unlayered='tests fuzz bench tools pch scripts data docs'
 # not checked until they are untangled, and a unit listed here whose sub-folders no longer
 # include one another is a finding, so that the list only shrinks.
 knotted='
-platform/rtl core framework/controls appraisal/document appraisal/identification appraisal/review
+platform/rtl core framework/controls appraisal/document appraisal/identification
 program/mainwindow
 '
 
