@@ -20,7 +20,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
-#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/model/ValuationPass.h"
 
 #include <filesystem>
 #include <fstream>

@@ -17,7 +17,7 @@
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/valuation/CostMethodVariants.h"
-#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/model/ValuationPass.h"
 #include "appraisal/review/valuation/YieldMethodVariants.h"
 
 #include <benchmark/benchmark.h>

@@ -20,7 +20,7 @@
 #include "appraisal/review/report/ReportDeedTexts.h"
 #include "appraisal/review/report/ReportFlags.h"
 #include "appraisal/review/report/ReportServices.h"
-#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/model/ValuationPass.h"
 
 #include <memory>
 

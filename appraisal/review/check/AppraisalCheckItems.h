@@ -1,21 +1,13 @@
 #pragma once
 
+#include "appraisal/review/records/RecordItems.h"
+
 #include <cstdint>
 
 class TKXConsistList;
 class TKXDataObject;
 
-// Helpers of the appraisal check.
-
-// Whether the item holds its type's empty value (empty text, all bits of a whole number set,
-// NaN); a record without the item counts as empty.
-bool IsEmptyItem(TKXDataObject& record, const char* item);
-// Whether the rich-text item holds no text; a record without the item counts as empty.
-bool IsEmptyRichText(TKXDataObject& record, const char* item);
-// A whole-number item of any width; 0 when the record lacks it.
-std::uint32_t WholeItem(TKXDataObject& record, const char* item);
-// The root's sub-record at the path; null when the root has none.
-TKXDataObject* SubRecord(TKXDataObject& root, const char* path);
+// Helpers of the appraisal check; the rows read their records through RecordItems.h.
 
 // What the rows of the check depend on, read once from the title page.
 struct TCheckContext {

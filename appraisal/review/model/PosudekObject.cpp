@@ -11,7 +11,7 @@
 #include "appraisal/review/model/MethodEntry.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
-#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/model/ValuationPass.h"
 
 #include <algorithm>
 #include <cmath>

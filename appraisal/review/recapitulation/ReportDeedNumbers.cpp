@@ -3,7 +3,7 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/search/ItemFinders.h"
-#include "appraisal/review/check/AppraisalCheckItems.h"
+#include "appraisal/review/records/RecordItems.h"
 
 void FillReportDeedNumbers(TKXDataObject& root, TKXDataObject* buildingData) {
   if (!buildingData) return;

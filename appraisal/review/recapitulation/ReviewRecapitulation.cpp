@@ -7,7 +7,7 @@
 #include "appraisal/review/model/ReviewObjects.h"
 #include "appraisal/review/recapitulation/Recapitulation.h"
 #include "appraisal/review/records/ReviewRecords.h"
-#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/model/ValuationPass.h"
 
 namespace {
 

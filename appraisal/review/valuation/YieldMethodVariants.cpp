@@ -14,7 +14,7 @@
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/valuation/MethodDetailRecord.h"
 #include "appraisal/review/valuation/MethodEntryCache.h"
-#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/model/ValuationPass.h"
 #include "appraisal/review/valuation/ValuationFrames.h"
 
 #include <cmath>

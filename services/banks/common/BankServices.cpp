@@ -1,7 +1,6 @@
 #include "services/banks/common/BankServices.h"
 
 #include "services/banks/common/BankFileNames.h"
-#include "services/banks/spz/SpzExport.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -19,15 +18,6 @@ TBankServices*& InstalledBankServices() {
 TBankServices* InstallBankServices(TBankServices* services) { return std::exchange(InstalledBankServices(), services); }
 
 TBankServices* BankServices() { return InstalledBankServices(); }
-
-bool TBankServices::ExportSpzAppraisal(TKXReview& appraisal, AnsiString& fileName, TZipWriter& archive) {
-  return ::ExportSpzAppraisal(appraisal, fileName, &archive, true);
-}
-
-bool TBankServices::ExportSpzProtocol(TKXReview& appraisal, TKXDataObject& protocol, AnsiString& fileName,
-                                      TZipWriter& archive) {
-  return ::ExportSpzProtocol(appraisal, protocol, fileName, &archive, true);
-}
 
 TBankProgress::TBankProgress(TBankServices& services, const AnsiString& text, const AnsiString& extendedText)
     : services_(services) {

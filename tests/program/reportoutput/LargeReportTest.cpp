@@ -26,7 +26,7 @@
 #include "report/data/ReportDataFunctions.h"
 #include "report/functions/ReportFunctionTable.h"
 #include "appraisal/review/model/PosudekMethod.h"
-#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/model/ValuationPass.h"
 #include "appraisal/review/valuation/YieldMethodVariants.h"
 #include "tests/appraisal/review/TestMethodology.h"
 

@@ -1,4 +1,4 @@
-#include "appraisal/review/valuation/ObjectValueTable.h"
+#include "appraisal/review/model/ObjectValueTable.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appraisal/review/valuation/ObjectValueTable.h"
+#include "appraisal/review/model/ObjectValueTable.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/model/ValuationPass.h"
 
 #include <algorithm>
 #include <utility>
