@@ -24,6 +24,8 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace templatefuzz {
 
@@ -85,6 +87,9 @@ TKXDataClassObject& AppraisalContext() {
   return *context;
 }
 
+// "T" and the templates it may include.
+constexpr std::size_t kTemplateFiles = 4;
+
 bool IsTrue(const char* argument, TDataStack&, const char*) { return argument && std::strlen(argument) % 2 == 0; }
 TKXDataObject* Self(TDataStack&) { return &Record(); }
 
@@ -94,7 +99,14 @@ TAXARO_FUZZ_ENTRY(template) {
   RegisterReportFunctions(&engine);
   engine.InsertIfFce(IsTrue, "Je");
   engine.InsertFuncFce(Self, "Zaznam");
-  engine.Templates().SetVariantSource([bytes](const char*) {
+  // Every name a template includes reads the input again, as a template of its own. A set of
+  // files grows with its files; here each new name would bring the whole input once more, and
+  // k names that include each other nest k deep with k-fold fan-out, so a run grows with the
+  // factorial of the includes. A few names keep the include paths covered.
+  std::set<std::string> names;
+  engine.Templates().SetVariantSource([bytes, &names](const char* name) -> std::unique_ptr<TMemoryStream> {
+    if (!names.count(name) && names.size() >= kTemplateFiles) return nullptr;
+    names.insert(name);
     auto stream = std::make_unique<TMemoryStream>();
     Fill(*stream, bytes);
     return stream;
