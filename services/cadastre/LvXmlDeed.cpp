@@ -3,12 +3,12 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "core/text/JoinedParts.h"
 #include "appraisal/identification/deeds/OwnerEditing.h"
 #include "appraisal/identification/records/CadastreCodeLists.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
-#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -16,20 +16,9 @@ namespace lvxml {
 
 namespace {
 
-// The words that are there, joined by one blank.
-AnsiString DeedJoinedWords(std::initializer_list<AnsiString> words) {
-  AnsiString text;
-  for (const AnsiString& word : words) {
-    if (word.empty()) continue;
-    if (!text.empty()) text += ' ';
-    text += word;
-  }
-  return text;
-}
-
 AnsiString DeedPersonName(TKXDataObject& owner, const char* person) {
   const std::string prefix = std::string(person) + ".";
-  return DeedJoinedWords({ItemText(owner, (prefix + "Prijmeni").c_str()), ItemText(owner, (prefix + "Jmeno").c_str())});
+  return JoinedParts({ItemText(owner, (prefix + "Prijmeni").c_str()), ItemText(owner, (prefix + "Jmeno").c_str())}, " ");
 }
 
 std::uint32_t DeedIndexOf(TKXDataObject* item) { return item ? item->GetDword("Index") : kEmptyDword; }

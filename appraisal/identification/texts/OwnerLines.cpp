@@ -3,6 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"
+#include "core/text/JoinedParts.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/records/CommonRecords.h"
@@ -14,7 +15,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace {
@@ -42,21 +42,9 @@ OwnerWords EnglishWords() { return {"Land owner:", "Building owner:", "Flat owne
 
 bool IsJointProperty(TKXDataObject& owner) { return owner.GetDword("TypVlastnictviCode") == kJointProperty; }
 
-// The parts of an owner line that print something, joined by ", ": an owner the appraiser left
-// without an address or a share gets no empty place between commas.
-AnsiString JoinedParts(std::initializer_list<AnsiString> parts) {
-  AnsiString text;
-  for (const AnsiString& part : parts) {
-    if (part.empty()) continue;
-    if (!text.empty()) text += ", ";
-    text += part;
-  }
-  return text;
-}
-
 // A spouse with neither name nor address gives the empty text.
 AnsiString SpouseLine(TKXDataObject* person) {
-  const AnsiString text = JoinedParts({FormatPersonName(person), FormatAddressLine(person)});
+  const AnsiString text = JoinedParts({FormatPersonName(person), FormatAddressLine(person)}, ", ");
   return text.empty() ? text : kSpouseIndent + text;
 }
 
@@ -73,7 +61,7 @@ AnsiString OwnerShare(TKXDataObject& owner) {
 // "Nazev", "Adresa" and the share after its caption, of the parts that print something.
 AnsiString OwnerText(TKXDataObject& owner, const char* shareText, const AnsiString& share) {
   return JoinedParts({AnsiString(owner.GetString("Nazev").c_str()), AnsiString(owner.GetString("Adresa").c_str()),
-                      share.empty() ? share : shareText + share});
+                      share.empty() ? share : shareText + share}, ", ");
 }
 
 AnsiString FirstLine(TKXDataObject& owner, const char* shareText) {
@@ -162,7 +150,7 @@ void AddOwners(TKXDataObject& deed, OwnerLineList& lines, const OwnerLineStyle& 
     }
     const bool shared = owner.GetQword("Podil 1") != 0 && owner.GetQword("Podil 2") != 0 && !IsShareEmpty(owner);
     lines.Add(JoinedParts({"SJ", SpousesJointName(owner),
-                           shared ? style.words.shareText + OwnerShare(owner) : AnsiString()}));
+                           shared ? style.words.shareText + OwnerShare(owner) : AnsiString()}, ", "));
     lines.Add(firstLine(owner));
     lines.Add(SecondLine(owner, style.words.shareText));
     return false;

@@ -10,6 +10,7 @@
 #include "appraisal/sections/title/MethodologyChange.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
+#include "core/text/JoinedParts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -23,22 +24,12 @@ using titledeed::RecordsOf;
 
 constexpr const char* kLandSection = "SG_POZEMKY";
 
-AnsiString Joined(const std::vector<AnsiString>& parts, const char* separator) {
-  AnsiString text;
-  for (const AnsiString& part : parts) {
-    if (part.empty()) continue;
-    if (!text.empty()) text += separator;
-    text += part;
-  }
-  return text;
-}
-
 // "pozemky st. 120, 121/3": the caption and the labels of the list's records, nothing for none.
 AnsiString ListedItems(const char* caption, TKXList* list, const std::function<AnsiString(TKXDataObject&)>& label) {
   std::vector<AnsiString> labels;
   for (TKXDataObject* item : RecordsOf(list)) labels.push_back(label(*item));
   if (labels.empty()) return {};
-  const AnsiString named = Joined(labels, ", ");
+  const AnsiString named = JoinedParts(labels, ", ");
   return AnsiString(caption) + " " + (named.empty() ? AnsiString("bez označení"_cp) : named);
 }
 
@@ -54,7 +45,7 @@ AnsiString BuildingName(TKXDataObject& building) {
 // that holds nothing. The place of a deed without number is the placeholder of a new deed.
 AnsiString DeedLine(TKXDataObject& deed) {
   const AnsiString content =
-      Joined({ListedItems("pozemky", deed.GetList("Pozemky"), [](TKXDataObject& p) { return ParcelNumberText(p); }),
+      JoinedParts({ListedItems("pozemky", deed.GetList("Pozemky"), [](TKXDataObject& p) { return ParcelNumberText(p); }),
               ListedItems("stavby", deed.GetList("Stavby"), BuildingName),
               ListedItems("jednotky", deed.GetList("Jednotky"), [](TKXDataObject& u) { return UnitNumberText(u); }),
               ListedItems("práva stavby"_cp, deed.GetList("Prava stavby"),
@@ -78,7 +69,7 @@ AnsiString UnregisteredLine(TKXDataObject& identification) {
       if (label.empty()) label = item->GetString("PomocnaIdent").c_str();
       labels.push_back(label.empty() ? AnsiString("bez popisu") : label);
     }
-  return labels.empty() ? AnsiString() : "nezapsané nemovitosti: "_cp + Joined(labels, ", ");
+  return labels.empty() ? AnsiString() : "nezapsané nemovitosti: "_cp + JoinedParts(labels, ", ");
 }
 
 AnsiString Crowns(double value) {
@@ -125,9 +116,9 @@ std::vector<AnsiString> LandLines(TKXReview& review) {
     AnsiString line = "ocenění pozemků"_cp;
     if (!object.GetData().GetString("Name").IsEmpty())
       line += AnsiString(" „"_cp) + object.GetData().GetString("Name").c_str() + "“"_cp;
-    if (!holdings.parcels.empty()) line += AnsiString(": parc. č. "_cp) + Joined(holdings.parcels, ", ");
+    if (!holdings.parcels.empty()) line += AnsiString(": parc. č. "_cp) + JoinedParts(holdings.parcels, ", ");
     if (!holdings.structures.empty())
-      line += AnsiString(holdings.parcels.empty() ? ": " : "; ") + "ostatní stavby "_cp + Joined(holdings.structures, ", ");
+      line += AnsiString(holdings.parcels.empty() ? ": " : "; ") + "ostatní stavby "_cp + JoinedParts(holdings.structures, ", ");
     if (CountsInValue(object))
       if (const double value = object.TotalValue(); value > 0) line += AnsiString(", dosud v hodnotě "_cp) + Crowns(value);
     lines.push_back(line);
@@ -152,7 +143,7 @@ void AddUnitOverviewLines(TKXReview& review, std::vector<AnsiString>& lines) {
     if (!units.empty())
       lines.push_back(AnsiString(std::string(overview) == "Prehled jednotek" ? "přehled jednotek: "_cp
                                                                               : "přehled jednotek budoucího stavu: "_cp) +
-                      Joined(units, ", "));
+                      JoinedParts(units, ", "));
   }
 }
 
