@@ -63,6 +63,7 @@ TWPToolBar::TWPToolBar(TGroup group, QWidget* parent) : QToolBar(parent), group_
     case tgAlignment: BuildAlignment(); break;
   }
   setEnabled(false);
+  ShowNoAttributes();
 }
 
 void TWPToolBar::BuildFont() {
