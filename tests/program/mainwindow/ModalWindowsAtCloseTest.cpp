@@ -168,6 +168,8 @@ TEST_F(ModalWindowsAtCloseTest, ATerminationUnderAnOwnersDialogAsksAboutTheTyped
     typedInto = owner.GetString("Nazev").c_str();
     Terminate();
   });
+  // A dialog gone without its close would leave its loop running for ever: the test ends it.
+  QTimer::singleShot(10000, window.get(), [] { QCoreApplication::exit(); });
   ShowOwnerDialog(DocumentBar(), owner, nullptr);
 
   EXPECT_EQ(typedInto, "") << "the name was only typed, not yet stored";
