@@ -73,11 +73,14 @@ bool TReportOutput::CreatePdf(TKXReview* review, bool noOverwriteQuestion, const
   } else {
     source = host_.ActiveTextDocument();
     if (!source.Text) {
+      // The waiting window of the command would stay behind the message, empty.
+      host_.HideMessageWindow();
       ShowMessageBox("Dokument nelze převést do formátu PDF. Není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONWARNING);
       return false;
     }
   }
   if (!source.Text) {
+    host_.HideMessageWindow();
     ShowMessageBox("Nelze vytvořit výstup odhadu ve formátu PDF. "_cp, "Chyba", MB_ICONWARNING);
     return false;
   }

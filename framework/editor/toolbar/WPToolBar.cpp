@@ -63,6 +63,7 @@ TWPToolBar::TWPToolBar(TGroup group, QWidget* parent) : QToolBar(parent), group_
     case tgAlignment: BuildAlignment(); break;
   }
   setEnabled(false);
+  ShowNoAttributes();
 }
 
 void TWPToolBar::BuildFont() {
@@ -153,11 +154,27 @@ void TWPToolBar::SetRichText(TKXRichText* richText) {
   disconnect(formatChanged_);
   richText_ = richText;
   setEnabled(richText != nullptr);
-  if (!richText) return;
+  if (!richText) {
+    ShowNoAttributes();
+    return;
+  }
   TKXRichText_Internal* inner = richText->Internal();
   caretMoved_ = connect(inner, &QTextEdit::cursorPositionChanged, this, [this] { UpdateFromEditor(); });
   formatChanged_ = connect(inner, &QTextEdit::currentCharFormatChanged, this, [this] { UpdateFromEditor(); });
   UpdateFromEditor();
+}
+
+// Unbound, the bar shows no font and no state: the last editor's would pass for a text's.
+void TWPToolBar::ShowNoAttributes() {
+  updating_ = true;
+  for (QComboBox* box : {static_cast<QComboBox*>(FontBox), SizeBox}) {
+    if (!box) continue;
+    box->setCurrentIndex(-1);
+    if (box->isEditable()) box->setEditText(QString());
+  }
+  for (QAction* action : actions())
+    if (action->isCheckable()) action->setChecked(false);
+  updating_ = false;
 }
 
 void TWPToolBar::UpdateFromEditor() {

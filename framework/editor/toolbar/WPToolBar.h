@@ -34,6 +34,7 @@ class TWPToolBar : public QToolBar {
 
  private:
   void BuildFont();
+  void ShowNoAttributes();
   void BuildStyle();
   void BuildAlignment();
   QAction* AddToggle(const QString& glyph, const QString& hint, QFont glyphFont);

@@ -99,6 +99,9 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   layout->addWidget(controlBar_);
   mdiArea_ = new QMdiArea(this);
   mdiArea_->setBackground(palette().brush(QPalette::Dark));
+  // Each window keeps its own state: a window opened over a maximised one (an inspection's
+  // editor over its protocol) neither takes that state nor leaves the one below restored.
+  mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   layout->addWidget(mdiArea_, 1);
   KXStatusBar1 = new TSummaryStatusBar(this);
   layout->addWidget(KXStatusBar1);

@@ -25,10 +25,12 @@ void TMainWindowAppStatus::ShowWindow(TKXForm* window) {
   }
   window->show();
   if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-    if (maximised)
+    if (maximised) {
       frame->showMaximized();
-    else
+    } else {
       frame->show();
+      FitIntoWorkSpace(*workSpace_, *frame);
+    }
     workSpace_->setActiveSubWindow(frame);
     // The focus goes into the new window: when the frame window becomes active again (after
     // a dialog such as the new-file dialog), it gives the focus back to where it was last,

@@ -3,6 +3,7 @@
 #include "MainWindowAppStatus.h"
 
 #include "core/data/KXDataObject.h"
+#include "framework/controls/ModalRunsAtClose.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -18,9 +19,25 @@ namespace {
 // message queue, which runs once after every window.
 void RunMessageQueue() { QCoreApplication::processEvents(); }
 
+// The close's wait for the modal windows, made with the first close that needs it.
+TModalRunsAtClose& ModalRuns(TFMainWindow& window) {
+  static constexpr const char* kName = "modalRunsAtClose";
+  if (auto* runs = dynamic_cast<TModalRunsAtClose*>(window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)))
+    return *runs;
+  auto* runs = new TModalRunsAtClose(&window);
+  runs->setObjectName(kName);
+  return *runs;
+}
+
 }  // namespace
 
 void TFMainWindow::FormCloseQuery(bool& canClose) {
+  // A modal window opened from a document (a message, a record's dialog) goes on into that
+  // document's window once it returns: the close comes back when none runs any more.
+  if (!ModalRuns(*this).MayClose([this] { close(); })) {
+    canClose = false;
+    return;
+  }
   if (OptionGroup(ogProgram)->GetBool("Check close program") &&
       appStatus_->MessageBoxA("Chcete zavřít program Taxaro?"_cp, "Upozornění"_cp, MB_ICONQUESTION | MB_YESNO) ==
           IDNO) {

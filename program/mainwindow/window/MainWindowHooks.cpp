@@ -228,4 +228,7 @@ void TFMainWindow::OnFormActivated() {
     KXStatusBar1->Panels.clear();
     KXStatusBar1->update();
   }
+  // The last window took its controls along without their leaving the focus: nothing is left
+  // to cut, copy or paste into.
+  if (appStatus_->DocWindowCount() == 0 && appStatus_->ChildWindowCount() == 0) DisableClipboardCommands();
 }

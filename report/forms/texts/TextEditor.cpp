@@ -5,6 +5,7 @@
 #include "framework/editor/KXRichText.h"
 #include "framework/editor/documents/KXTextDocument.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/wp/text/WPRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -33,9 +34,16 @@ bool TFTextEditor::event(QEvent* event) {
   return TKXForm::event(event);
 }
 
+// A document never saved whose text is empty holds nothing the user could lose.
+bool TFTextEditor::NewAndEmpty() {
+  const TWPRichText& text = EditorRichText()->Model();
+  return document_->TKXDocument::GetFileName().IsEmpty() && text.GetCharCount(false) == 0 && !text.ContainsTable();
+}
+
 void TFTextEditor::FormCloseQuery(bool& canClose) {
   canClose = true;
   if (!document_ || EditorRichText()->GetReadOnly() || document_->IsReadOnly() || document_->IsWritten()) return;
+  if (NewAndEmpty()) return;
   const int answer = ShowMessageBox("Dokument není uložen,\r\n"_cp + AnsiString("chcete jej před zavřením okna uložit.\r\n"_cp),
                                     "Upozornění"_cp, MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) {

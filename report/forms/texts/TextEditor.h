@@ -32,7 +32,7 @@ class TFTextEditor : public TKXForm, public TTextEditorWindow {
   TKXTextDocument* Document() const { return document_; }
   // Forwards to the frame (TFTextEditorFrame::SetPreviewMode).
   void SetPreviewMode(bool preview);
-  // Closing is asked about only for a writable document that is not saved.
+  // Closing is asked about only for a writable document that is not saved and holds something.
   void FormCloseQuery(bool& canClose);
 
   TFTextEditorFrame* FTextEditorFrame1;
@@ -41,5 +41,7 @@ class TFTextEditor : public TKXForm, public TTextEditorWindow {
   bool event(QEvent* event) override;
 
  private:
+  bool NewAndEmpty();
+
   TKXTextDocument* document_;
 };

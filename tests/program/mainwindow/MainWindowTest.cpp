@@ -56,6 +56,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QComboBox>
@@ -963,6 +964,71 @@ TEST_F(MainWindowTest, APictureDocumentShowsThePictureInTheWorkSpace) {
   EXPECT_EQ(frame->mdiArea(), window->WorkSpace());
   CloseActiveDocumentWindow();
   EXPECT_EQ(Status().DocumentCount(), 0);
+}
+
+// The work space places a new window after those open: what it places is moved, and made smaller
+// where it must, to lie wholly inside the work space.
+TEST_F(MainWindowTest, WindowsOpenWhollyInsideTheWorkSpace) {
+  window->showNormal();
+  window->resize(900, 640);
+  QCoreApplication::processEvents();
+  const std::string picture = dir.File("odhady/stit.png");
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+  const auto previousAsk = std::exchange(
+      TKXFotoDocument::AskPictureFile,
+      [&](const TKXString&, const TKXString&, const TKXString&, const TKXString&) { return TKXString(picture.c_str()); });
+  window->Documents().FotoEditor1Click();
+  window->Documents().FotoEditor1Click();
+  TKXFotoDocument::AskPictureFile = previousAsk;
+  auto* document = new TTestDocument;
+  document->window = new TKXForm();
+  document->window->resize(2000, 1500);
+  Status().InsertDocWnd(document->window, document);
+  Status().ShowWindow(document->window);
+  QCoreApplication::processEvents();
+
+  const QRect room = window->WorkSpace()->viewport()->rect();
+  ASSERT_EQ(window->WorkSpace()->subWindowList().size(), 3);
+  for (QMdiSubWindow* frame : window->WorkSpace()->subWindowList())
+    EXPECT_TRUE(room.contains(frame->geometry())) << frame->windowTitle().toStdString() << " at "
+                                                  << frame->geometry().x() << "," << frame->geometry().y() << " "
+                                                  << frame->width() << "x" << frame->height();
+}
+
+// A window opened over a maximised one (an inspection's editor over its protocol) leaves that one
+// maximised behind it, and when it closes the one below is as it was.
+TEST_F(MainWindowTest, AWindowOpenedOverAMaximisedOneLeavesItMaximised) {
+  window->showNormal();
+  window->resize(1000, 700);
+  QCoreApplication::processEvents();
+  auto* document = new TTestDocument;
+  document->window = new TKXForm();
+  document->window->setWindowState(Qt::WindowMaximized);
+  Status().InsertDocWnd(document->window, document);
+  Status().ShowWindow(document->window);
+  QPointer<QMdiSubWindow> below = qobject_cast<QMdiSubWindow*>(document->window->parentWidget());
+  ASSERT_TRUE(below);
+  ASSERT_TRUE(below->isMaximized());
+  auto* editor = new TKXForm();
+  editor->resize(920, 700);
+  Status().InsertChildWnd(editor, document->window);
+  Status().ShowWindow(editor);
+  QCoreApplication::processEvents();
+  auto* above = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+  ASSERT_NE(above, nullptr);
+  EXPECT_TRUE(window->WorkSpace()->viewport()->rect().contains(above->geometry()));
+  EXPECT_FALSE(above->isMaximized());
+
+  editor->close();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+
+  ASSERT_TRUE(below);
+  EXPECT_TRUE(below->isMaximized());
+  EXPECT_EQ(window->WorkSpace()->activeSubWindow(), below.data());
 }
 
 }  // namespace

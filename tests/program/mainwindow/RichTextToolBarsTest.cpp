@@ -1,9 +1,11 @@
+#include "EventSteps.h"
 #include "WindowCommandsFixture.h"
 
 #include "program/mainwindow/window/RichTextEditor.h"
 #include "framework/controls/menus/KXToolBar.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/editor/KXRichTextInternal.h"
+#include "framework/editor/documents/KXTextDocument.h"
 #include "framework/editor/toolbar/WPToolBar.h"
 
 #include <QComboBox>
@@ -60,6 +62,37 @@ TEST_F(RichTextToolBarsTest, TheBarsActOnTheAttachedEditorAndFollowItsCaret) {
   window->DisableEditorCommands(MainWindowEditorOf(&richText));
   EXPECT_FALSE(window->WPToolBar2->isEnabled());
   EXPECT_EQ(window->WPToolBar2->RichText(), nullptr);
+}
+
+// With the last text's window closed, the format bars and the clipboard commands show no text:
+// no font, no bold, no cut, as before any window was opened.
+TEST_F(RichTextToolBarsTest, TheLastTextClosedLeavesTheBarsAndTheCutCommandEmpty) {
+  QAction* bold = ActionWithHint(*window->WPToolBar2, "Tučné");
+  ASSERT_NE(bold, nullptr);
+  window->Documents().BNewDocClick();
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  TKXRichText* editor = document->EditorRichText();
+  ASSERT_NE(editor, nullptr);
+  mainwindowtest::FocusInItsWindow(editor->Internal());
+  QTest::keyClicks(editor->Internal(), "Zapis z prohlidky");
+  editor->SetSelection(0, 5);
+  bold->trigger();
+  mainwindowtest::Settle();
+  ASSERT_TRUE(bold->isChecked());
+  ASSERT_FALSE(window->WPToolBar1->FontBox->currentText().isEmpty());
+  ASSERT_TRUE(window->MCut->isEnabled()) << "a selection in the text";
+
+  messages.Answer(IDNO);
+  document->GetWindow()->close();
+  mainwindowtest::Settle();
+
+  ASSERT_EQ(Status().DocWindowCount(), 0);
+  EXPECT_EQ(window->WPToolBar1->FontBox->currentText(), QString());
+  EXPECT_EQ(window->WPToolBar1->SizeBox->currentText(), QString());
+  EXPECT_FALSE(bold->isChecked());
+  for (QAction* command : {window->MCut, window->BCut, window->MCopy, window->BCopy, window->MPaste})
+    EXPECT_FALSE(command->isEnabled()) << command->text().toStdString();
 }
 
 }  // namespace

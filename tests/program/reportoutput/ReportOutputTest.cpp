@@ -278,6 +278,26 @@ TEST_F(ReportOutputTest, PdfFailuresAreReportedAndWriteNothing) {
   }
 }
 
+// The command's waiting window goes before the message that ends it, not after it: it would stand
+// empty behind the message.
+TEST_F(ReportOutputTest, ThePdfCommandTakesItsWaitingWindowDownBeforeAFailuresMessage) {
+  for (const bool withReview : {false, true}) {
+    SCOPED_TRACE(withReview ? "no report" : "no document");
+    FakeHost host(withReview ? &review : nullptr);
+    host.failGeneration = withReview;
+    TReportOutput output(host);
+    std::vector<std::vector<AnsiString>> windowsAtMessages;
+    const MessageBoxHandler previous = SetMessageBoxHandler([&host, &windowsAtMessages](const MessageBoxRequest&) {
+      windowsAtMessages.push_back(host.windows);
+      return int(IDOK);
+    });
+    output.MPDFClick();
+    SetMessageBoxHandler(previous);
+    ASSERT_EQ(windowsAtMessages.size(), 1u);
+    EXPECT_EQ(windowsAtMessages[0], (std::vector<AnsiString>{"Probíhá export dokumentu do formátu PDF..."_cp, "-"}));
+  }
+}
+
 TEST_F(ReportOutputTest, ExistingTargetIsQuestionedAndNoChoosesAnotherFile) {
   FakeHost host(&review);
   TReportOutput output(host);

@@ -497,6 +497,36 @@ TEST_F(TextEditorFrameTest, TheDocumentWindowAsksBeforeClosingAnUnsavedDocument)
   TFTextEditor::Host = {};
 }
 
+// A new document left empty holds nothing to lose: its window closes without the question. Text
+// in it, or a document with a file of its own, is asked about.
+TEST_F(TextEditorFrameTest, ANewDocumentLeftEmptyClosesWithoutTheQuestion) {
+  struct Case {
+    const char* name;
+    const char* fileName;
+    const char* text;
+    bool asked;
+  } cases[] = {
+      {"new and empty", "", nullptr, false},
+      {"new with text", "", "Zapis z prohlidky.", true},
+      {"its own file, emptied", "zapis.rtf", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKXTextDocument document;
+    document.SetFileName(c.fileName);
+    auto* window = new TFTextEditor(&document);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (c.text) window->EditorRichText()->SetRtfText(ChapterRtf(c.text));
+    window->show();
+    MessageSink sink;
+    sink.Answer(IDNO);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(sink.Shown().size(), c.asked ? 1u : 0u);
+    window->OnCloseQuery = nullptr;
+    delete window;
+  }
+}
+
 }  // namespace
 
 namespace {
