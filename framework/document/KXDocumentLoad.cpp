@@ -20,8 +20,10 @@ class LoadingMessage {
   explicit LoadingMessage(TKXDocumentShell* shell) : shell_(shell) {
     if (shell_) shell_->ShowMessageWindow("Probíhá načítání souboru ..."_cp);
   }
-  ~LoadingMessage() {
+  ~LoadingMessage() { Hide(); }
+  void Hide() {
     if (shell_) shell_->HideMessageWindow();
+    shell_ = nullptr;
   }
   LoadingMessage(const LoadingMessage&) = delete;
   LoadingMessage& operator=(const LoadingMessage&) = delete;
@@ -48,6 +50,16 @@ void BringForward(TKXDocumentShell* shell, TKXDocument* open, const TKXString& f
   shell->ChangeActiveWnd(open->GetWindow());
   shell->AddMRUItem(fileName);
   shell->ShowWindow(open->GetWindow());
+}
+
+// Why a document gave no window to show it in: an appraisal gets its window from the
+// methodology its file names, so without the file there is nothing to show.
+EKXException NoWindowFailure(const TKXString& fileName) {
+  if (FileExist(fileName)) return EKXException("k dokumentu nelze vytvořit okno."_cp);
+  TKXString text("soubor ");
+  text += fileName;
+  text += " neexistuje."_cp;
+  return EKXException(text);
 }
 
 // Shows the failure as the last link of a chain behind "soubor nelze načíst".
@@ -80,11 +92,14 @@ bool TKXDocument::ReadFromFile(const TKXString& name) {
     BringForward(shell, open, fileName_);
     return false;
   }
-  const LoadingMessage loading(shell);
+  LoadingMessage loading(shell);
   bool loaded = false;
   try {
     LoadBody();
     window_ = CreateDocumentWindow();
+    // A document without a window is never listed: closing the program closes every listed
+    // window. Read without a shell, it is its caller's, window or not.
+    if (!window_ && shell) throw NoWindowFailure(fileName_);
     loaded = true;
     RegisterAndShowWindow();
     // The document is what its file holds: closing it untouched neither writes the file again
@@ -93,6 +108,8 @@ bool TKXDocument::ReadFromFile(const TKXString& name) {
   } catch (const EKXAbandonedLoad&) {
     if (!loaded) fileStream_.reset();
   } catch (...) {
+    // The waiting window would stand behind the message, waiting for nothing.
+    loading.Hide();
     ShowCurrentLoadFailure();
     if (!loaded) fileStream_.reset();
   }

@@ -241,16 +241,21 @@ void RunMainWindow(const TKXString& commandLine) {
   // The frame is up before the restored and the named documents open inside it, and before
   // the questions their reading may ask.
   window->show();
-  const TerminationRequest termination(window.get());
-  InitializeProgram(commandLine);
+  // The session's end may close the window while the start-up still waits for an answer (a
+  // file that cannot be opened is being reported): that close ends the run as one from the
+  // loop does, and the window stays for the shut-down.
   QEventLoop loop;
   QObject::connect(window.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
-  window->OnClose = [&loop](TKXForm* sender, TCloseAction& action) {
+  bool closed = false;
+  window->OnClose = [&loop, &closed](TKXForm* sender, TCloseAction& action) {
     action = caHide;
     static_cast<TFMainWindow*>(sender)->FormClose();
+    closed = true;
     loop.quit();
   };
-  loop.exec();
+  const TerminationRequest termination(window.get());
+  InitializeProgram(commandLine);
+  if (!closed) loop.exec();
   ShutdownProgram();
   window.reset();
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -50,6 +51,51 @@ TEST_F(DocumentLoad, AMissingFileStillGivesTheEmptyDocumentItsWindow) {
   EXPECT_EQ(document->windowsCreated, 1);
   EXPECT_EQ(shell.DocumentCount(), 1);
   EXPECT_EQ(shell.calls.back(), "done");
+}
+
+// An appraisal gets its window from the methodology its file names: without the file, or with a
+// file whose document makes no window, there is nothing to show, and a listed document without
+// a window would be closed as one when the program ends.
+TEST_F(DocumentLoad, ADocumentThatGivesNoWindowIsReportedAndNotListed) {
+  struct Case {
+    std::string path;
+    std::string reported;
+  };
+  const std::string existing = dir.Write("odhad.pos", BodyBytes("tělo"_cp));
+  const std::string missing = dir.File("neni.pos");
+  for (const Case& c : {Case{missing, "Soubor nelze načíst - soubor "_cp + missing + " neexistuje."_cp},
+                        Case{existing, "Soubor nelze načíst - k dokumentu nelze vytvořit okno."_cp}}) {
+    SCOPED_TRACE(c.path);
+    shell.calls.clear();
+    std::vector<MessageBoxRequest> shown;
+    // The waiting window is down before the message: nothing stands behind it.
+    std::vector<std::string> callsWhenShown;
+    const MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxRequest& request) -> int {
+      shown.push_back(request);
+      callsWhenShown = shell.calls;
+      return IDOK;
+    });
+    auto owned = std::make_unique<TTestDocument>();
+    TTestDocument* document = owned.get();
+    document->window = nullptr;
+
+    const bool listed = document->ReadFromFile(c.path);
+    SetMessageBoxHandler(previous);
+
+    EXPECT_FALSE(listed);
+    // A listed document is the shell's.
+    if (listed) owned.release();
+    EXPECT_EQ(document->windowsCreated, 1);
+    EXPECT_EQ(shell.DocumentCount(), 0);
+    EXPECT_EQ(shell.calls, (ShellCalls{"wait Probíhá načítání souboru ..."_cp, "done"}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, c.reported);
+    EXPECT_EQ(shown[0].caption, AnsiString("Upozornění programu Taxaro"_cp));
+    EXPECT_EQ(callsWhenShown, shell.calls);
+    EXPECT_EQ(document->GetFileStream(), nullptr);
+  }
+  EXPECT_TRUE(IsFree(existing)) << "the file read is released";
+  EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST_F(DocumentLoad, AFileAnotherDocumentShowsIsOnlyBroughtForward) {
