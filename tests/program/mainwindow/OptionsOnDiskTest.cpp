@@ -4,6 +4,7 @@
 #include "program/options/OptionsForm.h"
 #include "framework/controls/KXDataObjectLookup.h"
 #include "framework/controls/buttons/KXButton.h"
+#include "core/data/KXDataClassObject.h"
 #include "core/system/ProgramFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "program/startup/UserProfiles.h"
