@@ -1,6 +1,7 @@
 #include "services/banks/bh/BhFileNames.h"
 
 #include "services/banks/common/BankFileNames.h"
+#include "services/banks/common/BankPropertyPlace.h"
 #include "core/data/KXDataObject.h"
 #include "core/text/KXString.h"
 #include "appraisal/review/model/Posudek.h"
@@ -12,12 +13,17 @@ AnsiString BhSafePart(const AnsiString& text) { return text.empty() ? text : Bar
 
 AnsiString BhNamePart(TKXDataObject& root, const char* path) { return BhSafePart(root.GetString(path)); }
 
+// The district or municipality of the property's place; empty while no place was chosen.
+AnsiString BhPlacePart(TKXDataObject& root, const char* item) {
+  return BhSafePart(PlaceText(PropertyPlaceRecord(root.GetDataObject("Listy vlastnictvi")), item));
+}
+
 AnsiString BhPackageFileName(TKXReview& appraisal, const AnsiString& protocolPart, const AnsiString& extension,
                              bool inFolder) {
   TKXDataObject& root = appraisal.GetRootData();
   const AnsiString contract = BhContractText(root);
-  TKXString name = TKXString(AnsiString("BH2-") + BhNamePart(root, "Listy vlastnictvi.Okres TXT") + "-" +
-                             BhNamePart(root, "Listy vlastnictvi.Obec TXT") + "-" +
+  TKXString name = TKXString(AnsiString("BH2-") + BhPlacePart(root, "Okres TXT") + "-" +
+                             BhPlacePart(root, "Obec TXT") + "-" +
                              BhNamePart(root, "Titulni strana.Objednatel.Prijmeni") + "-" + BhSafePart(contract) +
                              "-" + BhPropertyTypeCode(root.GetWord("Titulni strana.Typ nemovitosti")) + protocolPart +
                              extension);

@@ -1,6 +1,7 @@
 #include "services/banks/csob/CsobPackageName.h"
 
 #include "services/banks/common/BankFileNames.h"
+#include "services/banks/common/BankPropertyPlace.h"
 #include "core/data/KXDataObject.h"
 #include "core/text/KXString.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -19,7 +20,7 @@ AnsiString CsobPersonalNumber() {
 }
 
 AnsiString CsobMunicipalityPart(TKXDataObject& root) {
-  TKXString municipality(root.GetString("Listy vlastnictvi.Obec TXT"));
+  TKXString municipality(PlaceText(PropertyPlaceRecord(root.GetDataObject("Listy vlastnictvi")), "Obec TXT"));
   municipality.ToANSI();
   return AnsiString(municipality.c_str());
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/RecordWalk.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/methods/comparison/agricultural/ParcelDeedTextHook.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/ReviewObjects.h"
@@ -25,7 +26,8 @@ void LvTextOfPart(TKXDataObject& parcel, TKXReview& review) {
   ForEachRecord(identification->GetList("Listy vlastnictvi"), [&](TKXDataObject* deed) {
     if (deed->GetDword("Id") != deedId) return;
     TKXString text = TKXString("LV: ") + deed->GetString("Nazev");
-    if (withArea) text = text + ", k.ú. "_cp + deed->GetString("KU TXT");
+    // A deed still in the placeholder place names no area.
+    if (withArea && titledeed::HasChosenPlace(*deed)) text = text + ", k.ú. "_cp + deed->GetString("KU TXT");
     parcel.SetString("LV txt", text);
   });
 }

@@ -1,5 +1,6 @@
 #include "services/banks/lb/ZaziCodes.h"
 #include "services/banks/lb/ZaziExportFill.h"
+#include "services/banks/common/BankPropertyPlace.h"
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -8,6 +9,7 @@
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "appraisal/review/model/Posudek.h"
@@ -37,7 +39,7 @@ void FillZaziOwnerName(TKXDataObject& owner, TKXDataObject& row) {
       row.SetByte("Vlastnictvi", 2);
       break;
     case 2:
-      row.SetString("Spolecnost", owner.GetString("NazevSJM"));
+      row.SetString("Spolecnost", SpousesJointName(owner).c_str());
       row.SetByte("Vlastnictvi", 1);
       break;
     default:
@@ -61,7 +63,8 @@ void CopyZaziDeedAddress(TKXDataObject& deed, TKXDataObject& record) {
   record.SetString("Adresa nemovitosti.PSC", deed.GetString("PSC"));
   record.SetString("Adresa nemovitosti.Ulice", deed.GetString("Ulice"));
   record.SetString("Adresa nemovitosti.Cislo orientacni", deed.GetString("Cislo orientacni"));
-  record.SetString("Adresa nemovitosti.Obec", deed.GetString("Obec TXT"));
+  // A deed still in the placeholder place names no municipality.
+  if (titledeed::HasChosenPlace(deed)) record.SetString("Adresa nemovitosti.Obec", deed.GetString("Obec TXT"));
 }
 
 }  // namespace
@@ -80,12 +83,14 @@ void FillZaziIdentification(TKXDataObject& root, TKXDataObject& record) {
   record.SetWord("Typ oceneni", ZaziValuationTypeCode(std::uint8_t(root.GetDword("Titulni strana.Typ stavby"))));
   if (TKXDataObject* deeds = root.GetDataObject("Listy vlastnictvi")) {
     record.SetString("List vlastnictvi", LvNumbersText(deeds));
-    record.SetString("Kraj", deeds->GetString("Kraj TXT"));
-    record.SetString("Okres", deeds->GetString("Okres TXT"));
-    record.SetString("Obec", deeds->GetString("Obec TXT"));
-    record.SetString("Katastralni uzemi", deeds->GetString("KU TXT"));
-    record.SetDword("Kod KU", deeds->GetDword("KU code"));
-    record.SetDword("Pocet obyvatel", deeds->GetDword("Pocet obyvatel"));
+    // Without a chosen place the required items stay empty and the export names them missing.
+    TKXDataObject* place = PropertyPlaceRecord(deeds);
+    record.SetString("Kraj", PlaceText(place, "Kraj TXT"));
+    record.SetString("Okres", PlaceText(place, "Okres TXT"));
+    record.SetString("Obec", PlaceText(place, "Obec TXT"));
+    record.SetString("Katastralni uzemi", PlaceText(place, "KU TXT"));
+    record.SetDword("Kod KU", PlaceNumber(place, "KU code"));
+    record.SetDword("Pocet obyvatel", PlaceNumber(place, "Pocet obyvatel"));
   }
   TKXDataObject* client = root.GetDataObject("Titulni strana.Objednatel");
   if (TKXDataObject* target = record.GetDataObject("Objednatel"); target && client) target->Assign(client);

@@ -1,6 +1,7 @@
 #include "services/banks/priceindex/PriceIndexLine.h"
 
 #include "services/banks/priceindex/PriceIndexFields.h"
+#include "services/banks/common/BankPropertyPlace.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/FlatLayouts.h"
@@ -51,10 +52,10 @@ AnsiString PriceIndexRichText(TKXDataObject& record, const char* path) {
 void AddPriceIndexPlace(TKXDataObject& root, const PriceIndexSubject& subject, PriceIndexFieldList& fields) {
   fields.Add(AnsiString(1, subject.lineType));
   TKXDataObject& deeds = *root.GetDataObject("Listy vlastnictvi");
-  fields.Add(PriceIndexTextOf(deeds, "Kraj TXT"));
-  fields.Add(PriceIndexTextOf(deeds, "Okres TXT"));
-  fields.Add(PriceIndexTextOf(deeds, "Obec TXT"));
-  fields.Add(PriceIndexInteger(deeds.GetDword("KU code"), kEmptyDword));
+  TKXDataObject* place = PropertyPlaceRecord(&deeds);
+  for (const char* item : {"Kraj TXT", "Okres TXT", "Obec TXT"})
+    fields.Add(PriceIndexText(AnsiString(PlaceText(place, item))));
+  fields.Add(PriceIndexInteger(PlaceNumber(place, "KU code"), kEmptyDword));
   fields.Add(PriceIndexTextOf(deeds, "Ulice"));
   TKXDataObject& findings = *root.GetDataObject("Nalez");
   fields.Add(PriceIndexInteger(findings.GetDword("Poloha v obci"), kEmptyDword));

@@ -3,6 +3,7 @@
 #include "services/banks/spz/SpzObjects.h"
 #include "services/banks/spz/SpzRecords.h"
 #include "services/banks/spz/SpzWriter.h"
+#include "services/banks/common/BankPropertyPlace.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
@@ -253,11 +254,12 @@ void FillSpzAppraiserAndLocation(const TSpzExportSubject& subject, TKXDataObject
   if (TKXDataObject* banks = OptionGroup(ogBanky)) extra.SetString("OS_CISLO", banks->GetString("HS.Osobni cislo"));
   TKXDataObject* deeds = subject.root.GetDataObject("Listy vlastnictvi");
   if (deeds) {
-    extra.SetString("KRAJ_TXT", SpzRegionText(deeds->GetString("Kraj TXT")));
-    extra.SetString("OKRES_TXT", SpzRegionText(deeds->GetString("Okres TXT")));
-    extra.SetString("OBEC_TXT", deeds->GetString("Obec TXT"));
-    extra.SetString("KU_TXT", deeds->GetString("KU TXT"));
-    extra.SetDword("KOD_KU", deeds->GetDword("KU code"));
+    TKXDataObject* place = PropertyPlaceRecord(deeds);
+    extra.SetString("KRAJ_TXT", SpzRegionText(PlaceText(place, "Kraj TXT")));
+    extra.SetString("OKRES_TXT", SpzRegionText(PlaceText(place, "Okres TXT")));
+    extra.SetString("OBEC_TXT", PlaceText(place, "Obec TXT"));
+    extra.SetString("KU_TXT", PlaceText(place, "KU TXT"));
+    extra.SetDword("KOD_KU", PlaceNumber(place, "KU code"));
     extra.SetString("ULICE_TXT",
                     AnsiString(deeds->GetString("Ulice")) + " " + AnsiString(deeds->GetString("Cislo orientacni")));
     extra.SetString("PSC_TXT", deeds->GetString("PSC"));

@@ -7,6 +7,7 @@
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/records/CadastreCodeLists.h"
 #include "platform/lexicon/Lexikon.h"
 #include "platform/lexicon/LexikonDate.h"
@@ -41,6 +42,20 @@ void FillSupervisionWorkplace(ILexikon* lexicon, TKXDataObject& deed, TKXDataObj
   WORD id = 0;
   if (FAILED(lexicon->get_ValidData(&valid)) || !valid || FAILED(lexicon->get_KPID(&id))) return;
   if (const std::uint32_t code = CadastralWorkplaceCode(id)) row.SetDword("LV Kod KP", code);
+}
+
+// The deed's place; a deed still in the placeholder place gives none, and the export names the
+// place missing.
+void FillSupervisionDeedPlace(ILexikon* lexicon, TKXDataObject& deed, TKXDataObject& row) {
+  row.SetString("LV Kod kraje", deed.GetString("Kraj code"));
+  row.SetString("LV Nazev kraje", deed.GetString("Kraj TXT"));
+  row.SetString("LV Kod okresu", deed.GetString("Okres code"));
+  row.SetString("LV Nazev okresu", deed.GetString("Okres TXT"));
+  row.SetDword("LV Kod obce", deed.GetDword("Obec code"));
+  row.SetString("LV Nazev obce", deed.GetString("Obec TXT"));
+  row.SetDword("LV Kod KU", deed.GetDword("KU code"));
+  row.SetString("LV Nazev KU", deed.GetString("KU TXT"));
+  FillSupervisionWorkplace(lexicon, deed, row);
 }
 
 void AppendSupervisionOwner(TKXDataObject& owner, TKXDataObject& deedRow) {
@@ -180,15 +195,7 @@ void AppendSupervisionDeed(TKXDataObject& root, const SupervisionExportSubject& 
                            TKXDataObject& deed, TKXDataObject& record) {
   TKXDataObject& row = *AppendListRecord(&record, "Ident Nem Listy vlastnictvi");
   row.SetString("LV Cislo", deed.GetString("Nazev"));
-  row.SetString("LV Kod kraje", deed.GetString("Kraj code"));
-  row.SetString("LV Nazev kraje", deed.GetString("Kraj TXT"));
-  row.SetString("LV Kod okresu", deed.GetString("Okres code"));
-  row.SetString("LV Nazev okresu", deed.GetString("Okres TXT"));
-  row.SetDword("LV Kod obce", deed.GetDword("Obec code"));
-  row.SetString("LV Nazev obce", deed.GetString("Obec TXT"));
-  row.SetDword("LV Kod KU", deed.GetDword("KU code"));
-  row.SetString("LV Nazev KU", deed.GetString("KU TXT"));
-  FillSupervisionWorkplace(lexicon, deed, row);
+  if (titledeed::HasChosenPlace(deed)) FillSupervisionDeedPlace(lexicon, deed, row);
   ForEachRecord(deed.GetList("Vlastnici"), [&row](TKXDataObject* owner) { AppendSupervisionOwner(*owner, row); });
   ForEachUsedSupervisionItem(deed, "Stavby", [&row](TKXDataObject& item) { AppendSupervisionBuilding(item, row); });
   if (subject.subject == psUnit)

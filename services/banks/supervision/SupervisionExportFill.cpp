@@ -10,6 +10,7 @@
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekObject.h"
@@ -50,7 +51,8 @@ void FillSupervisionPropertyAddress(TKXReview& review, const SupervisionExportSu
   address.SetString("Adresa PSC", deed->GetString("PSC"));
   address.SetString("Adresa Ulice", deed->GetString("Ulice"));
   address.SetString("Adresa CO", deed->GetString("Cislo orientacni"));
-  address.SetString("Adresa Obec", deed->GetString("Obec TXT"));
+  // A deed still in the placeholder place names no municipality.
+  if (titledeed::HasChosenPlace(*deed)) address.SetString("Adresa Obec", deed->GetString("Obec TXT"));
 }
 
 void FillSupervisionOrderer(TKXDataObject& root, TKXDataObject& record) {

@@ -1,6 +1,7 @@
 #include "services/banks/supervision/SupervisionRules.h"
 
 #include "appraisal/sections/cost/CostAssessment.h"
+#include "services/banks/common/BankPropertyPlace.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/time/KXDateTime.h"
@@ -18,13 +19,17 @@ namespace {
 
 bool SupervisionEntersValues(std::uint8_t purpose) { return purpose == 8 || purpose == 9; }
 
+// The place as the appraiser chose it or a deed brought it; while none was, the supervision's
+// place is emptied rather than left naming the placeholder place; the street is the
+// identification's own.
 void CopySupervisionLocation(TKXDataObject& root, TKXDataObject& supervision) {
   TKXDataObject* deeds = root.GetDataObject("Listy vlastnictvi");
   if (!deeds) return;
-  for (const char* item : {"KU code", "Obec code"}) supervision.SetDword(item, deeds->GetDword(item));
-  for (const char* item : {"Okres code", "Kraj code", "Kraj TXT", "Okres TXT", "Obec TXT", "KU TXT", "Ulice",
-                           "Cislo orientacni"})
-    supervision.SetString(item, deeds->GetString(item));
+  TKXDataObject* place = PropertyPlaceRecord(deeds);
+  for (const char* item : {"KU code", "Obec code"}) supervision.SetDword(item, PlaceNumber(place, item));
+  for (const char* item : {"Okres code", "Kraj code", "Kraj TXT", "Okres TXT", "Obec TXT", "KU TXT"})
+    supervision.SetString(item, PlaceText(place, item));
+  for (const char* item : {"Ulice", "Cislo orientacni"}) supervision.SetString(item, deeds->GetString(item));
 }
 
 void CopySupervisionValues(TKXDataObject& recap, std::uint32_t group, std::uint8_t stateClass,

@@ -6,6 +6,7 @@
 #include "appraisal/identification/deeds/ExportCopy.h"
 #include "appraisal/identification/deeds/FunctionalUnitLvs.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
 #include "services/xmlexport/appraisal/AppraisalRecordBuilders.h"
@@ -76,9 +77,12 @@ void AppendDeedItemCopies(TKXDataObject& from, TKXDataObject& to) {
     AppendRecordCopies(from.GetList(list), to.GetList(list));
 }
 
-// The street the deeds are exported with: the municipality's name where it has no streets.
+// The street the deeds are exported with: where the municipality has no streets, the name of the
+// property's municipality as it was chosen; none while no place was.
 TKXString ExportedStreetOf(TKXDataObject& ident) {
-  return ident.GetBool("UliceNonExist") ? ident.GetString("Obec TXT") : ident.GetString("Ulice");
+  if (!ident.GetBool("UliceNonExist")) return ident.GetString("Ulice");
+  const std::vector<TKXDataObject*> places = titledeed::PropertyPlaces(ident);
+  return places.empty() ? TKXString() : places.front()->GetString("Obec TXT");
 }
 
 // Copies of the chosen deeds appended to the list. A deed without number is kept apart, the
@@ -111,6 +115,8 @@ void ExportNamelessDeed(TKXDataObject& ident, TKXDataClassObject& nameless, TKXD
   TKXDataClassObject* first = FirstDeedOf(ident.GetList("Listy vlastnictvi"));
   if (!first) return;
   auto copy = std::make_unique<TKXDataClassObject>(nameless);
+  // The number it borrows does not make the placeholder place its own.
+  ClearPlaceholderDeedPlace(*copy);
   copy->SetString("Nazev", first->GetString("Nazev"));
   AppendExportRecord(&exported, std::move(copy));
 }
@@ -133,6 +139,7 @@ bool HasListItems(TKXDataObject& record, const char* list) {
 std::unique_ptr<TKXDataClassObject> NewUnregisteredTitleDeed(TKXDataObject& ident) {
   auto deed = NewListRecord(ident, "Listy vlastnictvi");
   CopyLvLocation(*deed, ident, 1);
+  ClearPlaceholderDeedPlace(*deed);
   deed->SetString("Ulice", ExportedStreetOf(ident));
   deed->SetDword("Id", ident.GetDword("Last LV Index") + 1);
   return deed;

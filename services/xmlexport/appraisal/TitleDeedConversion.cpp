@@ -2,8 +2,10 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/records/CadastreCodeLists.h"
 #include "appraisal/identification/records/TitleDeedCodeLists.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
 #include "services/xmlexport/appraisal/AppraisalRecordBuilders.h"
 #include "services/xmlexport/appraisal/ExportRecordAccess.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::uint64_t kDeedNoShare = ~std::uint64_t(0);
 constexpr std::uint32_t kDeedBuildingWithoutNumber = 3;
+constexpr std::uint32_t kDeedSpousesOwnership = 2;
 
 // The item's internal code replaced by the number the cadastre writes; -1 when the list has none.
 void ConvertDeedCode(TKXDataObject& item, const char* name, const KnCodeRow* codes) {
@@ -47,6 +50,7 @@ void ConvertDeedOwners(const AppraisalExportContext& context, TKXDataObject& dee
       owner.SetString(number, ExportedOwnerNumber(owner.GetString(number), context.methodologyGroup == 1));
     const std::uint32_t kind = owner.GetDword("TypVlastnictviCode");
     if (kind >= 3 && kind <= 6) owner.SetString("NazevSJM", owner.GetString("Nazev"));
+    NameSpousesJointly(owner);
   });
 }
 
@@ -157,6 +161,18 @@ void NumberBuildingRightParcels(TKXDataObject& right) {
   });
 }
 
+void ClearPlaceholderDeedPlace(TKXDataObject& deed) {
+  if (titledeed::HasChosenPlace(deed)) return;
+  for (const char* item : {"Kraj code", "Kraj TXT", "Okres code", "Okres TXT", "Obec TXT", "KU TXT"})
+    deed.SetString(item, TKXString());
+  for (const char* item : {"Obec code", "KU code"}) deed.SetDword(item, kExportNoDword);
+}
+
+void NameSpousesJointly(TKXDataObject& owner) {
+  if (owner.GetDword("TypVlastnictviCode") == kDeedSpousesOwnership)
+    owner.SetString("NazevSJM", SpousesJointName(owner).c_str());
+}
+
 TKXString ExportedOwnerNumber(TKXString number, bool groupOne) {
   number.RemoveSlashes();
   if (groupOne && number.Length() == 6) number += "9999";
@@ -190,6 +206,7 @@ bool LinkBuildingParcels(TKXDataObject& building, TKXList* deeds, bool skipDupli
 void ConvertCurrentTitleDeed(const AppraisalExportContext& context, bool identMode, TKXDataObject& deed,
                              const TKXString& street, const TKXString& postcode) {
   deed.SetString("Stat", TKXString("CZ"));
+  ClearPlaceholderDeedPlace(deed);
   deed.SetString("PSC", postcode);
   deed.SetString("Ulice", street);
   ConvertDeedOwners(context, deed);
@@ -209,6 +226,7 @@ void RemoveDeletedTitleDeedItems(TKXDataObject& deed) {
 
 void ConvertFutureTitleDeed(const AppraisalExportContext& context, TKXDataObject& ident, TKXDataObject& deed) {
   deed.SetString("Stat", TKXString("CZ"));
+  ClearPlaceholderDeedPlace(deed);
   const bool nameless = deed.GetString("Nazev").Length() == 0;
   RemoveDeletedTitleDeedItems(deed);
   // The future state is owned as the whole property: one default owner.

@@ -4,6 +4,7 @@
 #include "core/data/KXFile.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
 #include "services/xmlexport/appraisal/ExportRecordAccess.h"
 #include "services/xmlexport/appraisal/ExportValueCodes.h"
@@ -83,7 +84,8 @@ void SetSummaryPlace(TKXDataObject& root, TKXDataObject& tor) {
   if (!deeds || deeds->GetCount() == 0) return;
   auto* deed = dynamic_cast<TKXDataClassObject*>(deeds->GetItem(0));
   if (!deed) return;
-  tor.SetString("City", deed->GetString("Obec TXT"));
+  // A deed still in the placeholder place names no city.
+  if (titledeed::HasChosenPlace(*deed)) tor.SetString("City", deed->GetString("Obec TXT"));
   TKXString street = deed->GetString("Ulice");
   const TKXString& number = deed->GetString("Cislo orientacni");
   if (number.Length() > 0) street = street + " " + number;

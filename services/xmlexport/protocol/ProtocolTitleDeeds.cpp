@@ -52,9 +52,11 @@ void ClearProtocolDeedList(TKXDataObject& deed, const char* name) {
 
 void ConvertProtocolDeed(const ProtocolExportContext& context, TKXDataObject& deed) {
   deed.SetString("Stat", TKXString("CZ"));
+  ClearPlaceholderDeedPlace(deed);
   ForEachListRecord(deed.GetList("Vlastnici"), [](TKXDataClassObject& owner) {
     for (const char* number : {"Vlastnik.ICO", "Vlastnik 2.ICO"})
       owner.SetString(number, ExportedOwnerNumber(owner.GetString(number), false));
+    NameSpousesJointly(owner);
   });
   ForEachListRecord(deed.GetList("Stavby"), [](TKXDataClassObject& building) { ConvertTitleDeedBuildingCodes(building); });
   ForEachListRecord(deed.GetList("Pozemky"), [](TKXDataClassObject& parcel) { ConvertTitleDeedParcelCodes(parcel); });

@@ -295,6 +295,8 @@ TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttac
   TKXDataObject& deeds = *root.GetDataObject("Listy vlastnictvi");
   deeds.SetDword("Pocet obyvatel", 11000);
   TKXDataObject& deed = *AppendListRecord(&deeds, "Listy vlastnictvi");
+  // The numbered deed's place is the property's.
+  deed.SetDword("Pocet obyvatel", 11000);
   deed.SetString("Nazev", "123");
   deed.SetString("Ulice", "Luční"_cp);
   deed.SetString("PSC", "664 34");

@@ -81,6 +81,9 @@ class BhModuleTest : public BankAppraisalTest {
 
   void SetParties(const char* district, const char* municipality, const char* surname, const char* contract,
                   std::uint16_t type) {
+    // The place chosen on the identification of a property in one area.
+    Root().SetByte("Listy vlastnictvi.LV mode", 0);
+    Root().SetDword("Listy vlastnictvi.KU code", 600016);
     Root().SetString("Listy vlastnictvi.Okres TXT", cp1250::FromUtf8(district));
     Root().SetString("Listy vlastnictvi.Obec TXT", cp1250::FromUtf8(municipality));
     Title().SetString("Objednatel.Prijmeni", cp1250::FromUtf8(surname));

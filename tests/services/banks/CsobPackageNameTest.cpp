@@ -26,6 +26,9 @@ class CsobPackageNameTest : public banktest::BankAppraisalTest {
   void Set(const char* personal, std::uint16_t propertyType, const char* municipality) {
     OptionGroup(ogBanky)->SetString("HB.Osobni cislo", personal);
     Root().SetWord("Titulni strana.Typ nemovitosti", propertyType);
+    // The place chosen on the identification of a property in one area.
+    Root().SetByte("Listy vlastnictvi.LV mode", 0);
+    Root().SetDword("Listy vlastnictvi.KU code", 600016);
     Root().SetString("Listy vlastnictvi.Obec TXT", municipality);
   }
 };

@@ -104,7 +104,16 @@ TEST_F(ZaziExportTest, MissingOrUnsetRequiredValuesFailTheExportAndWriteNothing)
     const char* label;  // UTF-8, a part of the error list
   };
   const Case cases[] = {
-      {"no region", [this] { Root().SetString("Listy vlastnictvi.Kraj TXT", ""); }, "#Kraj -"},
+      {"no region", [this] { ClearRegion(); }, "#Kraj -"},
+      // A new appraisal's deed stands in the placeholder place, which is nobody's choice.
+      {"a new appraisal's place",
+       [this] {
+         TKXDataObject& deeds = *Root().GetDataObject("Listy vlastnictvi");
+         TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
+         deeds.Assign(&fresh);
+         EnsureOneLv(deeds);
+       },
+       "#Kraj -"},
       {"no vicinity bit", [this] { Root().SetByte("Nalez.Druh polohy", 0x03); }, "Okolí nemovitosti"},
       {"unset transport", [this] { Root().SetByte("Nalez.Druh dopravy", kEmptyByte); },
        "Dopravni dostupnost"},

@@ -6,6 +6,7 @@
 #include "core/data/KXFile.h"
 #include "core/text/RegexMatch.h"
 #include "appraisal/document/records/AttachmentRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <fstream>
 #include <string>

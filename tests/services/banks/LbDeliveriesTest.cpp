@@ -189,7 +189,7 @@ TEST_F(LbDeliveryTest, NothingIsMailedWithoutTheReportOrTheDocumentThisDeliveryW
   services.pdfWritten = true;
   SendLbAppraisal(*review);
   ASSERT_EQ(services.mails.size(), 1u);
-  Root().SetString("Listy vlastnictvi.Kraj TXT", "");
+  ClearRegion();
   SendLbAppraisal(*review);
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(cp1250::ToUtf8(boxes.Shown()[1].caption), "Chyba");

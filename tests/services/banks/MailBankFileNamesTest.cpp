@@ -31,6 +31,9 @@ class MailBankFileNamesTest : public BankAppraisalTest {
   // A building of the title deeds at Lipová in Brno, with the house number 12, and a unit in it.
   void AddDeedAddress() {
     TKXDataObject& deeds = *Root().GetDataObject("Listy vlastnictvi");
+    // The place chosen on the identification of a property in one area; the deed has no number yet.
+    deeds.SetByte("LV mode", 0);
+    deeds.SetDword("KU code", 610003);
     deeds.SetString("Obec TXT", "Brno");
     deeds.SetString("Ulice", "Lipová"_cp);
     TKXDataObject& deed = AppendRecord(deeds, "Listy vlastnictvi");

@@ -180,9 +180,8 @@ TEST(SpzUnitNameTest, NamesAreUpperCaseAsciiAndStayInTheirFolder) {
 }
 
 TEST_F(SpzExportTest, TheMainFileCarriesTheLocationAndEndsWithTheIdentification) {
-  AddDeed("1024");
-  Deeds().SetString("Kraj TXT", "Hl.m. Praha");
-  Deeds().SetString("Okres TXT", "Jihlava");
+  // The place is the deed's, the street the identification's.
+  AddDeed("1024").SetString("Kraj TXT", "Hl.m. Praha");
   Deeds().SetString("Ulice", "Hlavní"_cp);
   ASSERT_TRUE(Export());
   EXPECT_EQ(fileName, MainFile());

@@ -8,6 +8,7 @@
 #include "services/banks/lb/ExportZaziXml.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/services/banks/BankAppraisalFixture.h"
@@ -83,17 +84,18 @@ class ZaziExportTest : public BankAppraisalTest {
     deeds.SetDword("KU code", 678431);
     deeds.SetDword("Pocet obyvatel", 11000);
     deeds.SetByte("LV mode", 0);
-    TKXDataObject& deed = AppendRecord(deeds, "Listy vlastnictvi");
-    deed.SetString("Nazev", "123");
-    deed.SetString("Ulice", "Luční"_cp);
-    deed.SetString("Cislo orientacni", "7");
-    deed.SetString("PSC", "664 34");
-    deed.SetString("Obec TXT", "Kuřim"_cp);
-    TKXDataObject& house = AppendRecord(deed, "Stavby");
+    deed = &AppendRecord(deeds, "Listy vlastnictvi");
+    // The area chosen on the identification is its deed's.
+    CopyLvLocation(*deed, deeds, 0);
+    deed->SetString("Nazev", "123");
+    deed->SetString("Ulice", "Luční"_cp);
+    deed->SetString("Cislo orientacni", "7");
+    deed->SetString("PSC", "664 34");
+    TKXDataObject& house = AppendRecord(*deed, "Stavby");
     house.SetDword("Index", 5);
     house.SetString("CPAll", "1001");
-    AppendRecord(deed, "Pozemky").SetDword("Index", 6);
-    TKXDataObject& person = AppendRecord(deed, "Vlastnici");
+    AppendRecord(*deed, "Pozemky").SetDword("Index", 6);
+    TKXDataObject& person = AppendRecord(*deed, "Vlastnici");
     person.SetDword("TypVlastnictviCode", 0);
     person.SetString("Vlastnik.Jmeno", "Eva");
     person.SetString("Vlastnik.Prijmeni", "Malá"_cp);
@@ -103,11 +105,17 @@ class ZaziExportTest : public BankAppraisalTest {
     person.SetString("Vlastnik.CO", "7");
     person.SetString("Vlastnik.PSC", "664 34");
     person.SetString("Vlastnik.Mesto", "Kuřim"_cp);
-    TKXDataObject& spouses = AppendRecord(deed, "Vlastnici");
+    TKXDataObject& spouses = AppendRecord(*deed, "Vlastnici");
     spouses.SetDword("TypVlastnictviCode", 2);
     spouses.SetString("NazevSJM", "SJM Malý Petr a Malá Eva"_cp);
     spouses.SetString("Vlastnik.ICO", "800101/0001");
     spouses.SetString("Vlastnik.Mesto", "Kuřim"_cp);
+  }
+
+  // A place chosen without its region: the identification's and its deed's.
+  void ClearRegion() {
+    Root().SetString("Listy vlastnictvi.Kraj TXT", "");
+    deed->SetString("Kraj TXT", "");
   }
 
   void FillFindings() {
@@ -170,6 +178,7 @@ class ZaziExportTest : public BankAppraisalTest {
   AnsiString defaultName;
   TKXObject* building = nullptr;
   TKXDataClassObject* land = nullptr;
+  TKXDataObject* deed = nullptr;
 };
 
 }  // namespace banktest

@@ -66,6 +66,9 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     rek.GetRichText("Zduvodneni ceny")->GetRtfText()->SetRtf("Podle srovnání"_cp);
     const char* deeds = "Listy vlastnictvi.Listy vlastnictvi";
     auto* deed = new TKXDataClassObject(Root().GetListClass(deeds));
+    // The deed's area chosen: Brno, k.ú. Černá Pole.
+    deed->SetDword("KU code", 610003);
+    deed->SetString("KU TXT", TKXString("Černá Pole"_cp));
     deed->SetString("Obec TXT", TKXString("Brno"));
     deed->SetString("Ulice", TKXString("Údolní"_cp));
     Root().GetList(deeds)->Insert(deed);

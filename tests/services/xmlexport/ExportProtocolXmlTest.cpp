@@ -1,7 +1,9 @@
 #include "ProtocolExportFixture.h"
 
 #include "core/export/xsd/SchemaOfTree.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/review/model/Posudek.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/XmlSchemaCheck.h"
 #include "services/xmlexport/protocol/ProtocolExportClasses.h"
@@ -394,4 +396,39 @@ TEST_F(ProtocolExportTest, ATextThatIsNoWholeNumberIsLeftOutWithAWarningOrEndsTh
       }
     }
   }
+}
+
+// A new appraisal's deed has no number and stands in the placeholder place (Praha, k.ú.
+// Běchovice): the protocol names its place missing, as any required value the appraisal lacks,
+// rather than writing the placeholder place as the property's.
+TEST_F(ProtocolExportTest, ANewAppraisalsDeedIsReportedWithoutItsPlace) {
+  TKXDataObject& ident = *Root().GetDataObject("Listy vlastnictvi");
+  ident.GetList("Listy vlastnictvi")->Clear(true);
+  EnsureOneLv(ident);
+  boxes.Answer(IDOK);
+  EXPECT_TRUE(ExportText("2.0.11").empty());
+  ASSERT_FALSE(boxes.Shown().empty());
+  const std::string errors = boxes.Shown().back().text;
+  for (const char* label : {"Nazev kraje", "Název obce", "Název KU"})
+    EXPECT_NE(errors.find(cp1250::FromUtf8(label)), std::string::npos) << label << ": " << cp1250::ToUtf8(errors);
+}
+
+// Spouses typed by hand have no joint name of their own: the protocol names them as the
+// cadastre's extract would.
+TEST_F(ProtocolExportTest, HandTypedSpousesGoOutUnderTheirComposedJointName) {
+  auto spouses = std::make_unique<TKXDataClassObject>(deed->GetListClass("Vlastnici"));
+  spouses->SetDword("TypVlastnictviCode", 2);
+  spouses->SetQword("Podil 1", 1);
+  spouses->SetQword("Podil 2", 2);
+  spouses->SetString("Vlastnik.Jmeno", TKXString("Jan"));
+  spouses->SetString("Vlastnik.Prijmeni", TKXString("Dvořák"_cp));
+  spouses->SetString("Vlastnik.ICO", TKXString("750101/1234"));
+  spouses->SetString("Vlastnik.Mesto", TKXString("Brno"));
+  spouses->SetString("Vlastnik 2.Jmeno", TKXString("Eva"));
+  spouses->SetString("Vlastnik 2.Prijmeni", TKXString("Dvořáková"_cp));
+  spouses->SetString("Vlastnik 2.ICO", TKXString("755101/1234"));
+  deed->GetList("Vlastnici")->Insert(spouses.release());
+  const std::string document = ExportText("2.0.11");
+  ASSERT_FALSE(document.empty()) << services.exporter.GetErrors();
+  EXPECT_NE(document.find("SJM Dvořák Jan a Dvořáková Eva"), std::string::npos) << document;
 }

@@ -1,6 +1,8 @@
 #include "AppraisalExportFixture.h"
 
 #include "core/data/KXList.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
@@ -8,6 +10,7 @@
 #include "services/xmlexport/appraisal/TitleDeedConversion.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,9 +191,12 @@ TEST_F(ExportTitleDeedsTest, LvModeAccessoryOwnersAndTheStreetChooseWhatIsExport
   Ident().SetBool("UliceNonExist", true);
   Ident().SetString("Obec TXT", TKXString("Lelekovice"));
   Ident().SetString("Ulice", TKXString("Hlavní"_cp));
+  Ident().SetDword("KU code", 681784);
   AddOwner(AddDeed("1"), 0);
   AddOwner(AddDeed("2"), 4);
   AddOwner(AddDeed(""), 1);  // without number, but not under the functional-unit identification
+  // The area chosen on the identification is every deed's.
+  for (std::uint16_t i = 0; i < 3; ++i) CopyLvLocation(Item(Ident(), "Listy vlastnictvi", i), Ident(), 0);
 
   ExportCurrentTitleDeeds(Context());
   ASSERT_EQ(Exported().GetCount(), 2);
@@ -274,6 +280,7 @@ TEST_F(ExportTitleDeedsTest, UnregisteredItemsGetADeedOfTheNextNumberWithoutChan
   Add(Ident(), "Neregistrovane");
   Add(Ident(), "Neregistrovane");
   Ident().SetString("Obec TXT", TKXString("Brno"));
+  Ident().SetDword("KU code", 610003);
   AddDeed("5", true);
   for (int round = 0; round < 2; ++round) {
     ExportCurrentTitleDeeds(Context());
@@ -343,6 +350,74 @@ TEST_F(ExportTitleDeedsTest, FutureDeedsHaveOneOwnerNoRemovedItemsAndLinksOnlyTo
   EXPECT_EQ(second.GetList("Pozemky")->GetCount(), 2);
   EXPECT_EQ(first.GetList("Vlastnici")->GetCount(), 2);
   (void)other;
+}
+
+// A new appraisal's deed has no number and stands in the placeholder place (Praha, k.ú.
+// Běchovice); it goes out without a place, and with it the street that stands for the
+// municipality. A deed whose place was chosen keeps it.
+TEST_F(ExportTitleDeedsTest, ANewAppraisalsDeedGoesOutWithoutThePlaceholderPlace) {
+  Ident().SetBool("UliceNonExist", true);
+  auto first = [this]() -> TKXDataObject& { return Item(Ident(), "Listy vlastnictvi", 0); };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* expected;  // region|district|municipality|area|codes|street
+  } cases[] = {
+      {"a new appraisal", [this] { EnsureOneLv(Ident()); }, "||||||||"},
+      {"a new appraisal, the deeds in one area", [this] { Ident().SetByte("LV mode", 1); }, "||||||||"},
+      {"the area chosen, no number",
+       [&] {
+         TKXDataObject& deed = first();
+         deed.SetString("Kraj TXT", TKXString("Jihomoravský"_cp));
+         deed.SetString("Okres TXT", TKXString("Brno-venkov"));
+         deed.SetString("Obec TXT", TKXString("Kuřim"_cp));
+         deed.SetString("KU TXT", TKXString("Kuřim"_cp));
+         deed.SetString("Kraj code", TKXString("CZ064"));
+         deed.SetString("Okres code", TKXString("CZ0643"));
+         deed.SetDword("Obec code", 583472);
+         deed.SetDword("KU code", 678431);
+       },
+       "Jihomoravský|Brno-venkov|Kuřim|Kuřim|CZ064|CZ0643|583472|678431|Kuřim"},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    ExportCurrentTitleDeeds(Context());
+    ASSERT_EQ(Exported().GetCount(), 1) << c.what;
+    TKXDataObject& out = ExportedDeed(0);
+    std::string place;
+    for (const char* item : {"Kraj TXT", "Okres TXT", "Obec TXT", "KU TXT", "Kraj code", "Okres code"})
+      place += std::string(out.GetString(item).c_str()) + "|";
+    for (const char* item : {"Obec code", "KU code"}) {
+      const std::uint32_t code = out.GetDword(item);
+      place += (code == kNone ? std::string() : std::to_string(code)) + "|";
+    }
+    place += out.GetString("Ulice").c_str();
+    EXPECT_EQ(place, cp1250::FromUtf8(c.expected)) << c.what;
+  }
+}
+
+// Spouses typed by hand have no joint name of their own: the appraisal XML names them as the
+// cadastre's extract would; a joint name typed or imported goes out as it is.
+TEST_F(ExportTitleDeedsTest, SpousesGoOutUnderTheirJointName) {
+  TKXDataObject& deed = AddDeed("12");
+  TKXDataObject& spouses = AddOwner(deed, 2, "");
+  spouses.SetString("Vlastnik.Jmeno", TKXString("Jan"));
+  spouses.SetString("Vlastnik.Prijmeni", TKXString("Dvořák"_cp));
+  spouses.SetString("Vlastnik 2.Jmeno", TKXString("Eva"));
+  spouses.SetString("Vlastnik 2.Prijmeni", TKXString("Dvořáková"_cp));
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "SJM Dvořák Jan a Dvořáková Eva"},
+      {"SJM Dvořák Jan a Dvořáková Eva, Praha", "SJM Dvořák Jan a Dvořáková Eva, Praha"},
+  };
+  for (const auto& [typed, expected] : cases) {
+    spouses.SetString("NazevSJM", TKXString(cp1250::FromUtf8(typed).c_str()));
+    ExportCurrentTitleDeeds(Context());
+    ASSERT_EQ(Exported().GetCount(), 1);
+    EXPECT_EQ(std::string(Item(ExportedDeed(0), "Vlastnici", 0).GetString("NazevSJM").c_str()),
+              cp1250::FromUtf8(expected))
+        << typed;
+    EXPECT_EQ(std::string(spouses.GetString("NazevSJM").c_str()), cp1250::FromUtf8(typed));
+  }
 }
 
 }  // namespace

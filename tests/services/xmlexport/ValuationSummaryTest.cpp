@@ -119,6 +119,9 @@ TEST_F(ValuationSummaryTest, ThePlaceComesFromTheFirstTitleDeedWhenThereIsOne) {
   EXPECT_EQ(Summary().GetString("City"), TKXString(""));
   EXPECT_EQ(Summary().GetString("StreetNr"), TKXString(""));
   TKXDataObject& deed = AddDeed();
+  // A new appraisal's deed: no number, the placeholder place (Praha, k.ú. Běchovice) nobody chose.
+  EXPECT_EQ(Summary().GetString("City"), TKXString(""));
+  deed.SetString("Nazev", TKXString("123"));
   deed.SetString("Obec TXT", TKXString("Brno"));
   deed.SetString("Ulice", TKXString("Údolní"_cp));
   AddDeed().SetString("Obec TXT", TKXString("Praha"));

@@ -1,6 +1,7 @@
 #include "services/banks/exports/mail/MailBankFileNames.h"
 
 #include "services/banks/common/BankFileNames.h"
+#include "services/banks/common/BankPropertyPlace.h"
 #include "services/banks/common/BankTitleTexts.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXPath.h"
@@ -82,7 +83,7 @@ PartnersAddress PartnersAddressOf(TKXReview& appraisal) {
   if (!deedBuilding) return address;
   if (!unit) address.houseNumbers = deedBuilding->GetString("CPAll");
   address.street = deeds->GetString("Ulice");
-  address.town = deeds->GetString("Obec TXT");
+  address.town = PlaceText(PropertyPlaceRecord(deeds), "Obec TXT");
   return address;
 }
 

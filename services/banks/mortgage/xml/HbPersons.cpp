@@ -3,6 +3,7 @@
 #include "services/banks/mortgage/xml/HbExportClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 
 #include <memory>
 
@@ -104,7 +105,9 @@ std::uint32_t AddHbPerson(TKXList& persons, TKXDataObject& owner, std::uint32_t 
   joint->SetDword("Typ vlastnictvi code", kHbJointPropertyKind);
   joint->SetDword("Idx", next);
   joint->SetString("IdKN", owner.GetString("IdSJM"));
-  joint->SetString("Nazev SJM", owner.GetString("NazevSJM"));
+  // Spouses typed by hand have no joint name of their own: they go out named as the extract would
+  // name them.
+  joint->SetString("Nazev SJM", SpousesJointName(owner).c_str());
   joint->SetString("RC1", StripSlashes(HbOwnerText(owner, "Vlastnik.ICO")).c_str());
   joint->SetString("RC2", StripSlashes(HbOwnerText(owner, "Vlastnik 2.ICO")).c_str());
   joint->SetDword("SJMIdx1", std::uint32_t(spouse1));

@@ -6,9 +6,11 @@
 #include "services/banks/mortgage/xml/HbParcels.h"
 #include "services/banks/mortgage/xml/HbPersons.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/ExportCopy.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
@@ -40,7 +42,9 @@ void AddHbDeed(TKXReview& appraisal, TKXDataObject& deed, std::uint32_t deedNumb
   entry->SetDword("IdxLV", deedNumber);
   entry->GetString("IdKN") = deed.GetString("IdKN");
   entry->GetString("Nazev") = deed.GetString("Nazev");
-  entry->SetDword("Kod KU", deed.GetDword("KU code"));
+  // A deed still in the placeholder place goes out without an area, which the export names missing.
+  const std::uint32_t area = titledeed::HasChosenPlace(deed) ? deed.GetDword("KU code") : kEmptyDword;
+  entry->SetDword("Kod KU", area);
   TKXList& persons = *record.GetList("Osoby");
   TKXList& owners = *entry->GetList("Vlastnici");
   bool unknownType = false;
@@ -61,7 +65,7 @@ void AddHbDeed(TKXReview& appraisal, TKXDataObject& deed, std::uint32_t deedNumb
   entry->SetString("PridatneSV", unknownType ? "A" : "N");
   record.GetList("ListyVlastnictvi")->Insert(entry.release());
   ForEachRow(deed.GetList("Pozemky"), [&](TKXDataObject& parcel) {
-    parcel.SetDword("Kod KU", deed.GetDword("KU code"));
+    parcel.SetDword("Kod KU", area);
     parcel.SetDword("Idx", parcelNumber);
     AddHbParcel(appraisal, *record.GetList("Pozemky"), parcel, deedNumber, parcelNumber);
     ++parcelNumber;

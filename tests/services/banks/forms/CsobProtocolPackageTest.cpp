@@ -30,7 +30,9 @@ class CsobProtocolPackageTest : public hbxmltest::HbPodaniExport {
       GTEST_SKIP() << "no loopback server or certificate";
     Root().SetDword("Titulni strana.Metodika", 23);
     SetType(71, 1);
+    // The municipality of the numbered deed, which is the property's place.
     TitleDeeds().SetString("Obec TXT", "Ústí nad Labem"_cp);
+    deed->SetString("Obec TXT", "Ústí nad Labem"_cp);
     OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "55");
     services.warningAnswers = {TXmlWarningsAnswer::Send};
     review->SetFileName(TKXString(books.File("odhad.pos").c_str()));

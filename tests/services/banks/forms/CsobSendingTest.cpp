@@ -66,6 +66,9 @@ class CsobSendingTest : public banktest::BankAppraisalTest {
     thumbprint = *added;
     Root().SetDword("Titulni strana.Metodika", 23);
     Root().SetWord("Titulni strana.Typ nemovitosti", 71);
+    // The place chosen on the identification of a property in one area.
+    Root().SetByte("Listy vlastnictvi.LV mode", 0);
+    Root().SetDword("Listy vlastnictvi.KU code", 774600);
     Root().SetString("Listy vlastnictvi.Obec TXT", "Ústí nad Labem"_cp);
     Title().SetString("Cislo odhadu", "12/24/7");
     OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "55");
