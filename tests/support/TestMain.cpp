@@ -21,8 +21,10 @@ void FailOnUnresolvedPath(const char* className, const char* path, std::uint8_t 
 }  // namespace
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
   if (SetUnresolvedPathHook) SetUnresolvedPathHook(&FailOnUnresolvedPath);
+  // GoogleTest makes the instances of a parameterised test as it starts: the registries that
+  // their parameters are read from (the banks, the classes) are filled first.
   TestStartup();
+  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
