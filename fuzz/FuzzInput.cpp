@@ -10,6 +10,32 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+class TFuzzFolder {
+ public:
+  TFuzzFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "taxaro-fuzz-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) Broken("no folder for the harness's files");
+    path_ = pattern;
+  }
+  ~TFuzzFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TFuzzFolder(const TFuzzFolder&) = delete;
+  TFuzzFolder& operator=(const TFuzzFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   RegisterBanks();
@@ -43,6 +69,11 @@ void Fill(TMemoryStream& stream, std::string_view bytes) {
   stream.Clear();
   stream.WriteBuffer(bytes.data(), bytes.size());
   stream.SetPosition(0);
+}
+
+const std::string& FuzzFolder() {
+  static const TFuzzFolder folder;
+  return folder.Path();
 }
 
 void Broken(const char* what) {
