@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace {
 
 class TFuzzFolder {
@@ -49,6 +51,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char name[] = "taxaro_fuzz";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a run-time folder of the user's, Qt would make one in the temporary folder and leave
+  // it there: the run's own folder holds it.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const std::string runtime = FuzzFolder() + "/runtime";
+    ::mkdir(runtime.c_str(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+  }
   new QApplication(argc, argv);
   SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });
   return 0;

@@ -188,6 +188,8 @@ class BankDeliverySmtpTest : public testing::Test {
   TempDir dir;
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  // The main window makes the recovery folder in the user's own folder of the temporary folder.
+  ScopedEnv tmp{"TMPDIR", dir.Path()};
   MessageSink messages;
   // What an export leaves out is kept, as the appraiser who sends it anyway answers.
   XSDEvalAnswers xmlWarnings;
