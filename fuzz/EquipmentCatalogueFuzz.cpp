@@ -7,26 +7,17 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/methods/cost/catalogues/EditorVybaveni.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
 namespace equipmentcataloguefuzz {
 
-// One folder for the whole run, holding the one file the input becomes.
-const std::string& EquipmentFuzzFolder() {
-  static const std::string folder = [] {
-    std::string pattern = "/tmp/taxaro-fuzz-evyb-XXXXXX";
-    if (!::mkdtemp(pattern.data())) Broken("no folder for the input");
-    return pattern + "/";
-  }();
-  return folder;
-}
-
 TAXARO_FUZZ_ENTRY(equipment_catalogue) {
   std::string_view bytes = BytesOf(data, size);
   const bool makerFile = TakeSelector(bytes) == '0';
-  const std::string& folder = EquipmentFuzzFolder();
+  // The run's folder, holding the one file the input becomes.
+  const std::string folder = FuzzFolder() + "/";
   std::remove((folder + "EVYB_OWN.DAT").c_str());
   std::remove((folder + "EVYB_USR.DAT").c_str());
   std::ofstream(folder + (makerFile ? "EVYB_OWN.DAT" : "EVYB_USR.DAT"), std::ios::binary)

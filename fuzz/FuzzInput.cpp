@@ -10,6 +10,34 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+
+namespace {
+
+class TFuzzFolder {
+ public:
+  TFuzzFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "taxaro-fuzz-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) Broken("no folder for the harness's files");
+    path_ = pattern;
+  }
+  ~TFuzzFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TFuzzFolder(const TFuzzFolder&) = delete;
+  TFuzzFolder& operator=(const TFuzzFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   RegisterBanks();
@@ -23,6 +51,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static char name[] = "taxaro_fuzz";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a run-time folder of the user's, Qt would make one in the temporary folder and leave
+  // it there: the run's own folder holds it.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const std::string runtime = FuzzFolder() + "/runtime";
+    ::mkdir(runtime.c_str(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+  }
   new QApplication(argc, argv);
   SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });
   return 0;
@@ -43,6 +78,11 @@ void Fill(TMemoryStream& stream, std::string_view bytes) {
   stream.Clear();
   stream.WriteBuffer(bytes.data(), bytes.size());
   stream.SetPosition(0);
+}
+
+const std::string& FuzzFolder() {
+  static const TFuzzFolder folder;
+  return folder.Path();
 }
 
 void Broken(const char* what) {

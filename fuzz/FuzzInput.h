@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class TMemoryStream;
@@ -19,6 +20,10 @@ std::uint8_t TakeSelector(std::string_view& bytes);
 
 // Replaces the stream's content with the bytes and rewinds it.
 void Fill(TMemoryStream& stream, std::string_view bytes);
+
+// The run's own folder under the temporary folder, made at the first call and removed with
+// everything in it as the process ends, for a harness whose reader takes files.
+const std::string& FuzzFolder();
 
 // Stops the run so that the fuzzer reports the input: what was read broke a promise that
 // no sanitizer watches.

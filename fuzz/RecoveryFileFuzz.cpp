@@ -9,20 +9,14 @@
 #include "platform/rtl/system/Exception.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace recoveryfilefuzz {
 
-// One file per fuzzing process, rewritten for every input.
+// One file in the run's folder, rewritten for every input.
 const std::string& RecoveryPath() {
-  static const std::string path = [] {
-    const char* folder = std::getenv("TMPDIR");
-    return std::string(folder && *folder ? folder : "/tmp") + "/taxaro-fuzz-recovery-" +
-           std::to_string(::getpid()) + ".rec";
-  }();
+  static const std::string path = FuzzFolder() + "/posudek.rec";
   return path;
 }
 

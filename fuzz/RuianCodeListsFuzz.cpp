@@ -7,7 +7,6 @@
 #include "platform/lexicon/RuianCodeLists.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -15,16 +14,6 @@ namespace ruiancodelistsfuzz {
 
 const char* const kListNames[] = {"UI_VUSC.csv", "UI_OKRES.csv", "UI_OBEC.csv", "UI_CAST_OBCE.csv",
                                   "UI_KATASTRALNI_UZEMI.csv"};
-
-// One folder for the whole run, its files written anew for every input.
-const std::string& ListFolder() {
-  static const std::string folder = [] {
-    char pattern[] = "/tmp/taxaro-ruian-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) Broken("no folder for the lists");
-    return std::string(pattern);
-  }();
-  return folder;
-}
 
 void WriteList(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -34,7 +23,8 @@ void WriteList(const std::string& path, std::string_view bytes) {
 
 TAXARO_FUZZ_ENTRY(ruian_code_lists) {
   std::string_view bytes = BytesOf(data, size);
-  const std::string& folder = ListFolder();
+  // The run's folder, its files written anew for every input.
+  const std::string& folder = FuzzFolder();
   for (const char* name : kListNames) {
     const auto end = bytes.find('\0');
     WriteList(folder + "/" + name, bytes.substr(0, end));

@@ -26,13 +26,23 @@ AnsiString MakeFolder() {
   return FromNativePath(buffer.data());
 }
 
+// The folder goes with the process when nothing is left in it (every check of the update
+// information removes its copy); a downloaded installer keeps it, since it may still be
+// running when the program has ended.
+struct TDownloadFolder {
+  ~TDownloadFolder() {
+    if (!path.empty()) ::rmdir(NativePath(path).c_str());
+  }
+  AnsiString path;
+};
+
 }  // namespace
 
 AnsiString PrivateDownloadFolder() {
   static std::once_flag once;
-  static AnsiString folder;
-  std::call_once(once, [] { folder = MakeFolder(); });
-  return folder;
+  static TDownloadFolder folder;
+  std::call_once(once, [] { folder.path = MakeFolder(); });
+  return folder.path;
 }
 
 AnsiString WritePrivateFile(const AnsiString& stem, const AnsiString& bytes, unsigned mode) {

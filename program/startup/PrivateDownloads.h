@@ -6,8 +6,8 @@
 // a fresh unique name under the temporary folder), each under a unique name, so that nobody
 // else can place or change a file that the program then reads or runs.
 
-// The folder, without a trailing "/"; made at the first call. Raises Exception when it cannot
-// be made.
+// The folder, without a trailing "/"; made at the first call and removed as the process ends
+// when it is empty. Raises Exception when it cannot be made.
 AnsiString PrivateDownloadFolder();
 
 // Writes the bytes to a new file in the folder, named from the stem and a unique part, with

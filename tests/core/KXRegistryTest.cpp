@@ -245,11 +245,11 @@ TEST_F(KXRegistryTest, HiveAndRemoteOperationsFailWithNotImplemented) {
   OpenTestKey();
   const HKEY held = registry_.GetKey();
   const bool results[] = {
-      registry_.LoadKey("Hive", "/tmp/hive"),
+      registry_.LoadKey("Hive", "/home/u/hive"),
       registry_.UnLoadKey("Hive"),
-      registry_.SaveKey("/tmp/hive"),
-      registry_.RestoreKey("/tmp/hive"),
-      registry_.ReplaceKey("Hive", "/tmp/new", "/tmp/old"),
+      registry_.SaveKey("/home/u/hive"),
+      registry_.RestoreKey("/home/u/hive"),
+      registry_.ReplaceKey("Hive", "/home/u/new", "/home/u/old"),
       registry_.RegistryConnect("\\\\server", HKEY_LOCAL_MACHINE),
   };
   for (bool result : results) EXPECT_FALSE(result);

@@ -1,9 +1,11 @@
 #include "core/data/KXUnresolvedPaths.h"
 #include "TestStartup.h"
+#include "TestTemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 
 // The tests of the platform layers do not link the core, so its hook is reached through a weak
 // reference: it is present in every test program whose code looks records up, and only there.
@@ -18,11 +20,21 @@ void FailOnUnresolvedPath(const char* className, const char* path, std::uint8_t 
                 << " (requested type " << int(requested) << ")";
 }
 
+bool DeathTestChild(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]).starts_with("--gtest_internal_run_death_test")) return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
+  UseTestTemporaryFolder(DeathTestChild(argc, argv));
   if (SetUnresolvedPathHook) SetUnresolvedPathHook(&FailOnUnresolvedPath);
+  // GoogleTest makes the instances of a parameterised test as it starts: the registries that
+  // their parameters are read from (the banks, the classes) are filled first.
   TestStartup();
+  testing::InitGoogleTest(&argc, argv);
+  WatchTestTemporaryFolder();
   return RUN_ALL_TESTS();
 }

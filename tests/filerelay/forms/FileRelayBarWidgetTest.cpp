@@ -1,4 +1,5 @@
 #include "filerelay/forms/FileRelayBar.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,10 @@ std::unique_ptr<FileRelay, FileRelayReleaser> NewFileRelay() {
   return std::unique_ptr<FileRelay, FileRelayReleaser>(control);
 }
 
-// The bar as a picture, kept in /tmp to be looked at.
+// The bar as a picture, also kept to be looked at (Shots.h).
 QImage Picture(QWidget& bar, const char* name) {
   const QImage image = bar.grab().toImage();
-  image.save(QString("/tmp/filerelay_%1.png").arg(name));
+  SaveShot(image, QString("filerelay_%1.png").arg(name));
   return image;
 }
 

@@ -9,6 +9,7 @@
 
 #include "MessageSink.h"
 #include "TempDir.h"
+#include "Shots.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -89,7 +90,7 @@ TEST(DocumentWindowTest, AFormsPictureShowsItsControls) {
   PhotoWindow form;
   form.show();
   const QImage picture = form.grab().toImage();
-  picture.save("/tmp/taxaro_photo_window.png");
+  SaveShot(picture, "taxaro_photo_window.png");
   const QRect label = form.label->geometry();
   const QColor background = picture.pixelColor(label.right() + 5, label.bottom() + 8);
   EXPECT_NE(picture.pixelColor(label.topLeft()), background) << "the control's frame";

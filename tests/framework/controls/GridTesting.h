@@ -13,6 +13,7 @@
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/grid/KXGrid.h"
 #include "core/data/KXList.h"
+#include "Shots.h"
 
 #include <QImage>
 #include <string>
@@ -124,7 +125,7 @@ class GridFixture {
 
   QImage Picture(const char* name) {
     const QImage image = form->grab().toImage();
-    image.save(QString("/tmp/grid-%1.png").arg(name));
+    SaveShot(image, QString("grid-%1.png").arg(name));
     return image;
   }
 

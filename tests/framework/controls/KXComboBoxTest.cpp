@@ -6,6 +6,7 @@
 #include "framework/document/KXConfig.h"
 #include "MessageSink.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Shots.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -260,7 +261,7 @@ TEST_F(ComboBoxTest, IconAndImageListsAreDrawnInTheConfiguredListColours) {
     EXPECT_EQ(QColor(chosen.pixel(140, 28)), QColor(0, 0x80, 0x80)) << int(type);
     if (type == TKXComboBox::tImageList) {
       EXPECT_EQ(QColor(plain.pixel(8, 8)), QColor(Qt::red)) << "the item's image";
-      chosen.save("/tmp/taxaro-combo-selected-item.png");
+      SaveShot(chosen, "taxaro-combo-selected-item.png");
     }
   }
   combo->SetType(TKXComboBox::tStrings);

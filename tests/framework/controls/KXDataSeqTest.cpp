@@ -149,7 +149,7 @@ TEST_F(DataSeqTest, LinesAreNumberedAndEndWithTheInsertionLine) {
   EXPECT_FALSE(seq->Item(0)->data(1, Qt::ForegroundRole).value<QColor>() == QColor(0, 0, 255));
   EXPECT_EQ(last->Data, TKXDataSeq::kInsertionLine);
   EXPECT_EQ(ListRecords::NameOf(TKXDataSeq::ObjectOf(seq->Item(1))), "b");
-  SaveShot(window, "data-seq");
+  SaveShot(window.grab(), "data-seq.png");
 
   records.Elements().Clear(true);
   seq->AttachedData(&records.Elements(), &records.owner, nullptr);

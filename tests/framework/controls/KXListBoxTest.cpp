@@ -287,15 +287,15 @@ TEST_F(ListBoxFormTest, EachKindIsDrawn) {
   box->AddIcon("Ikona"_cp, QIcon(round));
   box->setFocus();
   box->SetCurSel(0, false);
-  SaveShot(*form, "list-box-images");
+  SaveShot(form->grab(), "list-box-images.png");
   const QImage shot = box->grab().toImage();
   EXPECT_EQ(shot.pixelColor(box->Window()->mapTo(box, box->Window()->visualItemRect(box->Window()->item(1)).topLeft()) +
                             QPoint(8, 8)),
             QColor(Qt::darkGreen));
   box->SetType(tIcons);
-  SaveShot(*form, "list-box-icons");
+  SaveShot(form->grab(), "list-box-icons.png");
   box->SetType(tStrings);
-  SaveShot(*form, "list-box-strings");
+  SaveShot(form->grab(), "list-box-strings.png");
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(ListViewTest, LinesShowTheElementsByTheirPaths) {
   EXPECT_TRUE(adding->data(0, Qt::FontRole).value<QFont>().italic());
   EXPECT_EQ(adding->data(0, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
   EXPECT_EQ(view->IndexOf(view->Selected()), 0);
-  SaveShot(*form, "list-view");
+  SaveShot(form->grab(), "list-view.png");
   for (int i = 0; i < view->Count(); ++i) {
     EXPECT_TRUE(view->Lines()->viewport()->rect().contains(view->Lines()->visualItemRect(view->Item(i)))) << "line " << i;
   }

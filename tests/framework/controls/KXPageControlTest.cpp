@@ -6,6 +6,7 @@
 #include "framework/document/KXConfig.h"
 #include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,7 +137,7 @@ TEST_F(KXPageControlTest, TabsAreDrawnInTheConfiguredColours) {
   Show();
   pages->setCurrentIndex(1);
   const QImage image = window->grab().toImage();
-  image.save("/tmp/taxaro_editor_pages.png");
+  SaveShot(image, "taxaro_editor_pages.png");
   const QRect active = pages->tabBar()->tabRect(1).translated(pages->tabBar()->mapTo(window, QPoint(0, 0)));
   const TColor blue = Globals->TabText;
   EXPECT_EQ(image.pixelColor(active.left() + 2, active.top() + 2),

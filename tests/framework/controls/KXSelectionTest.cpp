@@ -9,6 +9,7 @@
 #include "framework/document/KXConfig.h"
 #include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Shots.h"
 
 #include <QTest>
 
@@ -396,7 +397,7 @@ TEST_F(SelectionTest, TheOpenMenuIsDrawnInTheMenuFont) {
   QTest::mouseClick(selection, Qt::LeftButton);
   EXPECT_EQ(family, "Microsoft Sans Serif");
   ASSERT_FALSE(picture.isNull());
-  picture.save("/tmp/taxaro_selection_menu.png");
+  SaveShot(picture, "taxaro_selection_menu.png");
   // On the menu colour inside a frame, never in the colours of the page below it.
   const QColor inside = picture.pixelColor(picture.width() - 4, picture.height() / 2);
   EXPECT_EQ(inside, MenuBackground());

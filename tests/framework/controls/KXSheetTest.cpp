@@ -9,6 +9,7 @@
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/menus/KXPopupMenu.h"
 #include "framework/controls/sheet/SheetClipboardRecord.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -272,7 +273,7 @@ TEST(KXSheetTest, TheResultColumnShowsTheExpressionsResultWhileItIsTyped) {
   EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7.00 m2");
   EXPECT_NE(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5") << "nothing is stored while typing";
   SheetWindow::Settle();
-  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) sheet->window()->grab().save("/tmp/sheet-result.png");
+  SaveShot(sheet->window()->grab(), "sheet-result.png");
 
   // Another line's editor shows its own result; the first line's cell is left to its stored value.
   SheetWindow::Press(Qt::Key_Down);
@@ -808,7 +809,7 @@ TEST(KXSheetTest, PaintsTheHeaderTheGridAndTheLines) {
   w.Fill("Polozky", 4);
   w.Show();
   const QImage image = sheet->grab().toImage();
-  image.save("/tmp/taxaro-sheet.png");
+  SaveShot(image, "taxaro-sheet.png");
 
   const int header = sheet->Sizes().headerHeight;
   EXPECT_GT(header, 10);
@@ -861,7 +862,7 @@ TEST(KXSheetTest, DisabledCellsTakeTheSheetsDisabledTextColour) {
   EXPECT_EQ(greenTextIn(), 0);
   sheet->DisabledFontColor = 0x00A000;
   EXPECT_GT(greenTextIn(), 5);
-  sheet->grab().save("/tmp/taxaro-sheet-disabled.png");
+  SaveShot(sheet->grab(), "taxaro-sheet-disabled.png");
 }
 
 TEST(KXSheetTest, PaintsOnlyTheColumnsThatFitAndSpansHeaders) {
@@ -874,7 +875,7 @@ TEST(KXSheetTest, PaintsOnlyTheColumnsThatFitAndSpansHeaders) {
   sheet->resize(230, sheet->height());
   sheet->Paint();
   const QImage image = sheet->grab().toImage();
-  image.save("/tmp/taxaro-sheet-narrow.png");
+  SaveShot(image, "taxaro-sheet-narrow.png");
   // The spanning header has no edge where its covered columns begin.
   const int edge = sheet->Columns[0]->GetWidth() + 1;
   EXPECT_EQ(image.pixelColor(edge, sheet->Sizes().headerHeight / 2), Colour(Globals->ButtonFace));
@@ -906,11 +907,11 @@ TEST(KXSheetTest, ShowsTheExtraLineAsAnEmptyGridLineUntilTheFirstElement) {
   sheet->SetExtraLineStyle(TSheetExtraLineStyle::elsFirstGrid);
   w.Show();
   QImage image = sheet->grab().toImage();
-  image.save("/tmp/taxaro-sheet-grid-line.png");
+  SaveShot(image, "taxaro-sheet-grid-line.png");
   EXPECT_NE(image.pixelColor(ExtraLineCheckBoxCorner(sheet)), Colour(sheet->Color)) << "an empty check box";
   sheet->AddLine();
   image = sheet->grab().toImage();
-  image.save("/tmp/taxaro-sheet-table-line.png");
+  SaveShot(image, "taxaro-sheet-table-line.png");
   EXPECT_EQ(image.pixelColor(ExtraLineCheckBoxCorner(sheet)), Colour(sheet->Color)) << "the push-button line";
 }
 
@@ -931,7 +932,7 @@ TEST(KXSheetTest, HighlightsTheCurrentLineOnlyWhenAsked) {
   sheet->CurrentLine = 0;
   sheet->Paint();
   const QImage highlighted = sheet->grab().toImage();
-  highlighted.save("/tmp/taxaro-sheet-edit.png");
+  SaveShot(highlighted, "taxaro-sheet-edit.png");
   EXPECT_EQ(highlighted.pixelColor(inside), Colour(sheet->GetInactiveColor()));
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "Shots.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -57,7 +58,3 @@ inline void DropAt(QWidget* target, const QPoint& point, Qt::DropActions actions
   QCoreApplication::sendEvent(target, &drop);
 }
 
-// Saves a picture of the widget for a look when TAXARO_SHOTS names a folder.
-inline void SaveShot(QWidget& widget, const char* name) {
-  if (const char* folder = std::getenv("TAXARO_SHOTS")) widget.grab().save(QString(folder) + "/" + name + ".png");
-}

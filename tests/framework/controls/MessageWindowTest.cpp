@@ -1,6 +1,7 @@
 #include "framework/controls/MessageWindow.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,7 +49,7 @@ TEST(MessageWindowTest, TheStepLineAndTheBarDoNotOverlap) {
   window.MessageNextStep("Stahují se fotografie k nemovitosti..."_cp);
   const TFMessage& form = *window.Form();
   EXPECT_GE(form.height(), form.layout()->totalSizeHint().height());
-  window.Form()->grab().save("/tmp/message_window_steps.png");
+  SaveShot(window.Form()->grab(), "message_window_steps.png");
 }
 
 TEST(MessageWindowTest, StepsKeepTheirMinimumTime) {

@@ -3,6 +3,7 @@
 #include "framework/editor/keys/TypingAids.h"
 #include "platform/wp/view/WPQtDocument.h"
 #include "tests/support/UnresolvedRecordPaths.h"
+#include "Shots.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -376,7 +377,7 @@ TEST_F(KXRichTextTest, TheEditorIsDrawnWithItsText) {
   QTest::keyClick(editor->Internal(), Qt::Key_B, Qt::ControlModifier);
   editor->SetCPPosition(12);
   QTest::keyClicks(editor->Internal(), " m2 \"x\"");
-  f.form->grab().save("/tmp/taxaro_editor_richtext.png");
+  SaveShot(f.form->grab(), "taxaro_editor_richtext.png");
   EXPECT_FALSE(f.form->grab().isNull());
 }
 

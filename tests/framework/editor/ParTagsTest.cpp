@@ -5,6 +5,7 @@
 #include "framework/editor/styles/ParTagFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/wp/view/WPQtDocument.h"
+#include "Shots.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -124,7 +125,7 @@ TEST_F(ParTagsTest, TheMenuListsTheTagsOfTheFileAndTagsTheActiveParagraph) {
             (std::vector<std::string>{"Úvod", "Popis", "Závěr", "<žádná značka>", "-", "Nová značka..."}));
   EXPECT_TRUE(menu->actions()[3]->isChecked());
   menu->adjustSize();
-  EXPECT_TRUE(menu->grab().save("/tmp/taxaro_editor_tagmenu.png"));
+  EXPECT_TRUE(SaveShot(menu->grab(), "taxaro_editor_tagmenu.png"));
   menu->actions()[1]->trigger();
   EXPECT_EQ(TagOfBlock(editor, 1), 7);
   EXPECT_EQ(TagOfBlock(editor, 0), 0);
@@ -225,7 +226,7 @@ TEST_F(ParTagsTest, ANewTagsNameIsAskedForWithTheTagNameForm) {
     asked = true;
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Nová značka odstavce"));
     form->KXStringEdit1->setText(QString::fromUtf8(" Výměra "));
-    form->grab().save("/tmp/richtext-tagname.png");
+    SaveShot(form->grab(), "richtext-tagname.png");
     QTest::mouseClick(form->KXButton1, Qt::LeftButton);
   });
   menu->actions().back()->trigger();
@@ -234,7 +235,7 @@ TEST_F(ParTagsTest, ANewTagsNameIsAskedForWithTheTagNameForm) {
   EXPECT_EQ(TKXRichText::ParTagPopupItemsDesc[0].Name, " Výměra "_cp) << "the name as typed, blanks included";
   EXPECT_EQ(TagOfBlock(editor, 0), 1);
   std::unique_ptr<QMenu> again(editor->GetParTagPopupItems(local.form));
-  again->grab().save("/tmp/richtext-tagmenu.png");
+  SaveShot(again->grab(), "richtext-tagmenu.png");
   EXPECT_EQ(Captions(again.get()), (std::vector<std::string>{" Výměra ", "<žádná značka>", "-", "Nová značka..."}));
   EXPECT_TRUE(again->actions().front()->isChecked());
 }

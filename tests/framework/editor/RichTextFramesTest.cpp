@@ -1,4 +1,5 @@
 #include "RichTextTesting.h"
+#include "Shots.h"
 
 #include <QImage>
 
@@ -40,7 +41,7 @@ TEST(RichTextFrames, TheEditorShowsAParagraphsBorderAndShading) {
   editor->SetRtfText(framed);
   QApplication::processEvents();
   const QImage picture = editor->Internal()->viewport()->grab().toImage();
-  picture.save("/tmp/taxaro_editor_paragraph_frame.png");
+  SaveShot(picture, "taxaro_editor_paragraph_frame.png");
   EXPECT_GT(PixelsOf(picture, qRgb(204, 204, 204)), 100) << "the shading at 20 per cent of black";
   // Through the box's spacing left of the text: the double line, then the shade.
   const QImage page = picture.convertToFormat(QImage::Format_RGB32);

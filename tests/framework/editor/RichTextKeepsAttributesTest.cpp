@@ -2,6 +2,7 @@
 #include "RichTextTesting.h"
 
 #include "platform/wp/model/WPNumbering.h"
+#include "Shots.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -136,7 +137,7 @@ TEST(RichTextKeepsAttributesEdited, ANewItemOfANumberedListCountsOn) {
   editor->SetCPPosition(item.position() + item.length() - 1);
   QTest::keyClick(editor->Internal(), Qt::Key_Return);
   QTest::keyClicks(editor->Internal(), "odhad");
-  f.form->grab().save("/tmp/taxaro_editor_lists.png");
+  SaveShot(f.form->grab(), "taxaro_editor_lists.png");
   f.Leave();
   TWPRichText back;
   back.SetRtfText(Stored(f));

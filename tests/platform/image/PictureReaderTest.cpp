@@ -211,8 +211,8 @@ TEST(OfferedPictureTest, TakesOnlyKnownPictureFormatsAndLocalFiles) {
   }
 
   QMimeData files;
-  files.setUrls({QUrl::fromLocalFile("/tmp/Fotky/střecha.jpg"), QUrl::fromLocalFile("/tmp/b.png")});
-  EXPECT_EQ(OfferedFile(files), AnsiString("/tmp/Fotky/střecha.jpg"_cp));
+  files.setUrls({QUrl::fromLocalFile("/home/u/Fotky/střecha.jpg"), QUrl::fromLocalFile("/home/u/b.png")});
+  EXPECT_EQ(OfferedFile(files), AnsiString("/home/u/Fotky/střecha.jpg"_cp));
   QMimeData remote;
   remote.setUrls({QUrl("https://example.invalid/a.jpg")});
   EXPECT_EQ(OfferedFile(remote), "");

@@ -479,10 +479,10 @@ TEST(RegistryFormat, RejectsNamesHoldingZeroBytesThatNoCallCouldName) {
 TEST(RegistryUnsupported, HivesRemoteRegistriesAndSecurityAreNotOffered) {
   HKEY result = HKEY_USERS;
   DWORD size = 0;
-  EXPECT_EQ(RegLoadKey(HKEY_USERS, "Hive", "/tmp/hive"), ERROR_CALL_NOT_IMPLEMENTED);
+  EXPECT_EQ(RegLoadKey(HKEY_USERS, "Hive", "/home/u/hive"), ERROR_CALL_NOT_IMPLEMENTED);
   EXPECT_EQ(RegUnLoadKey(HKEY_USERS, "Hive"), ERROR_CALL_NOT_IMPLEMENTED);
-  EXPECT_EQ(RegSaveKey(HKEY_CURRENT_USER, "/tmp/hive", nullptr), ERROR_CALL_NOT_IMPLEMENTED);
-  EXPECT_EQ(RegRestoreKey(HKEY_CURRENT_USER, "/tmp/hive", 0), ERROR_CALL_NOT_IMPLEMENTED);
+  EXPECT_EQ(RegSaveKey(HKEY_CURRENT_USER, "/home/u/hive", nullptr), ERROR_CALL_NOT_IMPLEMENTED);
+  EXPECT_EQ(RegRestoreKey(HKEY_CURRENT_USER, "/home/u/hive", 0), ERROR_CALL_NOT_IMPLEMENTED);
   EXPECT_EQ(RegReplaceKey(HKEY_CURRENT_USER, "a", "b", "c"), ERROR_CALL_NOT_IMPLEMENTED);
   EXPECT_EQ(RegConnectRegistry("\\\\server", HKEY_LOCAL_MACHINE, &result),
             ERROR_CALL_NOT_IMPLEMENTED);

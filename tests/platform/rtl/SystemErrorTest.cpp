@@ -34,8 +34,8 @@ TEST(SystemErrorTest, ARareErrorIsIntroducedInCzechWithItsNumber) {
 }
 
 TEST(SystemErrorTest, AFileErrorNamesThePathBeforeTheReason) {
-  EXPECT_EQ(FileErrorMessage("Soubor \"%s\" nelze otevřít. "_cp, "/tmp/a.pos", EACCES),
-            "Soubor \"/tmp/a.pos\" nelze otevřít. Přístup odepřen: k souboru nebo složce nemáte potřebná oprávnění."_cp);
+  EXPECT_EQ(FileErrorMessage("Soubor \"%s\" nelze otevřít. "_cp, "/home/u/a.pos", EACCES),
+            "Soubor \"/home/u/a.pos\" nelze otevřít. Přístup odepřen: k souboru nebo složce nemáte potřebná oprávnění."_cp);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/webdesk/BrowserOpenGlSharing.h"
 #include "platform/webdesk/WebDesk.h"
 #include "tests/support/ScopedEnv.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -74,7 +75,7 @@ TEST_F(BrowserAfterTheApplicationTest, TheFirstLoadSharesTheContextsAndTheBrowse
         child->setProperty("url", QUrl("data:text/html;charset=utf-8,<body style='background:rgb(200,30,30)'>"
                                        "<h1 style='color:white'>Stránka v okně WebDesku</h1></body>"));
         colour = PageColourOnceShown(child);
-        form->grab().save("/tmp/taxaro-webdesk-after-the-application.png");
+        SaveShot(form->grab(), "taxaro-webdesk-after-the-application.png");
         break;
       }
     form->close();

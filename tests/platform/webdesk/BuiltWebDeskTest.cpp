@@ -26,6 +26,13 @@
 
 namespace {
 
+// The browser engine's profile: the engine starts once in a process and writes into the folder
+// it started with until the process ends, so the folder lives as long as the test program.
+std::string EngineProfileFolder() {
+  static const TempDir folder;
+  return folder.File("data");
+}
+
 // The names the library defines for the dynamic loader, as binutils lists them.
 std::set<std::string> DefinedDynamicSymbols(const std::string& library) {
   std::set<std::string> names;
@@ -95,10 +102,10 @@ TEST_F(BuiltWebDeskTest, TheBrowsersOpenThroughTheBindingAndClosedHandOverNothin
   static int argc = 1;
   static char name[] = "taxaro_platform_webdesk_tests";
   static char* argv[] = {name, nullptr};
-  // The browser engine of the library's form keeps its profile in the test's folder; as root
+  // The browser engine of the library's form keeps its profile in the program's folder; as root
   // its sandbox cannot start. Both are put back, so that the suites after it see the
   // environment the program starts with.
-  ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv profileFolder{"XDG_DATA_HOME", EngineProfileFolder()};
   ScopedEnv withoutSandbox{"QTWEBENGINE_DISABLE_SANDBOX", "1"};
   // The lookup window starts the engine's page process, which shares the OpenGL contexts as
   // the program's own start-up has them share.
@@ -255,7 +262,7 @@ void CallTheBrowserExportsAsRoot(void* library, const TRootHost& host) {
 TEST_F(BuiltWebDeskTest, RunAsRootTheBrowserExportsAnswerTheirFailureAndTheCallerGoesOn) {
   if (::getuid() != 0 && ::geteuid() != 0) GTEST_SKIP() << "the refusal concerns a process run as root";
   if (std::getenv("QTWEBENGINE_DISABLE_SANDBOX")) GTEST_SKIP() << "the sandbox is switched off for this run";
-  ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv profileFolder{"XDG_DATA_HOME", EngineProfileFolder()};
   void* library = dlopen(WEBDESK_BUILT, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
   GTEST_FLAG_SET(death_test_style, "threadsafe");

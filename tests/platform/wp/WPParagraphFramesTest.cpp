@@ -4,6 +4,7 @@
 #include "platform/wp/print/WPPaginator.h"
 #include "platform/wp/view/WPParagraphFrames.h"
 #include "platform/wp/view/WPQtDocument.h"
+#include "Shots.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -131,7 +132,7 @@ TEST(WPParagraphFrames, ThePaginatorDrawsADoubleBorderOverTheShading) {
     QPainter painter(&page);
     paginator.PaintPage(painter, 0);
   }
-  page.save("/tmp/taxaro_paragraph_frame_page.png");
+  SaveShot(page, "taxaro_paragraph_frame_page.png");
   // The text stands 100 pixels from the left and from the top, 12 points high.
   const int middle = 110;
   EXPECT_EQ(Runs(page, QPoint(0, middle), QPoint(1, 0), 100), "WBWBG") << "the double line left of the shading";

@@ -6,6 +6,7 @@
 #include "platform/speller/SpellerFolders.h"
 #include "tests/framework/editor/RichTextTesting.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QContextMenuEvent>
 #include <QTimer>
@@ -120,7 +121,7 @@ TEST_F(EditorPopupMenuTest, ASuggestionPickedForAMisspeltCzechWordReplacesItAndI
     shown = Captions(menu);
     for (const QAction* action : menu.actions())
       if (!action->isSeparator()) accelerated.append(action->text());
-    menu.grab().save("/tmp/taxaro-editor-menu.png");
+    SaveShot(menu.grab(), "taxaro-editor-menu.png");
     Choose(menu, QStringLiteral("střechu"));
   });
   EXPECT_EQ(Head(shown), kClipboardItems);

@@ -106,6 +106,8 @@ class BankDeliveryServicesTest : public testing::Test {
   TempDir dir;
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  // The main window makes the recovery folder in the user's own folder of the temporary folder.
+  ScopedEnv tmp{"TMPDIR", dir.Path()};
   MessageSink messages;
   FileDialogRunner previousRunner;
   MailComposer previousComposer;

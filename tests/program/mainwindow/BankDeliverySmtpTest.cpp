@@ -33,6 +33,7 @@
 #include "tests/support/ScopedHook.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XSDEvalAnswers.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -167,7 +168,7 @@ class BankDeliverySmtpTest : public testing::Test {
       TFMail* composer = ShownBankMailForm<TFMail>();
       if (!composer) return false;
       if (recipient) composer->KXStringEdit2->setText(recipient);
-      composer->grab().save(QString::fromUtf8(picture));
+      SaveShot(composer->grab(), QString::fromUtf8(picture));
       WhenBankMailShown([&, composer] {
         TFMailStatus* status = ShownBankMailForm<TFMailStatus>();
         if (!status || !status->KXButton1->isEnabled()) return false;
@@ -187,6 +188,8 @@ class BankDeliverySmtpTest : public testing::Test {
   TempDir dir;
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  // The main window makes the recovery folder in the user's own folder of the temporary folder.
+  ScopedEnv tmp{"TMPDIR", dir.Path()};
   MessageSink messages;
   // What an export leaves out is kept, as the appraiser who sends it anyway answers.
   XSDEvalAnswers xmlWarnings;
@@ -201,7 +204,7 @@ TEST_F(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
   TKXReview& review = SavedAppraisal(31);
   TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
   protocol.SetString("Cislo protokolu", "2");
-  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-rb-protocol-mail.png"));
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "taxaro-rb-protocol-mail.png"));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
   const std::string pdf = SmtpFileBytes(dir.File("odhady/8_2023_Dvořák_BJ protokol č. 2.pdf"));
@@ -249,7 +252,7 @@ TEST_F(BankDeliverySmtpTest, TheRbAppraisalArrivesWithItsPdfAndXmlByteForByte) {
   user.SetString("Znalec.PSC", "60200");
   OptionGroup(ogBanky)->SetString("RB.Osobni cislo", "1234");
   EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendRbAppraisal")(review, *window); },
-                                  "/tmp/taxaro-rb-appraisal-mail.png"))
+                                  "taxaro-rb-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
@@ -270,7 +273,7 @@ TEST_F(BankDeliverySmtpTest, TheLbProtocolArrivesWithItsDocumentByteForByte) {
   review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2021");
   TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
   protocol.SetString("Cislo protokolu", "7");
-  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-lb-protocol-mail.png"));
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "taxaro-lb-protocol-mail.png"));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
   const std::string pdf = SmtpFileBytes(dir.File("odhady/ZAZI_1234@2021_AKT7.pdf"));
@@ -317,7 +320,7 @@ TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttac
     entry.GetFile("Soubor1")->ChangeName("plan.pdf");
   }
   EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendLbAppraisal")(review, *window); },
-                                  "/tmp/taxaro-lb-appraisal-mail.png"))
+                                  "taxaro-lb-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
@@ -348,7 +351,7 @@ TEST_F(BankDeliverySmtpTest, TheCredProtocolArrivesAsItsSignedArchive) {
   review.GetRootData().SetString("Titulni strana.Cislo objednavky", "9");
   TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
   protocol.SetString("Cislo protokolu", "2");
-  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-cred-protocol-mail.png"))
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "taxaro-cred-protocol-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
@@ -421,7 +424,7 @@ TEST_F(BankDeliverySmtpTest, TheArtesaAppraisalArrivesWithItsReportAndXml) {
   // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
   TArtesaXmlStandIn services(*BankServices());
   EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendArtesaAppraisal")(review, *window); },
-                                  "/tmp/taxaro-artesa-appraisal-mail.png"))
+                                  "taxaro-artesa-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
@@ -448,7 +451,7 @@ TEST_F(BankDeliverySmtpTest, ThePartnersAppraisalArrivesWithItsReportsAndXml) {
   // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
   TArtesaXmlStandIn services(*BankServices());
   EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendPartnersAppraisal")(review, *window); },
-                                  "/tmp/taxaro-partners-appraisal-mail.png"))
+                                  "taxaro-partners-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
@@ -478,7 +481,7 @@ TEST_F(BankDeliverySmtpTest, TheUserMethodologyAppraisalGoesToTheAddressOfItsPag
   TKXReview& review = SavedAppraisal(9001);
   review.GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Novák"_cp);
   EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendUdAppraisal")(review, *window); },
-                                  "/tmp/taxaro-user-methodology-mail.png", nullptr))
+                                  "taxaro-user-methodology-mail.png", nullptr))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
@@ -501,7 +504,7 @@ TEST_F(BankDeliverySmtpTest, TheBhAppraisalArrivesAsItsXdePackage) {
   OptionGroup(ogBanky)->SetString("GE.Nazev certifikatu", "CN=Znalec");
   review.GetRootData().SetString("Titulni strana.BH Cislo smlouvy", "15/2022-X");
   EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("ExportXdeBhOdhad")(review, *window); },
-                                  "/tmp/taxaro-bh-appraisal-mail.png"))
+                                  "taxaro-bh-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
@@ -542,7 +545,7 @@ TEST_F(BankDeliverySmtpTest, TheWspkAppraisalArrivesWithReportXmlAndPlan) {
   // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
   TArtesaXmlStandIn services(*BankServices());
   EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine("SendWspkAppraisal")(review, *window); },
-                                  "/tmp/taxaro-wspk-appraisal-mail.png"))
+                                  "taxaro-wspk-appraisal-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
@@ -619,7 +622,7 @@ TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) 
     title = dialog->windowTitle();
     preset = dialog->findChild<QLineEdit*>("fileNameEdit") ? dialog->findChild<QLineEdit*>("fileNameEdit")->text()
                                                             : QString();
-    dialog->grab().save("/tmp/taxaro-rev-save-dialog.png");
+    SaveShot(dialog->grab(), "taxaro-rev-save-dialog.png");
     // The name is typed where the user types it: selecting a file of a folder the dialog is still
     // reading may lose the selection to the reading.
     if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(QString::fromStdString(typed));
@@ -659,7 +662,7 @@ TEST_F(BankDeliverySmtpTest, TheWspkProtocolArrivesWithItsPdfAndXml) {
   protocol.SetByte("Typ protokolu", 2);
   protocol.SetString("Cislo protokolu", "3");
   TRevStandIn services(*BankServices());
-  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-wspk-protocol-mail.png"))
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "taxaro-wspk-protocol-mail.png"))
       << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);

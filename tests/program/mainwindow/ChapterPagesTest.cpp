@@ -13,6 +13,7 @@
 #include "report/forms/texts/TextEditorFrame.h"
 #include "report/texts/MemoryTextStack.h"
 #include "appraisal/review/model/Posudek.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -68,8 +69,8 @@ TEST_F(ChapterPagesTest, BothChapterPagesShowTheChapterEditorWithTheirDefaultTex
     const char* text;
     const char* picture;
   } pages[] = {
-      {"Metody ocenění", "Metody oceneni", "Pro ocenění byla zvolena"_cp, "/tmp/chapter_page_metody.png"},
-      {"Analýza trhu", "Analyza trhu", "Trh s rodinnými domy"_cp, "/tmp/chapter_page_trh.png"},
+      {"Metody ocenění", "Metody oceneni", "Pro ocenění byla zvolena"_cp, "chapter_page_metody.png"},
+      {"Analýza trhu", "Analyza trhu", "Trh s rodinnými domy"_cp, "chapter_page_trh.png"},
   };
   for (const Page& page : pages) {
     int index = -1;
@@ -88,7 +89,7 @@ TEST_F(ChapterPagesTest, BothChapterPagesShowTheChapterEditorWithTheirDefaultTex
     EXPECT_TRUE(frame->WPVertRuler1->isVisible());
     EXPECT_EQ(frame->KXRichText1->Reference, page.path);
     EXPECT_NE(frame->KXRichText1->GetPlainText().find(page.text), AnsiString::npos) << page.caption;
-    if (qEnvironmentVariableIsSet("TAXARO_GRAB")) window->grab().save(page.picture);
+    SaveShot(window->grab(), page.picture);
   }
 }
 

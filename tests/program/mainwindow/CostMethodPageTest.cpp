@@ -24,6 +24,7 @@
 #include "appraisal/review/check/AppraisalCheck.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -238,7 +239,7 @@ TEST_F(CostMethodPageTest, TheFloorsOfAFamilyHouseAreTypedIntoTheSheetEachFloorI
   Type("podkrovi");
   Press(Qt::Key_Tab);
   EXPECT_EQ(FloorAreaMessages(), 1);
-  bar->grab().save("/tmp/taxaro-costpage-floors.png");
+  SaveShot(bar->grab(), "taxaro-costpage-floors.png");
 }
 
 // What the appraiser typed into a sheet's cell stays shown once a click elsewhere on the page
@@ -297,7 +298,7 @@ TEST_F(CostMethodPageTest, AnEntryTypedIntoASheetStaysShownWhenTheAppraiserClick
   }
   EXPECT_EQ(std::string(FloorLine(0).GetString("Nazev").c_str()), "1. NP");
   EXPECT_DOUBLE_EQ(FloorLine(0).GetDouble("Vyska"), 2.8);
-  bar->grab().save("/tmp/taxaro-costpage-left-cells.png");
+  SaveShot(bar->grab(), "taxaro-costpage-left-cells.png");
 }
 
 // The prices the page shows are the data's from the moment it opens: a unit price and a volume
@@ -361,7 +362,7 @@ TEST_F(CostMethodPageTest, ThePricesShownFollowTheDataFromTheOpeningAndAChangedH
   EXPECT_DOUBLE_EQ(data.GetDouble("Reprodukcni cena"), (300 + 210) * 6500);
   EXPECT_DOUBLE_EQ(ShownTotal("Obestaveny prostor"), 510);
   EXPECT_EQ(CellText(volumes, 3, 0), "= 300.00");
-  bar->grab().save("/tmp/taxaro-costpage-height.png");
+  SaveShot(bar->grab(), "taxaro-costpage-height.png");
 }
 
 // Under the ČKOM methodology the variant list offers the price regulation, which prices a family
@@ -404,7 +405,7 @@ TEST_F(CostMethodPageTest, AFamilyHouseIsPricedByItsBuildingTypeUnderTheCkomMeth
   Choose(regulated.PodkroviSelection1, 1);
   page->CurrentMethod()->Compute(nullptr);
   EXPECT_DOUBLE_EQ(Data().GetDouble("Jednotkova cena AC"), std::round(2280 * 2.126 * 1.075));
-  bar->grab().save("/tmp/taxaro-costpage-regulation.png");
+  SaveShot(bar->grab(), "taxaro-costpage-regulation.png");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tests/appraisal/identification/CadastreFakes.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedHook.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QString>
@@ -68,7 +69,7 @@ TEST_F(IdentificationPageTest, ThePageOfAFamilyHouseShowsTheFirstDeedInItsSheets
   EXPECT_TRUE(page->FLVNemovitostiFrame1->isVisible());
   EXPECT_EQ(page->KXButton1->GetCaption(), "Ověřit v katastru nemovitostí"_cp);
   EXPECT_TRUE(messages.Shown().empty());
-  window->grab().save("/tmp/identification_page_in_window.png");
+  SaveShot(window->grab(), "identification_page_in_window.png");
 }
 
 // The page of an appraisal of a family house under "Česká komora odhadců majetku" (81) in the
@@ -163,7 +164,7 @@ TEST_F(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemo
   ASSERT_EQ(messages.Shown().size(), before + 1);
   EXPECT_EQ(messages.Shown().back().caption, "Informace programu Taxaro");
   EXPECT_EQ(deeds->GetCount(), 1);
-  shown.window->grab().save("/tmp/identification_page_imported.png");
+  SaveShot(shown.window->grab(), "identification_page_imported.png");
 }
 
 // The registry's layout 3.0 of an area the lexicon lacks: the owners and parcels land on the
@@ -191,7 +192,7 @@ TEST_F(IdentificationPageTest, AnExtractInLayout30OfAnAreaTheLexiconLacksBringsI
     EXPECT_EQ(place->GetDword("Obec code"), 599601u);
     EXPECT_STRNE(place->GetString("Kraj TXT").c_str(), "Hl.m.Praha");
   }
-  shown.window->grab().save("/tmp/identification_page_imported_3.png");
+  SaveShot(shown.window->grab(), "identification_page_imported_3.png");
 }
 
 }  // namespace

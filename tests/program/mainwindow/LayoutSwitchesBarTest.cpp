@@ -3,6 +3,7 @@
 #include "program/mainwindow/window/RichTextEditor.h"
 #include "program/mainwindow/window/SummaryStatusBar.h"
 #include "framework/editor/KXRichText.h"
+#include "Shots.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -55,7 +56,7 @@ TEST_F(LayoutSwitchesBarTest, ClicksOnThePicturesSwitchTheAttachedEditor) {
   Click(150);
   EXPECT_EQ(richText.FieldViewMode(), vmNames) << "other panels do nothing";
 
-  window->KXStatusBar1->grab().save("/tmp/richtext-statusbar.png");
+  SaveShot(window->KXStatusBar1->grab(), "richtext-statusbar.png");
   window->DisableEditorCommands(MainWindowEditorOf(&richText));
   EXPECT_TRUE(window->KXStatusBar1DrawPanel(QStringLiteral("PageLayout"), 56).empty()) << "no editor, no pictures";
   Click(25);

@@ -8,6 +8,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 #include <QAction>
 
@@ -46,6 +48,9 @@ class MainWindowMailTest : public testing::Test {
     return commands;
   }
 
+  TempDir dir;
+  // The main window makes the recovery folder in the user's own folder of the temporary folder.
+  ScopedEnv tmp{"TMPDIR", dir.Path()};
   std::unique_ptr<TFMainWindow> window;
   MessageSink messages;
   std::vector<TMailRequest> requests;

@@ -37,6 +37,7 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -151,7 +152,7 @@ TEST_F(MainWindowReportGenerationTest, CtrlPOpensThePrintDialogForTheOpenApprais
       auto* dialog = qobject_cast<TFTisk*>(top);
       if (!dialog || !dialog->isVisible()) continue;
       shown = true;
-      dialog->grab().save("/tmp/taxaro_mainwindow_ctrl_p.png");
+      SaveShot(dialog->grab(), "taxaro_mainwindow_ctrl_p.png");
       dialog->KXButton2->click();
       return;
     }
@@ -182,7 +183,7 @@ TEST_F(MainWindowReportGenerationTest, PreviewShowsTheAppraisalsReportReadOnly) 
   EXPECT_TRUE(text.starts_with("Znalecký posudek č. 42/2026\n"_cp)) << text;
   EXPECT_NE(text.find("Žluťoučký kůň úpěl ďábelské ódy.\n"_cp), std::string::npos) << text;
   EXPECT_TRUE(document->TKXDocument::GetFileName().IsEmpty());
-  EXPECT_TRUE(window->WorkSpace()->grab().save("/tmp/taxaro_report_preview.png"));
+  EXPECT_TRUE(SaveShot(window->WorkSpace()->grab(), "taxaro_report_preview.png"));
 
   // The appraisal is still there to be previewed again: each preview is a window of its own.
   Status().ChangeActiveWnd(review.GetWindow());
@@ -221,7 +222,7 @@ TEST_F(MainWindowReportGenerationTest, NewAppraisalPreviewWithTheProgramsTemplat
   EXPECT_NE(text.find("Ocenění nákladovou metodou\nVěcná hodnota objektu Garáž (Současný stav)\n"_cp), std::string::npos)
       << text;
   QApplication::processEvents();
-  EXPECT_TRUE(window->grab().save("/tmp/taxaro_report_preview_program.png"));
+  EXPECT_TRUE(SaveShot(window->grab(), "taxaro_report_preview_program.png"));
 }
 
 TEST_F(MainWindowReportGenerationTest, PreviewWithoutReportSaysSo) {

@@ -18,6 +18,7 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,7 +185,7 @@ TEST_F(MainWindowReportOutputTest, EveryPrintCommandOpensThePrintDialogOverTheAc
     AnswerPrintDialog(window.get(), [&shown](TFTisk& dialog) {
       shown = true;
       EXPECT_EQ(dialog.windowTitle(), "Tisk");
-      EXPECT_TRUE(dialog.grab().save("/tmp/taxaro_mainwindow_print.png"));
+      EXPECT_TRUE(SaveShot(dialog.grab(), "taxaro_mainwindow_print.png"));
       dialog.KXButton2->click();
     });
     command->trigger();

@@ -53,6 +53,7 @@
 #include "tests/support/TempDir.h"
 
 #include "platform/rtl/files/IniFile.h"
+#include "Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -759,7 +760,7 @@ TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkS
   QTest::keyClicks(editor->Internal(), "Zprava o stavu");
   EXPECT_EQ(editor->GetPlainText(), "Zprava o stavu");
   window->resize(900, 640);
-  window->grab().save("/tmp/taxaro_text_document.png");
+  SaveShot(window->grab(), "taxaro_text_document.png");
 
   const std::string path = dir.File("odhady/zprava.rtf");
   answers = {{path, 1}};

@@ -20,6 +20,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/records/ReviewObjectsSync.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -191,7 +192,7 @@ TEST_F(MethodologySwitchTest, TheHouseKeepsItsHeatingDeedBuildingAndParcelsUnder
       EXPECT_STREQ(row.GetString("Katastralni uzemi").c_str(), "Říčany u Prahy"_cp) << c.chosen;
       EXPECT_GT(row.GetDouble("Rozloha"), 0) << c.chosen;
     }
-    bar->grab().save(QString::fromStdString("/tmp/taxaro-methodology-switch-" + std::to_string(c.chosen) + ".png"));
+    SaveShot(bar->grab(), QString::fromStdString("taxaro-methodology-switch-" + std::to_string(c.chosen) + ".png"));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "program/startup/ServiceBlocks.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedHook.h"
+#include "Shots.h"
 
 #include <QTimer>
 
@@ -53,7 +54,7 @@ TEST_F(ProgramCadastreImportsTest, AnAttachmentsMapCopyOpensTheMapModeThatAsksFo
   InTheForm([](TFBrowserInterface& form) {
     EXPECT_EQ(QStringToAnsi(form.windowTitle()), "Načtení katastrální mapy z nahlížení do katastru nemovitostí"_cp);
     EXPECT_EQ(form.KMSelection->GetCurrentValue(), 1) << "jeden pozemek";
-    form.grab().save("/tmp/program-map-copy.png");
+    SaveShot(form.grab(), "program-map-copy.png");
     form.KMButtonLoad->Click();
   });
   EXPECT_TRUE(AttachmentServices().OpenCadastralMapCopy(

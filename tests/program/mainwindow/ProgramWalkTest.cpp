@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -189,22 +190,15 @@ std::string FocusedValue() {
 }
 
 
-// The methodology a new appraisal is made with, and the title page's first entry of each
-// bank group and the user's own methodology.
+// The methodology a new appraisal is made with, then each the title page offers, once.
 constexpr std::uint32_t kAsMade = 0;
 
 std::vector<std::uint32_t> WalkedMethodologies() {
   std::vector<std::uint32_t> codes = {kAsMade};
-  bool groupStarts = false;
-  for (const SelItem* item = MethodologyChoiceItems(); item->id != kSelItemEnd; ++item) {
-    if (item->id == kSelItemGroupStart) {
-      groupStarts = true;
-      continue;
-    }
-    if (item->id == kSelItemGroupEnd) continue;
-    if (groupStarts || item->id == 9001) codes.push_back(item->id);
-    groupStarts = false;
-  }
+  for (const SelItem* item = MethodologyChoiceItems(); item->id != kSelItemEnd; ++item)
+    if (item->id != kSelItemGroupStart && item->id != kSelItemGroupEnd &&
+        std::find(codes.begin(), codes.end(), item->id) == codes.end())
+      codes.push_back(item->id);
   return codes;
 }
 
@@ -787,5 +781,30 @@ INSTANTIATE_TEST_SUITE_P(Methodologies, ProgramWalkTest, testing::ValuesIn(Walke
                          [](const testing::TestParamInfo<std::uint32_t>& info) {
                            return info.param == kAsMade ? std::string("AsMade") : "M" + std::to_string(info.param);
                          });
+
+// The methodologies of the walk's instances, as GoogleTest prints their parameters, sorted.
+std::vector<std::string> InstantiatedWalks() {
+  std::vector<std::string> walked;
+  const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+  for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+    const testing::TestSuite& suite = *unit.GetTestSuite(i);
+    if (std::string(suite.name()) != "Methodologies/ProgramWalkTest") continue;
+    for (int test = 0; test < suite.total_test_count(); ++test)
+      walked.emplace_back(suite.GetTestInfo(test)->value_param());
+  }
+  std::sort(walked.begin(), walked.end());
+  return walked;
+}
+
+// The walk's instances come from the registered banks' offer: made before the banks were
+// registered, the walk would shrink to the appraisal as made without a word.
+TEST(ProgramWalkMethodologies, TheWalkGoesThroughEveryMethodologyTheTitlePageOffers) {
+  std::vector<std::string> offered;
+  for (std::uint32_t code : WalkedMethodologies()) offered.push_back(testing::PrintToString(code));
+  std::sort(offered.begin(), offered.end());
+  ASSERT_GT(offered.size(), 1u) << "the title page offers the registered banks' methodologies";
+  const std::vector<std::string> walked = InstantiatedWalks();
+  EXPECT_EQ(walked, offered) << "the walk walks " << walked.size() << " of " << offered.size() << " methodologies";
+}
 
 }  // namespace

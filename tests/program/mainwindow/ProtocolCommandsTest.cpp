@@ -25,6 +25,7 @@
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
 #include "tests/support/ScopedHook.h"
+#include "Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -303,7 +304,7 @@ void CloseTheListOfFilingsWhenShown(int tries) {
       if (auto* list = qobject_cast<TFHBPodatelna*>(shown); list && list->isVisible() && list->isModal()) {
         EXPECT_EQ(list->KXListView1->ColumnCount(), 5);
         EXPECT_EQ(list->windowTitle(), AnsiToQString("Přehled podání na iPodatelnu ČSOB"_cp));
-        list->grab().save("/tmp/hb-podatelna-menu.png");
+        SaveShot(list->grab(), "hb-podatelna-menu.png");
         list->KXButton2Click();
         return;
       }

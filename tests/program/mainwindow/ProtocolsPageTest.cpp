@@ -12,6 +12,7 @@
 #include "services/protocols/forms/ProtokolyItem.h"
 #include "appraisal/review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -60,14 +61,14 @@ TEST_F(ProtocolsPageTest, PageDohlidkyListsAndCreatesProtocols) {
   QTest::keyClick(frame->KXDataSeq1->Lines(), Qt::Key_Return);
   EXPECT_EQ(review.GetRootData().GetList("Protokoly")->GetCount(), 1);
   EXPECT_EQ(frame->KXDataSeq1->Count(), 2);
-  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) window->grab().save("/tmp/protocols_page.png");
+  SaveShot(window->grab(), "protocols_page.png");
   // The new protocol opens in the protocol editor, shaped for the appraisal's methodology.
   ASSERT_EQ(OpenProtocolEditors().size(), 1u);
   TFProtokolyItem* editor = OpenProtocolEditors().front();
   EXPECT_EQ(editor->windowTitle().toStdString(), "Dohlídka nemovitosti");
   EXPECT_EQ(editor->GetDataObject(), review.GetRootData().GetList("Protokoly")->GetItem(0));
   EXPECT_EQ(editor->Setup().methodologyGroup, 1u);
-  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) editor->grab().save("/tmp/protocols_editor.png");
+  SaveShot(editor->grab(), "protocols_editor.png");
   delete editor;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -53,7 +54,7 @@ TEST_F(RecapitulationPageTest, TheGeneralMethodologysRecapitulationPageShowsTheR
   frame->UsualPrice[0]->SetText("3000000");
   EXPECT_TRUE(frame->UsualPrice[0]->SetData(nullptr, setStore));
   EXPECT_DOUBLE_EQ(review.GetRootData().GetDouble("Rekapitulace.JCZP Obvykla cena"), 3000000);
-  window->grab().save("/tmp/recap_page_all_bank.png");
+  SaveShot(window->grab(), "recap_page_all_bank.png");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/editor/KXRichTextInternal.h"
 #include "framework/editor/documents/KXTextDocument.h"
 #include "framework/editor/toolbar/WPToolBar.h"
+#include "Shots.h"
 
 #include <QComboBox>
 #include <QFontComboBox>
@@ -44,7 +45,7 @@ TEST_F(RichTextToolBarsTest, TheBarsActOnTheAttachedEditorAndFollowItsCaret) {
   EXPECT_TRUE(bold->isChecked()) << "the bar follows the caret";
   richText.SetCPPosition(17);
   EXPECT_TRUE(centred->isChecked());
-  window->KXToolBar2->grab().save("/tmp/richtext-toolbars.png");
+  SaveShot(window->KXToolBar2->grab(), "richtext-toolbars.png");
 
   richText.SetSelection(0, 4);
   bold->trigger();

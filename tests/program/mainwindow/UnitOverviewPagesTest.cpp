@@ -26,6 +26,7 @@
 #include "appraisal/review/model/ReviewObjects.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -115,11 +116,11 @@ TEST_F(UnitOverviewPagesTest, ADeveloperProjectShowsTheOverviewAndEachStateTakes
   EXPECT_TRUE(current->ButtonPanel()->isVisible());
   EXPECT_FALSE(current->CopyButton()->isVisible());
   EXPECT_EQ(current->CsvButton()->x(), 8);
-  current->grab().save("/tmp/taxaro_unit_overview_current.png");
+  SaveShot(current->grab(), "taxaro_unit_overview_current.png");
   current->Pages()->setCurrentIndex(2);
-  current->grab().save("/tmp/taxaro_unit_overview_garages.png");
+  SaveShot(current->grab(), "taxaro_unit_overview_garages.png");
   current->Pages()->setCurrentIndex(1);
-  current->grab().save("/tmp/taxaro_unit_overview_nonresidential.png");
+  SaveShot(current->grab(), "taxaro_unit_overview_nonresidential.png");
 
   auto* future = dynamic_cast<TFPrehledJednotek*>(MakePage(AppraisalPageFrame::UnitOverviewFuture, Future()));
   ASSERT_NE(future, nullptr);
@@ -139,7 +140,7 @@ TEST_F(UnitOverviewPagesTest, ADeveloperProjectShowsTheOverviewAndEachStateTakes
   // The copy recomputes the copied flats' areas by the coefficients.
   auto& copied = *static_cast<TKXDataObject*>(Future().GetList("Byty")->GetItem(0)->GetInternalData());
   EXPECT_DOUBLE_EQ(copied.GetDouble("Upravena plocha"), 76);
-  future->grab().save("/tmp/taxaro_unit_overview_future.png");
+  SaveShot(future->grab(), "taxaro_unit_overview_future.png");
 }
 
 TEST_F(UnitOverviewPagesTest, OutsideTheDeveloperProjectsTheCurrentStateTakesTheFutureOne) {
@@ -174,7 +175,7 @@ TEST_F(UnitOverviewPagesTest, AnApartmentBuildingShowsTheUnitListWithItsCopyButt
   Current().SetDword("Typ seznamu jednotek", 2);
   future->KXButton1Click();
   EXPECT_EQ(Future().GetDword("Typ seznamu jednotek"), 2u);
-  future->grab().save("/tmp/taxaro_unit_list_future.png");
+  SaveShot(future->grab(), "taxaro_unit_list_future.png");
 }
 
 TEST_F(UnitOverviewPagesTest, ABuildingUnderConstructionHasNoCurrentCopyButton) {
@@ -261,7 +262,7 @@ TEST_F(UnitOverviewPagesTest, TheHouseOverviewRebuildsTheValuedObjectsOnlyWhenCo
   houses->HousesSheet()->InsertLine(0, nullptr);
   houses->SetHousesCompletion(0);
   EXPECT_EQ(static_cast<TKXDataObject*>(develop.GetList("Domy")->GetItem(0)->GetInternalData())->GetDouble("Rozestavenost"), 0);
-  houses->grab().save("/tmp/taxaro_house_overview.png");
+  SaveShot(houses->grab(), "taxaro_house_overview.png");
 }
 
 }  // namespace

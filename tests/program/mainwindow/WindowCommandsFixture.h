@@ -17,6 +17,7 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -108,7 +109,7 @@ class WindowCommandsFixture : public testing::Test {
 
   // Saves the picture of the widget for a person to look at.
   static void Keep(QWidget& widget, const std::string& name) {
-    widget.grab().save(QString::fromStdString("/tmp/taxaro-wincmds-" + name + ".png"));
+    SaveShot(widget.grab(), QString::fromStdString("taxaro-wincmds-" + name + ".png"));
   }
 
   TempDir dir;

@@ -84,6 +84,8 @@ class XmlExportHooksTest : public testing::Test {
   TempDir dir;
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  // The main window makes the recovery folder in the user's own folder of the temporary folder.
+  ScopedEnv tmp{"TMPDIR", dir.Path()};
   MessageSink messages;
   std::unique_ptr<TFMainWindow> window;
 };
@@ -215,24 +217,24 @@ TEST_F(XmlExportHooksTest, TheWindowOffersItsExporterAndSaveDialogToTheExports) 
   ASSERT_NE(XmlExportServices(), nullptr);
   EXPECT_EQ(XmlExportServices()->Exporter(), window->Banks().KXXSDExporter1);
   FileDialogRequest seen;
-  AnsiString name = "/tmp/odhad.xml";
+  AnsiString name = "/home/u/odhad.xml";
   bool chosen = false;
   {
     const ScopedHook runner(SetFileDialogRunner, [&seen](FileDialogRequest& request) {
       seen = request;
-      request.Chosen = "/tmp/jiny.xml";
+      request.Chosen = "/home/u/jiny.xml";
       return true;
     });
     chosen = XmlExportServices()->ChooseSaveFile("Výstup do XML souboru"_cp, "XML",
                                                  "Dokument ve formátu XML (*.xml)|*.xml"_cp, name);
   }
   EXPECT_TRUE(chosen);
-  EXPECT_EQ(name, "/tmp/jiny.xml");
+  EXPECT_EQ(name, "/home/u/jiny.xml");
   EXPECT_TRUE(seen.Save);
   EXPECT_TRUE(seen.OverwritePrompt);
   EXPECT_EQ(seen.Title, QString::fromUtf8("Výstup do XML souboru"));
   EXPECT_EQ(seen.Filter, QString::fromUtf8("Dokument ve formátu XML (*.xml)|*.xml"));
-  EXPECT_EQ(seen.FileName, QString("/tmp/odhad.xml"));
+  EXPECT_EQ(seen.FileName, QString("/home/u/odhad.xml"));
   EXPECT_EQ(seen.DefaultSuffix, QString("XML"));
   // The services go with the window.
   window.reset();

@@ -15,6 +15,7 @@
 #include "report/forms/photos/FotoEditor.h"
 #include "report/forms/photos/FotoEditorFrame.h"
 #include "TempDir.h"
+#include "Shots.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -38,7 +39,7 @@ void TurnLeftInTheEditorWhenShown(bool& edited) {
       if (!editor || !editor->isVisible()) continue;
       timer->stop();
       timer->deleteLater();
-      editor->grab().save("/tmp/taxaro-user-methodology-editor.png");
+      SaveShot(editor->grab(), "taxaro-user-methodology-editor.png");
       editor->FFotoEditorFrame1->RotationLeftButtonClick();
       editor->FFotoEditorFrame1->SaveButton->Click();
       edited = true;
@@ -118,7 +119,7 @@ TEST_F(MethodologyOptionsPageTest, AnInsertedPictureIsKeptAsJpegAndOkStoresTheSe
     EXPECT_EQ(std::uint8_t(bytes[1]), 0xD8) << "JPEG data";
     EXPECT_FALSE(picture->GetPicture()->Image.isNull());
   }
-  f.form->grab().save("/tmp/taxaro-user-methodology-page.png");
+  SaveShot(f.form->grab(), "taxaro-user-methodology-page.png");
   f.form->OkButton->Click();
   QApplication::processEvents();
   TKXDataObject* methodologies = OptionGroup(ogUserMetodiky);

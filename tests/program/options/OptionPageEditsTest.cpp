@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST(OptionPageEditsTest, TheSignaturesOfTheTwoBanksAreStoredAsJpeg) {
   }
   if (qEnvironmentVariableIsSet("TAXARO_GRAB")) {
     f.form->SetActivePageIndex(opBanky);
-    f.form->grab().save("/tmp/banky-podpis.png");
+    SaveShot(f.form->grab(), "banky-podpis.png");
   }
 }
 
@@ -258,7 +259,7 @@ TEST(OptionPageEditsTest, TakingTheDesktopColoursLocksThePickersAndStoresTheSyst
   QTest::mouseClick(page->Swatches[1], Qt::LeftButton);
   TKXColorPick::SetChooseColor(nullptr);
   EXPECT_EQ(f.Copy(opColor)->GetDword("ColorItem.%", 1), 0x302010u) << "a picked colour goes to its item";
-  page->grab().save("/tmp/richtext-colour-page.png");
+  SaveShot(page->grab(), "richtext-colour-page.png");
   page->KXCheckBox1->Toggle();
   for (int k = 0; k < optioncolors::kColorItemCount; ++k) {
     EXPECT_FALSE(page->Swatches[std::size_t(k)]->Editable());
@@ -348,7 +349,7 @@ TEST(OptionPageEditsTest, TheHeaderAndFooterEditorsHaveRulersThatSetTheSideMargi
   const double perCentimetre = page->logicalDpiX() / 2.54;
   // 21 cm of A4 less the default margins of 2 cm each.
   EXPECT_NEAR(page->Editors[0]->Editor()->lineWrapColumnOrWidth(), 17 * perCentimetre, 1.0);
-  page->grab().save("/tmp/options-page-rulers.png");
+  SaveShot(page->grab(), "options-page-rulers.png");
 
   TWPRuler* ruler = page->Rulers[3];
   QWidget* viewport = page->Editors[3]->Editor()->viewport();

@@ -17,6 +17,7 @@
 #include "platform/wp/print/WPHeaderFooters.h"
 #include "platform/wp/text/WPRichText.h"
 #include "appraisal/review/model/Posudek.h"
+#include "Shots.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -236,7 +237,7 @@ TEST_F(ReportOutputTest, APdfShowsTheFramedBoxesOfItsText) {
   RunTool("pdftoppm", {"-png", "-r", "96", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf), picture});
   const QImage page = QImage(picture + ".png").convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(page.isNull());
-  page.save("/tmp/taxaro_pdf_framed_boxes.png");
+  SaveShot(page, "taxaro_pdf_framed_boxes.png");
   int shade = 0;
   int black = 0;
   for (int y = 0; y < page.height(); ++y)

@@ -47,9 +47,9 @@ TEST(JoinCommandLineTest, QuotesArgumentsWithBlanks) {
 // A keyword's value with blanks, as the shell hands it over, stays the keyword's one token: the
 // appraisers' default folder has a blank in its name.
 TEST(JoinCommandLineTest, AKeywordsValueWithBlanksStaysOneToken) {
-  const char* argv[] = {"taxaro", "EXPORT", "INDIR:/home/u/Posudky a Odhady", "OUTFILE:/tmp/index.txt"};
+  const char* argv[] = {"taxaro", "EXPORT", "INDIR:/home/u/Posudky a Odhady", "OUTFILE:/home/u/index.txt"};
   const AnsiString line = JoinCommandLine(4, argv);
-  EXPECT_EQ(line, "EXPORT INDIR:\"/home/u/Posudky a Odhady\" OUTFILE:/tmp/index.txt");
+  EXPECT_EQ(line, "EXPORT INDIR:\"/home/u/Posudky a Odhady\" OUTFILE:/home/u/index.txt");
   const AnsiString upper = "EXPORT INDIR:\"/HOME/U/POSUDKY A ODHADY\" OUTFILE:/TMP/INDEX.TXT";
   EXPECT_EQ(ExtractCommandToken(line, upper.find("INDIR:") + 1 + 6), "/home/u/Posudky a Odhady");
 }
@@ -97,12 +97,12 @@ TEST_F(BatchModesTest, DispatchesByKeywords) {
       {"-x XdE: \"/home/u/my pkg.xde\"", true, {"verify /home/u/my pkg.xde"}},
       // The package wins over an export request.
       {"EXPORT INDIR:/a OUTFILE:/b XDE:/c.xde", true, {"verify /c.xde"}},
-      {"export indir:/data/Posudky outfile:/tmp/Index.csv", true, {"export /data/Posudky > /tmp/Index.csv"}},
-      {"EXPORT OUTFILE:\"/tmp/a b.csv\" INDIR:/data", true, {"export /data > /tmp/a b.csv"}},
+      {"export indir:/data/Posudky outfile:/home/u/Index.csv", true, {"export /data/Posudky > /home/u/Index.csv"}},
+      {"EXPORT OUTFILE:\"/home/u/a b.csv\" INDIR:/data", true, {"export /data > /home/u/a b.csv"}},
       // An export without both folders is a document path.
       {"/home/u/export/posudek.pos", false, {}},
       {"EXPORT INDIR:/data", false, {}},
-      {"EXPORT OUTFILE:/tmp/x.csv", false, {}},
+      {"EXPORT OUTFILE:/home/u/x.csv", false, {}},
   };
   for (const ModeCase& c : cases) {
     calls_.clear();

@@ -82,6 +82,7 @@ TEST_F(HttpsUpdateTest, DownloadsTheInformationAndAVerifiedInstaller) {
   // Changed after the download: it is not started.
   std::ofstream(path, std::ios::app) << "tampered";
   EXPECT_FALSE(StartInstaller(path, found.installerSha256));
+  fs::remove(path.c_str());
 }
 
 TEST_F(HttpsUpdateTest, RefusesAServerItDoesNotTrust) {

@@ -46,8 +46,9 @@ class InstanceHandOverTest : public ::testing::Test {
 TEST_F(InstanceHandOverTest, MappingNameFromTheProgramPath) {
   EXPECT_EQ(TInstanceMapping::MappingName("/opt/taxaro/taxaro"), "CORVINA_TAXARO_APPINSTANCES_MF_.opt.taxaro.taxaro");
   EXPECT_EQ(TInstanceMapping::MappingName("C:\\Taxaro\\taxaro.exe"), "CORVINA_TAXARO_APPINSTANCES_MF_C:.Taxaro.taxaro.exe");
-  TInstanceMapping mapping("/opt/taxaro/taxaro");
-  EXPECT_EQ(mapping.SocketPath(), dir_.File("run/CORVINA_TAXARO_APPINSTANCES_MF_.opt.taxaro.taxaro"));
+  // A short program path, so that its name fits a socket however deep the test's folder lies.
+  TInstanceMapping mapping("/opt/t");
+  EXPECT_EQ(mapping.SocketPath(), dir_.File("run/CORVINA_TAXARO_APPINSTANCES_MF_.opt.t"));
   // A path too long for a socket is named by its digest.
   TInstanceMapping deep("/" + std::string(200, 'x') + "/taxaro");
   EXPECT_LT(deep.SocketPath().size(), 108u);

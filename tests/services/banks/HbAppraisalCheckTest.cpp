@@ -8,6 +8,7 @@
 #include "appraisal/review/check/AppraisalCheck.h"
 #include "tests/services/banks/BankAppraisalFixture.h"
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -88,6 +89,7 @@ class HbCheckTest : public BankAppraisalTest {
     TKXFile*& file = sheet.GetFile(slot);
     if (!file) file = new TKXFile();
     file->LoadFile(path);
+    std::remove(path.c_str());
   }
 
   TKXDataClassObject& AddAttachment(const char* name, bool filed = true) {

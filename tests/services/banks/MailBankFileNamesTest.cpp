@@ -95,7 +95,7 @@ TEST_F(MailBankFileNamesTest, TheUsersTextsCannotLeaveTheFolder) {
   OptionGroup(ogBanky)->SetString("Airbank.Osobni cislo", "../../etc/55");
   EXPECT_EQ(AirAppraisalFileName(*review, ".xml"), "/data/Odhady/.._.._etc_55@2021_12_21.xml");
   Title().SetString("Objednatel.Spolecnost", "A/B\\C s.r.o.");
-  EXPECT_EQ(UdAppraisalPdfName(*review, "/tmp/ud/"), "/tmp/ud/RD A_B_C s.r.o..pdf");
+  EXPECT_EQ(UdAppraisalPdfName(*review, "/home/u/ud/"), "/home/u/ud/RD A_B_C s.r.o..pdf");
   EXPECT_EQ(ObProtocolFileName(*review, "1/../x", ".pdf", true), "/data/Odhady/@2021_AKT1_.._x.pdf");
   AddDeedAddress();
   AddBuilding(10);
@@ -109,17 +109,17 @@ TEST_F(MailBankFileNamesTest, UserMethodologyReportNamesTheTypeAndTheOrderer) {
     const char* company;
     const char* name;
   } cases[] = {
-      {21, "", "/tmp/ud/BYT Novák.pdf"},
-      {21, "ABC s.r.o.", "/tmp/ud/BYT ABC s.r.o..pdf"},
-      {101, "", "/tmp/ud/ Novák.pdf"},
-      {131, "", "/tmp/ud/SOV Novák.pdf"},
+      {21, "", "/home/u/ud/BYT Novák.pdf"},
+      {21, "ABC s.r.o.", "/home/u/ud/BYT ABC s.r.o..pdf"},
+      {101, "", "/home/u/ud/ Novák.pdf"},
+      {131, "", "/home/u/ud/SOV Novák.pdf"},
   };
   Title().SetString("Objednatel.Jmeno", "Jan");
   Title().SetString("Objednatel.Prijmeni", "Novák"_cp);
   for (const auto& c : cases) {
     Root().SetWord("Titulni strana.Typ nemovitosti", c.type);
     Title().SetString("Objednatel.Spolecnost", c.company);
-    EXPECT_EQ(UdAppraisalPdfName(*review, "/tmp/ud/"), cp1250::FromUtf8(c.name)) << c.type;
+    EXPECT_EQ(UdAppraisalPdfName(*review, "/home/u/ud/"), cp1250::FromUtf8(c.name)) << c.type;
   }
 }
 
@@ -136,13 +136,13 @@ TEST(MailBankAbbreviationTest, EveryGroupOfPropertyTypes) {
 }
 
 TEST_F(MailBankFileNamesTest, OberbankNamesComeFromTheAppraisalFile) {
-  EXPECT_EQ(ObAppraisalFileName(*review, "/tmp/ob/", ".pdf"), "/data/Odhady/a_1.pdf");
-  EXPECT_EQ(ObAppraisalFileName(*review, "/tmp/ob/", ".xml"), "/data/Odhady/a_1.xml");
+  EXPECT_EQ(ObAppraisalFileName(*review, "/home/u/ob/", ".pdf"), "/data/Odhady/a_1.pdf");
+  EXPECT_EQ(ObAppraisalFileName(*review, "/home/u/ob/", ".xml"), "/data/Odhady/a_1.xml");
   // Two appraisals of one folder no longer write the same files, nor does a dotted folder cut.
   review->SetFileName(TKXString("/data/Odhady.2021/Novák.pos"_cp));
-  EXPECT_EQ(ObAppraisalFileName(*review, "/tmp/ob/", ".pdf"), "/data/Odhady.2021/Novák_1.pdf"_cp);
+  EXPECT_EQ(ObAppraisalFileName(*review, "/home/u/ob/", ".pdf"), "/data/Odhady.2021/Novák_1.pdf"_cp);
   review->SetFileName(TKXString());
-  EXPECT_EQ(ObAppraisalFileName(*review, "/tmp/ob/", ".pdf"), "/tmp/ob/_1.pdf");
+  EXPECT_EQ(ObAppraisalFileName(*review, "/home/u/ob/", ".pdf"), "/home/u/ob/_1.pdf");
 }
 
 TEST_F(MailBankFileNamesTest, PartnersAddressOfTheFirstBuildingOrUnit) {

@@ -10,12 +10,12 @@ namespace {
 TEST(WsdpSettingsTest, ReadsTheAddressesOfTheDeployment) {
   TempDir dir;
   const std::string path = dir.Write("wsdp.ini", "[WSDP]\nServer=https://127.0.0.1:4443//\nCredentials= "
-                                                 "https://login.test/wsdp \nRestApi=https://127.0.0.1:4444/\nCaFile=/tmp/ca.crt\n");
+                                                 "https://login.test/wsdp \nRestApi=https://127.0.0.1:4444/\nCaFile=/home/u/ca.crt\n");
   const TWsdpSettings settings = ReadWsdpSettings(path);
   EXPECT_EQ(settings.serverUrl, "https://127.0.0.1:4443");
   EXPECT_EQ(settings.credentialsUrl, "https://login.test/wsdp");
   EXPECT_EQ(settings.restUrl, "https://127.0.0.1:4444");
-  EXPECT_EQ(settings.caFile, "/tmp/ca.crt");
+  EXPECT_EQ(settings.caFile, "/home/u/ca.crt");
 
   // Without a server the cadastre office's own; nothing else is made up.
   const TWsdpSettings empty = ReadWsdpSettings(dir.Write("prazdny.ini", "[WSDP]\n"));

@@ -154,15 +154,15 @@ TEST_F(ProtocolDocumentTest, JpegLevelFollowsThePdfQualityOption) {
 
   for (const auto& [option, level] : {std::pair{4, 1}, {0, 5}}) {
     OptionGroup(ogProgram)->SetByte("Kvalita PDF", std::uint8_t(option));
-    ASSERT_TRUE(BuildProtocolPdf(protocol, review, true, "/tmp/protokol.pdf"));
+    ASSERT_TRUE(BuildProtocolPdf(protocol, review, true, "/home/u/protokol.pdf"));
     EXPECT_EQ(services.levels.back(), level) << option;
   }
-  EXPECT_STREQ(services.files.back().c_str(), "/tmp/protokol.pdf");
+  EXPECT_STREQ(services.files.back().c_str(), "/home/u/protokol.pdf");
 }
 
 TEST_F(ProtocolDocumentTest, PdfTakesTheOptionsMarginsAndTheDocumentWindowOfMethodology31ItsOwn) {
   Methodology(31);
-  ASSERT_TRUE(BuildProtocolPdf(protocol, review, true, "/tmp/protokol.pdf"));
+  ASSERT_TRUE(BuildProtocolPdf(protocol, review, true, "/home/u/protokol.pdf"));
   OpenProtocolDocument(protocol, review);
   ASSERT_EQ(services.pages.size(), 2u);
   const ProtocolPageSetup& pdf = services.pages[0];
@@ -186,7 +186,7 @@ TEST_F(ProtocolDocumentTest, PdfTakesTheOptionsMarginsAndTheDocumentWindowOfMeth
 
 TEST_F(ProtocolDocumentTest, TemplatesGetTheirObjectsInOrderAndNothingComesOfAnEmptyReport) {
   OptionGroup(ogPrint)->SetInt32("Profil", 3);
-  ASSERT_TRUE(BuildProtocolPdf(protocol, review, true, "/tmp/protokol.pdf"));
+  ASSERT_TRUE(BuildProtocolPdf(protocol, review, true, "/home/u/protokol.pdf"));
   ASSERT_EQ(services.runs.size(), 1u);
   const std::vector<TKXDataObject*>& pdf = services.runs[0];
   ASSERT_EQ(pdf.size(), 5u);
@@ -208,7 +208,7 @@ TEST_F(ProtocolDocumentTest, TemplatesGetTheirObjectsInOrderAndNothingComesOfAnE
   EXPECT_EQ(services.progress, (std::vector<AnsiString>{"Probíhá sestavení protokolu ..."_cp, "-"}));
 
   services.rtf.clear();
-  EXPECT_FALSE(BuildProtocolPdf(protocol, review, true, "/tmp/protokol.pdf"));
+  EXPECT_FALSE(BuildProtocolPdf(protocol, review, true, "/home/u/protokol.pdf"));
   OpenProtocolDocument(protocol, review);
   EXPECT_EQ(services.opened, 1);
   EXPECT_EQ(services.files.size(), 1u);

@@ -36,7 +36,7 @@ TEST(PortalKindOfUrl, EachPortalsPagesHaveTheirKind) {
       {"https://www.sreality.cz@example.test/detail/1", 0},
       {"https://notbazos.cz/inzerat/1", 0},
       {"https://example.test/#reality.bazos.cz", 0},
-      {"file:///tmp/www.sreality.cz/detail.html", 0},
+      {"file:///home/u/www.sreality.cz/detail.html", 0},
       {"http://www.sreality.cz:8080/detail/1", 1},
       {"https://m.reality.idnes.cz/detail/1", 7},
   };

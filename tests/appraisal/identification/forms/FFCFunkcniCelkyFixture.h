@@ -17,6 +17,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "tests/appraisal/identification/PropertyTypes.h"
 #include "tests/appraisal/identification/VerificationFixture.h"
+#include "Shots.h"
 
 #include <QApplication>
 
@@ -190,8 +191,8 @@ class FFCFunkcniCelkyFixture : public testing::Test {
     }
     return texts;
   }
-  // Grabs the window into a picture under /tmp for a look.
-  void Grab(const char* name) { host->grab().save(QString("/tmp/fc_overview_%1.png").arg(name)); }
+  // Takes a picture of the window for a look (Shots.h).
+  void Grab(const char* name) { SaveShot(host->grab(), QString("fc_overview_%1.png").arg(name)); }
 
   MessageSink messages;
   TKXReview review;

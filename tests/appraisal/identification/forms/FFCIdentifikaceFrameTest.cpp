@@ -44,6 +44,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "tests/appraisal/identification/CadastreFakes.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -212,7 +213,7 @@ class FFCIdentifikaceFrameTest : public testing::Test {
     for (TKXDataObject* deed : titledeed::RecordsOf(list)) numbers.push_back(deed->GetString("Nazev").c_str());
     return numbers;
   }
-  void Grab(const char* name) { host->grab().save(QString("/tmp/fc_identification_%1.png").arg(name)); }
+  void Grab(const char* name) { SaveShot(host->grab(), QString("fc_identification_%1.png").arg(name)); }
 
   MessageSink messages;
   TKXReview review;
@@ -470,7 +471,7 @@ TEST_F(FFCIdentifikaceFrameTest, TheLastLineReadsADeedFromXmlAndASecondCopyUpdat
   EXPECT_EQ(Current()->GetCount(), 0);
   EXPECT_EQ(titles, (std::vector<std::string>{"Otevřít XML soubor s elektronickým LV"_cp}));
 
-  chosenFile = "/tmp/lv.xml";
+  chosenFile = "/home/u/lv.xml";
   reader.fill = [](TKXDataObject& lv) {
     lv.SetString("Nazev", "45");
     lv.SetDword("KU code", 600001);
@@ -481,7 +482,7 @@ TEST_F(FFCIdentifikaceFrameTest, TheLastLineReadsADeedFromXmlAndASecondCopyUpdat
   ASSERT_EQ(Numbers(Current()), (std::vector<std::string>{"45"}));
   TKXDataObject& first = *titledeed::RecordAt(Current(), 0);
   EXPECT_EQ(first.GetDword("Id"), 12u);
-  EXPECT_EQ(reader.files, (std::vector<std::string>{"/tmp/lv.xml"}));
+  EXPECT_EQ(reader.files, (std::vector<std::string>{"/home/u/lv.xml"}));
   Element(first, "Pozemky", 0).SetBool("IsUsed", true);
 
   // The same deed again: updated in place on Yes, its parcel keeping number and use.
@@ -596,7 +597,7 @@ TEST_F(FFCIdentifikaceFrameTest, BrokenPackagesMissingPartsAndAChosenXmlFileAreT
   // The XML choice of the dialog opens the deed reader's own dialog, which chooses the file.
   Current()->Clear(true);
   titles.clear();
-  chosenFile = "/tmp/chosen.xml";
+  chosenFile = "/home/u/chosen.xml";
   chosenFilter = 2;
   reader.fill = [](TKXDataObject& lv) { lv.SetString("Nazev", "48"); };
   QTimer::singleShot(0, [] {
@@ -606,7 +607,7 @@ TEST_F(FFCIdentifikaceFrameTest, BrokenPackagesMissingPartsAndAChosenXmlFileAreT
   page.KXButton2Click();
   ASSERT_EQ(titles.size(), 2u);
   EXPECT_EQ(titles[1], "Otevřít XML soubor s elektronickým LV"_cp);
-  EXPECT_EQ(reader.files, (std::vector<std::string>{"/tmp/chosen.xml"}));
+  EXPECT_EQ(reader.files, (std::vector<std::string>{"/home/u/chosen.xml"}));
 }
 
 TEST_F(FFCIdentifikaceFrameTest, TheRemoteServiceNeedsTheLoginAndTellsWhyItsExtractFailed) {
@@ -665,7 +666,7 @@ void WatchFcProgress(FcProgressSeen& seen) {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* form = qobject_cast<TFMessage*>(window); form && form->isVisible()) {
         seen.maximum = form->ProgressBar1->maximum();
-        seen.grabbed = form->grab().save("/tmp/fc_identification_check_progress.png");
+        seen.grabbed = SaveShot(form->grab(), "fc_identification_check_progress.png");
       }
   });
 }
@@ -814,7 +815,7 @@ TEST_F(FFCIdentifikaceFrameTest, TheOverviewShowsTheUnitOrTellsThatItHoldsNothin
         EXPECT_TRUE(form.FFCFunkcniCelky1->StavbyHeader->isVisible());
         EXPECT_FALSE(form.FFCFunkcniCelky1->JednotkyHeader->isVisible());
         EXPECT_FALSE(form.FFCFunkcniCelky1->KXButton12->isVisible());
-        form.grab().save("/tmp/fc_identification_overview.png");
+        SaveShot(form.grab(), "fc_identification_overview.png");
       },
       shown);
   page.ShowFCButton->Click();
@@ -851,7 +852,7 @@ TEST_F(FFCIdentifikaceFrameTest, AUnitReadFromAnExtractIsComposedWithItsHouseAnd
       [](TFFCFunkcniCelkyForm& form) {
         // The house and its land show in the unit's row ("Vymezeno v:").
         EXPECT_TRUE(form.FFCFunkcniCelky1->JednotkyHeader->isVisible());
-        form.grab().save("/tmp/fc_identification_extract_unit.png");
+        SaveShot(form.grab(), "fc_identification_extract_unit.png");
       },
       shown);
   page.ShowFCButton->Click();
@@ -873,7 +874,7 @@ TEST_F(FFCIdentifikaceFrameTest, AnItemAddedFromTheCurrentStateIsTransferredAndT
       [](TFFCFunkcniCelkyForm& form) {
         EXPECT_EQ(form.windowTitle(), AnsiToQString("Přidat nemovitost ze současného stavu"_cp));
         EXPECT_EQ(form.FFCFunkcniCelky1->Mode(), 2);
-        form.grab().save("/tmp/fc_identification_add_current.png");
+        SaveShot(form.grab(), "fc_identification_add_current.png");
         const QList<TKXButton*> adds = form.FFCFunkcniCelky1->findChildren<TKXButton*>("AddButton");
         ASSERT_EQ(adds.size(), 1) << "the unused parcel 40";
         adds.front()->Click();
@@ -907,7 +908,7 @@ TEST_F(FFCIdentifikaceFrameTest, WithTheCadastreChangeAllowedTheOverviewsAddButt
       if (auto* dialog = qobject_cast<TFcItemDialog*>(window); dialog && dialog->isVisible()) {
         seen = dialog->windowTitle() == AnsiToQString("Přidat stavbu"_cp);
         EXPECT_EQ(dialog->Mode(), 1);
-        dialog->grab().save("/tmp/fc_identification_add_building.png");
+        SaveShot(dialog->grab(), "fc_identification_add_building.png");
         dialog->CancelButton->Click();
       }
   });

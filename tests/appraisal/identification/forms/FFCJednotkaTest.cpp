@@ -14,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/appraisal/identification/forms/LvDialogFixture.h"
+#include "Shots.h"
 
 #include <QTimer>
 
@@ -62,7 +63,7 @@ TEST_F(FFCJednotkaTest, ANewFutureBuildingWithAParcelStandsOnTheUnnumberedDeedWi
   EXPECT_STREQ(choices.Items()[0].text, "Lhota, budova s rozestavěnými jednotkami, LV 55"_cp);
   EXPECT_EQ(choices.Items()[choices.Count() - 1].id, kFcNewFutureBuilding);
   EXPECT_STREQ(choices.Items()[choices.Count() - 1].text, "Nová budoucí stavba"_cp);
-  dialog->grab().save("/tmp/fc_unit_dialog.png");
+  SaveShot(dialog->grab(), "fc_unit_dialog.png");
 
   bool seen = false;
   QTimer::singleShot(0, [this, &seen] {
@@ -75,7 +76,7 @@ TEST_F(FFCJednotkaTest, ANewFutureBuildingWithAParcelStandsOnTheUnnumberedDeedWi
         ASSERT_NE(building->UnnamedLv, nullptr) << "the deed without number was made for it";
         lvtest::Add(*building->UnnamedLv, "Pozemky",
                     {{"Index", 300u}, {"FCAddItem", true}, {"StavbaIdx", building->Item().GetDword("Index")}});
-        building->grab().save("/tmp/fc_unit_new_building.png");
+        SaveShot(building->grab(), "fc_unit_new_building.png");
         building->OkButton->Click();
       }
   });

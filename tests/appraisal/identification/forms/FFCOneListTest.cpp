@@ -22,6 +22,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -176,7 +177,7 @@ TEST_F(FFCOneListTest, AFixtureDeedShowsEverySectionOfTheExtractAndZrusitUndoesT
     bool on = true;
     box->SetData(&on, setStore);
     EXPECT_TRUE(Element(*lv, "Pozemky", 0).GetBool("IsUsed"));
-    dialog.grab().save("/tmp/fc_listing_deed.png");
+    SaveShot(dialog.grab(), "fc_listing_deed.png");
     dialog.KXButton2Click();
   });
   EXPECT_TRUE(shown);
@@ -205,7 +206,7 @@ TEST_F(FFCOneListTest, AUnitsLongDeedIsPagedByItsLastUnitsParcels) {
     EXPECT_TRUE(dialog.PagesPrev->isEnabled());
     EXPECT_EQ(dialog.Listing()->VlastnikPanel->findChildren<TKXCheckBox*>().front()->Reference,
               std::string("Vlastnici.#9.IsUsed"));
-    dialog.grab().save("/tmp/fc_listing_paged.png");
+    SaveShot(dialog.grab(), "fc_listing_paged.png");
     dialog.KXButton1Click();
   });
   EXPECT_TRUE(shown);
@@ -250,7 +251,7 @@ TEST_F(FFCOneListTest, TheCommandsCarryARightIntoTheRisksAndEditAnOwnerThatZrusi
           EXPECT_FALSE(editor->KXStringEdit12->isHidden()) << "spouses show both birth numbers";
           editor->GetDataObject()->SetString("Vlastnik 2.ICO", "");
           editor->GetDataObject()->SetQword("Podil 1", 5);
-          editor->grab().save("/tmp/fc_owner_dialog.png");
+          SaveShot(editor->grab(), "fc_owner_dialog.png");
           editor->OkClick();
           refused = editor->isVisible() && !messages.Shown().empty();
           editor->ZrusitClick();
@@ -331,7 +332,7 @@ TEST_F(FFCOneListTest, AnExtractsRightsOfferTheFunctionalUnitAndTheBanksPledgeMa
     EXPECT_EQ(easement->GetCaption().c_str(), std::string("Nastavit funkční celek"_cp));
     easement->Click();
     EXPECT_FALSE(flat.GetBool("IsUsed"));
-    dialog.grab().save("/tmp/fc_listing_extract.png");
+    SaveShot(dialog.grab(), "fc_listing_extract.png");
     dialog.KXButton1Click();
   });
   EXPECT_TRUE(Has(owners, "Modrý dvůr s.r.o., Polní 12, 59801 Dolní Brod"_cp)) << "the owners' column names the company";

@@ -17,6 +17,7 @@
 #include "appraisal/identification/forms/FcItemDialogs.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/appraisal/identification/forms/LvDialogFixture.h"
+#include "Shots.h"
 
 #include <QTimer>
 #include <QTreeWidget>
@@ -91,7 +92,7 @@ TEST_F(FFCPozemekTest, TheNumberTypeAndPlanTakeTheirTextsAndRefuseWrongForms) {
   EXPECT_EQ(Text(*fresh, "CisloGP"), "");
   EXPECT_FALSE(dialog->KXStringEdit5->isEnabled());
   EXPECT_FALSE(dialog->KXButton3->isVisible()) << "no building";
-  dialog->grab().save("/tmp/fc_parcel_dialog_new.png");
+  SaveShot(dialog->grab(), "fc_parcel_dialog_new.png");
 }
 
 TEST_F(FFCPozemekTest, OkRunsTheChecksInAWarningAndCancelPutsTheParcelBack) {
@@ -114,7 +115,7 @@ TEST_F(FFCPozemekTest, OkRunsTheChecksInAWarningAndCancelPutsTheParcelBack) {
   EXPECT_TRUE(known->KXButton3->isVisible());
   EXPECT_TRUE(known->KXButton4->isVisible());
   EXPECT_EQ(std::string(known->KXLabel6->GetText().c_str()), "Součástí pozemku je stavba:"_cp);
-  known->grab().save("/tmp/fc_parcel_dialog_known.png");
+  SaveShot(known->grab(), "fc_parcel_dialog_known.png");
   known->OkButton->Click();
   EXPECT_EQ(known->GetModalResult(), 1);
   EXPECT_EQ(messages.Shown().size(), 1u);
@@ -132,7 +133,7 @@ TEST_F(FFCPozemekTest, SourceParcelsComeFromTheOverviewOfTheCurrentState) {
       if (auto* overview = qobject_cast<TFFCPrehledParcel*>(window); overview && overview->isVisible()) {
         EXPECT_EQ(overview->windowTitle(), AnsiToQString("Přehled parcel"_cp));
         EXPECT_FALSE(overview->KXButton1->isEnabled());
-        overview->grab().save("/tmp/fc_parcel_overview.png");
+        SaveShot(overview->grab(), "fc_parcel_overview.png");
         overview->KXListView1->Lines()->setCurrentItem(overview->KXListView1->Lines()->topLevelItem(1));
         EXPECT_TRUE(overview->KXButton1->isEnabled());
         overview->KXButton1->Click();

@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/appraisal/identification/forms/LvDialogFixture.h"
+#include "Shots.h"
 
 #include <memory>
 
@@ -58,7 +59,7 @@ TEST_F(FFCPravoStavbyTest, AParcelRowTakesTheChosenCurrentParcelAndTheChecksRunI
   lvtest::Add(*right, "Ucel prava stavby", {{"Nazev", "garáž"_cp}});
   lvtest::SetShare(*right, "Podil 1", "Podil 2", {1, 1});
   dialog->SetDataObjects(right.get(), nullptr);
-  dialog->grab().save("/tmp/fc_right_dialog.png");
+  SaveShot(dialog->grab(), "fc_right_dialog.png");
   dialog->OkButton->Click();
   EXPECT_EQ(dialog->GetModalResult(), 1);
   EXPECT_EQ(right->GetString("Ucely prava stavby"), TKXString("garáž"_cp));

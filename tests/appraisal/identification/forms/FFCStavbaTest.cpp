@@ -15,6 +15,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/appraisal/identification/forms/LvDialogFixture.h"
+#include "Shots.h"
 
 #include <QTimer>
 #include <QTreeWidget>
@@ -64,7 +65,7 @@ TEST_F(FFCStavbaTest, OkWritesTheNumberTextAndTheKindsShowTheirNumberControls) {
   house->SetString("CPAll", "7");
   std::int32_t use = 6;
   dialog->KXSelection5->SetData(&use, setStore);
-  dialog->grab().save("/tmp/fc_building_dialog.png");
+  SaveShot(dialog->grab(), "fc_building_dialog.png");
   dialog->OkButton->Click();
   EXPECT_TRUE(messages.Shown().empty()) << (messages.Shown().empty() ? "" : messages.Shown()[0].text.c_str());
   EXPECT_EQ(dialog->GetModalResult(), 1);
@@ -89,7 +90,7 @@ TEST_F(FFCStavbaTest, ModesLockTheIdentityAndCancelTakesOutTheCopiedParcel) {
   EXPECT_FALSE(known->KXIntEdit2->isEnabled());
   EXPECT_TRUE(known->KXLabel7->isVisible());
   EXPECT_FALSE(known->KXPanel12->isVisible());
-  known->grab().save("/tmp/fc_building_dialog_mode2.png");
+  SaveShot(known->grab(), "fc_building_dialog_mode2.png");
 
   auto dialog = Open(*fresh, 1);
   EXPECT_TRUE(dialog->KXButton1->isVisible());

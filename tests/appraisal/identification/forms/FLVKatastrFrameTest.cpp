@@ -8,6 +8,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include "framework/controls/edits/KXNumberText.h"
+#include "Shots.h"
 
 #include "TempDir.h"
 
@@ -161,7 +162,7 @@ TEST_F(KatastrFrameTest, ATypedAreaCodeFillsTheWholeLocation) {
   EXPECT_EQ(AnsiString(frame->KXIntEdit1->GetText()), FormatIntValue(538000, 0, true));
   EXPECT_NE(AnsiString(frame->KXIntEdit2->GetText()), "682001");
   EXPECT_TRUE(messages.Shown().empty());
-  frame->grab().save("/tmp/kuframe_katastr_typed.png");
+  SaveShot(frame->grab(), "kuframe_katastr_typed.png");
 }
 
 TEST_F(KatastrFrameTest, AnAreaCodeTheLexiconLacksIsRefusedAndWritesNothing) {
@@ -318,7 +319,7 @@ TEST_F(KatastrFrameTest, TheEmbeddingFormFillsAnotherRecordAndRefreshesTheChoice
   EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), "Plzeň"_cp);
   EXPECT_EQ(frame->KXIntEdit2->ShownValue(), 721981);
   EXPECT_TRUE(messages.Shown().empty());
-  frame->grab().save("/tmp/kuframe_katastr.png");
+  SaveShot(frame->grab(), "kuframe_katastr.png");
 }
 
 TEST(KatastrFrameOutsideTest, WithoutAnAppraisalChoosingChangesNothingElse) {

@@ -10,6 +10,7 @@
 #include "appraisal/identification/forms/IdentifikaceFrame.h"
 #include "appraisal/review/model/Posudek.h"
 #include "tests/appraisal/identification/VerificationFixture.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -79,9 +80,9 @@ class IdentifikaceFrameFixture : public testing::Test {
     return *frame;
   }
 
-  // Grabs the window into a picture under /tmp for a look.
+  // Takes a picture of the window for a look (Shots.h).
   static void Grab(QWidget& widget, const char* name) {
-    widget.grab().save(QString("/tmp/identification_%1.png").arg(name));
+    SaveShot(widget.grab(), QString("identification_%1.png").arg(name));
   }
 
   MessageSink messages;

@@ -20,6 +20,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/identification/PropertyTypes.h"
 #include "tests/appraisal/identification/forms/IdentifikaceFrameFixture.h"
+#include "Shots.h"
 
 #include <QTimer>
 
@@ -130,7 +131,7 @@ class IdentifikaceImportTest : public IdentifikaceFrameFixture {
 
   ScriptedImports imports;
   CommandSwitches commands;
-  QString chosenFile = "/tmp/lv.xml";
+  QString chosenFile = "/home/u/lv.xml";
   std::vector<TFFCIdentifikaceFrame::FileRequest> requests;
 
  private:
@@ -156,7 +157,7 @@ TEST_F(IdentifikaceImportTest, AnExtractFileIsAppendedAsTheNextDeedWithItsLocati
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(QStringToAnsi(requests[0].title), "Otevřít XML soubor s elektronickým LV"_cp);
   EXPECT_EQ(requests[0].suffix, "XML");
-  EXPECT_EQ(imports.calls, (std::vector<std::string>{"file /tmp/lv.xml"}));
+  EXPECT_EQ(imports.calls, (std::vector<std::string>{"file /home/u/lv.xml"}));
   EXPECT_TRUE(messages.Shown().empty());
   ASSERT_EQ(Deeds().GetCount(), 2);
   TKXDataObject& added = Element(Identification(), "Listy vlastnictvi", 1);
@@ -293,7 +294,7 @@ TEST_F(IdentifikaceImportTest, AnExtractOrderedForOneDeedKeepsItsNumberAndTheTak
     return true;
   };
   InTheDeedDialog([](TFFCOneList& dialog) {
-    dialog.grab().save("/tmp/identification_import_wsdp_items.png");
+    SaveShot(dialog.grab(), "identification_import_wsdp_items.png");
     const QList<TKXCheckBox*> boxes = dialog.Listing()->PozemkyPanel->findChildren<TKXCheckBox*>();
     ASSERT_EQ(boxes.size(), 3);
     for (int box = 0; box < 3; ++box) {

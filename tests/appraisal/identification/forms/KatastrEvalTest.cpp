@@ -6,6 +6,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,8 +25,7 @@ namespace {
 
 // Where the pictures of the window go for a look.
 void SaveLook(QWidget& window, const char* name) {
-  QDir().mkpath("/tmp/katastr_png");
-  window.grab().save(QString("/tmp/katastr_png/%1.png").arg(name));
+  SaveShot(window.grab(), QString("katastr-%1.png").arg(name));
 }
 
 ISKNSubjektDef Subject(const char* type, const char* surname, const char* name = "") {

@@ -7,6 +7,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/identification/VerificationFixture.h"
+#include "Shots.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -57,8 +58,7 @@ TEST_F(KatastrEvalVerificationTest, TheUserPicksThePersonInTheWindowAndReadsTheP
       return;
     }
     if (choice++ == 0) {
-      QDir().mkpath("/tmp/katastr_png");
-      form.grab().save("/tmp/katastr_png/verification-choice.png");
+      SaveShot(form.grab(), "katastr-verification-choice.png");
       form.KXListView1->Item(1)->setSelected(true);
       form.BitBtn1->click();
       QTimer::singleShot(10, &form, answer);
@@ -78,7 +78,7 @@ TEST_F(KatastrEvalVerificationTest, TheUserPicksThePersonInTheWindowAndReadsTheP
   EXPECT_EQ(AnsiString(form.KXLabel2->GetText()), "Položka 2/2"_cp);
 
   QTimer::singleShot(0, &form, [&] {
-    form.grab().save("/tmp/katastr_png/verification-problems.png");
+    SaveShot(form.grab(), "katastr-verification-problems.png");
     form.BitBtn3->click();
   });
   KatastrEvalWindow().ShowProblems(messages);

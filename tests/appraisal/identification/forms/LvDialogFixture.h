@@ -12,6 +12,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -95,9 +96,9 @@ class LvDialogFixture : public ::testing::Test {
     return "";
   }
 
-  // Grabs the window into a picture under /tmp for a look.
+  // Takes a picture of the window for a look (Shots.h).
   static void Grab(QWidget& window, const char* name) {
-    window.grab().save(QString("/tmp/lvdialogs_%1.png").arg(name));
+    SaveShot(window.grab(), QString("lvdialogs_%1.png").arg(name));
   }
 
   TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};

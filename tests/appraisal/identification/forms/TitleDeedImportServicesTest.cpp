@@ -14,7 +14,7 @@ TEST(TitleDeedImportServices, UninstalledImportsAnswerTheMissingFeature) {
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   TKXDataClassObject lv(&DC_LV);
   AnsiString message;
-  EXPECT_FALSE(services.LoadLvXmlFile(identification, "/tmp/lv.xml", lv, message, {}));
+  EXPECT_FALSE(services.LoadLvXmlFile(identification, "/home/u/lv.xml", lv, message, {}));
   EXPECT_EQ(message, kMissingFeatureText);
   message.clear();
   EXPECT_FALSE(services.ParseLvXml(identification, "<x/>", lv, message, {}));

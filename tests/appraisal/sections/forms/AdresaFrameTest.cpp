@@ -11,6 +11,7 @@
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Shots.h"
 
 #include <QApplication>
 
@@ -113,7 +114,7 @@ TEST_F(AdresaFrameTest, TheLexiconButtonNeverOverwrites) {
   services.areaAnswer = 0;
   address->LexiconButton()->Click();
   EXPECT_EQ(listener->heard.size(), 2u) << "no choice, no notification";
-  address->grab().save("/tmp/title_address.png");
+  SaveShot(address->grab(), "title_address.png");
 }
 
 TEST(AdresaFrameOutsideTest, WithoutAnAppraisalTheLexiconDoesNothing) {

@@ -12,6 +12,7 @@
 #include "appraisal/document/records/AttachmentRecords.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,7 +123,7 @@ TEST_F(ExcelFrameTest, ANewAttachmentEmbedsTheChosenSpreadsheet) {
   frame->PageCountEdit()->SetEdited();
   frame->PageCountEdit()->SetData(nullptr, setStore);
   EXPECT_EQ(entry.GetDword("Počet stran"_cp), 3u);
-  frame->grab().save("/tmp/excel_frame.png");
+  SaveShot(frame->grab(), "excel_frame.png");
 }
 
 TEST_F(ExcelFrameTest, OtherFilesAreRefusedAndUnreadableOnesLeaveTheButtonsDisabled) {

@@ -13,6 +13,7 @@
 #include "tests/appraisal/sections/FloodMapTesting.h"
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -104,7 +105,7 @@ class FPovodnovaMapaTest : public LocalHttpsServerSuite, public FloodMapParcelFi
     return paths;
   }
 
-  void Grab(const char* name) { window->grab().save(QString("/tmp/%1.png").arg(name)); }
+  void Grab(const char* name) { SaveShot(window->grab(), QString("%1.png").arg(name)); }
 
   std::shared_ptr<HttpsTransport> previousTransport_;
   TKXString previousAddress_;

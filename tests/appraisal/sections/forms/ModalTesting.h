@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "Shots.h"
 
 namespace modaltest {
 
@@ -45,9 +46,9 @@ void OnNextWindow(std::function<void(Window&)> action) {
   QTimer::singleShot(0, *poll);
 }
 
-// Saves the widget's picture under /tmp for a look.
+// Takes a picture of the widget for a look (Shots.h).
 inline void SavePicture(QWidget& widget, const std::string& name) {
-  widget.grab().toImage().save(QString::fromStdString("/tmp/" + name + ".png"));
+  SaveShot(widget.grab().toImage(), QString::fromStdString(name + ".png"));
 }
 
 }  // namespace modaltest

@@ -14,6 +14,7 @@
 #include "appraisal/methods/cost/forms/HeaderFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/ReviewObjects.h"
+#include "Shots.h"
 
 #include <QApplication>
 
@@ -84,7 +85,7 @@ TEST_F(ObjektTrhFrameTest, TheCostPageMakesItsObjectOnceAndShowsTheHeaderAlone) 
   EXPECT_EQ(frame->MethodFrame(), nullptr) << "no variant frame yet";
   EXPECT_EQ(frame->parentWidget(), page);
   EXPECT_FALSE(object.GetMethod(0)->GetData().GetBool("IsFuture"));
-  frame->grab().save("/tmp/approach_cost_header.png");
+  SaveShot(frame->grab(), "approach_cost_header.png");
 
   OpenPage(CreateCostCurrentPage);
   EXPECT_EQ(document->Objects(false)->GetCount(), 2) << "found again";
@@ -113,7 +114,7 @@ TEST_F(ObjektTrhFrameTest, TheFuturePageShowsTheVariantFrameAndRebuildsItOnAChan
   EXPECT_EQ(first->parentWidget(), future);
   EXPECT_EQ(first->y(), future->Header()->height()) << "below the header";
   EXPECT_EQ(first->findChild<QWidget*>("VariantContent")->width(), 100) << "not scaled while loading";
-  future->grab().save("/tmp/approach_comparison_future.png");
+  SaveShot(future->grab(), "approach_comparison_future.png");
 
   std::int32_t second = 1;
   future->Header()->VariantChoice()->SetData(&second, setStore);
@@ -129,7 +130,7 @@ TEST_F(ObjektTrhFrameTest, TheLandPageHasNoStateAndDividedSetsShowTheirList) {
   TFObjektTrhFrame* land = OpenPage(CreateLandPage);
   ASSERT_NE(land, nullptr);
   EXPECT_EQ(Caption(land), "Pozemky");
-  land->grab().save("/tmp/approach_land.png");
+  SaveShot(land->grab(), "approach_land.png");
 
   Title().SetWord("Typ nemovitosti", 81);
   Title().SetByte("Druh casti", 1);
@@ -143,7 +144,7 @@ TEST_F(ObjektTrhFrameTest, TheLandPageHasNoStateAndDividedSetsShowTheirList) {
   auto* comparison = dynamic_cast<TFOceneniSeznamFrame*>(Open(CreateComparisonCurrentPage));
   EXPECT_EQ(comparison->List(0)->Count(), 3);
   EXPECT_EQ(document->Objects(true)->GetCount(), 0) << "no object is made for a list";
-  comparison->grab().save("/tmp/approach_comparison_list.png");
+  SaveShot(comparison->grab(), "approach_comparison_list.png");
 }
 
 }  // namespace

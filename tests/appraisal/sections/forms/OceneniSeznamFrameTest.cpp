@@ -14,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/ReviewObjects.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -67,7 +68,7 @@ class OceneniSeznamFrameTest : public ApproachFixture {
                   [&names](TKXObject& object) { names.push_back(object.GetData().GetString("Name").c_str()); });
     return names;
   }
-  void Grab(const char* name) { frame->grab().save(QString("/tmp/%1.png").arg(name)); }
+  void Grab(const char* name) { SaveShot(frame->grab(), QString("%1.png").arg(name)); }
 
   MessageSink messages;
   std::unique_ptr<reviewformtest::TReviewForm> form;

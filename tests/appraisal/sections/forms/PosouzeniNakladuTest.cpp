@@ -14,6 +14,7 @@
 #include "appraisal/document/common/RecordWalk.h"
 #include "framework/editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,7 +78,7 @@ TEST_F(PosouzeniNakladuTest, AReconstructionStartsWithItsTableOfConstructionsAnd
   EXPECT_EQ(frame->LinesSheet()->Reference, "Manualni Vybaveni");
   EXPECT_FALSE(Column(frame->LinesSheet(), "CenaBezDPH")->GetVisible());
   EXPECT_EQ(std::string(frame->findChild<TKXLabel*>("NRKlientaRowCaption")->GetText()), "Náklady na rekonstrukci:"_cp);
-  frame->grab().save("/tmp/cost_assessment_type4.png");
+  SaveShot(frame->grab(), "cost_assessment_type4.png");
 
   QTest::mouseClick(frame->findChild<TKXButton*>("PrefillButton"), Qt::LeftButton);
   QTest::mouseClick(frame->findChild<TKXButton*>("PrefillButton"), Qt::LeftButton);
@@ -90,7 +91,7 @@ TEST_F(PosouzeniNakladuTest, AReconstructionStartsWithItsTableOfConstructionsAnd
   EXPECT_TRUE(Column(frame->LinesSheet(), "CenaBezDPH")->GetVisible());
   EXPECT_FALSE(Column(frame->LinesSheet(), "Cena")->Enabled) << "computed from the price without VAT";
   EXPECT_FALSE(Shown("TransferButton"));
-  frame->grab().save("/tmp/cost_assessment_type6.png");
+  SaveShot(frame->grab(), "cost_assessment_type6.png");
 }
 
 TEST_F(PosouzeniNakladuTest, TheStatementsAreRichTextsAndSelfHelpIsNamedUnlessAContractorBuilds) {
@@ -110,7 +111,7 @@ TEST_F(PosouzeniNakladuTest, TheStatementsAreRichTextsAndSelfHelpIsNamedUnlessAC
     QApplication::processEvents();
     EXPECT_EQ(Shown("SvepomociRow"), c.named) << c.works;
   }
-  frame->grab().save("/tmp/cost_assessment_statements.png");
+  SaveShot(frame->grab(), "cost_assessment_statements.png");
 }
 
 TEST_F(PosouzeniNakladuTest, TheAutomaticTypeIsRefusedWithoutAFutureCostMethod) {

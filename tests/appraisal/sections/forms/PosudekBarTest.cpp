@@ -9,6 +9,7 @@
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -131,7 +132,7 @@ TEST_F(PosudekBarTest, APlainPageFillsItsPanelFromTheFirstShow) {
   window->resize(1400, 900);
   QApplication::processEvents();
   EXPECT_EQ(factoryLog.lastControl->size(), window->PlainPanel()->size());
-  window->grab().save("/tmp/taxaro_posudekbar_plain_page.png");
+  SaveShot(window->grab(), "taxaro_posudekbar_plain_page.png");
 }
 
 TEST_F(PosudekBarTest, AClickWhileASectionIsBuiltIsIgnored) {
@@ -230,7 +231,7 @@ TEST_F(PosudekBarTest, LooksLikeASideBarBesideItsSection) {
   Click("Rent Roll");
   const QImage picture = window->grab().toImage();
   ASSERT_FALSE(picture.isNull());
-  picture.save("/tmp/taxaro-appwindow-bar.png");
+  SaveShot(picture, "taxaro-appwindow-bar.png");
   // The bar's gradient runs from navy at its left edge.
   const QColor left = picture.pixelColor(2, picture.height() / 2);
   EXPECT_LT(left.red(), 40);

@@ -7,6 +7,7 @@
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -105,7 +106,7 @@ TEST_F(PosudekTabTest, ANewSectionIsScaledOnceByTheZoom) {
 TEST_F(PosudekTabTest, LooksLikeTabsOverTheSection) {
   const QImage picture = window->grab().toImage();
   ASSERT_FALSE(picture.isNull());
-  picture.save("/tmp/taxaro-appwindow-tabs.png");
+  SaveShot(picture, "taxaro-appwindow-tabs.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "appraisal/sections/forms/SectionSideBar.h"
 
 #include "appraisal/sections/forms/SectionIcons.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -43,7 +44,7 @@ TEST(SectionSideBarTest, NoEntryOverlapsTheOneAboveItAtAnyWidth) {
       EXPECT_GE(above.height(), bar->item(i - 1)->sizeHint().height()) << i;
     }
   }
-  bar->grab().save("/tmp/taxaro-sidebar-narrow.png");
+  SaveShot(bar->grab(), "taxaro-sidebar-narrow.png");
 }
 
 // A picture of four colours, as a page's own picture file gives it: any tint or greying of the
@@ -106,7 +107,7 @@ TEST(SectionSideBarTest, TheSelectedEntryIsDrawnWithItsPicturesOwnColours) {
     ASSERT_TRUE(selected->isSelected());
     // The entries' places are given in the bar's viewport.
     const QImage grab = bar->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    grab.save(QStringLiteral("/tmp/taxaro-sidebar-selected-%1.png").arg(QString(picture.kind).replace(' ', '-')));
+    SaveShot(grab, QStringLiteral("taxaro-sidebar-selected-%1.png").arg(QString(picture.kind).replace(' ', '-')));
     const QImage own = picture.icon.pixmap(QSize(TKXSectionSideBar::kIconSize, TKXSectionSideBar::kIconSize))
                            .toImage()
                            .convertToFormat(QImage::Format_ARGB32);

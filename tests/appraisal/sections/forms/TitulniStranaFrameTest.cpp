@@ -33,6 +33,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -97,7 +98,7 @@ class TitulniStranaFrameTest : public testing::Test {
 
   void Picture(const char* name) {
     QApplication::processEvents();
-    frame->grab().save(QStringLiteral("/tmp/title_%1.png").arg(name));
+    SaveShot(frame->grab(), QStringLiteral("title_%1.png").arg(name));
   }
 
   bool Shown(QWidget* widget) { return widget->isVisibleTo(frame); }

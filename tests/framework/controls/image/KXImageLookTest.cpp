@@ -3,6 +3,7 @@
 #include "framework/controls/image/KXImageAdditional.h"
 #include "framework/controls/image/KXImagePicture.h"
 #include "framework/controls/menus/KXPopupMenu.h"
+#include "Shots.h"
 
 #include <QToolButton>
 
@@ -35,7 +36,7 @@ TEST(KXImageLookTest, ThePanelsDrawTheirButtonsAndPicturesWhereTheyArePlaced) {
   fixture.Show();
 
   const QImage look = fixture.form->grab().toImage();
-  ASSERT_TRUE(look.save("/tmp/taxaro_image_panels.png"));
+  ASSERT_TRUE(SaveShot(look, "taxaro_image_panels.png"));
   for (int i = 0; i < TKXImage::kButtonCount; ++i) {
     const QRect button = fixture.image->Button(i)->geometry().translated(fixture.image->pos()).adjusted(3, 3, -3, -3);
     EXPECT_GT(Colours(look, button), 4) << "button " << i << " shows its picture";
@@ -49,7 +50,7 @@ TEST(KXImageLookTest, ThePanelsDrawTheirButtonsAndPicturesWhereTheyArePlaced) {
   EXPECT_EQ(bare->PictureChild()->geometry().left(), 5 + (210 - 200) / 2) << "without buttons from the left edge";
 
   const QImage menu = fixture.image->ContextMenu()->grab().toImage();
-  ASSERT_TRUE(menu.save("/tmp/taxaro_image_menu.png"));
+  ASSERT_TRUE(SaveShot(menu, "taxaro_image_menu.png"));
   EXPECT_GT(menu.height(), 10 * 16);
 }
 
@@ -70,7 +71,7 @@ TEST(KXImageScrollBoxTest, ShowsThePictureAtItsOwnSizeWithScrollBars) {
   EXPECT_EQ(box.widget()->size(), QSize(800, 600));
   EXPECT_GT(box.horizontalScrollBar()->maximum(), 0);
   EXPECT_GT(box.verticalScrollBar()->maximum(), 0);
-  ASSERT_TRUE(box.grab().save("/tmp/taxaro_image_scrollbox.png"));
+  ASSERT_TRUE(SaveShot(box.grab(), "taxaro_image_scrollbox.png"));
 }
 
 }  // namespace

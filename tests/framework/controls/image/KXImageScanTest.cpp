@@ -3,6 +3,7 @@
 #include "framework/controls/image/PictureMatrix.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "SaneTestDevice.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(KXImageScanTest, ScansAPageIntoTheFileItemAtTheRequestedResolution) {
     EXPECT_FALSE(fixture.image->GetPicture()->Empty()) << c.what;
     EXPECT_EQ(fixture.changes, std::vector<QObject*>{fixture.image}) << c.what;
     if (c.dpi == 0 && c.askedDpi == 0) {
-      EXPECT_TRUE(fixture.form->grab().save("/tmp/taxaro_image_scan.png"));
+      EXPECT_TRUE(SaveShot(fixture.form->grab(), "taxaro_image_scan.png"));
     }
   }
 }

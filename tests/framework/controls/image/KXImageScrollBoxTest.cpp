@@ -1,5 +1,6 @@
 #include "framework/controls/image/ImageMarks.h"
 #include "framework/controls/image/KXImageScrollBox.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(KXImageScrollBoxMarksTest, MarksMoveAndAreBurntInTransparent) {
   EXPECT_EQ(box.MarkCount(), 0);
   EXPECT_EQ(box.GetGraphic().pixel(27, 22), qRgb(255, 0, 0));
   EXPECT_EQ(box.GetGraphic().pixel(22, 17), qRgb(0, 128, 0)) << "the mark's white is transparent";
-  ASSERT_TRUE(box.grab().save("/tmp/taxaro_image_scrollbox_marks.png"));
+  ASSERT_TRUE(SaveShot(box.grab(), "taxaro_image_scrollbox_marks.png"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "DialogTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/model/WPDocument.h"
+#include "Shots.h"
 
 #include <QAbstractButton>
 #include <QTabBar>
@@ -61,12 +62,12 @@ TEST_F(BulletDialogTest, ShowsBulletsAndNumberingsWithNoneChosenForAPlainParagra
   EXPECT_TRUE(form->BulletTiles.front()->isChecked());
   EXPECT_EQ(form->PageControl1->currentIndex(), 0);
   const QImage bullets = dlgtest::Picture(*form, "bullet-dialog");
-  bullets.save("/tmp/taxaro_bullet_dialog.png");
+  SaveShot(bullets, "taxaro_bullet_dialog.png");
   EXPECT_GT(dlgtest::ColourCount(bullets), 8);
   form->PageControl1->setCurrentIndex(1);
   EXPECT_TRUE(form->NumberingTiles.front()->isChecked()) << "none shows as chosen on either page";
   EXPECT_FALSE(form->Chosen().has_value());
-  dlgtest::Picture(*form, "bullet-dialog-numbering").save("/tmp/taxaro_bullet_dialog_numbering.png");
+  SaveShot(dlgtest::Picture(*form, "bullet-dialog-numbering"), "taxaro_bullet_dialog_numbering.png");
 }
 
 TEST_F(BulletDialogTest, OkNumbersTheSelectedParagraphsAndCancelLeavesThem) {

@@ -15,6 +15,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/secrets/MemorySecretStore.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,7 +75,7 @@ Form* ShownForm() {
   return nullptr;
 }
 
-void SavePicture(QWidget& window, const char* name) { window.grab().save(QStringLiteral("/tmp/") + name); }
+void SavePicture(QWidget& window, const char* name) { SaveShot(window.grab(), name); }
 
 // The composer with the options of an own SMTP server on the loopback address, the password
 // in the keyring.

@@ -6,6 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/print/WPPrintPages.h"
+#include "Shots.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -19,7 +20,7 @@
 
 namespace {
 
-void Look(QWidget& widget, const char* name) { widget.grab().save(QString("/tmp/taxaro-%1.png").arg(name)); }
+void Look(QWidget& widget, const char* name) { SaveShot(widget.grab(), QString("taxaro-%1.png").arg(name)); }
 
 class PrintDialogTest : public testing::Test {
  protected:

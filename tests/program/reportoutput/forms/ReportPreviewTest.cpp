@@ -3,6 +3,7 @@
 
 #include "platform/wp/print/WPHeaderFooters.h"
 #include "platform/wp/text/WPRichText.h"
+#include "Shots.h"
 
 #include <QPrintPreviewWidget>
 #include <QTest>
@@ -26,7 +27,7 @@ TEST(ReportPreview, ShowsEveryPageOfTheReport) {
   pages->updatePreview();
   QCoreApplication::processEvents();
   EXPECT_EQ(pages->pageCount(), 3);
-  preview.grab().save("/tmp/taxaro-report-preview.png");
+  SaveShot(preview.grab(), "taxaro-report-preview.png");
   preview.close();
 }
 

@@ -1,4 +1,5 @@
 #include "program/startup/forms/QtTranslations.h"
+#include "Shots.h"
 
 #include <QAbstractButton>
 #include <QLocale>
@@ -26,7 +27,7 @@ TEST(QtTranslationsTest, QtDialogsSpeakCzechWhileInstalled) {
     QMessageBox box(QMessageBox::Question, "Upozornění", "Uložit změny?", QMessageBox::Yes | QMessageBox::No);
     for (const ButtonCase& c : cases) EXPECT_EQ(ButtonText(box, c.button), QString::fromUtf8(c.czech));
     box.show();
-    EXPECT_TRUE(box.grab().save("/tmp/taxaro_shell_messagebox.png"));
+    EXPECT_TRUE(SaveShot(box.grab(), "taxaro_shell_messagebox.png"));
   }
   // Removed with the object: Qt's own texts come back.
   QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -156,6 +157,11 @@ TEST_F(SplashFormTest, ShowsACurrentProgramWithNotices) {
 
 class SplashUpdateTest : public SplashFormTest {
  protected:
+  // The installer the test downloaded is the test's to remove.
+  void TearDown() override {
+    if (!splash_.InstallerPath.empty()) std::remove(splash_.InstallerPath.c_str());
+    SplashFormTest::TearDown();
+  }
   void Offer(const std::string& installer, const std::string& digest) {
     http_->Answer("https://dl.test/TXAUpdate.bin", installer);
     splash_.CheckResult = ucNewer;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 std::string Sha256(const std::string& bytes) {
@@ -32,6 +34,8 @@ class UpdateDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     TFAktualizace::SetCloseProgram({});
+    // The installer the test downloaded is the test's to remove.
+    if (!dialog_.InstallerPath.empty()) std::remove(dialog_.InstallerPath.c_str());
     if (const char* shots = std::getenv("TAXARO_SHOTS"))
       dialog_.grab().save(QString(shots) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
   }

@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "Shots.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +76,7 @@ TEST_F(ExpImpFormTest, ShowsTheTextsOfEachKind) {
     EXPECT_EQ(Ansi(form.ExpImpButton1->text()), c.action);
     EXPECT_EQ(form.ExpImpButton2->isVisible(), c.olderVersion) << int(c.kind);
     EXPECT_EQ(Ansi(form.AddrButton->text()), "Výběr souboru"_cp);
-    if (c.kind == 7) form.grab().save(QStringLiteral("/tmp/taxaro-expimp-7.png"));
+    if (c.kind == 7) SaveShot(form.grab(), QStringLiteral("taxaro-expimp-7.png"));
   }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the tests of the attachments' windows share: pictures of a window written under /tmp to
-// be looked at, and files made for a test.
+// What the tests of the attachments' windows share: pictures of a window to be looked at
+// (Shots.h), and files made for a test.
 
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/AnsiString.h"
+#include "Shots.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,9 +14,9 @@
 
 namespace attachmenttest {
 
-// Writes the widget's picture to /tmp/taxaro-attachments-<name>.png.
+// The widget's picture as "taxaro-attachments-<name>.png".
 inline void SavePicture(QWidget& widget, const char* name) {
-  widget.grab().save(QString("/tmp/taxaro-attachments-%1.png").arg(name));
+  SaveShot(widget.grab(), QString("taxaro-attachments-%1.png").arg(name));
 }
 
 inline AnsiString WriteFile(const QString& path, const QByteArray& content) {

@@ -166,7 +166,7 @@ TEST_F(DocumentPageFrameTest, CopiesAreWrittenPrivatelyUnderABareNameOfThePagesT
   };
   const Case cases[] = {
       {true, "smlouva.pdf", "smlouva.pdf"},
-      {true, "../../../tmp/spustit.sh", "spustit.pdf"},
+      {true, "../../../etc/spustit.sh", "spustit.pdf"},
       {false, "C:\\Dokumenty\\posudek.docx", "posudek.docx"},
       {false, "makro.docm", "makro.doc"},
   };

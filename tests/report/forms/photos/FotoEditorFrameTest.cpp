@@ -7,6 +7,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/photos/PhotoColors.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class FotoEditorFrameTest : public testing::Test {
     return child;
   }
   void ClickImage(const char* name) { Child<QToolButton>(name)->click(); }
-  void Grab(const char* file) { ASSERT_TRUE(editor.grab().save(QString::fromLatin1(file))); }
+  void Grab(const char* file) { ASSERT_TRUE(SaveShot(editor.grab(), QString::fromLatin1(file))); }
 
   TFFotoEditor editor;
 };
@@ -96,7 +97,7 @@ TEST_F(FotoEditorFrameTest, RubberBandFillsTheCropMarginsAndCropCuts) {
   EXPECT_GT(View().GetZoomPercent(), 200) << "a small picture is enlarged to the view";
   ClickPhotoButton(editor, "PageSizeButton");
   EXPECT_EQ(View().GetZoomPercent(), 100) << "fitting to the page never enlarges";
-  Grab("/tmp/taxaro_foto_editor_first_tab.png");
+  Grab("taxaro_foto_editor_first_tab.png");
 }
 
 TEST_F(FotoEditorFrameTest, HighlighterFrameToolAndFillOnTheSecondTab) {
@@ -144,7 +145,7 @@ TEST_F(FotoEditorFrameTest, HighlighterFrameToolAndFillOnTheSecondTab) {
   };
   ClickImage("ImageRGB1");
   EXPECT_EQ(Frame().MarkerColor(), qRgb(1, 2, 3));
-  Grab("/tmp/taxaro_foto_editor_second_tab.png");
+  Grab("taxaro_foto_editor_second_tab.png");
 }
 
 TEST_F(FotoEditorFrameTest, MarksStayEditableUntilTheyAreBurntIn) {
@@ -166,7 +167,7 @@ TEST_F(FotoEditorFrameTest, MarksStayEditableUntilTheyAreBurntIn) {
   Child<QLineEdit>("TextEdit")->setText(QString::fromUtf8("Trhlina ve zdi nad oknem v patře"));
   EXPECT_EQ(View().Mark(0).Text, QString::fromUtf8("Trhlina ve zdi nad oknem v patře"));
   EXPECT_GT(View().Mark(0).Rect.width(), 100) << "a longer note widens to its text";
-  Grab("/tmp/taxaro_foto_editor_marks.png");
+  Grab("taxaro_foto_editor_marks.png");
 
   ClickPhotoButton(editor, "DelAddImageButton");
   EXPECT_EQ(View().MarkCount(), 0);

@@ -18,6 +18,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST_F(FotoLayoutFramesTest, EveryPageKindHasItsPicturesCaptionsAndPrintAreas) {
     }
     EXPECT_EQ(frame->findChild<TKXScrollBox*>() != nullptr, c.scrolls) << c.name;
     (void)QTest::qWaitForWindowExposed(form);
-    ASSERT_TRUE(form->grab().save(QStringLiteral("/tmp/taxaro_foto_layout_%1.png").arg(c.kind)));
+    ASSERT_TRUE(SaveShot(form->grab(), QStringLiteral("taxaro_foto_layout_%1.png").arg(c.kind)));
   }
   EXPECT_EQ(CreateFotoLayoutFrame(4, nullptr), nullptr);
 }
@@ -123,7 +124,7 @@ TEST_F(FotoLayoutFramesTest, APictureTakenInIsShrunkToItsPrintAreaAndStoredAsJpe
   // 17 cm at 150 dots per inch.
   EXPECT_EQ(stored.Width(), 1003);
   EXPECT_LE(stored.Height(), 670);
-  ASSERT_TRUE(form->grab().save(QStringLiteral("/tmp/taxaro_foto_layout_1_filled.png")));
+  ASSERT_TRUE(SaveShot(form->grab(), QStringLiteral("taxaro_foto_layout_1_filled.png")));
 }
 
 TEST_F(FotoLayoutFramesTest, EditingTheSecondPictureChangesOnlyItsFileItem) {
@@ -198,7 +199,7 @@ TEST(FotoEditorMDITest, SavesTheEditedPictureIntoTheDocumentsExistingFile) {
   window->show();
   ASSERT_EQ(window->FotoEditor->Picture().size(), QSize(40, 30));
   ClickPhotoButton(*window, "NegativeButton");
-  ASSERT_TRUE(window->grab().save(QStringLiteral("/tmp/taxaro_foto_editor_mdi.png")));
+  ASSERT_TRUE(SaveShot(window->grab(), QStringLiteral("taxaro_foto_editor_mdi.png")));
   ClickPhotoButton(*window, "SaveButton");
   QCoreApplication::processEvents();
   QImage saved(QString::fromStdString(path));

@@ -9,6 +9,7 @@
 #include "tests/services/banks/SupervisionXmlFixture.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +42,7 @@ class BHExportIndexDialog : public banktest::SupervisionXmlTest {
   static std::string Text(const QLabel* label) { return cp1250::ToUtf8(QStringToAnsi(label->text())); }
   static void Look(QWidget& dialog, const char* name) {
     dialog.adjustSize();
-    dialog.grab().save(QString("/tmp/") + name + ".png");
+    SaveShot(dialog.grab(), QString(name) + ".png");
   }
 
   AnsiString chosen_;

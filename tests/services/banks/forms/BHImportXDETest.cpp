@@ -5,6 +5,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/services/banks/SignedPackageFixture.h"
+#include "Shots.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -70,7 +71,7 @@ TEST_F(BHImportXDEDialog, ACompletePackageShowsItsSignerAndSavesPosAndPdf) {
   EXPECT_TRUE(dialog.KXButton1->isEnabled());
   EXPECT_TRUE(boxes_.empty());
   dialog.show();
-  dialog.grab().save("/tmp/xde-import.png");
+  SaveShot(dialog.grab(), "xde-import.png");
 
   // "Zobrazit certifikát" opens our details window over the signer's certificate.
   std::vector<AnsiString> detailed;

@@ -20,6 +20,7 @@
 #include "tests/services/banks/SupervisionXmlFixture.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -70,8 +71,8 @@ class BHSupervizePage : public banktest::SupervisionXmlTest {
     view.setWidget(page);
     view.resize(page->width() + 24, 900);
     view.show();
-    view.grab().save(QString("/tmp/") + name + ".png");
-    page->grab().save(QString("/tmp/") + name + "_whole.png");
+    SaveShot(view.grab(), QString(name) + ".png");
+    SaveShot(page->grab(), QString(name) + "_whole.png");
     view.takeWidget();
     page->setParent(form.get());
   }

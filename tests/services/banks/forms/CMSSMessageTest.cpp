@@ -17,6 +17,7 @@
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Shots.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(CMSSMessageTest, ShowsTheStepTheDataAndTheLogOnDemand) {
   ClickBox(window.CheckBox1);
   EXPECT_TRUE(window.Memo1->isVisible());
   EXPECT_EQ(window.Memo1->toPlainText().toStdString(), "***** AttachmentEntryInput *****");
-  window.grab().save("/tmp/cmss-message-details.png");
+  SaveShot(window.grab(), "cmss-message-details.png");
   ClickBox(window.CheckBox1);
   EXPECT_FALSE(window.Memo1->isVisible());
 }

@@ -6,6 +6,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/secrets/MemorySecretStore.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -79,7 +80,7 @@ TEST(CertificateManager, ListsTheValidCertificatesAndAClickOnTheIssuerChooses) {
   }
   std::optional<TCertificateData> chosen;
   WhenShown([](TFCertificateManager& chooser) {
-    chooser.grab().save("/tmp/certificate-chooser.png");
+    SaveShot(chooser.grab(), "certificate-chooser.png");
     const auto frames = Frames(chooser);
     ASSERT_EQ(frames.size(), 2u);
     TFCertificateManagerUserFrame* second = frames[0]->Certificate.thumbprint == "03" ? frames[0] : frames[1];
@@ -109,7 +110,7 @@ TEST(CertificateManager, TheSigningPromptShowsTheContentEvenForOneCertificate) {
     EXPECT_EQ(chooser.KXMemo1->text(),
               AnsiToQString("Vyberte, prosím, certifikát, kterým chcete podepsat níže uvedený obsah."_cp));
     EXPECT_GE(chooser.height(), chooser.KXPanel6->height() + chooser.SignedContent->height() + 108);
-    chooser.grab().save("/tmp/certificate-signing-prompt.png");
+    SaveShot(chooser.grab(), "certificate-signing-prompt.png");
     Click(Frames(chooser).at(0)->Name);
   });
   const std::optional<TCertificateData> chosen = ChooseSigningCertificate(store, content);
@@ -157,7 +158,7 @@ TEST(CertificateManager, AddsAFileToTheStoreAndListsIt) {
   EXPECT_EQ(Frames(chooser)[0]->Name->text(), AnsiToQString("Jan Novák"_cp));
   EXPECT_EQ(chooser.height(), chooser.KXPanel6->height() + 176);
   chooser.show();
-  chooser.grab().save("/tmp/certificate-chooser-added.png");
+  SaveShot(chooser.grab(), "certificate-chooser-added.png");
   Click(Frames(chooser)[0]->Validity);
   EXPECT_EQ(chooser.SelectedSubject, "C=CZ, O=\"Firma, a.s.\", CN=Jan Novák"_cp);
   EXPECT_EQ(ReadStoreCertificates(store.Path()).size(), 1u);

@@ -51,7 +51,7 @@ class CsobProtocolPackageTest : public hbxmltest::HbPodaniExport {
 };
 
 TEST_F(CsobProtocolPackageTest, AProtocolGoesAsASignedPackageWithTheBanksProtocolXml) {
-  results.CloseWhenShown("/tmp/csob-message-protocol-sent.png");
+  results.CloseWhenShown("csob-message-protocol-sent.png");
   SendCsobProtocol(review.get(), protocol, &owner);
   ASSERT_EQ(results.shown.size(), 1u);
   EXPECT_EQ(results.shown[0].headline, "Protokol byl úspěšně odeslán na server ČSOB.");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "services/banks/forms/CSOBMessage.h"
+#include "Shots.h"
 
 namespace banksformstest {
 
@@ -46,7 +47,7 @@ class CsobResultWatch {
     timer_.stop();
     shown.push_back({window->Label1->text().toStdString(), window->Label2->text().toStdString(),
                      window->ProgressBar1->isVisible(), window->ProgressBar1->value()});
-    window->grab().save(picture_);
+    SaveShot(window->grab(), picture_);
     window->Button1->click();
   }
 

@@ -29,6 +29,7 @@
 #include "tests/services/banks/forms/CsobResultWatch.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ class CsobSendingTest : public banktest::BankAppraisalTest {
 };
 
 TEST_F(CsobSendingTest, AnAppraisalGoesAsASignedPackageUploadedToTheProxy) {
-  CloseResultWhenShown("/tmp/csob-message-sent.png");
+  CloseResultWhenShown("csob-message-sent.png");
   SendCsobAppraisal(review.get(), &owner);
 
   ASSERT_EQ(shown.size(), 1u);
@@ -190,7 +191,7 @@ TEST_F(CsobSendingTest, AFailedUploadShowsTheProxysErrorText) {
     SCOPED_TRACE(c.operation);
     proxy.pages = {{c.operation, c.page}};
     shown.clear();
-    CloseResultWhenShown("/tmp/csob-message-failed.png");
+    CloseResultWhenShown("csob-message-failed.png");
     SendCsobAppraisal(review.get(), &owner);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].headline, "Odhad se nepodařilo odeslat na server ČSOB.");
@@ -210,11 +211,11 @@ TEST_F(CsobSendingTest, TheBarFollowsTheUploadInTheWindow) {
   QObject::connect(&watch, &QTimer::timeout, [this, &barsWhileUploading] {
     auto* window = owner.findChild<TFCSOBMessage*>();
     if (!window || window->Label2->text() != "Krok 6/6: probíhá odesílání odhadu na server ČSOB") return;
-    if (barsWhileUploading.empty()) window->grab().save("/tmp/csob-message-uploading.png");
+    if (barsWhileUploading.empty()) SaveShot(window->grab(), "csob-message-uploading.png");
     barsWhileUploading.push_back(window->ProgressBar1->value());
   });
   watch.start();
-  CloseResultWhenShown("/tmp/csob-message-sent.png");
+  CloseResultWhenShown("csob-message-sent.png");
   SendCsobAppraisal(review.get(), &owner);
   // The whole request is sent before the proxy answers: the bar climbs and stands full while it
   // waits, until the finalization sets it back to 95.
@@ -243,7 +244,7 @@ TEST_F(CsobSendingTest, TheStoredThumbprintFindsTheCertificateBeforeItsName) {
     OptionGroup(ogBanky)->SetString("HB.Nazev certifikatu", c.name);
     OptionGroup(ogBanky)->SetString("HB.Miniatura certifikatu", c.stored.c_str());
     shown.clear();
-    CloseResultWhenShown("/tmp/csob-message-certificate.png");
+    CloseResultWhenShown("csob-message-certificate.png");
     SendCsobAppraisal(review.get(), &owner);
     EXPECT_EQ(shown.size(), c.sent ? 1u : 0u);
     if (!c.sent)
@@ -289,7 +290,7 @@ TEST_F(CsobSendingTest, APersonalNumberThatIsNoWholeNumberIsNeverSentAsAnotherUs
     SCOPED_TRACE(personal);
     OptionGroup(ogBanky)->SetString("HB.Osobni cislo", personal);
     shown.clear();
-    CloseResultWhenShown("/tmp/csob-message-personal-number.png");
+    CloseResultWhenShown("csob-message-personal-number.png");
     SendCsobAppraisal(review.get(), &owner);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].headline, "Odhad se nepodařilo odeslat na server ČSOB.");
@@ -314,7 +315,7 @@ TEST_F(CsobSendingTest, AFailedSignatureEndsTheSendingWithoutAPackage) {
     // The certificate is gone from the store once it was found.
     c.after = [] { QDir(QString::fromStdString(NativePath(PersonalCertificateFolder()))).removeRecursively(); };
     shown.clear();
-    CloseResultWhenShown("/tmp/csob-message-unsigned.png");
+    CloseResultWhenShown("csob-message-unsigned.png");
     SendCsobAppraisal(review.get(), &owner);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].headline, "Odhad se nepodařilo odeslat na server ČSOB.");
@@ -386,7 +387,7 @@ TEST_F(CsobProtocolSendingTest, ACancelledCertificateChoiceStopsBeforeTheXml) {
         ++asked;
         return std::optional<TCertificateData>();
       });
-  CloseResultWhenShown("/tmp/csob-message-protocol.png");
+  CloseResultWhenShown("csob-message-protocol.png");
   SendCsobProtocol(review.get(), *protocol, &owner);
   SetCertificateChooser(previous);
   EXPECT_EQ(asked, 1);

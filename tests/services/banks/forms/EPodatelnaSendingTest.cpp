@@ -28,6 +28,7 @@
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
     ASSERT_TRUE(window);
     QTest::mouseClick(window->CheckBox1, Qt::LeftButton, {}, QPoint(8, window->CheckBox1->height() / 2));
     EXPECT_TRUE(window->Memo1->isVisible());
-    window->grab().save("/tmp/cmss-message-running.png");
+    SaveShot(window->grab(), "cmss-message-running.png");
     QTest::mouseClick(window->KXButton1, Qt::LeftButton);
   }
 
@@ -172,7 +173,7 @@ TEST_F(EPodatelnaSendingTest, AnAppraisalGoesWithItsXmlPdfAndDocumentAttachments
   EXPECT_EQ(window->Label1->text().toStdString(), "Odhad byl úspěšně odeslán na ePodatelnu ČSOB stavební spořitelny.");
   EXPECT_EQ(window->KXButton1->text().toStdString(), "OK");
   EXPECT_EQ(window->ProgressBar1->value(), 100);
-  window->grab().save("/tmp/cmss-message-sent.png");
+  SaveShot(window->grab(), "cmss-message-sent.png");
   // Each call's connection, transfer and answer stand in the log in the window's forms.
   QCoreApplication::processEvents();
   const QString log = window->Memo1->toPlainText();

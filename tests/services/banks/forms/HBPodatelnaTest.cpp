@@ -15,6 +15,7 @@
 #include "tests/services/banks/PodatelnaTestService.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,7 +116,7 @@ TEST_F(HBPodatelnaTest, TheFilterShowsTheFilingsOfTheirAgeAndTheRefreshAsksForTh
   window.resize(window.width(), 360);
   window.show();
   QApplication::processEvents();
-  window.grab().save("/tmp/hb-podatelna.png");
+  SaveShot(window.grab(), "hb-podatelna.png");
 
   if (!service.Running()) GTEST_SKIP() << "openssl cannot run a test server here";
   Choose(window.KXRadioButton2);
@@ -142,7 +143,7 @@ TEST_F(HBPodatelnaTest, ThePopupAndTheDoubleClickTellTheReasonOfARefusal) {
   Focus(window, 1);
   window.KXPopupMenu1Popup();
   EXPECT_TRUE(window.Odmitnuti1->isEnabled());
-  window.KXPopupMenu1->grab().save("/tmp/hb-podatelna-popup.png");
+  SaveShot(window.KXPopupMenu1->grab(), "hb-podatelna-popup.png");
   window.KXPopupMenu1->close();
 
   if (!service.Running()) GTEST_SKIP() << "openssl cannot run a test server here";

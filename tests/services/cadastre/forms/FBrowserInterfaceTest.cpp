@@ -18,6 +18,7 @@
 #include "tests/appraisal/identification/CadastreFakes.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ TEST_F(FBrowserInterfaceTest, TheTitleDeedModeReadsTheDeedIntoTheIdentification)
       shown.GetDataObject()->SetBool("LoadVlastnici", owners);
       shown.KXCheckBox1ChangeData(owners);
       for (TKXLabel* label : shown.OwnerWarningLabels) EXPECT_EQ(label->isVisible(), owners);
-      shown.grab().save(owners ? "/tmp/browser-deed-owners.png" : "/tmp/browser-deed.png");
+      SaveShot(shown.grab(), owners ? "browser-deed-owners.png" : "browser-deed.png");
     }
     shown.LoadLVButton->Click();
   });
@@ -132,9 +133,9 @@ TEST_F(FBrowserInterfaceTest, TheMapModeTellsMissingInputAndCopiesTheTickedParce
     const struct {
       std::uint8_t kind;
       const char* picture;
-    } kinds[] = {{kMapOfTitleDeed, "/tmp/browser-map-deed.png"},
-                 {kMapsOfParcels, "/tmp/browser-map-parcels.png"},
-                 {kMapOfParcel, "/tmp/browser-map-parcel.png"}};
+    } kinds[] = {{kMapOfTitleDeed, "browser-map-deed.png"},
+                 {kMapsOfParcels, "browser-map-parcels.png"},
+                 {kMapOfParcel, "browser-map-parcel.png"}};
     for (const auto& k : kinds) {
       shown.GetDataObject()->SetByte("Druh kopie KM", k.kind);
       shown.KMSelection->GetData();
@@ -142,7 +143,7 @@ TEST_F(FBrowserInterfaceTest, TheMapModeTellsMissingInputAndCopiesTheTickedParce
       EXPECT_EQ(shown.KXPanel5->isVisible(), k.kind == kMapOfTitleDeed);
       EXPECT_EQ(shown.KXPanel10->isVisible(), k.kind == kMapOfParcel);
       EXPECT_EQ(shown.KXPanel11->isVisible(), k.kind == kMapsOfParcels);
-      shown.grab().save(k.picture);
+      SaveShot(shown.grab(), k.picture);
     }
     EXPECT_TRUE(shown.KMButtonLV->isHidden()) << "one deed: no deed to pick";
     // One parcel without the area's code: told, and the window stays open.

@@ -7,6 +7,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/services/cadastre/WsdpFixture.h"
+#include "Shots.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,7 +56,7 @@ class FWSDPTest : public WsdpFixture {
     form->SetOutputStreams(&xml, &pdf);
     form->PollTimer->setInterval(10);
     QTimer::singleShot(0, form, [&form, &steps, picture] {
-      if (picture) form->grab().save(picture);
+      if (picture) SaveShot(form->grab(), picture);
       steps(*form);
     });
     const int result = form->ShowModal();
@@ -80,7 +81,7 @@ TEST_F(FWSDPTest, AnXmlExtractReadyAtOnceIsDownloadedAfterThePriceIsAccepted) {
   server_->Answer("SeznamSestavRequest", ReportState("zaúčtován"));
   boxes_.Answer(IDYES);
 
-  EXPECT_EQ(Run([](TFWSDP& form) { form.OrderButton->Click(); }, "/tmp/fwsdp-xml.png"), 1);
+  EXPECT_EQ(Run([](TFWSDP& form) { form.OrderButton->Click(); }, "fwsdp-xml.png"), 1);
 
   EXPECT_EQ(xml.Bytes(), "<xml/>");
   EXPECT_EQ(pdf.Bytes(), "");
@@ -101,10 +102,10 @@ TEST_F(FWSDPTest, APdfWithItsXmlIsPolledUntilProcessedAndBothStreamsAreFilled) {
                   // The first answer came while the dialog waits; the next poll finds it processed.
                   EXPECT_TRUE(form.Waiting());
                   EXPECT_FALSE(form.OrderButton->isEnabled());
-                  form.grab().save("/tmp/fwsdp-waiting.png");
+                  SaveShot(form.grab(), "fwsdp-waiting.png");
                   server_->Answer("SeznamSestavRequest", ReportState("zpracován"));
                 },
-                "/tmp/fwsdp-pdf.png"),
+                "fwsdp-pdf.png"),
             1);
 
   EXPECT_EQ(xml.Bytes(), "<xml/>");

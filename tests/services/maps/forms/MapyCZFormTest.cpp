@@ -23,6 +23,7 @@
 #include "tests/services/maps/MapsTestRecords.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/RuianTestServer.h"
+#include "Shots.h"
 
 namespace {
 
@@ -139,8 +140,8 @@ TEST_F(AreaMapWindow, MakesTwoMapsOfTilesWithTheMarkerAtTheCentreAndHandsOverTwo
     EXPECT_EQ(map.pixelColor(1190, 20), ExpectedTileColour(0, zoom, 1190, 20)) << index;
   }
   form.show();
-  form.grab().save(QStringLiteral("/tmp/taxaro-mapa-oblasti.png"));
-  form.Map(0).save(QStringLiteral("/tmp/taxaro-mapa-oblasti-a.png"));
+  SaveShot(form.grab(), QStringLiteral("taxaro-mapa-oblasti.png"));
+  SaveShot(form.Map(0), QStringLiteral("taxaro-mapa-oblasti-a.png"));
   EXPECT_THAT(server_->Posted().front(), HasSubstr("ParcelaInfoRequest"));
 
   form.ButtonVlozit->click();

@@ -14,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/services/maps/MapsTestRecords.h"
 #include "tests/support/RuianTestServer.h"
+#include "Shots.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(ParcelMapWindow, DrawsTheThreeListsWithTheLegendAndNamesTheParcelsTheServ
   EXPECT_THAT(form_.LabelChybi->text().toStdString(), testing::Not(HasSubstr("1002")));
 
   const QImage picture = form_.Canvas->grab().toImage();
-  form_.grab().save(QStringLiteral("/tmp/taxaro-mapa-parcel.png"));
+  SaveShot(form_.grab(), QStringLiteral("taxaro-mapa-parcel.png"));
   const std::vector<TParcelBoundary> boundaries = service_.HraniceParcel({1001, 1002, 1003});
   const TParcelMapView view(boundaries, picture.width(), picture.height());
   const auto colourAt = [&](double y, double x) {

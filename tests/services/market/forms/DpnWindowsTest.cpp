@@ -2,6 +2,7 @@
 #include "services/market/forms/DBPorovTrhSearch.h"
 #include "services/market/forms/DpnPlaceChooser.h"
 #include "services/market/forms/DpnSearchPanel.h"
+#include "Shots.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"
@@ -68,7 +69,7 @@ void Pick(QComboBox* box, std::uint32_t code) { box->setCurrentIndex(box->findDa
 void Look(QWidget& window, const char* name) {
   window.show();
   QApplication::processEvents();
-  window.grab().save(QString("/tmp/taxaro-dpn-%1.png").arg(name));
+  SaveShot(window.grab(), QString("taxaro-dpn-%1.png").arg(name));
 }
 
 class DpnWindowsTest : public ::testing::Test {

@@ -28,6 +28,7 @@
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/services/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -134,9 +135,9 @@ TEST_F(ProtokolyItemTest, OpensWithTheReportPagesAndPanelsOfTheTypeAndMethodolog
   EXPECT_EQ(recorder.commands["SendReview"], false);
   EXPECT_EQ(recorder.commands["SendProtokol"], false);
   editor.resize(960, 900);
-  editor.grab().save("/tmp/protokoly-item-report.png");
+  SaveShot(editor.grab(), "protokoly-item-report.png");
   editor.KXPageControl1->setCurrentWidget(editor.TabSheet2);
-  editor.grab().save("/tmp/protokoly-item-constructions.png");
+  SaveShot(editor.grab(), "protokoly-item-constructions.png");
 }
 
 TEST_F(ProtokolyItemTest, AMethodologyWithOneTypeHidesTheChoiceAndTheMortgageBankShowsItsPanelsOnTop) {
@@ -176,7 +177,7 @@ TEST_F(ProtokolyItemTest, ChangingTheTypeLaysOutTheReportAgain) {
   EXPECT_TRUE(TabShown(editor, editor.TabSheet2));
   EXPECT_TRUE(Shown(editor, "KXPanel64"));
   EXPECT_FALSE(Shown(editor, "KXPanel76"));
-  editor.grab().save("/tmp/protokoly-item-type3.png");
+  SaveShot(editor.grab(), "protokoly-item-type3.png");
 }
 
 TEST_F(ProtokolyItemTest, ChangingTheBudgetShowsTheOriginalCostsAndReturnsThemWhenUndone) {
@@ -343,7 +344,7 @@ TEST_F(ProtokolyItemTest, TheIdentificationSwitchShowsTheTitleDeedPageLaidOutFor
     if (c.propertyType == 21 && c.lvMode == 0 && !c.buildingRight) {
       editor.resize(1000, 760);
       editor.KXPageControl1->setCurrentWidget(editor.TabSheet7);
-      editor.grab().save("/tmp/protokoly-item-identification.png");
+      SaveShot(editor.grab(), "protokoly-item-identification.png");
     }
     delete &editor;
   }
@@ -407,7 +408,7 @@ TEST_F(ProtokolyItemFcTest, ThePageShowsTheProtocolsUnitForViewingWithItsCheck) 
   EXPECT_FALSE(unit.KXPanel4->isHidden()) << "the check stays at hand in the viewing mode";
   EXPECT_FALSE(unit.KXButton13->isVisibleTo(&frame)) << "nothing is added from the current state in a protocol";
   EXPECT_TRUE(record.GetDataObject("IdentXML")->GetBool("IsValidated")) << "the mark of the verified deeds";
-  editor.grab().save("/tmp/protokoly-item-identification-fc.png");
+  SaveShot(editor.grab(), "protokoly-item-identification-fc.png");
   EXPECT_FALSE(frame.KXPanel5->isHidden()) << "the deed list, whose name the report page's panel shares";
 }
 
@@ -471,7 +472,7 @@ TEST_F(ProtokolyItemFcTest, APassingCheckMarksTheFutureIdentificationAndComposes
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* form = qobject_cast<TFFCFunkcniCelkyForm*>(window); form && form->isVisible()) {
         shownTitle = form->windowTitle();
-        form->grab().save("/tmp/protokoly-item-fc-overview.png");
+        SaveShot(form->grab(), "protokoly-item-fc-overview.png");
         form->close();
       }
   });

@@ -13,6 +13,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "tests/services/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -129,7 +130,7 @@ TEST_F(ProtokolyTest, ListShowsTitleColumnsRowsAndThePlaceholder) {
   EXPECT_EQ(Cell(1, 4), "1\u00A0000 Kč");
   EXPECT_TRUE(frame->KXDataSeq1->IsInsertionLine(frame->KXDataSeq1->Item(2)));
   EXPECT_EQ(Cell(2, 1), "Vložte další protokol ...");
-  frame->grab().save("/tmp/protokoly-list.png");
+  SaveShot(frame->grab(), "protokoly-list.png");
 
   Open(25);
   EXPECT_EQ(Header(4), "obvyklá cena");

@@ -18,6 +18,7 @@
 #include "services/protocols/journal/ZnaleckyDenik.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ class ZnaleckyDenikFormTest : public testing::Test {
     previousRunner = SetJournalDialogRunner([this](TKXForm& dialog) {
       shownDialogs.push_back(dialog.windowTitle().toStdString());
       if (inspect) inspect(dialog);
-      dialog.grab().save(QString::fromStdString("/tmp/znalecky-denik-dialog-" + std::to_string(shownDialogs.size()) + ".png"));
+      SaveShot(dialog.grab(), QString::fromStdString("znalecky-denik-dialog-" + std::to_string(shownDialogs.size()) + ".png"));
       if (!fill) return int(kJournalDialogCancel);
       fill(*dialog.GetDataObject());
       return int(kJournalDialogOk);
@@ -111,7 +112,7 @@ TEST_F(ZnaleckyDenikFormTest, AddingAnEntryShowsItsTextsAtOnceAndCancellingAddsN
   journal.AddButtonClick();
   EXPECT_EQ(TFZnaleckyDenik::Store()->GetData()->GetList("Deník"_cp)->GetCount(), 1);
   journal.resize(900, 420);
-  journal.grab().save("/tmp/znalecky-denik.png");
+  SaveShot(journal.grab(), "znalecky-denik.png");
 }
 
 TEST_F(ZnaleckyDenikFormTest, EditingChangesTheEntryAndCancellingLeavesIt) {
@@ -196,7 +197,7 @@ TEST_F(ZnaleckyDenikFormTest, HeaderClicksSortTheJournalAndTheClients) {
   EXPECT_EQ(Cell(journal.KXListView2, 0, 0), "Adam");
   EXPECT_EQ(Cell(journal.KXListView2, 1, 0), "Čermák");
   EXPECT_EQ(Cell(journal.KXListView2, 2, 0), "Šťastný");
-  journal.grab().save("/tmp/znalecky-denik-klienti.png");
+  SaveShot(journal.grab(), "znalecky-denik-klienti.png");
 }
 
 TEST_F(ZnaleckyDenikFormTest, TheJournalOpensOnceAndWhatWasAddedIsThereAfterReopening) {
@@ -332,7 +333,7 @@ TEST_F(ZnaleckyDenikFormTest, EveryDialogFitsTheScreenCentredOnTheJournal) {
     const QRect placed = dialog->frameGeometry();
     EXPECT_TRUE(area.contains(placed)) << c.name << " " << placed.height() << " on " << area.height();
     EXPECT_LE(std::abs(placed.center().x() - journal.frameGeometry().center().x()), 1) << c.name;
-    dialog->grab().save(QString("/tmp/znalecky-denik-fit-%1.png").arg(c.name));
+    SaveShot(dialog->grab(), QString("znalecky-denik-fit-%1.png").arg(c.name));
   }
 
   TKXDataClassObject entry(&DC_DENIK);

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "Shots.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -23,7 +24,7 @@ AnsiString Ansi(const QString& text) { return QStringToAnsi(text); }
 void WhileShown(TFXSDEval& form, const std::function<void()>& check, QPushButton* press) {
   QTimer::singleShot(0, &form, [&form, check, press] {
     check();
-    form.grab().save(QString("/tmp/xsdeval-%1.png").arg(form.windowTitle() == "Varování" ? "warnings" : "errors"));
+    SaveShot(form.grab(), QString("xsdeval-%1.png").arg(form.windowTitle() == "Varování" ? "warnings" : "errors"));
     press->click();
   });
 }

@@ -10,6 +10,7 @@
 #include "webdesk/cadastre/forms/CadastreForms.h"
 #include "webdesk/cadastre/forms/FCaptcha.h"
 #include "webdesk/cadastre/forms/FWebDeskKN.h"
+#include "Shots.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -151,7 +152,7 @@ TEST_F(FWebDeskKNTest, TheFormAsARunShowsIt) {
             "<-- Klikněte na tlačítko Načíst data LV");
   EXPECT_EQ(form->IdentLabelPrava->text(), "Práva stavby:");
   EXPECT_EQ(form->Label1->text(), "Načítají se data z katastru nemovitostí ...");
-  form->grab().save("/tmp/webdesk-kn-working.png");
+  SaveShot(form->grab(), "webdesk-kn-working.png");
 
   // In debug mode the page and the script panel show, and the log is kept.
   form->Log("hidden line");
@@ -226,7 +227,7 @@ TEST_F(FWebDeskKNTest, TheIdentityPromptTakesTheWindowAndGivesItBack) {
   EXPECT_TRUE(form->EdgeBrowser1->isVisible());
   EXPECT_EQ(form->MsgLabel->text(), "Ověřte prosím Vaší eIdentitu Vámi preferovaným způsobem ...");
   EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
-  form->grab().save("/tmp/webdesk-kn-identity.png");
+  SaveShot(form->grab(), "webdesk-kn-identity.png");
   QTest::mouseClick(form->StopButton, Qt::LeftButton);
   EXPECT_TRUE(form->StopRequested());
   form->EndIdentityPrompt(false);
@@ -246,7 +247,7 @@ TEST_F(FWebDeskKNTest, ManualModeTellsTheUserAndTheButtonClosesItWhenNothingIsPa
     EXPECT_TRUE(form->LVMemo->isVisible());
     EXPECT_TRUE(form->EdgeBrowser1->isVisible());
     EXPECT_FALSE(form->WorkingImage->isVisible());
-    form->grab().save("/tmp/webdesk-kn-manual.png");
+    SaveShot(form->grab(), "webdesk-kn-manual.png");
     looked = true;
     QTest::mouseClick(form->VytezitButton, Qt::LeftButton);
   });
@@ -292,7 +293,7 @@ TEST_F(FWebDeskKNTest, TheCaptchaDialogShowsThePictureAndEnterConfirmsTheCode) {
 
   QWidget* window = FCaptcha;
   WhenShown(window, [&] {
-    dialog.grab().save("/tmp/webdesk-kn-captcha.png");
+    SaveShot(dialog.grab(), "webdesk-kn-captcha.png");
     QTest::keyClicks(dialog.CaptchaEdit, "AB12");
     QTest::keyClick(dialog.CaptchaEdit, Qt::Key_Return);
   });

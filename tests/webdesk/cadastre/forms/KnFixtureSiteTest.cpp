@@ -13,6 +13,7 @@
 #include "webdesk/cadastre/forms/CadastreForms.h"
 #include "webdesk/cadastre/forms/FCaptcha.h"
 #include "webdesk/cadastre/forms/FWebDeskKN.h"
+#include "Shots.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -85,7 +86,7 @@ std::string MapPng() {
 // show (a trial on a display; the offscreen platform has none).
 void SaveScreen(const QString& name) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
-    screen->grabWindow(0).save(QStringLiteral("/tmp/webdesk-kn-site-screen-%1.png").arg(name));
+    SaveShot(screen->grabWindow(0), QStringLiteral("webdesk-kn-site-screen-%1.png").arg(name));
 }
 
 // The mini cadastre viewing application on the loopback server, whose certificate the engine
@@ -167,7 +168,7 @@ class CaptchaAnswerer {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (!FCaptcha || !FCaptcha->isVisible()) return;
       ++shown;
-      FCaptcha->grab().save(QStringLiteral("/tmp/webdesk-kn-site-captcha-%1.png").arg(shown));
+      SaveShot(FCaptcha->grab(), QStringLiteral("webdesk-kn-site-captcha-%1.png").arg(shown));
       if (QTest::qWaitForWindowExposed(FCaptcha, 2000)) {
         QTest::qWait(200);
         SaveScreen(QStringLiteral("captcha-%1").arg(shown));
@@ -199,7 +200,7 @@ TEST_F(KnFixtureSiteTest, TheTitleDeedIsSearchedInItsArea) {
     if (lookedAtWork || !FWebDeskKN || !FWebDeskKN->isVisible() || FWebDeskKN->Navigating ||
         FWebDeskKN->EdgeBrowser1->LocationURL().isEmpty())
       return;
-    FWebDeskKN->grab().save("/tmp/webdesk-kn-site-working.png");
+    SaveShot(FWebDeskKN->grab(), "webdesk-kn-site-working.png");
     SaveScreen("working");
     lookedAtWork = true;
   });
@@ -306,7 +307,7 @@ TEST_F(KnFixtureSiteTest, TheIdentityLogInHandsThePageToTheUser) {
     if (prompted || !FWebDeskKN || !FWebDeskKN->MsgPanel->isVisible()) return;
     EXPECT_FALSE(FWebDeskKN->WorkingPanel->isVisible());
     EXPECT_TRUE(FWebDeskKN->EdgeBrowser1->isVisible());
-    FWebDeskKN->grab().save("/tmp/webdesk-kn-site-identity.png");
+    SaveShot(FWebDeskKN->grab(), "webdesk-kn-site-identity.png");
     prompted = true;
   });
   look.start(50);
@@ -336,7 +337,7 @@ TEST_F(KnFixtureSiteTest, TheWholeTitleDeedIsReadWithItsUnitAndBuildingPages) {
       return;
     EXPECT_EQ(FWebDeskKN->IdentLabelKUResult->text(), "727181");
     EXPECT_EQ(FWebDeskKN->IdentLabelVlastniciResult->text(), QStringLiteral("načteno 5 položek"));
-    FWebDeskKN->grab().save("/tmp/webdesk-kn-site-deed.png");
+    SaveShot(FWebDeskKN->grab(), "webdesk-kn-site-deed.png");
     lookedAtPanel = true;
   });
   look.start(20);
@@ -390,7 +391,7 @@ TEST_F(KnFixtureSiteTest, TheMapIsReadiedAndTheStoredPictureHandedOver) {
     EXPECT_TRUE(FWebDeskKN->StoreMapMemo->isVisible());
     EXPECT_FALSE(FWebDeskKN->WorkingImage->isVisible());
     EXPECT_FALSE(FWebDeskKN->LVInfoPanel->isVisible());
-    FWebDeskKN->grab().save("/tmp/webdesk-kn-site-map.png");
+    SaveShot(FWebDeskKN->grab(), "webdesk-kn-site-map.png");
     SaveScreen("map");
     QTest::mouseClick(FWebDeskKN->StoreMapButton, Qt::LeftButton);
   });
@@ -424,7 +425,7 @@ TEST_F(KnFixtureSiteTest, AFailedSearchIsFinishedByHandInTheManualWindow) {
       case 3:
         // Looked at once the page has been drawn in the window again.
         EXPECT_FALSE(FWebDeskKN->LVInfoPanel->isVisible());
-        FWebDeskKN->grab().save("/tmp/webdesk-kn-site-manual.png");
+        SaveShot(FWebDeskKN->grab(), "webdesk-kn-site-manual.png");
         SaveScreen("manual");
         page->ExecuteScript(
             "document.getElementById('ctl00_bodyPlaceHolder_vyberObecKU_vyberKU_txtKU').value = '727181';"

@@ -6,6 +6,7 @@
 #include "webdesk/WebDeskState.h"
 #include "webdesk/convert/PdfPageJpegs.h"
 #include "webdesk/convert/forms/PDFViewer.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -128,12 +129,12 @@ TEST_F(PDFViewerTest, ThePickerConvertsOnlyThePagesCheckedAfterDeselectingAll) {
     EXPECT_EQ(form.size(), QSize(std::min(1011, area.width()), std::min(800, area.height())));
     EXPECT_EQ(form.CheckedPages(), (std::vector<int>{0, 1, 2}));
     QTest::qWait(50);
-    form.grab().save(QStringLiteral("/tmp/webdesk-pdf-picker.png"));
+    SaveShot(form.grab(), QStringLiteral("webdesk-pdf-picker.png"));
     form.MIDeselectAll->trigger();
     form.ImageEnMView1->item(1)->setCheckState(Qt::Checked);
     form.ImageEnMView1->setCurrentRow(1);
     QTest::qWait(50);
-    form.grab().save(QStringLiteral("/tmp/webdesk-pdf-picker-page2.png"));
+    SaveShot(form.grab(), QStringLiteral("webdesk-pdf-picker-page2.png"));
     form.SpeedButton1->click();
   });
   TJPGItem** list = nullptr;

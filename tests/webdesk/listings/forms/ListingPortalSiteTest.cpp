@@ -7,6 +7,7 @@
 #include "webdesk/listings/forms/FWebDeskCar.h"
 #include "webdesk/listings/forms/FWebDeskRE.h"
 #include "webdesk/listings/forms/ListingReaders.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -87,12 +88,12 @@ std::string ListingSitePicture(const char* format, QColor colour) {
   return bytes.toStdString();
 }
 
-// The side panel after a read, as the user sees it (written to /tmp for a look).
+// The side panel after a read, as the user sees it, for a look (Shots.h).
 void SaveListingSiteShot(QWidget& form, const QString& name) {
   form.show();
   form.resize(1500, 900);
   QApplication::processEvents();
-  form.grab().save(QDir::tempPath() + QStringLiteral("/listing-site-%1.png").arg(name));
+  SaveShot(form.grab(), QStringLiteral("listing-site-%1.png").arg(name));
 }
 
 // Hand-made pages of each portal on the loopback server, each under a folder named by its

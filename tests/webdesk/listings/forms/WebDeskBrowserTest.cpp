@@ -5,6 +5,7 @@
 #include "tests/support/MessageSink.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/listings/forms/FWebDeskRE.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -122,7 +123,7 @@ TEST_F(WebDeskBrowserTest, ShowBrowserBrowsesDeletesCookiesAndEndsWhenClosed) {
     }
     EXPECT_TRUE(form.BackButton->isEnabled());
     form.KukiisMI->trigger();
-    form.grab().save("/tmp/webdesk-show-browser.png");
+    SaveShot(form.grab(), "webdesk-show-browser.png");
     form.close();
     driven = true;
   });

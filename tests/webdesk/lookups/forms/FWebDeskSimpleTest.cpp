@@ -9,6 +9,7 @@
 #include "webdesk/lookups/CostIndicators.h"
 #include "webdesk/lookups/ForestStands.h"
 #include "webdesk/lookups/forms/FWebDeskSimple.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +65,7 @@ class OnceShown {
 void Look(TFWebDeskSimple& form, const char* name) {
   // Laid out as the user would see it, not before the pending layout requests.
   QTest::qWait(50);
-  form.grab().save(QStringLiteral("/tmp/webdesk-lookup-%1.png").arg(QLatin1String(name)));
+  SaveShot(form.grab(), QStringLiteral("webdesk-lookup-%1.png").arg(QLatin1String(name)));
 }
 
 class FWebDeskSimpleTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "webdesk/cadastre/forms/CadastreForms.h"
 #include "webdesk/cadastre/forms/FWebDeskKN.h"
 #include "webdesk/lookups/forms/FWebDeskSimple.h"
+#include "Shots.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -121,7 +122,7 @@ TEST_F(LookupSiteTest, TheSavedMapIsTheViewOfTheBuiltPageInTheRequestedSize) {
       if (!view.isNull() && view.pixelColor(view.width() / 2, view.height() / 2) == QColor(30, 140, 60)) break;
       QTest::qWait(100);
     }
-    form->grab().save(QStringLiteral("/tmp/webdesk-lookup-map-site.png"));
+    SaveShot(form->grab(), QStringLiteral("webdesk-lookup-map-site.png"));
     form->SpeedButton2->click();
   });
   poll.start(100);
@@ -139,7 +140,7 @@ TEST_F(LookupSiteTest, TheSavedMapIsTheViewOfTheBuiltPageInTheRequestedSize) {
   ASSERT_TRUE(picture.loadFromData(static_cast<const uchar*>(data), size, "PNG"));
   EXPECT_EQ(picture.size(), QSize(640, 480));
   EXPECT_EQ(picture.pixelColor(320, 240), QColor(30, 140, 60));
-  picture.save(QStringLiteral("/tmp/webdesk-lookup-map-picture.png"));
+  SaveShot(picture, QStringLiteral("webdesk-lookup-map-picture.png"));
   FreeMapyCz(data);
   bool loaderFetched = false;
   for (const LocalHttpsServer::Request& request : server_->Requests()) {

@@ -17,6 +17,7 @@
 #include "platform/wp/RtfStorage.h"
 #include "tests/appraisal/methods/comparison/forms/YieldFrameFixture.h"
 #include "tests/appraisal/review/ValuationMethodsFixture.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QTest>
@@ -64,7 +65,7 @@ class AnalyzaVynosuTest : public ValuationMethodsTest {
 TEST_F(AnalyzaVynosuTest, TheOrdinaryYieldMethodShowsItsSevenKinds) {
   TFAnalyzaVynosuCommon* frame = Open();
   ASSERT_NE(frame, nullptr);
-  frame->grab().save("/tmp/analyza_vynosu.png");
+  SaveShot(frame->grab(), "analyza_vynosu.png");
   EXPECT_NE(dynamic_cast<TFAnalyzaVynosu*>(frame), nullptr);
   ASSERT_EQ(frame->KindCount(), 7);
   const char* names[] = {"KXSheet1", "KXSheet2", "KXSheet3", "KXSheet4", "KXSheet5", "KXSheet6", "KXSheet9"};
@@ -80,7 +81,7 @@ TEST_F(AnalyzaVynosuTest, TheOrdinaryYieldMethodShowsItsSevenKinds) {
   std::uint16_t context = 0;
   frame->Comment()->OnGetContext(frame->Comment(), context);
   EXPECT_EQ(context, 901);
-  frame->grab().save("/tmp/analyza_vynosu_popis.png");
+  SaveShot(frame->grab(), "analyza_vynosu_popis.png");
 }
 
 TEST_F(AnalyzaVynosuTest, ARentRollAppraisalShowsTheNineSpaceCategories) {
@@ -88,7 +89,7 @@ TEST_F(AnalyzaVynosuTest, ARentRollAppraisalShowsTheNineSpaceCategories) {
   Root().SetWord("Titulni strana.Typ nemovitosti", 81);
   TFAnalyzaVynosuCommon* frame = Open();
   ASSERT_NE(frame, nullptr);
-  frame->grab().save("/tmp/analyza_vynosu_rr.png");
+  SaveShot(frame->grab(), "analyza_vynosu_rr.png");
   EXPECT_NE(dynamic_cast<TFAnalyzaVynosuRR*>(frame), nullptr);
   ASSERT_EQ(frame->KindCount(), 9);
   EXPECT_EQ(frame->Sheet(0)->objectName(), "KXSheet001");
@@ -122,7 +123,7 @@ TEST_F(AnalyzaVynosuTest, EditsRecomputeTheRowAndTheUsualRentFollows) {
   EXPECT_DOUBLE_EQ(second.GetDouble("JCena"), 2400);
   EXPECT_DOUBLE_EQ(Analysis().GetDouble("Obvykle najemne kancelar"), 2280);
   frame->Sheet(0)->Refresh();
-  frame->grab().save("/tmp/analyza_vynosu_rows.png");
+  SaveShot(frame->grab(), "analyza_vynosu_rows.png");
 
   frame->Sheet(0)->DeleteLine(1);
   EXPECT_DOUBLE_EQ(Analysis().GetDouble("Obvykle najemne kancelar"), 2160);

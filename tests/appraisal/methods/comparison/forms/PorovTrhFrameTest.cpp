@@ -61,6 +61,7 @@
 #include "framework/editor/ChapterEditor.h"
 #include "report/forms/texts/TextEditorFrame.h"
 #include "report/forms/texts/TextEditorFrames.h"
+#include "Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ class PorovTrhFrameTest : public testing::Test {
   void Grab(const char* file) {
     frame->show();
     QApplication::processEvents();
-    ASSERT_TRUE(frame->grab().save(file));
+    ASSERT_TRUE(SaveShot(frame->grab(), file));
     frame->hide();
   }
 
@@ -192,7 +193,7 @@ TEST_F(PorovTrhFrameTest, TheKindChangeArrangesPanelsAndTheAreaColumn) {
   EXPECT_FALSE(frame->OuterPanel(5)->isHidden());
   EXPECT_EQ(frame->OuterPanel(5)->y(), frame->OuterPanel(1)->y() + frame->OuterPanel(1)->height());
   EXPECT_EQ(area->GetCaption(), "OP");
-  Grab("/tmp/porovtrh_verbal.png");
+  Grab("porovtrh_verbal.png");
 
   ChooseKind(3);
   EXPECT_FALSE(area->GetVisible());
@@ -263,7 +264,7 @@ TEST_F(PorovTrhFrameTest, TheValueOfASubjectWithoutItsMeasureSaysWhatIsMissing) 
   EXPECT_TRUE(why->isVisibleTo(frame.get()));
   EXPECT_TRUE(why->text().startsWith(AnsiToQString("Oceňovaná nemovitost nemá zadanou plochu"_cp)))
       << why->text().toStdString();
-  Grab("/tmp/porovtrh_missing_area.png");
+  Grab("porovtrh_missing_area.png");
 
   Data().SetDouble("Plocha", 80);
   frame->Recalculate();
@@ -323,7 +324,7 @@ TEST_F(PorovTrhFrameTest, DefinitionsInsertedThroughTheSheetReachEveryComparable
   EXPECT_EQ(sink.Shown()[0].text, "Nelze přidat další koeficient. Maximální počet koeficientů je 10."_cp);
   EXPECT_EQ(sink.Shown()[0].caption, "Upozornění"_cp);
   EXPECT_EQ(CountOf(Data(), "Koeficienty"), 10);
-  Grab("/tmp/porovtrh_coefficients.png");
+  Grab("porovtrh_coefficients.png");
 
   // The energy coefficient stays, silently; another one goes and the rest move up.
   const int energy = 8;
@@ -459,7 +460,7 @@ TEST_F(PorovTrhFrameTest, FactorModeNamesFactors) {
   eEnableCell total = ecReadOnly;
   frame->KXSheet2EditControlEnable(0, 15, total);
   EXPECT_EQ(total, ecEnabled);
-  Grab("/tmp/porovtrh_factors.png");
+  Grab("porovtrh_factors.png");
 }
 
 // The maker installed at start-up makes the frame for the method's state.
@@ -554,7 +555,7 @@ TEST_F(PorovTrhFrameTest, AFlatShowsItsUnitPanelWithoutLandAndVolume) {
   for (int edit = 2; edit <= 4; ++edit) EXPECT_TRUE(frame->AreaEdit(edit)->isHidden()) << edit;
   frame->ComparablesSheet()->CheckColVisibility();
   EXPECT_FALSE(frame->ComparablesSheet()->Columns[3]->GetVisible());
-  Grab("/tmp/porovtrh_flat.png");
+  Grab("porovtrh_flat.png");
   Open(999, 11);
   EXPECT_TRUE(frame->findChild<TKXPanel*>("KXPanel3")->isHidden());
   frame->ComparablesSheet()->CheckColVisibility();
@@ -593,7 +594,7 @@ TEST_F(PorovTrhFrameTest, TheDescriptionTabHoldsTheChapterEditor) {
   QApplication::processEvents();
   EXPECT_TRUE(text->IsBoundToItem());
   EXPECT_NE(text->GetPlainText().find("Porovnávané byty"_cp), AnsiString::npos);
-  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) Grab("/tmp/porovtrh_popis.png");
+  Grab("porovtrh_popis.png");
 }
 
 // ---- comparables from outside
@@ -667,7 +668,7 @@ TEST_F(PorovTrhFrameSourcesTest, PickedDatabaseResultsAreAddedWithOneRecomputati
   EXPECT_EQ(Text(Element(Data(), "Seznam", 1), "Nazev"), "Nalez 2");
   EXPECT_EQ(Element(Data(), "Seznam", 1).GetDouble("Cena"), 2'000'002);
   for (const auto& result : results) EXPECT_FALSE(result->GetBool("Vyber"));
-  Grab("/tmp/porovtrh_database.png");
+  Grab("porovtrh_database.png");
 }
 
 // "Přidat nemovitou věc z databáze (DPN)" over the local store and its real search window: two of
@@ -747,7 +748,7 @@ TEST_F(PorovTrhFrameSourcesTest, ValuoOffersAreAddedOnlyWhenConfirmed) {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* message = qobject_cast<TFMessage*>(window); message && message->isVisible()) {
         progress.push_back(message->Zprava2->text().toStdString());
-        window->grab().save("/tmp/porovtrh_valuo_progress.png");
+        SaveShot(window->grab(), "porovtrh_valuo_progress.png");
       }
   };
   services.confirmValuo = false;

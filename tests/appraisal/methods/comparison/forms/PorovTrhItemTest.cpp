@@ -19,6 +19,7 @@
 #include "tests/appraisal/methods/comparison/ComparisonTesting.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -118,7 +119,7 @@ class PorovTrhItemTest : public testing::Test {
   static bool Enabled(TFPorovTrhItem* window, const char* button) { return Find<TKXButton>(window, button)->isEnabled(); }
 
   static void SavePicture(QWidget& widget, const char* name) {
-    widget.grab().save(QString("/tmp/taxaro_porovtrhitem_") + name + ".png");
+    SaveShot(widget.grab(), QString("taxaro_porovtrhitem_") + name + ".png");
   }
 
   std::unique_ptr<TKXReview> review;

@@ -27,6 +27,7 @@
 #include "tests/appraisal/review/ValuationMethodsFixture.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -194,11 +195,11 @@ TEST_F(RentRollFrameTest, ImportModeShowsTheFileButtonsTheSummaryAndTheSimpleTab
   EXPECT_EQ(frame->Pages->tabText(1), "Popis");
   ASSERT_NE(frame->Description, nullptr);
   EXPECT_EQ(frame->Description->Reference, "Description");
-  frame->grab().save("/tmp/rentroll_import_mode.png");
+  SaveShot(frame->grab(), "rentroll_import_mode.png");
   frame->Pages->setCurrentIndex(1);
   QApplication::processEvents();
   EXPECT_TRUE(frame->Description->isVisibleTo(frame));
-  frame->grab().save("/tmp/rentroll_popis.png");
+  SaveShot(frame->grab(), "rentroll_popis.png");
 }
 
 TEST_F(RentRollFrameTest, ASimpleFileInAForeignCurrencyIsConvertedAtTheConfirmedRate) {
@@ -235,7 +236,7 @@ TEST_F(RentRollFrameTest, ASimpleFileInAForeignCurrencyIsConvertedAtTheConfirmed
   EXPECT_EQ(EditText(frame->SummaryEdits[0][1]), "300000,00");
   EXPECT_EQ(EditText(frame->SummaryEdits[8][0]), "4,00");
   EXPECT_EQ(EditText(frame->SummaryTotals[1]), "360000,00");
-  frame->grab().save("/tmp/rentroll_simple_import.png");
+  SaveShot(frame->grab(), "rentroll_simple_import.png");
 }
 
 TEST_F(RentRollFrameTest, OldRowsStayWhenTheCurrencyIsRefusedOrTheFileCannotBeRead) {
@@ -312,7 +313,7 @@ TEST_F(RentRollFrameTest, ACompleteWorkbookShowsTheCompleteTableUntilASimpleImpo
   // Net income net of the exclusion "RM"; the rows' area still counts.
   EXPECT_DOUBLE_EQ(rentRoll->GetDouble("ANY"), 10800 + 4560);
   EXPECT_EQ(EditText(frame->SummaryTotals[0]), "200,50");
-  frame->grab().save("/tmp/rentroll_complete_import.png");
+  SaveShot(frame->grab(), "rentroll_complete_import.png");
 
   // A foreign row asks once; the rows of that currency are converted.
   std::string csv(12, '\n');
@@ -327,7 +328,7 @@ TEST_F(RentRollFrameTest, ACompleteWorkbookShowsTheCompleteTableUntilASimpleImpo
   EXPECT_EQ(AnsiString(Row(3).GetString("Typ meny")), "Švýcarský frank"_cp);
   EXPECT_DOUBLE_EQ(rentRoll->GetDouble("Kurz meny"), 24.1);
   EXPECT_TRUE(Shown(frame->PoznamkaLabel));
-  frame->grab().save("/tmp/rentroll_complete_foreign.png");
+  SaveShot(frame->grab(), "rentroll_complete_foreign.png");
 
   // A simple import, even one cancelled in its dialog, switches back to the simple table.
   sink.Answer(IDNO);
@@ -401,7 +402,7 @@ TEST_F(RentRollFrameTest, ManualModeLoadsTheCsvAndDerivesWhatTheUserTypes) {
   EXPECT_DOUBLE_EQ(offices.GetDouble("Najem mesic JKS"), 250);
   EXPECT_DOUBLE_EQ(rentRoll->GetDouble("ANY"), 420000);
   EXPECT_EQ(EditText(frame->SummaryTotals[1]), "420000,00");
-  frame->grab().save("/tmp/rentroll_manual_mode.png");
+  SaveShot(frame->grab(), "rentroll_manual_mode.png");
 
   // Yes, then a cancelled dialog, empties the table and its totals.
   sink.Answer(IDYES);
@@ -431,7 +432,7 @@ TEST_F(RentRollFrameTest, TheUpdateTakesTheYieldValuationsAreasAndIncomes) {
   EXPECT_EQ(EditText(frame->SummaryEdits[8][3]), "1000,00");
   EXPECT_EQ(EditText(frame->SummaryEdits[0][2]), "200,00");
   EXPECT_EQ(EditText(frame->SummaryTotals[3]), "241000,00");
-  frame->grab().save("/tmp/rentroll_yield_update.png");
+  SaveShot(frame->grab(), "rentroll_yield_update.png");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QTest>
@@ -134,7 +135,7 @@ class TypyProstorTest : public testing::Test {
 
 TEST_F(TypyProstorTest, TheTreeShowsEachCategoryWithItsItemsInListOrder) {
   auto dialog = Open();
-  dialog->grab().save("/tmp/typy_prostor.png");
+  SaveShot(dialog->grab(), "typy_prostor.png");
   EXPECT_EQ(dialog->windowTitle(), AnsiToQString("Definice typů prostor"_cp));
   QTreeWidget* tree = dialog->KXTreeView1->Tree();
   ASSERT_EQ(tree->topLevelItemCount(), 3);
@@ -184,7 +185,7 @@ TEST_F(TypyProstorTest, AddingAndRemovingChangeTheAppraisalsCatalogueAtOnce) {
   ASSERT_EQ(Node(*dialog, 1)->childCount(), 1);
   EXPECT_EQ(Text(Node(*dialog, 1, 0)), "Chlazené sklady"_cp);
   EXPECT_EQ(dialog->KXStringEdit1->GetText(), "");
-  dialog->grab().save("/tmp/typy_prostor_added.png");
+  SaveShot(dialog->grab(), "typy_prostor_added.png");
 
   Select(*dialog, Node(*dialog, 0, 0));
   QTest::mouseClick(dialog->DelButton, Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/appraisal/review/TestMethodology.h"
 #include "tests/support/DataClassTesting.h"
+#include "Shots.h"
 
 #include <QApplication>
 
@@ -96,7 +97,7 @@ class UnitComparisonFrameTest : public testing::Test {
     frame->Pages()->setCurrentIndex(page);
     frame->show();
     QApplication::processEvents();
-    frame->grab().save(QString("/tmp/x/unitcomparison_%1.png").arg(name));
+    SaveShot(frame->grab(), QString("unitcomparison_%1.png").arg(name));
   }
 
   static TSheetModel* Model(TKXSheet* sheet) { return sheet; }

@@ -19,6 +19,7 @@
 #include "tests/appraisal/methods/comparison/forms/YieldFrameFixture.h"
 #include "tests/appraisal/review/ValuationMethodsFixture.h"
 #include "tests/support/DataClassTesting.h"
+#include "Shots.h"
 
 #include <QApplication>
 
@@ -86,7 +87,7 @@ class UnitYieldFrameTest : public ValuationMethodsTest {
   static void Grab(QWidget* frame, TKXPageControl* pages, int index, const char* name) {
     pages->setCurrentIndex(index);
     QApplication::processEvents();
-    frame->grab().save(QString("/tmp/x/unityield_%1.png").arg(name));
+    SaveShot(frame->grab(), QString("unityield_%1.png").arg(name));
   }
 
   TKXObject* rent = nullptr;

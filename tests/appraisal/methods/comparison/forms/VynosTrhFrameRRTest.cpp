@@ -20,6 +20,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/appraisal/methods/comparison/forms/YieldFrameFixture.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QTest>
@@ -45,7 +46,7 @@ class VynosTrhFrameRRTest : public MarketYieldFrameTest {
     QApplication::sendEvent(&sheet, &command);
   }
 
-  static void Grab(QWidget* widget, const char* name) { widget->grab().save(QString("/tmp/rr_%1.png").arg(name)); }
+  static void Grab(QWidget* widget, const char* name) { SaveShot(widget->grab(), QString("rr_%1.png").arg(name)); }
 
   TKXDataClassObject& AddRentRow(bool taken, double area, double unitRent) {
     TKXDataClassObject& row = Append(yield->GetData(), "Vynosy");

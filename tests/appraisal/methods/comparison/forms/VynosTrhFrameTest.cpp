@@ -22,6 +22,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/appraisal/methods/comparison/forms/YieldFrameFixture.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -65,7 +66,7 @@ class VynosTrhFrameTest : public MarketYieldFrameTest {
   }
 
   static void Grab(QWidget* widget, const char* name) {
-    widget->grab().save(QString("/tmp/x/trh_%1.png").arg(name));
+    SaveShot(widget->grab(), QString("trh_%1.png").arg(name));
   }
 };
 

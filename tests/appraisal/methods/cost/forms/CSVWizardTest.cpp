@@ -12,6 +12,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/methods/cost/AreaRecords.h"
 #include "tests/appraisal/methods/cost/forms/VecnaTabsAppraisal.h"
+#include "Shots.h"
+#include "TempDir.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,7 +56,7 @@ class CSVWizardTest : public ::testing::Test {
 
   // Writes the file in code page 1250 with the header lines before the body (UTF-8 here).
   void WriteCsv(const std::string& name, const std::string& body) {
-    chosenFile = AnsiString("/tmp/taxaro_csvwizard_" + name + ".csv");
+    chosenFile = AnsiString(folder.File(name + ".csv"));
     std::ofstream(chosenFile, std::ios::binary) << kCsvHeader << std::string(cp1250::FromUtf8(body));
   }
   template <typename Wizard>
@@ -69,7 +71,7 @@ class CSVWizardTest : public ::testing::Test {
   }
   static void Look(QWidget& wizard, const std::string& name) {
     QApplication::processEvents();
-    wizard.grab().save(QString::fromStdString("/tmp/taxaro_csvwizard_" + name + ".png"));
+    SaveShot(wizard.grab(), QString::fromStdString("taxaro_csvwizard_" + name + ".png"));
   }
   static int Count(TKXDataObject& record, const char* list) { return record.GetList(list)->GetCount(); }
 
@@ -77,6 +79,7 @@ class CSVWizardTest : public ::testing::Test {
   std::vector<TCSVWizardFileRequest> fileRequests;
   std::vector<AnsiString> opened;
   int answer = IDYES;
+  TempDir folder;
   AnsiString chosenFile;
   bool openerWorks = true;
   MessageBoxHandler previousBox;

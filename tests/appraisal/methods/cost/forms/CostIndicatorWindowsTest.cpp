@@ -23,6 +23,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/NumberFormat.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -122,7 +123,7 @@ TEST(URSWindowTest, MeasureRowsAdjustedPriceAndStatusFollowTheShownObject) {
   ASSERT_TRUE(window->PriceIndexEdit()->SetData(&priceIndex, setStore));
   EXPECT_NEAR(item->GetDouble("U CENA"), 2772, 1e-9);
   EXPECT_EQ(window->AdjustedPriceEdit()->GetText(), FloatToStrF(2772, ffNumber, 18, 2));
-  window->grab().save("/tmp/taxaro_urs_prices.png");
+  SaveShot(window->grab(), "taxaro_urs_prices.png");
 
   QTreeWidgetItem* hall = NodeOf(window->Tree(), 1);
   ASSERT_NE(hall, nullptr);
@@ -135,7 +136,7 @@ TEST(URSWindowTest, MeasureRowsAdjustedPriceAndStatusFollowTheShownObject) {
   QApplication::processEvents();
   EXPECT_EQ(window->Grid()->Cell(0, 2), "Svislé a kompletní konstrukce"_cp);
   EXPECT_EQ(window->Grid()->Cell(3, 2), IntToStr(item->GetDword("PC.%", 2)));
-  window->grab().save("/tmp/taxaro_urs_shares.png");
+  SaveShot(window->grab(), "taxaro_urs_shares.png");
 
   // The shares and prices are edited in the grid; nothing else follows them.
   window->activateWindow();
@@ -148,7 +149,7 @@ TEST(URSWindowTest, MeasureRowsAdjustedPriceAndStatusFollowTheShownObject) {
   EXPECT_EQ(window->Grid()->Cell(3, 4), "1234");
   EXPECT_EQ(Panel(window->StatusBar(), 1), shareSum);
   EXPECT_EQ(Panel(window->StatusBar(), 2), total);
-  window->grab().save("/tmp/taxaro_urs_shares_edited.png");
+  SaveShot(window->grab(), "taxaro_urs_shares_edited.png");
 
   window->KXButton2Click();
   QApplication::processEvents();
@@ -182,14 +183,14 @@ TEST(RTSWindowTest, APriceColumnPricesTheElements) {
   EXPECT_EQ(window->Grid()->Cell(1, 0), FloatToStrF(12.5, ffFixed, 8, 4));
   EXPECT_EQ(window->Grid()->Cell(3, 0), FloatToStrF(6000, ffFixed, 18, 2));
   EXPECT_EQ(window->Grid()->Cell(4, 0), "Kč"_cp);
-  window->grab().save("/tmp/taxaro_rts_prices.png");
+  SaveShot(window->grab(), "taxaro_rts_prices.png");
   window->Pages()->setCurrentIndex(1);
   QApplication::processEvents();
   window->activateWindow();
   TypeIntoGridCell(window->Grid(), 3, 1, "777");
   EXPECT_EQ(item->GetDword("PC.%", 1), 777u);
   EXPECT_DOUBLE_EQ(item->GetDouble("U CENA"), 48000) << "no recomputation";
-  window->grab().save("/tmp/taxaro_rts_shares.png");
+  SaveShot(window->grab(), "taxaro_rts_shares.png");
   delete window;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/recapitulation/BuildingRight.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
+#include "Shots.h"
 
 #include <QApplication>
 
@@ -53,7 +54,7 @@ TEST(DetailWindowsTest, QuantitySheetTotalsItsExpressions) {
   EXPECT_DOUBLE_EQ(building.GetDouble("Vymera celkem"), 20);
   EXPECT_EQ(frame->TotalEdit()->GetText(), "20,00");
   EXPECT_EQ(std::string(frame->UnitLabel()->GetText().c_str()), "bm");
-  window.grab().save("/tmp/taxaro_quantity_sheet.png");
+  SaveShot(window.grab(), "taxaro_quantity_sheet.png");
   building.GetList("Vymera list")->Clear(true);
   frame->VymeraSheetLineDeleted();
   EXPECT_DOUBLE_EQ(building.GetDouble("Vymera celkem"), 0);
@@ -76,7 +77,7 @@ TEST(DetailWindowsTest, OtherStructureIsValuedFromItsVolumeCompletionAndWear) {
   form->KXDoubleEdit4ChangeData(false);
   EXPECT_TRUE(std::isnan(structure.GetDouble("VH")));
   form->SetDataObjects(&structure, nullptr);
-  form->grab().save("/tmp/taxaro_other_structure.png");
+  SaveShot(form->grab(), "taxaro_other_structure.png");
   form->KXButton1Click();
   EXPECT_EQ(form->GetModalResult(), 1);
 }
@@ -92,7 +93,7 @@ TEST(DetailWindowsTest, ConstructionDetailShowsTheElementAndItsShares) {
   EXPECT_EQ(std::string(form->NrLabel()->GetText().c_str()), "7");
   EXPECT_EQ(std::string(form->NameLabel()->GetText().c_str()), "Vnitřní omítky"_cp);
   EXPECT_EQ(form->ShareEdit(2)->GetText(), "60");
-  form->grab().save("/tmp/taxaro_construction_detail.png");
+  SaveShot(form->grab(), "taxaro_construction_detail.png");
   form->KXButton1Click();
   EXPECT_EQ(form->GetModalResult(), 1);
 }
@@ -125,7 +126,7 @@ TEST(DetailWindowsTest, BuildingRightIsComputedOnceItsInputsAreThere) {
   EXPECT_FALSE(frame->DoubleEdit(7)->GetText().empty());
   EXPECT_EQ(frame->IntEdit(2)->MinValue, 30);
   frame->RefreshControls();
-  window.grab().save("/tmp/taxaro_building_right.png");
+  SaveShot(window.grab(), "taxaro_building_right.png");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "appraisal/methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -100,7 +101,7 @@ TEST_F(EditorVybaveniWindowTest, TheOutbuildingTabShowsItsElementsWithTheItemsSo
   EXPECT_TRUE(editor->ToolButton(3)->isEnabled());
   EXPECT_EQ(editor->ItemLabel()->GetText(), "Zděné"_cp);
   EXPECT_TRUE(editor->DecreeBox(10)->GetChecked()) << "a new item applies to every decree";
-  editor->grab().save("/tmp/taxaro_editor_vybaveni.png");
+  SaveShot(editor->grab(), "taxaro_editor_vybaveni.png");
   EXPECT_FALSE(editor->ToolButton(7)->isVisible());
   EXPECT_FALSE(editor->ToolButton(6)->isVisible());
 }
@@ -175,7 +176,7 @@ TEST_F(EditorVybaveniWindowTest, AddingUnderTheFirstElementAndEditingARemembered
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->ElementChoice()->GetCurrentValue(), 1);
   EXPECT_EQ(dialog->ElementLabel()->GetText(), "Zatřídit do Vedlejších staveb"_cp);
-  dialog->grab().save("/tmp/taxaro_editor_item.png");
+  SaveShot(dialog->grab(), "taxaro_editor_item.png");
   dialog->NameEdit()->SetText("Kámen"_cp);
   dialog->NameEdit()->SetEdited();
   dialog->NameEdit()->SetData(nullptr, setStore);

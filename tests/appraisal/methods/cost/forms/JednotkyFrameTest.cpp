@@ -12,6 +12,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/appraisal/methods/cost/AreaRecords.h"
+#include "Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,7 +55,7 @@ TEST_F(JednotkyFrameTest, RoomsGiveTheUnitsAreasAndTheirPrice) {
   EXPECT_DOUBLE_EQ(unit.GetDouble("Cena plochy jednotky"), 1890000);
   EXPECT_TRUE(frame->HeatedEdit()->isVisible());
   EXPECT_EQ(frame->HeatedEdit()->GetText(), "45,00");
-  window->grab().save("/tmp/taxaro_unit_areas_mode3.png");
+  SaveShot(window->grab(), "taxaro_unit_areas_mode3.png");
 
   RoomAt(unit, 0).SetExpression("Plocha", TKXExpression("100"));
   frame->JednotkySheetDataChanged(frame->Sheet(), 0, roomsheet::colArea);
@@ -112,7 +113,7 @@ TEST_F(JednotkyFrameTest, FrontGardenAndGaragesFollowTheirEdits) {
   EXPECT_EQ(unit.GetWord("Pocet stani"), kEmptyWord);
   EXPECT_EQ(unit.GetDouble("Cena garaze"), 0);
   EXPECT_FALSE(frame->SpaceTypesButton()->isVisible());
-  window->grab().save("/tmp/taxaro_unit_areas_mode1.png");
+  SaveShot(window->grab(), "taxaro_unit_areas_mode1.png");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/methods/cost/AreaRecords.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -61,7 +62,7 @@ TEST_F(MistnostiFormTest, StatusBarShowsBothSumsWithoutDecimals) {
   EXPECT_DOUBLE_EQ(floor.GetDouble("PPlocha"), 70.7);
   EXPECT_FALSE(form->CsvButton()->isVisible());
   EXPECT_EQ(form->FMistnostiFrame1->Sheet()->GetLine(0)->Cell(0)->Text, "obytná/hlavní místnost"_cp);
-  form->grab().save("/tmp/taxaro_rooms_form_mode4.png");
+  SaveShot(form->grab(), "taxaro_rooms_form_mode4.png");
 }
 
 TEST_F(MistnostiFormTest, OkNamesTheFirstIncompleteLineAndKeepsTheFormOpen) {
@@ -124,7 +125,7 @@ TEST_F(MistnostiFormTest, ModesChooseListsLabelsAndTheLowCeilingColumn) {
   eEnableCell state = ecReadOnly;
   frame.JednotkySheetEditControlEnable(0, roomsheet::colCoefficient, state);
   EXPECT_EQ(state, ecEnabled);
-  form->grab().save("/tmp/taxaro_rooms_form_mode0.png");
+  SaveShot(form->grab(), "taxaro_rooms_form_mode0.png");
 
   frame.SetMode(2, nullptr);
   EXPECT_EQ(std::string(frame.CountedLabel()->GetText().c_str()), "Započitatelná plocha:"_cp);
@@ -147,7 +148,7 @@ TEST_F(MistnostiFormTest, TheNameButtonOffersTheNamesOfTheLinesTypeAndWritesTheC
   const QList<QAction*> names = frame.NameMenu()->actions();
   ASSERT_EQ(names.size(), 8);
   EXPECT_EQ(QStringToAnsi(names[5]->text()), "kancelář"_cp);
-  form->grab().save("/tmp/taxaro_rooms_form_names.png");
+  SaveShot(form->grab(), "taxaro_rooms_form_names.png");
   names[5]->trigger();
   frame.NameMenu()->hide();
   EXPECT_EQ(std::string(RoomAt(floor, 0).GetString("Nazev").c_str()), "kancelář"_cp);

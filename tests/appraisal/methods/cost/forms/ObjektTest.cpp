@@ -14,6 +14,7 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "appraisal/review/model/PendingValuation.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -90,7 +91,7 @@ TEST_F(ObjektTest, TwoMethodsPutTheVariantSixtyPixelsAfterTheMethod) {
   EXPECT_EQ(QString(Header()->MethodChoice()->ShownText().c_str()), "VecnaHodnota");
   window->showNormal();
   window->resize(1100, 700);
-  window->grab().save("/tmp/taxaro_object_window.png");
+  SaveShot(window->grab(), "taxaro_object_window.png");
 }
 
 TEST_F(ObjektTest, OneMethodHidesTheMethodChoice) {
@@ -138,7 +139,7 @@ TEST_F(ObjektTest, AVariantChangeBuildsItsFrameScaledByTheZoom) {
   EXPECT_EQ(object->GetMethod(0)->GetVariant(), m.vecnaC);
   window->showNormal();
   window->resize(1100, 700);
-  window->grab().save("/tmp/taxaro_object_window_frame.png");
+  SaveShot(window->grab(), "taxaro_object_window_frame.png");
 }
 
 TEST_F(ObjektTest, ClosingWithAWarningStaysOnYesAndClosesOnNo) {

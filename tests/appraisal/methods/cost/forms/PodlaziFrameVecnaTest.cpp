@@ -16,6 +16,7 @@
 #include "tests/appraisal/sections/forms/ModalTesting.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/appraisal/methods/cost/AreaRecords.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -79,7 +80,7 @@ TEST_F(PodlaziFrameVecnaTest, TotalsOfTheFloorsShowOnOpening) {
   EXPECT_TRUE(frame->Panel("KXPanel6")->isVisible());
   EXPECT_FALSE(frame->Panel("KXPanel1")->isVisible());
   EXPECT_EQ(std::string(frame->CountedLabel()->GetText().c_str()), "Užitná plocha:"_cp);
-  window->grab().save("/tmp/taxaro_floors_mode1.png");
+  SaveShot(window->grab(), "taxaro_floors_mode1.png");
 }
 
 TEST_F(PodlaziFrameVecnaTest, RenamingAStoreyRenamesItsOwnPartsOnly) {
@@ -167,7 +168,7 @@ TEST_F(PodlaziFrameVecnaTest, TheVolumeButtonBuildsTheVolumeLinesAndReportsTheCh
   EXPECT_FALSE(frame->Panel("KXPanel7")->isVisible());
   EXPECT_FALSE(frame->Panel("KXPanel6")->isVisible());
   EXPECT_EQ(std::string(frame->CountedLabel()->GetText().c_str()), "Započitatelná plocha:"_cp);
-  window->grab().save("/tmp/taxaro_floors_mode2.png");
+  SaveShot(window->grab(), "taxaro_floors_mode2.png");
 }
 
 TEST_F(PodlaziFrameVecnaTest, ModesShowTheHeatedAreaAndTheEditableNonResidentialArea) {
@@ -182,7 +183,7 @@ TEST_F(PodlaziFrameVecnaTest, ModesShowTheHeatedAreaAndTheEditableNonResidential
   EXPECT_TRUE(frame->Panel("KXPanel7")->isVisible());
   EXPECT_FALSE(frame->NonResidentialEdit()->isEnabled());
   EXPECT_FALSE(frame->SpaceTypesButton()->isVisible());
-  window->grab().save("/tmp/taxaro_floors_mode4.png");
+  SaveShot(window->grab(), "taxaro_floors_mode4.png");
 }
 
 // The usable area of a floor line without rooms is typed in the modes that name it so; in the
@@ -246,7 +247,7 @@ TEST_F(PodlaziFrameVecnaTest, TheLineButtonsShowTheirCaptionsWhole) {
       }
       EXPECT_EQ(buttons, sheet == frame->FloorSheet() ? 2 : 1);
     }
-    window->grab().save(QString("/tmp/taxaro_floors_buttons_%1.png").arg(pointSize));
+    SaveShot(window->grab(), QString("taxaro_floors_buttons_%1.png").arg(pointSize));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
+#include "Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +59,7 @@ TEST_F(PrehledJednotekTest, EditedFlatsGetTheirAreasAndTheFlatCoefficientsWeight
   EXPECT_DOUBLE_EQ(flat.GetDouble("Upravena plocha"), 86) << "loading an edit changes nothing";
   frame->ChangeKoeficientByt(false);
   EXPECT_DOUBLE_EQ(flat.GetDouble("Upravena plocha"), 77.2);
-  window->grab().save("/tmp/taxaro_unit_overview_flats.png");
+  SaveShot(window->grab(), "taxaro_unit_overview_flats.png");
 }
 
 TEST_F(PrehledJednotekTest, TheGarageCoefficientRecomputesTheFlatsTotalAreas) {

@@ -20,6 +20,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/appraisal/methods/cost/AreaRecords.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -76,7 +77,7 @@ TEST_F(UnitListFrameTest, TheListModeBindsTheSheetAndDecidesWhatTheUserMayChange
   EXPECT_EQ(std::string(frame->Sheet()->Reference.c_str()), "Jednotky");
   EXPECT_TRUE(frame->Sheet()->Columns[10]->GetVisible());
   EXPECT_TRUE(frame->IdentificationButton()->isVisible());
-  window->grab().save("/tmp/taxaro_unit_list_manual.png");
+  SaveShot(window->grab(), "taxaro_unit_list_manual.png");
 
   overview.SetDword("Typ seznamu jednotek", 0);
   frame->KXSelection1ChangeData(0);
@@ -150,8 +151,8 @@ TEST_F(VecnaFormTest, ThePriceFollowsTheRoomsTheUnitPriceAndTheExtras) {
   form->RecomputeUnitPrice();
   EXPECT_DOUBLE_EQ(unit.GetDouble("Zapocitatelna plocha"), 52.75);
   EXPECT_DOUBLE_EQ(unit.GetDouble("Cena celkem"), 2004500);
-  form->grab().save("/tmp/taxaro_unit_detail.png");
-  form->findChild<QScrollArea*>("ScrollBox1")->widget()->grab().save("/tmp/taxaro_unit_detail_all.png");
+  SaveShot(form->grab(), "taxaro_unit_detail.png");
+  SaveShot(form->findChild<QScrollArea*>("ScrollBox1")->widget()->grab(), "taxaro_unit_detail_all.png");
   unit.SetDouble("Cena garaze", 250000);
   form->UnitsFrame()->GaragePriceEdit()->OnChangeData(form->UnitsFrame()->GaragePriceEdit(), 250000, false);
   EXPECT_DOUBLE_EQ(unit.GetDouble("Cena celkem"), 2254500);

@@ -8,6 +8,7 @@
 #include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,7 +68,7 @@ TEST_F(UnitTypePriceDialogsTest, GaragesArePricedPerPieceAndAveragedOverTheirCom
   EXPECT_TRUE(Shows(dialog, "  UC .. upravená cena"_cp));
   EXPECT_FALSE(Shows(dialog, "  JC ... jednotková cena"_cp));
   EXPECT_TRUE(Shows(dialog, "Kč/ks"_cp));
-  dialog.grab().save("/tmp/taxaro_type_prices_garages.png");
+  SaveShot(dialog.grab(), "taxaro_type_prices_garages.png");
 }
 
 TEST_F(UnitTypePriceDialogsTest, NonResidentialUnitsArePricedPerSquareMetre) {
@@ -84,7 +85,7 @@ TEST_F(UnitTypePriceDialogsTest, NonResidentialUnitsArePricedPerSquareMetre) {
   EXPECT_DOUBLE_EQ(type.GetDouble("UJC"), 28500);
   EXPECT_TRUE(Shows(dialog, "UJC .. upravená jednotková cena"_cp));
   EXPECT_TRUE(Shows(dialog, "Kč/m2"_cp));
-  dialog.grab().save("/tmp/taxaro_type_prices_shops.png");
+  SaveShot(dialog.grab(), "taxaro_type_prices_shops.png");
 }
 
 }  // namespace

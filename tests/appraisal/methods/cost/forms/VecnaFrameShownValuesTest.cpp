@@ -26,6 +26,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "appraisal/review/valuation/ValuationFrames.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -163,7 +164,7 @@ TEST_F(VecnaFrameShownValuesTest, TheElementPricesFollowTheComputationAtOnce) {
   EXPECT_EQ(shownNow, priceCell()) << "what a reopened sheet shows";
   shown.Pages->setCurrentWidget(shown.VybaveniTab);
   QApplication::processEvents();
-  window->grab().save("/tmp/taxaro_vecnaframe_prices_after_compute.png");
+  SaveShot(window->grab(), "taxaro_vecnaframe_prices_after_compute.png");
 }
 
 // An element's age typed into the analytic sheet completes its wear and changes the value at

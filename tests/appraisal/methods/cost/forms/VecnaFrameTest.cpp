@@ -34,6 +34,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "appraisal/review/valuation/ValuationFrames.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -109,7 +110,7 @@ class VecnaFrameTest : public ValuationMethodsTest {
     if (!rows || rows->GetCount() == 0) return -1;
     return static_cast<TKXDataObject*>(rows->GetItem(0)->GetInternalData())->GetDouble("Rozestavenost");
   }
-  void Picture(const char* name) { window->grab().save(QString("/tmp/taxaro_vecnaframe_") + name + ".png"); }
+  void Picture(const char* name) { SaveShot(window->grab(), QString("taxaro_vecnaframe_") + name + ".png"); }
 
   QPointer<TFObjekt> window;
   TFVecnaFrame* frame = nullptr;

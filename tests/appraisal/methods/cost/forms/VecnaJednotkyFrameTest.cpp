@@ -14,6 +14,7 @@
 #include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -72,7 +73,7 @@ TEST_F(VecnaJednotkyFrameTest, RecalculatingSpreadsTheReproductionCostOverTheUni
   EXPECT_DOUBLE_EQ(flat.GetDouble("RC"), 6200793);
   EXPECT_DOUBLE_EQ(flat.GetDouble("VHS"), 3205035);
   EXPECT_DOUBLE_EQ(garage.GetDouble("JRC"), 78208);
-  window->grab().save("/tmp/taxaro_unit_valuation.png");
+  SaveShot(window->grab(), "taxaro_unit_valuation.png");
 
   flat.SetDouble("Opotrebeni", 50);
   frame->UnitSheetDataChanged(OverviewUnitKind::Flats, 0, 8);
@@ -123,7 +124,7 @@ TEST_F(VecnaJednotkyFrameTest, TheHeaderFollowsSeveralBuildingsAndTheManualPrice
   EXPECT_EQ(frame->ManualPriceEdit()->y(), 44);
   EXPECT_TRUE(frame->BuildingEdit()->isVisible());
   EXPECT_TRUE(frame->ManualPriceEdit()->isVisible());
-  window->grab().save("/tmp/taxaro_unit_valuation_header.png");
+  SaveShot(window->grab(), "taxaro_unit_valuation_header.png");
 
   method.SetBool("Manualni cena jednotky", false);
   frame->BuildingEdit()->SetText("A");

@@ -15,6 +15,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/support/DataClassTesting.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -108,10 +109,10 @@ inline bool TypeIntoCell(TKXSheet& sheet, int col, int row, const char* text) {
   return true;
 }
 
-// Saves the widget's picture under /tmp for a look.
+// Takes a picture of the widget for a look (Shots.h).
 inline void SavePicture(QWidget& widget, const char* name) {
   QApplication::processEvents();
-  widget.grab().save(QString("/tmp/taxaro_") + name + ".png");
+  SaveShot(widget.grab(), QString("taxaro_") + name + ".png");
 }
 
 }  // namespace vecnarows

@@ -12,6 +12,7 @@
 #include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/appraisal/review/TestMethodology.h"
+#include "Shots.h"
 
 #include <QApplication>
 
@@ -59,7 +60,7 @@ TEST_F(VecnaSimpleFrameTest, EditsRecomputeTheRowAndTheComputedColumnsAreDisable
   EXPECT_DOUBLE_EQ(row.GetDouble("RC"), 32887.08);
   EXPECT_DOUBLE_EQ(row.GetDouble("VH"), 28776.195);
   frame->KXSheet2DataChanged(frame->Sheet(), 1, 4);
-  window->grab().save("/tmp/taxaro_vecna_simple.png");
+  SaveShot(window->grab(), "taxaro_vecna_simple.png");
   row.SetDouble("JC", KX_NaN);
   frame->KXSheet2DataChanged(frame->Sheet(), 0, 6);
   EXPECT_TRUE(std::isnan(row.GetDouble("RC")));

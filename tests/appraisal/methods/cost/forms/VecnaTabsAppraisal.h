@@ -12,6 +12,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/support/DataClassTesting.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -71,7 +72,7 @@ struct Appraisal {
 inline void SavePicture(QWidget& window, QWidget& frame, const std::string& name) {
   window.resize(frame.width() + 20, frame.height() + 20);
   QApplication::processEvents();
-  window.grab().save(QString::fromStdString("/tmp/taxaro_" + name + ".png"));
+  SaveShot(window.grab(), QString::fromStdString("taxaro_" + name + ".png"));
 }
 
 }  // namespace vecnatabs

@@ -11,6 +11,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/support/DataClassTesting.h"
+#include "Shots.h"
 
 #include <QImage>
 #include <QWidget>
@@ -78,7 +79,7 @@ struct Appraisal {
 
 // Saves the widget's picture for a look at it.
 inline void SavePicture(QWidget& widget, const char* name) {
-  widget.grab().save(QString("/tmp/taxaro_") + name + ".png");
+  SaveShot(widget.grab(), QString("taxaro_") + name + ".png");
 }
 
 }  // namespace weartest

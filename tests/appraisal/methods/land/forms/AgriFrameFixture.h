@@ -25,6 +25,7 @@
 #include "appraisal/review/model/PosudekObject.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/TempDir.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
@@ -161,7 +162,7 @@ class AgriFrameTest : public testing::Test {
     host->show();
     frame->show();
     QApplication::processEvents();
-    frame->grab().save(QString("/tmp/%1.png").arg(picture));
+    SaveShot(frame->grab(), QString("%1.png").arg(picture));
   }
 
   TempDir dir;

@@ -17,6 +17,7 @@
 #include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/MessageSink.h"
+#include "Shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,8 +85,7 @@ class LandFormsFixture : public testing::Test {
   static void Grab(QWidget& widget, const char* name) {
     widget.show();
     QApplication::processEvents();
-    QDir().mkpath("/tmp/landforms");
-    widget.grab().save(QString("/tmp/landforms/%1.png").arg(name));
+    SaveShot(widget.grab(), QString("landforms-%1.png").arg(name));
   }
 
   TKXReview document{BuildAllBankReview()};
