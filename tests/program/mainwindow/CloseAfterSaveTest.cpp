@@ -64,9 +64,7 @@ class CloseAfterSaveTest : public WindowCommandsFixture {
  protected:
   void SetUp() override {
     WindowCommandsFixture::SetUp();
-    window->resize(1100, 760);
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
+    ShowAtWorkingSize();
     Settle();
   }
 

@@ -227,9 +227,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
  protected:
   void SetUp() override {
     WindowCommandsFixture::SetUp();
-    window->resize(1100, 760);
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
+    ShowAtWorkingSize();
     Settle();
     qApp->installEventFilter(&focusLoss);
     // The windows the commands open modally have their controls focused before they close.

@@ -27,9 +27,7 @@ class SessionEndTest : public WindowCommandsFixture {
  protected:
   void SetUp() override {
     WindowCommandsFixture::SetUp();
-    window->resize(1100, 760);
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
+    ShowAtWorkingSize();
     // The program's window stays for the test whatever its close does.
     window->OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
     Settle();

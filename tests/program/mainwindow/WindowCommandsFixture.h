@@ -72,6 +72,13 @@ class WindowCommandsFixture : public testing::Test {
     StatusSummary = TStatusSummary();
   }
 
+  // The main window at the size a user works in, and the active one.
+  void ShowAtWorkingSize() {
+    window->resize(1100, 760);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+  }
+
   TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
 
   // The window of the appraisal the user works in (the main window may be the active form).
