@@ -148,6 +148,20 @@ class MainWindowTest : public testing::Test {
   }
 
   // Closes the active document's window as its frame's close box does.
+  // The picture editor opened, as often as asked, on a small picture saved in the appraisals'
+  // folder under the name.
+  void OpenPictureDocuments(const char* name, int times = 1) {
+    const std::string picture = dir.File(std::string("odhady/") + name);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+    const auto previousAsk = std::exchange(
+        TKXFotoDocument::AskPictureFile,
+        [&](const TKXString&, const TKXString&, const TKXString&, const TKXString&) { return TKXString(picture.c_str()); });
+    for (int i = 0; i < times; ++i) window->Documents().FotoEditor1Click();
+    TKXFotoDocument::AskPictureFile = previousAsk;
+  }
+
   void CloseActiveDocumentWindow() {
     ASSERT_NE(Status().GetActiveDocument(), nullptr);
     // Activating a window counts as a change; the question about unsaved work on closing is
@@ -946,15 +960,7 @@ TEST_F(MainWindowTest, TheStyleBoxFollowsTheStyleList) {
 }
 
 TEST_F(MainWindowTest, APictureDocumentShowsThePictureInTheWorkSpace) {
-  const std::string picture = dir.File("odhady/fasada.png");
-  QImage image(64, 48, QImage::Format_RGB32);
-  image.fill(Qt::darkGreen);
-  ASSERT_TRUE(image.save(QString::fromStdString(picture)));
-  const auto previousAsk = std::exchange(
-      TKXFotoDocument::AskPictureFile,
-      [&](const TKXString&, const TKXString&, const TKXString&, const TKXString&) { return TKXString(picture.c_str()); });
-  window->Documents().FotoEditor1Click();
-  TKXFotoDocument::AskPictureFile = previousAsk;
+  OpenPictureDocuments("fasada.png");
 
   ASSERT_NE(Status().GetActiveDocument(), nullptr);
   auto* view = dynamic_cast<TFFotoEditorMDI*>(Status().GetActiveDocument()->GetWindow());
@@ -973,16 +979,7 @@ TEST_F(MainWindowTest, WindowsOpenWhollyInsideTheWorkSpace) {
   window->showNormal();
   window->resize(900, 640);
   QCoreApplication::processEvents();
-  const std::string picture = dir.File("odhady/stit.png");
-  QImage image(64, 48, QImage::Format_RGB32);
-  image.fill(Qt::darkGreen);
-  ASSERT_TRUE(image.save(QString::fromStdString(picture)));
-  const auto previousAsk = std::exchange(
-      TKXFotoDocument::AskPictureFile,
-      [&](const TKXString&, const TKXString&, const TKXString&, const TKXString&) { return TKXString(picture.c_str()); });
-  window->Documents().FotoEditor1Click();
-  window->Documents().FotoEditor1Click();
-  TKXFotoDocument::AskPictureFile = previousAsk;
+  OpenPictureDocuments("stit.png", 2);
   auto* document = new TTestDocument;
   document->window = new TKXForm();
   document->window->resize(2000, 1500);
