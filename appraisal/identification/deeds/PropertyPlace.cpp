@@ -4,6 +4,7 @@
 #include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/text/KXString.h"
 
 #include <algorithm>
 
@@ -50,6 +51,13 @@ AnsiString PropertyCadastralAreaNames(TKXDataObject& identification) {
   AnsiString joined;
   for (const AnsiString& name : names) joined += (joined.empty() ? "" : ", ") + name;
   return joined;
+}
+
+void ClearPlaceholderPlace(TKXDataObject& deed) {
+  if (HasChosenPlace(deed)) return;
+  for (const char* item : {"Kraj code", "Kraj TXT", "Okres code", "Okres TXT", "Obec TXT", "KU TXT"})
+    deed.SetString(item, TKXString());
+  for (const char* item : {"Obec code", "KU code"}) deed.SetDword(item, kEmptyDword);
 }
 
 }  // namespace titledeed

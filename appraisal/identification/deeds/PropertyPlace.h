@@ -29,4 +29,8 @@ std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification);
 // when none.
 AnsiString PropertyCadastralAreaNames(TKXDataObject& identification);
 
+// Empties the place of a copied deed whose place nobody chose (no number, the placeholder area),
+// so that a document naming each deed's place names it missing rather than the placeholder.
+void ClearPlaceholderPlace(TKXDataObject& deed);
+
 }  // namespace titledeed

@@ -17,10 +17,3 @@ TKXString PlaceText(TKXDataObject* place, const char* item) { return place ? pla
 std::uint32_t PlaceNumber(TKXDataObject* place, const char* item) {
   return place ? place->GetDword(item) : kEmptyDword;
 }
-
-void ClearPlaceholderPlace(TKXDataObject& deed) {
-  if (titledeed::HasChosenPlace(deed)) return;
-  for (const char* item : {"Kraj code", "Kraj TXT", "Okres code", "Okres TXT", "Obec TXT", "KU TXT"})
-    deed.SetString(item, TKXString());
-  for (const char* item : {"Obec code", "KU code"}) deed.SetDword(item, kEmptyDword);
-}

@@ -21,7 +21,3 @@ TKXString PlaceText(TKXDataObject* place, const char* item);
 // A number item ("KU code", "Obec code", "Pocet obyvatel") of the place; the empty value without
 // one, so that the exports treat it as any value the appraisal lacks.
 std::uint32_t PlaceNumber(TKXDataObject* place, const char* item);
-
-// Empties the place of a copied deed whose place nobody chose (no number, the placeholder area),
-// so that a document naming each deed's place names it missing rather than the placeholder.
-void ClearPlaceholderPlace(TKXDataObject& deed);

@@ -1,6 +1,7 @@
 #include "services/banks/spz/SpzIdentificationXml.h"
 
 #include "services/banks/common/BankPropertyPlace.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/mortgage/xml/IdentKnTree.h"
 #include "services/banks/spz/SpzRecords.h"
@@ -129,7 +130,7 @@ void AddSpzIdentDeeds(TKXDataObject& root, TSpzIdentVariant variant, TKXDataObje
     auto* deed = dynamic_cast<TKXDataClassObject*>(source->GetItem(i));
     if (!deed) continue;
     auto copy = std::make_unique<TKXDataClassObject>(*deed);
-    ClearPlaceholderPlace(*copy);
+    titledeed::ClearPlaceholderPlace(*copy);
     if (firstOnly && !unit) copy->SetString("Nazev", deeds->GetString("Nazev"));
     if (withoutOwners)
       copy->GetList("Vlastnici")->Clear(true);

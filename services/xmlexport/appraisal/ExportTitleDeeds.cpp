@@ -116,7 +116,7 @@ void ExportNamelessDeed(TKXDataObject& ident, TKXDataClassObject& nameless, TKXD
   if (!first) return;
   auto copy = std::make_unique<TKXDataClassObject>(nameless);
   // The number it borrows does not make the placeholder place its own.
-  ClearPlaceholderDeedPlace(*copy);
+  titledeed::ClearPlaceholderPlace(*copy);
   copy->SetString("Nazev", first->GetString("Nazev"));
   AppendExportRecord(&exported, std::move(copy));
 }
@@ -139,7 +139,7 @@ bool HasListItems(TKXDataObject& record, const char* list) {
 std::unique_ptr<TKXDataClassObject> NewUnregisteredTitleDeed(TKXDataObject& ident) {
   auto deed = NewListRecord(ident, "Listy vlastnictvi");
   CopyLvLocation(*deed, ident, 1);
-  ClearPlaceholderDeedPlace(*deed);
+  titledeed::ClearPlaceholderPlace(*deed);
   deed->SetString("Ulice", ExportedStreetOf(ident));
   deed->SetDword("Id", ident.GetDword("Last LV Index") + 1);
   return deed;

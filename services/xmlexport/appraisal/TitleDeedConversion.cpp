@@ -161,13 +161,6 @@ void NumberBuildingRightParcels(TKXDataObject& right) {
   });
 }
 
-void ClearPlaceholderDeedPlace(TKXDataObject& deed) {
-  if (titledeed::HasChosenPlace(deed)) return;
-  for (const char* item : {"Kraj code", "Kraj TXT", "Okres code", "Okres TXT", "Obec TXT", "KU TXT"})
-    deed.SetString(item, TKXString());
-  for (const char* item : {"Obec code", "KU code"}) deed.SetDword(item, kExportNoDword);
-}
-
 void NameSpousesJointly(TKXDataObject& owner) {
   if (owner.GetDword("TypVlastnictviCode") == kDeedSpousesOwnership)
     owner.SetString("NazevSJM", SpousesJointName(owner).c_str());
@@ -206,7 +199,7 @@ bool LinkBuildingParcels(TKXDataObject& building, TKXList* deeds, bool skipDupli
 void ConvertCurrentTitleDeed(const AppraisalExportContext& context, bool identMode, TKXDataObject& deed,
                              const TKXString& street, const TKXString& postcode) {
   deed.SetString("Stat", TKXString("CZ"));
-  ClearPlaceholderDeedPlace(deed);
+  titledeed::ClearPlaceholderPlace(deed);
   deed.SetString("PSC", postcode);
   deed.SetString("Ulice", street);
   ConvertDeedOwners(context, deed);
@@ -226,7 +219,7 @@ void RemoveDeletedTitleDeedItems(TKXDataObject& deed) {
 
 void ConvertFutureTitleDeed(const AppraisalExportContext& context, TKXDataObject& ident, TKXDataObject& deed) {
   deed.SetString("Stat", TKXString("CZ"));
-  ClearPlaceholderDeedPlace(deed);
+  titledeed::ClearPlaceholderPlace(deed);
   const bool nameless = deed.GetString("Nazev").Length() == 0;
   RemoveDeletedTitleDeedItems(deed);
   // The future state is owned as the whole property: one default owner.

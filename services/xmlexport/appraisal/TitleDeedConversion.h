@@ -30,11 +30,6 @@ void RemoveDeletedTitleDeedItems(TKXDataObject& deed);
 // is not referenced again. Whether any parcel stands under it.
 bool LinkBuildingParcels(TKXDataObject& building, TKXList* deeds, bool skipDuplicates);
 
-// A copied deed whose place nobody chose (no number, the placeholder area every new deed starts
-// in) loses its place, so that the document never names Praha, k.ú. Běchovice as the property's
-// place: the optional elements are left out and a required one is named missing.
-void ClearPlaceholderDeedPlace(TKXDataObject& deed);
-
 // Joint property of spouses keeps its "NazevSJM"; spouses typed by hand without one are named as
 // the cadastre's extract names them.
 void NameSpousesJointly(TKXDataObject& owner);

@@ -1,5 +1,6 @@
 #include "services/xmlexport/protocol/ProtocolTitleDeeds.h"
 
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/deeds/ExportCopy.h"
@@ -52,7 +53,7 @@ void ClearProtocolDeedList(TKXDataObject& deed, const char* name) {
 
 void ConvertProtocolDeed(const ProtocolExportContext& context, TKXDataObject& deed) {
   deed.SetString("Stat", TKXString("CZ"));
-  ClearPlaceholderDeedPlace(deed);
+  titledeed::ClearPlaceholderPlace(deed);
   ForEachListRecord(deed.GetList("Vlastnici"), [](TKXDataClassObject& owner) {
     for (const char* number : {"Vlastnik.ICO", "Vlastnik 2.ICO"})
       owner.SetString(number, ExportedOwnerNumber(owner.GetString(number), false));
