@@ -6,7 +6,7 @@
 #include "HbExportXmlFixture.h"
 #include "XmlSchemaCheck.h"
 
-#include "services/banks/mortgage/xml/HbFilingWriters.h"
+#include "services/banks/csob/mortgage/xml/HbFilingWriters.h"
 #include "core/TaxaroVersion.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/AppraisalRecords.h"
