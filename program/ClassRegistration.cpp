@@ -9,7 +9,7 @@
 #include "appraisal/sections/risks/EasementClasses.h"
 #include "appraisal/sections/risks/RiskDataClasses.h"
 #include "services/banks/BankDataClasses.h"
-#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhDataClasses.h"
 #include "services/banks/csob/mortgage/HbDataClasses.h"
 #include "services/banks/csob/mortgage/xml/HbExportModule.h"
 #include "services/banks/csob/mortgage/xml/IdentKnTree.h"

@@ -1,4 +1,4 @@
-#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhDataClasses.h"
 #include "services/banks/certificates/PersonalCertStore.h"
 #include "services/banks/units/MbDeliveries.h"
 #include "services/banks/units/UnitDeliveries.h"

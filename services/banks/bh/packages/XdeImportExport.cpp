@@ -1,6 +1,6 @@
-#include "services/banks/packages/XdeImportExport.h"
+#include "services/banks/bh/packages/XdeImportExport.h"
 
-#include "services/banks/packages/XdeImportRules.h"
+#include "services/banks/bh/packages/XdeImportRules.h"
 #include "core/system/KXPath.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"

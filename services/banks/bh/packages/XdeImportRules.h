@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/banks/packages/XdePackageReader.h"
+#include "services/banks/bh/packages/XdePackageReader.h"
 #include "platform/crypto/CertificateData.h"
 
 #include <optional>

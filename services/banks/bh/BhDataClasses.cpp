@@ -1,4 +1,4 @@
-#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhDataClasses.h"
 
 #include "services/banks/bh/XdePackage.h"
 #include "core/data/KXDataItemRows.h"

@@ -1,4 +1,4 @@
-#include "services/banks/packages/XdeImportRules.h"
+#include "services/banks/bh/packages/XdeImportRules.h"
 
 #include "core/export/xsd/XmlFile.h"
 #include "platform/crypto/CertificateStore.h"

@@ -1,6 +1,6 @@
-#include "services/banks/packages/PackageVerification.h"
+#include "services/banks/bh/packages/PackageVerification.h"
 
-#include "services/banks/packages/XdePackageReader.h"
+#include "services/banks/bh/packages/XdePackageReader.h"
 #include "platform/crypto/CertificateStore.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"

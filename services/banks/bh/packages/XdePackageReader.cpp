@@ -1,4 +1,4 @@
-#include "services/banks/packages/XdePackageReader.h"
+#include "services/banks/bh/packages/XdePackageReader.h"
 
 #include "services/banks/bh/XdePackage.h"
 #include "core/system/KXPath.h"
