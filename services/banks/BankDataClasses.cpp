@@ -6,7 +6,7 @@
 #include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/common/BankAppraisalCheck.h"
-#include "services/banks/exports/mail/EqAppraisalId.h"
+#include "services/banks/equa/EqAppraisalId.h"
 #include "services/banks/ge/GeDataClasses.h"
 #include "services/banks/hs/HsAppraisalCheck.h"
 #include "services/banks/hs/HsEstimateRecord.h"

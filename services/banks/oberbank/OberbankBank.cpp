@@ -3,7 +3,7 @@
 #include "appraisal/sections/findings/FindingsChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
 namespace {

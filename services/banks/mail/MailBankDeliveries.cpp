@@ -1,4 +1,4 @@
-#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankDeliveries.h"
 
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "services/banks/common/BankDeliveryFolder.h"
@@ -6,7 +6,7 @@
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/SignedDelivery.h"
-#include "services/banks/exports/mail/MailBankFileNames.h"
+#include "services/banks/mail/MailBankFileNames.h"
 #include "core/data/KXDataObject.h"
 #include "core/time/KXDateTime.h"
 #include "appraisal/document/options/OptionGroups.h"

@@ -1,4 +1,4 @@
-#include "services/banks/exports/mail/EqAppraisalId.h"
+#include "services/banks/equa/EqAppraisalId.h"
 
 #include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/common/BankFileNames.h"

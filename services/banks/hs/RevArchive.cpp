@@ -1,4 +1,4 @@
-#include "services/banks/exports/RevArchive.h"
+#include "services/banks/hs/RevArchive.h"
 
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/SignedDelivery.h"

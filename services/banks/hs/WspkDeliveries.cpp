@@ -1,4 +1,4 @@
-#include "services/banks/exports/WspkDeliveries.h"
+#include "services/banks/hs/WspkDeliveries.h"
 
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "services/banks/common/BankDeliveryFolder.h"

@@ -1,10 +1,10 @@
-#include "services/banks/exports/RevExport.h"
+#include "services/banks/hs/RevExport.h"
 
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/SignedDelivery.h"
-#include "services/banks/exports/RevArchive.h"
+#include "services/banks/hs/RevArchive.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXPath.h"
 #include "appraisal/document/methodology/MethodologyTables.h"

@@ -1,4 +1,4 @@
-#include "services/banks/exports/mail/MailBankFileNames.h"
+#include "services/banks/mail/MailBankFileNames.h"
 
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankPropertyPlace.h"
