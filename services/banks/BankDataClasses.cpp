@@ -25,7 +25,7 @@
 #include "services/banks/titlepages/TitlePageClasses.h"
 #include "services/banks/units/UnitAppraisalChecks.h"
 #include "services/banks/units/UnitDataClasses.h"
-#include "report/data/CredTitleClasses.h"
+#include "services/banks/cred/CredTitleClasses.h"
 #include "report/functions/ReportFunctionSlots.h"
 
 void RegisterBankDataClasses() {

@@ -1,4 +1,4 @@
-#include "report/data/CredTitleClasses.h"
+#include "services/banks/cred/CredTitleClasses.h"
 
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
