@@ -2,7 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/units/MbDeliveries.h"
+#include "services/banks/zevid/MbDeliveries.h"
 #include "services/banks/units/UnitTitlePages.h"
 
 namespace {

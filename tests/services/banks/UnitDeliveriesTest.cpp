@@ -1,6 +1,6 @@
 #include "services/banks/bh/BhDataClasses.h"
 #include "services/banks/certificates/PersonalCertStore.h"
-#include "services/banks/units/MbDeliveries.h"
+#include "services/banks/zevid/MbDeliveries.h"
 #include "services/banks/units/UnitDeliveries.h"
 
 #include "core/data/KXFile.h"

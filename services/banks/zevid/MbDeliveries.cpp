@@ -1,4 +1,4 @@
-#include "services/banks/units/MbDeliveries.h"
+#include "services/banks/zevid/MbDeliveries.h"
 
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankMail.h"
