@@ -10,6 +10,7 @@
 #include "core/TaxaroVersion.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/AppraisalRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/services/banks/FakeBankServices.h"
 
 #include <fstream>
