@@ -23,8 +23,12 @@
 #include "services/banks/spz/SpzRecords.h"
 #include "services/banks/supervision/SupervisionDataClasses.h"
 #include "services/banks/titlepages/TitlePageClasses.h"
-#include "services/banks/units/UnitAppraisalChecks.h"
-#include "services/banks/units/UnitDataClasses.h"
+#include "services/banks/artesa/ArtesaAppraisalCheck.h"
+#include "services/banks/artesa/ArtesaDataClasses.h"
+#include "services/banks/investown/InvestownAppraisalCheck.h"
+#include "services/banks/investown/InvestownDataClasses.h"
+#include "services/banks/zevid/MbAppraisalCheck.h"
+#include "services/banks/zevid/MbDataClasses.h"
 #include "services/banks/cred/CredTitleClasses.h"
 #include "report/functions/ReportFunctionSlots.h"
 
@@ -54,7 +58,9 @@ void InstallBankModules() {
   for (const TBank* bank : Banks())
     for (const TBankReportFunction& function : bank->reportFunctions) FillFuncSlot(function.slot, function.function);
   InstallBankAppraisalChecks();
-  InstallUnitAppraisalChecks();
+  InstallArtesaAppraisalCheck();
+  InstallInvestownAppraisalCheck();
+  InstallMbAppraisalCheck();
   InstallRbAppraisalCheck();
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();

@@ -18,7 +18,7 @@
 #include "services/banks/forms/CsobSending.h"
 #include "services/banks/hs/WspkDeliveries.h"
 #include "services/banks/forms/EPodatelnaSending.h"
-#include "services/banks/units/UnitDeliveries.h"
+#include "services/banks/investown/InvestownDeliveries.h"
 #include "framework/controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"

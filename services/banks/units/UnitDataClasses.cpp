@@ -6,27 +6,12 @@
 #include "appraisal/document/records/CommonRecords.h"
 
 #include <initializer_list>
-#include <vector>
-
-TKXDataClass DC_TITULNI_ITEM_ARTESA_V;
-TKXDataClass DC_TITULNI_ARTESA_V;
-TKXDataClass DC_TITULNI_ITEM_INVESTOWN_V;
-TKXDataClass DC_TITULNI_INVESTOWN_V;
-TKXDataClass DC_TITULNI_ITEM_MB_V;
-TKXDataClass DC_TITULNI_MB_V;
 
 namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
 using kxrows::Saved;
-
-// The units' records are one layout: Investown inserts its unit's label and share into the
-// item and its construction codes and building totals into the page; zEvid prints no risks.
-struct TUnitRecordShape {
-  bool unitTotals;
-  bool risks;
-};
 
 void AppendUnitRows(std::vector<DataItem>& rows, std::initializer_list<DataItem> more) {
   rows.insert(rows.end(), more.begin(), more.end());
@@ -133,11 +118,7 @@ std::vector<DataItem> UnitTitlePageRows(TUnitRecordShape shape, TKXDataClass& it
   return rows;
 }
 
-// The rows of one unit's two classes; the classes keep pointers into them for the whole run.
-struct TUnitRecordRows {
-  std::vector<DataItem> item;
-  std::vector<DataItem> page;
-};
+}  // namespace
 
 void DeclareUnitClasses(TUnitRecordRows& rows, TUnitRecordShape shape, TKXDataClass& itemClass, const char* itemName,
                         TKXDataInitFunction initItem, TKXDataClass& pageClass, const char* pageName,
@@ -153,33 +134,3 @@ void CreateUnitItemRecords(TKXDataObject* item) {
 }
 
 void CreateUnitPageRecords(TKXDataObject* page) { page->CreateDataObject("Zhotovitel", TKXDataObject::kNoIndex); }
-
-}  // namespace
-
-void InitArtesaTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitArtesaTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
-void InitInvestownTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitInvestownTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
-void InitMbTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitMbTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
-
-void RegisterArtesaDataClasses() {
-  static TUnitRecordRows rows;
-  if (!rows.item.empty()) return;
-  DeclareUnitClasses(rows, {false, true}, DC_TITULNI_ITEM_ARTESA_V, "DC_TITULNI_ITEM_ARTESA_V", InitArtesaTitleItem,
-                     DC_TITULNI_ARTESA_V, "DC_TITULNI_ARTESA_V", InitArtesaTitlePage);
-}
-
-void RegisterInvestownDataClasses() {
-  static TUnitRecordRows rows;
-  if (!rows.item.empty()) return;
-  DeclareUnitClasses(rows, {true, true}, DC_TITULNI_ITEM_INVESTOWN_V, "DC_TITULNI_ITEM_INVESTOWN_V",
-                     InitInvestownTitleItem, DC_TITULNI_INVESTOWN_V, "DC_TITULNI_INVESTOWN_V", InitInvestownTitlePage);
-}
-
-void RegisterMbDataClasses() {
-  static TUnitRecordRows rows;
-  if (!rows.item.empty()) return;
-  DeclareUnitClasses(rows, {false, false}, DC_TITULNI_ITEM_MB_V, "DC_TITULNI_ITEM_MB_V", InitMbTitleItem,
-                     DC_TITULNI_MB_V, "DC_TITULNI_MB_V", InitMbTitlePage);
-}

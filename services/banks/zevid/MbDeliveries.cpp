@@ -5,7 +5,7 @@
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/SignedDelivery.h"
 #include "services/banks/common/SignedDeliveryArchive.h"
-#include "services/banks/units/UnitFileNames.h"
+#include "services/banks/zevid/MbFileNames.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
