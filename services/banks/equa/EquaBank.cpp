@@ -6,7 +6,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/mail/MailBankDeliveries.h"
-#include "services/banks/titlepages/AirEqTitlePages.h"
+#include "services/banks/equa/EqTitlePage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "services/banks/titlepages/AirEqTitlePages.h"
+#include "services/banks/titlepages/DescribedTitlePages.h"
 
 #include "services/banks/common/BankObjectWalk.h"
 #include "services/banks/common/BankPricesPerArea.h"
@@ -8,7 +8,6 @@
 #include "services/banks/rb/RbPropertyTexts.h"
 #include "services/banks/rb/RbRiskList.h"
 #include "services/banks/titlepages/PropertyDescription.h"
-#include "services/banks/titlepages/TitlePageClasses.h"
 #include "services/banks/titlepages/TitlePageSteps.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -32,31 +31,19 @@
 
 namespace {
 
-// What tells the two pages apart.
-struct TAirEqLayout {
-  TKXDataClass& pageClass;
-  TKXDataClass& itemClass;
-  const char* riskText;
-  const char* riskFlag;
-  bool equa;
-};
-
-const TAirEqLayout kAirTitleLayout{DC_TITULNI_Air_V, DC_TITULNI_ITEM_AIR_V, "AirRizika", "IsAirRizika", false};
-const TAirEqLayout kEqTitleLayout{DC_TITULNI_EQ_V, DC_TITULNI_ITEM_EQ_V, "EQRizika", "IsEQRizika", true};
-
-void AppendAirEqNumber(AnsiString& text, const AnsiString& part) {
+void AppendDescribedNumber(AnsiString& text, const AnsiString& part) {
   if (!text.empty()) text += ", ";
   text += part;
 }
 
-TKXMethod* AirEqFirstMethod(TKXObject& object) {
+TKXMethod* DescribedFirstMethod(TKXObject& object) {
   if (object.GetData().TestData("Methods") != dtBundle || object.MethodCount() == 0) return nullptr;
   return object.GetMethod(0);
 }
 
 // A unit entered by hand with its own identifier leads with that identifier, which runs straight
 // into the labels before it.
-void WalkAirEqBuilding(TKXDataObject* deeds, TKXDataObject& data, const AppraisalCodes& codes, bool first,
+void WalkDescribedBuilding(TKXDataObject* deeds, TKXDataObject& data, const AppraisalCodes& codes, bool first,
                        TTitleObjectNumbers& numbers) {
   std::uint32_t index = data.GetDword("IdxStavbaLV");
   AnsiString ignored;
@@ -64,23 +51,23 @@ void WalkAirEqBuilding(TKXDataObject* deeds, TKXDataObject& data, const Appraisa
     if (TKXDataObject* unit = FindUnitByIndex(deeds, index, ignored)) {
       if (unit->GetBool("IsManual") && unit->GetByte("IsPomocnaIdent") == 0)
         numbers.unitNumbers += AnsiString(unit->GetString("PomocnaIdent"));
-      AppendAirEqNumber(numbers.unitNumbers, AnsiString(unit->GetString("CisloStavby")) + "/" +
+      AppendDescribedNumber(numbers.unitNumbers, AnsiString(unit->GetString("CisloStavby")) + "/" +
                                                  AnsiString(unit->GetString("CisloJednotky")));
       index = unit->GetDword("StavbaIdx");
     }
   }
   TKXDataObject* building = FindBuildingByIndex(deeds, index, ignored);
   if (building && (first || codes.propertyType != 83))
-    AppendAirEqNumber(numbers.houseNumbers, building->GetString("CPAll"));
+    AppendDescribedNumber(numbers.houseNumbers, building->GetString("CPAll"));
 }
 
-void WalkAirEqLand(TKXDataObject& data, TTitleObjectNumbers& numbers) {
-  AppendAirEqNumber(numbers.parcels, JoinLandParcelNumbers(&data));
-  AppendAirEqNumber(numbers.structures, JoinOtherStructureNames(&data, false));
+void WalkDescribedLand(TKXDataObject& data, TTitleObjectNumbers& numbers) {
+  AppendDescribedNumber(numbers.parcels, JoinLandParcelNumbers(&data));
+  AppendDescribedNumber(numbers.structures, JoinOtherStructureNames(&data, false));
   SetLandUnitPrices(data, numbers.landPrice, numbers.futureLandPrice);
 }
 
-void FillAirEqNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+void FillDescribedNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   const TTitleObjectNumbers numbers = WalkTitleObjectNumbers(review, codes);
   record.SetDouble("JC Poz S", numbers.landPrice);
   record.SetDouble("JC Poz B", numbers.futureLandPrice);
@@ -92,7 +79,7 @@ void FillAirEqNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObj
 }
 
 // The future state's construction and heating texts, from its first building.
-void FillAirEqFutureTexts(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+void FillDescribedFutureTexts(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   if (codes.stateClass != 3) return;
   TKXDataObject* future = review.FindMethodData("SG_OBJEKTY", true);
   if (!future) return;
@@ -102,54 +89,54 @@ void FillAirEqFutureTexts(TKXReview& review, const AppraisalCodes& codes, TKXDat
     record.SetString("Vytapeni BS txt", text);
 }
 
-void FillAirEqAppraisalNumber(const TAirEqLayout& layout, TKXDataObject& root, TKXDataObject& record) {
-  if (layout.equa) {
-    record.SetString("Cislo odhadu txt", BankAppraisalNumberText(root, "Equabank.Osobni cislo"));
+void FillDescribedAppraisalNumber(const TDescribedTitleLayout& layout, TKXDataObject& root, TKXDataObject& record) {
+  if (layout.numberPersonalItem) {
+    record.SetString("Cislo odhadu txt", BankAppraisalNumberText(root, layout.numberPersonalItem));
     return;
   }
   if (TKXDataObject* banks = OptionGroup(ogBanky))
-    record.SetString("Odhadce ICO", banks->GetString("Airbank.Osobni cislo"));
+    record.SetString("Odhadce ICO", banks->GetString(layout.appraiserNumberItem));
 }
 
-void FillAirEqRisks(const TAirEqLayout& layout, TKXDataObject& root, TKXDataObject& record) {
+void FillDescribedRisks(const TDescribedTitleLayout& layout, TKXDataObject& root, TKXDataObject& record) {
   const TRbRiskList risks = BuildRbRiskList(root);
   if (TWPRtfStorage* text = record.GetRichText(layout.riskText)) text->GetRtfText()->SetRtf(RbRiskListRtf(risks));
   record.SetBool(layout.riskFlag, risks.anyRisk);
 }
 
-void FillAirEqTitlePage(const TAirEqLayout& layout, TKXReview& review, TKXDataObject& record,
+}  // namespace
+
+void FillDescribedTitlePage(const TDescribedTitleLayout& layout, TKXReview& review, TKXDataObject& record,
                         std::uint16_t currentYear) {
   TKXDataObject& root = review.GetRootData();
   if (!root.GetDataObject("Titulni strana")) return;
-  if (layout.equa) record.SetBool("Is2022", currentYear >= 2022);
+  if (layout.yearFlag) record.SetBool("Is2022", currentYear >= 2022);
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   const bool kindFound = FillTitleTypeTexts(root, codes, record);
   FillTitleOwnersAndAddress(review, record);
   record.SetString("LVAll", LvNumbersText(root.GetDataObject("Listy vlastnictvi")));
   FillTitleConstruction(review, codes, false, record);
   FillUsualPricesPerArea(review, codes, record);
-  FillAirEqFutureTexts(review, codes, record);
+  FillDescribedFutureTexts(review, codes, record);
   FillTitleParties(root, record);
   FillTitleBuildingItems(review, codes, layout.itemClass, false, record);
   FillTitleAppraiserAndDeeds(root, record);
-  FillAirEqAppraisalNumber(layout, root, record);
+  FillDescribedAppraisalNumber(layout, root, record);
   FillTitleDocumentName(kindFound, record);
-  FillAirEqNumbers(review, codes, record);
-  FillAirEqRisks(layout, root, record);
+  FillDescribedNumbers(review, codes, record);
+  FillDescribedRisks(layout, root, record);
   record.SetString("Typ nemovitosti txt", PropertyDescriptionText(review));
   record.SetString("Parcelni cisla txt", LandParcelsText(review));
   FillTitleLocationAndKind(root, codes, record);
 }
 
-TKXDataObject* AirEqTitlePageData(const TAirEqLayout& layout, TDataStack& stack) {
+TKXDataObject* DescribedTitlePageData(const TDescribedTitleLayout& layout, TDataStack& stack) {
   TKXReview* review = FindReview(stack);
   if (!review) return nullptr;
   auto record = std::make_unique<TKXDataClassObject>(&layout.pageClass);
-  FillAirEqTitlePage(layout, *review, *record, Today().DecodeDate().year);
+  FillDescribedTitlePage(layout, *review, *record, Today().DecodeDate().year);
   return stack.AdoptRunRecord(std::move(record));
 }
-
-}  // namespace
 
 TTitleObjectNumbers WalkTitleObjectNumbers(TKXReview& review, const AppraisalCodes& codes) {
   TTitleObjectNumbers numbers;
@@ -160,26 +147,15 @@ TTitleObjectNumbers WalkTitleObjectNumbers(TKXReview& review, const AppraisalCod
   const bool everyLand = codes.propertyGroup == 12 || codes.propertyGroup == 8;
   ForEachObject(review, false, [&](TKXObject& object) {
     const AnsiString section = SectionCodeOf(object);
-    TKXMethod* method = AirEqFirstMethod(object);
+    TKXMethod* method = DescribedFirstMethod(object);
     if (!method) return;
     if (section == "SG_OBJEKTY" && (firstBuilding || everyBuilding)) {
-      WalkAirEqBuilding(deeds, method->GetData(), codes, firstBuilding, numbers);
+      WalkDescribedBuilding(deeds, method->GetData(), codes, firstBuilding, numbers);
       firstBuilding = false;
     } else if (section == "SG_POZEMKY" && (firstLand || everyLand)) {
       firstLand = false;
-      WalkAirEqLand(method->GetData(), numbers);
+      WalkDescribedLand(method->GetData(), numbers);
     }
   });
   return numbers;
 }
-
-void FillAirTitlePage(TKXReview& review, TKXDataObject& record) {
-  FillAirEqTitlePage(kAirTitleLayout, review, record, Today().DecodeDate().year);
-}
-
-void FillEqTitlePage(TKXReview& review, TKXDataObject& record, std::uint16_t currentYear) {
-  FillAirEqTitlePage(kEqTitleLayout, review, record, currentYear);
-}
-
-TKXDataObject* TitulniAir(TDataStack& stack) { return AirEqTitlePageData(kAirTitleLayout, stack); }
-TKXDataObject* TitulniEQ(TDataStack& stack) { return AirEqTitlePageData(kEqTitleLayout, stack); }
