@@ -1,9 +1,9 @@
 #include "services/banks/bh/BhDataClasses.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "services/banks/bh/XdePackage.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "appraisal/document/records/RecordDefaults.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
@@ -99,28 +99,6 @@ DataItem bhSupervizeVItems[] = {
 };
 
 // A valued object's row: its cost-method data and results of both states.
-DataItem titulniItemItems[] = {
-    RunTime("Zahlavi", dtString),
-    RunTime("IsSS", dtBool),
-    RunTime("IsBS", dtBool),
-    RunTime("DS", dtDataObject, &DC_VECNA_THU),
-    RunTime("DB", dtDataObject, &DC_VECNA_THU),
-    RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    Saved("Pozemek", dtDouble),
-    Saved("Rozestavenost", dtDouble),
-    EndOfTable(),
-};
-
 DataItem titulniItems[] = {
     RunTime("Cislo odhadu txt", dtString),
     RunTime("Typ nemovitosti txt", dtString),
@@ -218,7 +196,8 @@ void RegisterBhDataClasses() {
   declared = true;
   DC_SUPERVIZE_BH.Declare("DC_SUPERVIZE_BH", 0, bhSupervizeItems, 0, InitBhSupervision, nullptr, true);
   DC_SUPERVIZE_BH_V.Declare("DC_SUPERVIZE_BH_V", 0, bhSupervizeVItems, 0, nullptr, nullptr, true);
-  DC_TITULNI_ITEM_BH_V.Declare("DC_TITULNI_ITEM_BH_V", 0, titulniItemItems, 0, InitTitleItem, nullptr, true);
+  static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, true});
+  DC_TITULNI_ITEM_BH_V.Declare("DC_TITULNI_ITEM_BH_V", 0, titleItemRows.data(), 0, InitTitleItem, nullptr, true);
   DC_TITULNI_BH_V.Declare("DC_TITULNI_BH_V", 0, titulniItems, 0, InitTitlePage, nullptr, true);
   // The packages' key windows live for the whole run, built before any package is written or read.
   XdeKeyTable();

@@ -1,8 +1,8 @@
 #include "services/banks/cred/CredTitleClasses.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
@@ -13,29 +13,6 @@ namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
-using kxrows::Saved;
-
-DataItem credTitleItemItems[] = {
-    RunTime("Zahlavi", dtString),
-    RunTime("IsSS", dtBool),
-    RunTime("IsBS", dtBool),
-    RunTime("DS", dtDataObject, &DC_VECNA_THU),
-    RunTime("DB", dtDataObject, &DC_VECNA_THU),
-    RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    Saved("Pozemek", dtDouble),
-    Saved("Rozestavenost", dtDouble),
-    EndOfTable(),
-};
 
 DataItem credTitleItems[] = {
     RunTime("Cislo odhadu txt", dtString),
@@ -114,7 +91,7 @@ void RegisterCredTitleClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_TITULNI_ITEM_CRED_V.Declare("DC_TITULNI_ITEM_CRED_V", 0, credTitleItemItems, 0, CredTitleItemDefaults, nullptr,
-                                 true);
+  static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, true});
+  DC_TITULNI_ITEM_CRED_V.Declare("DC_TITULNI_ITEM_CRED_V", 0, titleItemRows.data(), 0, CredTitleItemDefaults, nullptr, true);
   DC_TITULNI_CRED_V.Declare("DC_TITULNI_CRED_V", 0, credTitleItems, 0, CredTitleDefaults, nullptr, true);
 }

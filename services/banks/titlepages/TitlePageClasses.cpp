@@ -1,8 +1,8 @@
 #include "services/banks/titlepages/TitlePageClasses.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 
 #include <initializer_list>
@@ -11,39 +11,11 @@ namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
-using kxrows::Saved;
 
 }  // namespace
 
 void AppendTitleRows(std::vector<DataItem>& rows, std::initializer_list<DataItem> more) {
   rows.insert(rows.end(), more.begin(), more.end());
-}
-
-std::vector<DataItem> TitleItemRows() {
-  return {
-      RunTime("Zahlavi", dtString),
-      RunTime("CpCj", dtString),
-      RunTime("SPodil 1", dtQword),
-      RunTime("SPodil 2", dtQword),
-      RunTime("IsSS", dtBool),
-      RunTime("IsBS", dtBool),
-      RunTime("DS", dtDataObject, &DC_VECNA_THU),
-      RunTime("DB", dtDataObject, &DC_VECNA_THU),
-      RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-      RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-      RunTime("Dispozice txt", dtString),
-      RunTime("Dispozice BS txt", dtString),
-      RunTime("Podlazi jednotky", dtString),
-      RunTime("Orientace txt", dtString),
-      RunTime("Orientace BS txt", dtString),
-      RunTime("Vytapeni txt", dtString),
-      RunTime("Vytapeni BS txt", dtString),
-      RunTime("Konstrukce txt", dtString),
-      RunTime("Konstrukce BS txt", dtString),
-      Saved("Pozemek", dtDouble),
-      Saved("Rozestavenost", dtDouble),
-      EndOfTable(),
-  };
 }
 
 std::vector<DataItem> TitleHeadRows(TTitleHeadShape shape) {
@@ -106,7 +78,7 @@ void AppendBuildingTotalRows(std::vector<DataItem>& rows, TKXDataClass& itemClas
 
 void DeclareTitleClasses(TTitleClassRows& rows, TKXDataClass& itemClass, const char* itemName,
                          TKXDataClass& pageClass, const char* pageName, std::vector<DataItem> (*pageRows)()) {
-  rows.item = TitleItemRows();
+  rows.item = BankTitleItemRows({true, true});
   itemClass.Declare(itemName, 0, rows.item.data(), 0, InitTitleItemRecord, nullptr, true);
   rows.page = pageRows();
   pageClass.Declare(pageName, 0, rows.page.data(), 0, InitTitleRecord, nullptr, true);

@@ -25,9 +25,7 @@ struct TTitleHeadShape {
 
 void AppendTitleRows(std::vector<DataItem>& rows, std::initializer_list<DataItem> more);
 
-// The item class's rows, the page's head, and the page's end: the list of items and the
-// buildings' totals.
-std::vector<DataItem> TitleItemRows();
+// The page's head, and the page's end: the list of items and the buildings' totals.
 std::vector<DataItem> TitleHeadRows(TTitleHeadShape shape);
 void AppendBuildingTotalRows(std::vector<DataItem>& rows, TKXDataClass& itemClass);
 

@@ -1,8 +1,8 @@
 #include "services/banks/units/UnitDataClasses.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 
 #include <initializer_list>
@@ -11,37 +11,9 @@ namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
-using kxrows::Saved;
 
 void AppendUnitRows(std::vector<DataItem>& rows, std::initializer_list<DataItem> more) {
   rows.insert(rows.end(), more.begin(), more.end());
-}
-
-std::vector<DataItem> UnitTitleItemRows(TUnitRecordShape shape) {
-  std::vector<DataItem> rows{RunTime("Zahlavi", dtString)};
-  if (shape.unitTotals)
-    AppendUnitRows(rows, {RunTime("CpCj", dtString), RunTime("SPodil 1", dtQword), RunTime("SPodil 2", dtQword)});
-  AppendUnitRows(rows, {
-                           RunTime("IsSS", dtBool),
-                           RunTime("IsBS", dtBool),
-                           RunTime("DS", dtDataObject, &DC_VECNA_THU),
-                           RunTime("DB", dtDataObject, &DC_VECNA_THU),
-                           RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-                           RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-                           RunTime("Dispozice txt", dtString),
-                           RunTime("Dispozice BS txt", dtString),
-                           RunTime("Podlazi jednotky", dtString),
-                           RunTime("Orientace txt", dtString),
-                           RunTime("Orientace BS txt", dtString),
-                           RunTime("Vytapeni txt", dtString),
-                           RunTime("Vytapeni BS txt", dtString),
-                           RunTime("Konstrukce txt", dtString),
-                           RunTime("Konstrukce BS txt", dtString),
-                           Saved("Pozemek", dtDouble),
-                           Saved("Rozestavenost", dtDouble),
-                           EndOfTable(),
-                       });
-  return rows;
 }
 
 std::vector<DataItem> UnitTitlePageRows(TUnitRecordShape shape, TKXDataClass& itemClass) {
@@ -123,7 +95,7 @@ std::vector<DataItem> UnitTitlePageRows(TUnitRecordShape shape, TKXDataClass& it
 void DeclareUnitClasses(TUnitRecordRows& rows, TUnitRecordShape shape, TKXDataClass& itemClass, const char* itemName,
                         TKXDataInitFunction initItem, TKXDataClass& pageClass, const char* pageName,
                         TKXDataInitFunction initPage) {
-  rows.item = UnitTitleItemRows(shape);
+  rows.item = BankTitleItemRows({shape.unitTotals, true});
   itemClass.Declare(itemName, 0, rows.item.data(), 0, initItem, nullptr, true);
   rows.page = UnitTitlePageRows(shape, itemClass);
   pageClass.Declare(pageName, 0, rows.page.data(), 0, initPage, nullptr, true);

@@ -1,9 +1,9 @@
 #include "services/banks/csob/mortgage/HbReportClasses.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "services/banks/csob/mortgage/HbSupervisionClasses.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "appraisal/document/records/RecordDefaults.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -18,29 +18,6 @@ namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
-using kxrows::Saved;
-
-DataItem titulniItemHbVItems[] = {
-    RunTime("Zahlavi", dtString),
-    RunTime("IsSS", dtBool),
-    RunTime("IsBS", dtBool),
-    RunTime("DS", dtDataObject, &DC_VECNA_THU),
-    RunTime("DB", dtDataObject, &DC_VECNA_THU),
-    RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    Saved("Pozemek", dtDouble),
-    Saved("Rozestavenost", dtDouble),
-    EndOfTable(),
-};
 
 DataItem titulniHbVItems[] = {
     RunTime("IsPosudek", dtBool),
@@ -177,8 +154,9 @@ void InitHbSupervisionReport(TKXDataObject* object) {
 }  // namespace
 
 HbClassDeclarations HbReportDeclarations() {
+  static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, true});
   static const HbClassDeclaration declarations[] = {
-      {&DC_TITULNI_ITEM_HB_V, "DC_TITULNI_ITEM_HB_V", 0, titulniItemHbVItems, InitHbTitleItem, nullptr},
+      {&DC_TITULNI_ITEM_HB_V, "DC_TITULNI_ITEM_HB_V", 0, titleItemRows.data(), InitHbTitleItem, nullptr},
       {&DC_TITULNI_HB_V, "DC_TITULNI_HB_V", 0, titulniHbVItems, InitHbTitle, nullptr},
       {&DC_PROTOKOL_HB_V, "DC_PROTOKOL_HB_V", 0, protokolHbVItems, nullptr, nullptr},
       {&DC_SUPERVIZE_HB_V, "DC_SUPERVIZE_HB_V", 0, supervizeHbVItems, InitHbSupervisionReport, nullptr},
