@@ -15,7 +15,7 @@
 
 namespace {
 
-void FillPartnersTexts(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+void FillUseAndNumberTexts(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   TKXDataObject& root = review.GetRootData();
   if (TKXDataObject* titlePage = root.GetDataObject("Titulni strana"))
     record.SetString("Cast obce txt", AppraisedBuildingTownPart(root.GetDataObject("Listy vlastnictvi"), *titlePage,
@@ -30,14 +30,14 @@ void FillBankTitlePage(const TBankTitleLayout& layout, TKXReview& review, TKXDat
   TKXDataObject& root = review.GetRootData();
   if (!root.GetDataObject("Titulni strana")) return;
   const AppraisalCodes codes = ReadAppraisalCodes(root);
-  if (layout.partnersTexts) FillPartnersTexts(review, codes, record);
+  if (layout.useAndNumberTexts) FillUseAndNumberTexts(review, codes, record);
   const bool kindFound = FillTitleTypeTexts(root, codes, record);
   FillTitleOwnersAndAddress(review, record);
   FillTitleLandTexts(review, record);
   FillTitleParties(root, record);
   FillTitleAppraiserAndDeeds(root, record);
   FillTitleDocumentName(kindFound, record);
-  FillTitleConstruction(review, codes, layout.partnersTexts, record);
+  FillTitleConstruction(review, codes, layout.useAndNumberTexts, record);
   if (layout.itemClass) FillTitleBuildingItems(review, codes, *layout.itemClass, layout.everyBuilding, record);
   FillTitleLocationAndKind(root, codes, record);
 }

@@ -15,7 +15,7 @@ struct TBankTitleLayout {
   TKXDataClass& pageClass;
   TKXDataClass* itemClass;  // null: the page lists no buildings
   bool everyBuilding;
-  bool partnersTexts;  // "Konstrukce txt", the use, the part of town, the numbers and the share
+  bool useAndNumberTexts;  // "Konstrukce txt", the use, the part of town, the numbers and the share
 };
 
 // The page into a record of the bank's title class.
