@@ -1,8 +1,8 @@
 // A 50 MB attachment sent with iPodatelna: its content encoded in Base64 with line breaks, put
 // into the SOAP request and handed to the transport, which here only takes the request's bytes
 // and answers at once, so that the run measures the program's own work on the request.
-#include "services/banks/mortgage/efiling/Podatelna.h"
-#include "services/banks/mortgage/efiling/PodatelnaOperations.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/efiling/PodatelnaOperations.h"
 #include "core/data/KXFile.h"
 #include "platform/net/HttpsClientTls.h"
 #include "platform/rtl/files/Stream.h"

@@ -3,8 +3,8 @@
 // longer than the service may send, and a number never above 2^31 - 1.
 #include "FuzzInput.h"
 
-#include "services/banks/mortgage/efiling/PodatelnaCall.h"
-#include "services/banks/mortgage/efiling/PodatelnaOperations.h"
+#include "services/banks/csob/mortgage/efiling/PodatelnaCall.h"
+#include "services/banks/csob/mortgage/efiling/PodatelnaOperations.h"
 
 namespace podatelnarepliesfuzz {
 

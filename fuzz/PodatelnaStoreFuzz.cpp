@@ -3,8 +3,8 @@
 // is written again and read back alike.
 #include "FuzzInput.h"
 
-#include "services/banks/mortgage/efiling/FilingStore.h"
-#include "services/banks/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/efiling/FilingStore.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/files/Stream.h"

@@ -2,8 +2,8 @@
 // taken out of it and the detached signatures checked over them, all from the package's bytes.
 #include "FuzzInput.h"
 
-#include "services/banks/packages/XdeImportRules.h"
-#include "services/banks/packages/XdePackageReader.h"
+#include "services/banks/bh/packages/XdeImportRules.h"
+#include "services/banks/bh/packages/XdePackageReader.h"
 
 namespace xdepackagefuzz {
 

@@ -6,7 +6,7 @@
 #include "program/modules/IdentificationParcelMap.h"
 #include "program/modules/ProgramComparableServices.h"
 #include "services/banks/Banks.h"
-#include "services/banks/packages/PackageVerification.h"
+#include "services/banks/bh/packages/PackageVerification.h"
 #include "services/banks/priceindex/PriceIndexExport.h"
 #include "services/cadastre/Katastr.h"
 #include "services/cadastre/KatastrServices.h"

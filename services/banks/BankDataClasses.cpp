@@ -6,7 +6,7 @@
 #include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/common/BankAppraisalCheck.h"
-#include "services/banks/exports/mail/EqAppraisalId.h"
+#include "services/banks/equa/EqAppraisalId.h"
 #include "services/banks/ge/GeDataClasses.h"
 #include "services/banks/hs/HsAppraisalCheck.h"
 #include "services/banks/hs/HsEstimateRecord.h"
@@ -14,18 +14,26 @@
 #include "services/banks/lb/LbBranches.h"
 #include "services/banks/lb/LbDataClasses.h"
 #include "services/banks/lb/ZaziDataClasses.h"
-#include "services/banks/mortgage/HbBookCodes.h"
-#include "services/banks/mortgage/HbPledgeValues.h"
-#include "services/banks/mortgage/check/HbAppraisalCheck.h"
+#include "services/banks/csob/mortgage/HbBookCodes.h"
+#include "services/banks/csob/mortgage/HbPledgeValues.h"
+#include "services/banks/csob/mortgage/check/HbAppraisalCheck.h"
 #include "services/banks/priceindex/PriceIndexSettings.h"
 #include "services/banks/rb/RbAppraisalCheck.h"
 #include "services/banks/rb/RbDataClasses.h"
 #include "services/banks/spz/SpzRecords.h"
 #include "services/banks/supervision/SupervisionDataClasses.h"
-#include "services/banks/titlepages/TitlePageClasses.h"
-#include "services/banks/units/UnitAppraisalChecks.h"
-#include "services/banks/units/UnitDataClasses.h"
-#include "report/data/CredTitleClasses.h"
+#include "services/banks/air/AirTitleClasses.h"
+#include "services/banks/equa/EqTitleClasses.h"
+#include "services/banks/oberbank/ObTitleClasses.h"
+#include "services/banks/partners/PartnersTitleClasses.h"
+#include "services/banks/userdefined/UdTitleClasses.h"
+#include "services/banks/artesa/ArtesaAppraisalCheck.h"
+#include "services/banks/artesa/ArtesaDataClasses.h"
+#include "services/banks/investown/InvestownAppraisalCheck.h"
+#include "services/banks/investown/InvestownDataClasses.h"
+#include "services/banks/zevid/MbAppraisalCheck.h"
+#include "services/banks/zevid/MbDataClasses.h"
+#include "services/banks/cred/CredTitleClasses.h"
 #include "report/functions/ReportFunctionSlots.h"
 
 void RegisterBankDataClasses() {
@@ -54,7 +62,9 @@ void InstallBankModules() {
   for (const TBank* bank : Banks())
     for (const TBankReportFunction& function : bank->reportFunctions) FillFuncSlot(function.slot, function.function);
   InstallBankAppraisalChecks();
-  InstallUnitAppraisalChecks();
+  InstallArtesaAppraisalCheck();
+  InstallInvestownAppraisalCheck();
+  InstallMbAppraisalCheck();
   InstallRbAppraisalCheck();
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();

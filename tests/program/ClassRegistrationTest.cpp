@@ -1,6 +1,6 @@
 #include "program/ClassRegistration.h"
 
-#include "services/banks/mortgage/xml/IdentKnTree.h"
+#include "services/banks/csob/mortgage/xml/IdentKnTree.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClass.h"
 #include "core/export/xsd/Prototypes.h"

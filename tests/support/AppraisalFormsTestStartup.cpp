@@ -7,7 +7,7 @@
 #include "appraisal/sections/title/TitleBankBranches.h"
 #include "services/banks/Banks.h"
 #include "services/banks/lb/LbBranches.h"
-#include "services/banks/mortgage/HbBookCodes.h"
+#include "services/banks/csob/mortgage/HbBookCodes.h"
 #include "framework/controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
 #include "appraisal/document/cost/CostMethodRecords.h"

@@ -16,7 +16,7 @@
 #include "appraisal/identification/records/TitleDeedClasses.h"
 #include "appraisal/methods/comparison/AgriculturalLandClasses.h"
 #include "appraisal/methods/comparison/LandComparisonClasses.h"
-#include "report/data/CredTitleClasses.h"
+#include "services/banks/cred/CredTitleClasses.h"
 #include "appraisal/review/model/ReviewClasses.h"
 #include "services/banks/Banks.h"
 #include "TestStartup.h"

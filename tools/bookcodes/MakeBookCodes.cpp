@@ -1,6 +1,6 @@
 // taxaro_bookcodes ROWS.tsv BOOK.dat: writes the code book of the rows (see BookCodeText.h),
 // through a temporary file beside it, so that a failed run leaves any earlier book whole.
-#include "services/banks/mortgage/BookCodeText.h"
+#include "services/banks/csob/mortgage/BookCodeText.h"
 
 #include <cstdio>
 #include <filesystem>

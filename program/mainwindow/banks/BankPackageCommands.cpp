@@ -6,7 +6,7 @@
 #include "services/banks/forms/BHExportIndex.h"
 #include "services/banks/forms/BHImportXDE.h"
 #include "services/banks/forms/HBPodatelna.h"
-#include "services/banks/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"

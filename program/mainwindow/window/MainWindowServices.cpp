@@ -5,7 +5,7 @@
 #include "services/banks/forms/BHImportXDE.h"
 #include "SupervisionReportServices.h"
 #include "services/banks/forms/CertificateManager.h"
-#include "services/banks/mortgage/HbBookCodes.h"
+#include "services/banks/csob/mortgage/HbBookCodes.h"
 
 #include "AttachmentFrameServices.h"
 #include "BankDeliveryServices.h"

@@ -1,8 +1,8 @@
 #include "ProgramInitialisation.h"
 
-#include "services/banks/mortgage/efiling/FilingStore.h"
-#include "services/banks/mortgage/efiling/Podatelna.h"
-#include "services/banks/mortgage/xml/HbExportModule.h"
+#include "services/banks/csob/mortgage/efiling/FilingStore.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/xml/HbExportModule.h"
 #include "services/banks/BankDataClasses.h"
 #include "services/banks/forms/BHImportXDE.h"
 

@@ -1,5 +1,6 @@
 #include "services/banks/cmss/CmssTitlePage.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "services/banks/common/BankObjectWalk.h"
 #include "services/banks/common/BankPropertyTexts.h"
@@ -13,7 +14,6 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/AppraisalNumber.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/CommonRecords.h"
@@ -41,29 +41,6 @@ namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
-using kxrows::Saved;
-
-DataItem cmssTitleItemItems[] = {
-    RunTime("Zahlavi", dtString),
-    RunTime("IsSS", dtBool),
-    RunTime("IsBS", dtBool),
-    RunTime("DS", dtDataObject, &DC_VECNA_THU),
-    RunTime("DB", dtDataObject, &DC_VECNA_THU),
-    RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    Saved("Pozemek", dtDouble),
-    Saved("Rozestavenost", dtDouble),
-    EndOfTable(),
-};
 
 DataItem cmssTitleItems[] = {
     RunTime("Cislo odhadu txt", dtString),
@@ -267,7 +244,8 @@ void RegisterCmssDataClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_TITULNI_ITEM_CMSS_V.Declare("DC_TITULNI_ITEM_CMSS_V", 0, cmssTitleItemItems, 0, InitCmssTitleItem, nullptr, true);
+  static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, true});
+  DC_TITULNI_ITEM_CMSS_V.Declare("DC_TITULNI_ITEM_CMSS_V", 0, titleItemRows.data(), 0, InitCmssTitleItem, nullptr, true);
   DC_TITULNI_CMSS_V.Declare("DC_TITULNI_CMSS_V", 0, cmssTitleItems, 0, InitCmssTitlePage, nullptr, true);
 }
 

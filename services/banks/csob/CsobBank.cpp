@@ -3,9 +3,9 @@
 #include "appraisal/sections/title/IdentifierChecks.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/mortgage/HbReportFunctions.h"
-#include "services/banks/mortgage/HbTitlePage.h"
-#include "services/banks/mortgage/efiling/HbFilings.h"
+#include "services/banks/csob/mortgage/HbReportFunctions.h"
+#include "services/banks/csob/mortgage/HbTitlePage.h"
+#include "services/banks/csob/mortgage/efiling/HbFilings.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/exports/mail/MailBankDeliveries.h"
-#include "services/banks/titlepages/AirEqTitlePages.h"
+#include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/equa/EqTitlePage.h"
 
 namespace {
 

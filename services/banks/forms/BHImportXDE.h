@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/banks/packages/XdeImportExport.h"
-#include "services/banks/packages/XdeImportRules.h"
-#include "services/banks/packages/XdePackageReader.h"
+#include "services/banks/bh/packages/XdeImportExport.h"
+#include "services/banks/bh/packages/XdeImportRules.h"
+#include "services/banks/bh/packages/XdePackageReader.h"
 
 #include <QDialog>
 

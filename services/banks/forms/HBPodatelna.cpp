@@ -1,8 +1,8 @@
 #include "services/banks/forms/HBPodatelna.h"
 
-#include "services/banks/mortgage/efiling/FilingRefresh.h"
-#include "services/banks/mortgage/efiling/FilingStore.h"
-#include "services/banks/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/efiling/FilingRefresh.h"
+#include "services/banks/csob/mortgage/efiling/FilingStore.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
 #include "framework/controls/MessageWindow.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/choices/KXGroupBox.h"

@@ -1,8 +1,8 @@
 #include "services/banks/ge/GeDataClasses.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
@@ -13,28 +13,6 @@ namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
-
-DataItem geTitleItemItems[] = {
-    RunTime("Zahlavi", dtString),
-    RunTime("IsSS", dtBool),
-    RunTime("IsBS", dtBool),
-    RunTime("DS", dtDataObject, &DC_VECNA_THU),
-    RunTime("DB", dtDataObject, &DC_VECNA_THU),
-    RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    RunTime("Pozemek", dtDouble),
-    RunTime("Rozestavenost", dtDouble),
-    EndOfTable(),
-};
 
 DataItem geTitleItems[] = {
     RunTime("Cislo odhadu txt", dtString),
@@ -107,6 +85,7 @@ void RegisterGeDataClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_TITULNI_ITEM_GE_V.Declare("DC_TITULNI_ITEM_GE_V", 0, geTitleItemItems, 0, GeTitleItemDefaults, nullptr, true);
+  static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, false});
+  DC_TITULNI_ITEM_GE_V.Declare("DC_TITULNI_ITEM_GE_V", 0, titleItemRows.data(), 0, GeTitleItemDefaults, nullptr, true);
   DC_TITULNI_GE_V.Declare("DC_TITULNI_GE_V", 0, geTitleItems, 0, GeTitleDefaults, nullptr, true);
 }

@@ -3,8 +3,8 @@
 #include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/exports/RevExport.h"
-#include "services/banks/exports/WspkDeliveries.h"
+#include "services/banks/hs/RevExport.h"
+#include "services/banks/hs/WspkDeliveries.h"
 
 namespace {
 

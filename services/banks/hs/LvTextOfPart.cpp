@@ -1,5 +1,6 @@
 #include "services/banks/hs/LvTextOfPart.h"
 
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/identification/deeds/PropertyPlace.h"

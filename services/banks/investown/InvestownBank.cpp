@@ -2,8 +2,8 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/units/UnitDeliveries.h"
-#include "services/banks/units/UnitTitlePages.h"
+#include "services/banks/investown/InvestownDeliveries.h"
+#include "services/banks/investown/InvestownTitlePage.h"
 
 namespace {
 

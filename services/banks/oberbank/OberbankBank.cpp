@@ -3,8 +3,8 @@
 #include "appraisal/sections/findings/FindingsChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/exports/mail/MailBankDeliveries.h"
-#include "services/banks/titlepages/BankTitleFunctions.h"
+#include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/oberbank/ObTitlePage.h"
 
 namespace {
 

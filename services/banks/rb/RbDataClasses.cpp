@@ -1,9 +1,9 @@
 #include "services/banks/rb/RbDataClasses.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
@@ -15,28 +15,6 @@ namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
-
-DataItem rbTitleItemItems[] = {
-    RunTime("Zahlavi", dtString),
-    RunTime("IsSS", dtBool),
-    RunTime("IsBS", dtBool),
-    RunTime("DS", dtDataObject, &DC_VECNA_THU),
-    RunTime("DB", dtDataObject, &DC_VECNA_THU),
-    RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    RunTime("Pozemek", dtDouble),
-    RunTime("Rozestavenost", dtDouble),
-    EndOfTable(),
-};
 
 DataItem rbTitleItems[] = {
     RunTime("Cislo odhadu txt", dtString),
@@ -161,7 +139,8 @@ void RegisterRbDataClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_TITULNI_ITEM_RB_V.Declare("DC_TITULNI_ITEM_RB_V", 0, rbTitleItemItems, 0, RbTitleItemDefaults, nullptr, true);
+  static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, false});
+  DC_TITULNI_ITEM_RB_V.Declare("DC_TITULNI_ITEM_RB_V", 0, titleItemRows.data(), 0, RbTitleItemDefaults, nullptr, true);
   DC_TITULNI_RB_V.Declare("DC_TITULNI_RB_V", 0, rbTitleItems, 0, RbTitleDefaults, nullptr, true);
   DC_SUPERVIZE_RB_V.Declare("DC_SUPERVIZE_RB_V", 0, rbSupervisionItems, 0, RbSupervisionDefaults, nullptr, true);
 }

@@ -3,7 +3,7 @@
 #include "services/banks/common/BankPropertyPlace.h"
 #include "appraisal/identification/deeds/PropertyPlace.h"
 #include "services/banks/common/BankServices.h"
-#include "services/banks/mortgage/xml/IdentKnTree.h"
+#include "services/banks/csob/mortgage/xml/IdentKnTree.h"
 #include "services/banks/spz/SpzRecords.h"
 #include "services/banks/spz/SpzWriter.h"
 #include "core/data/KXDataClassObject.h"

@@ -2,7 +2,6 @@
 
 #include "services/banks/common/BankPropertyTexts.h"
 #include "services/banks/common/BankTitleTexts.h"
-#include "services/banks/titlepages/TitlePageClasses.h"
 #include "services/banks/titlepages/TitlePageSteps.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -16,15 +15,7 @@
 
 namespace {
 
-// What tells the three pages apart.
-struct TBankTitleLayout {
-  TKXDataClass& pageClass;
-  TKXDataClass* itemClass;  // null: the page lists no buildings
-  bool everyBuilding;
-  bool partnersTexts;  // "Konstrukce txt", the use, the part of town, the numbers and the share
-};
-
-void FillPartnersTexts(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+void FillUseAndNumberTexts(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   TKXDataObject& root = review.GetRootData();
   if (TKXDataObject* titlePage = root.GetDataObject("Titulni strana"))
     record.SetString("Cast obce txt", AppraisedBuildingTownPart(root.GetDataObject("Listy vlastnictvi"), *titlePage,
@@ -33,18 +24,20 @@ void FillPartnersTexts(TKXReview& review, const AppraisalCodes& codes, TKXDataOb
   FillAppraisedBuildingNumbers(review, codes, record);
 }
 
+}  // namespace
+
 void FillBankTitlePage(const TBankTitleLayout& layout, TKXReview& review, TKXDataObject& record) {
   TKXDataObject& root = review.GetRootData();
   if (!root.GetDataObject("Titulni strana")) return;
   const AppraisalCodes codes = ReadAppraisalCodes(root);
-  if (layout.partnersTexts) FillPartnersTexts(review, codes, record);
+  if (layout.useAndNumberTexts) FillUseAndNumberTexts(review, codes, record);
   const bool kindFound = FillTitleTypeTexts(root, codes, record);
   FillTitleOwnersAndAddress(review, record);
   FillTitleLandTexts(review, record);
   FillTitleParties(root, record);
   FillTitleAppraiserAndDeeds(root, record);
   FillTitleDocumentName(kindFound, record);
-  FillTitleConstruction(review, codes, layout.partnersTexts, record);
+  FillTitleConstruction(review, codes, layout.useAndNumberTexts, record);
   if (layout.itemClass) FillTitleBuildingItems(review, codes, *layout.itemClass, layout.everyBuilding, record);
   FillTitleLocationAndKind(root, codes, record);
 }
@@ -56,19 +49,3 @@ TKXDataObject* BankTitlePageData(const TBankTitleLayout& layout, TDataStack& sta
   FillBankTitlePage(layout, *review, *record);
   return stack.AdoptRunRecord(std::move(record));
 }
-
-const TBankTitleLayout kObTitleLayout{DC_TITULNI_OB_V, &DC_TITULNI_ITEM_OB_V, false, false};
-const TBankTitleLayout kUdTitleLayout{DC_TITULNI_UD_V, nullptr, false, false};
-const TBankTitleLayout kPartnersTitleLayout{DC_TITULNI_PARTNERS_V, &DC_TITULNI_ITEM_PARTNERS_V, true, true};
-
-}  // namespace
-
-void FillObTitlePage(TKXReview& review, TKXDataObject& record) { FillBankTitlePage(kObTitleLayout, review, record); }
-void FillUdTitlePage(TKXReview& review, TKXDataObject& record) { FillBankTitlePage(kUdTitleLayout, review, record); }
-void FillPartnersTitlePage(TKXReview& review, TKXDataObject& record) {
-  FillBankTitlePage(kPartnersTitleLayout, review, record);
-}
-
-TKXDataObject* TitulniOB(TDataStack& stack) { return BankTitlePageData(kObTitleLayout, stack); }
-TKXDataObject* TitulniUD(TDataStack& stack) { return BankTitlePageData(kUdTitleLayout, stack); }
-TKXDataObject* TitulniPB(TDataStack& stack) { return BankTitlePageData(kPartnersTitleLayout, stack); }

@@ -1,44 +1,7 @@
 #include "services/banks/units/UnitAppraisalChecks.h"
 
-#include "services/banks/common/BankAppraisalCheck.h"
-#include "appraisal/review/check/AppraisalCheck.h"
-
-namespace {
-
-template <int (*UnitCheck)(TKXDataObject&, TKXConsistList&)>
-class TUnitAppraisalCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override { UnitCheck(appraisal.root, list); }
-};
-
-}  // namespace
-
-namespace {
-
-// The shared check and the personal number that the bank's title page puts in the appraisal number.
 int CheckUnitBankAppraisal(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list) {
   CheckBankAppraisal(root, list);
   CheckBankPersonalNumber(root, personalNumberItem, list);
   return 0;
-}
-
-}  // namespace
-
-int CheckArtesaAppraisal(TKXDataObject& root, TKXConsistList& list) {
-  return CheckUnitBankAppraisal(root, "Artesa.Osobni cislo", list);
-}
-int CheckInvestownAppraisal(TKXDataObject& root, TKXConsistList& list) {
-  return CheckUnitBankAppraisal(root, "Investown.Osobni cislo", list);
-}
-int CheckMbAppraisal(TKXDataObject& root, TKXConsistList& list) {
-  return CheckUnitBankAppraisal(root, "zEvid.Osobni cislo", list);
-}
-
-void InstallUnitAppraisalChecks() {
-  static TUnitAppraisalCheck<CheckArtesaAppraisal> artesa;
-  static TUnitAppraisalCheck<CheckInvestownAppraisal> investown;
-  static TUnitAppraisalCheck<CheckMbAppraisal> mb;
-  SetBankAppraisalCheck(BankCheck::Artesa, &artesa);
-  SetBankAppraisalCheck(BankCheck::Investown, &investown);
-  SetBankAppraisalCheck(BankCheck::Mb, &mb);
 }

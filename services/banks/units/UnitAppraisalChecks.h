@@ -1,15 +1,20 @@
 #pragma once
 
+#include "services/banks/common/BankAppraisalCheck.h"
+#include "appraisal/review/check/AppraisalCheck.h"
+
 class TKXConsistList;
 class TKXDataObject;
 
-// The checks of Artesa (methodology group 107), Investown (106) and zEvid (6): each is the
-// common bank check of the title page and the usual price, and the appraiser's personal number
-// of the bank, without which the title page cannot form the appraisal number. They add errors
-// only; the result is always 0.
-int CheckArtesaAppraisal(TKXDataObject& root, TKXConsistList& list);
-int CheckInvestownAppraisal(TKXDataObject& root, TKXConsistList& list);
-int CheckMbAppraisal(TKXDataObject& root, TKXConsistList& list);
+// The check of the banks that take a simplified appraisal by e-mail: the common bank check of
+// the title page and the usual price, and the bank's personal number of the appraiser (the
+// banks' settings item personalNumberItem), without which the title page cannot form the
+// appraisal number. It adds errors only; the result is always 0.
+int CheckUnitBankAppraisal(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list);
 
-// Installs the three as the appraisal check's hooks of their banks.
-void InstallUnitAppraisalChecks();
+// A bank's check as the appraisal check's hook.
+template <int (*UnitCheck)(TKXDataObject&, TKXConsistList&)>
+class TUnitAppraisalCheck : public IBankAppraisalCheck {
+ public:
+  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override { UnitCheck(appraisal.root, list); }
+};

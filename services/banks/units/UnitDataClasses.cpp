@@ -1,62 +1,19 @@
 #include "services/banks/units/UnitDataClasses.h"
 
+#include "services/banks/common/BankTitleItemRows.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 
 #include <initializer_list>
-#include <vector>
-
-TKXDataClass DC_TITULNI_ITEM_ARTESA_V;
-TKXDataClass DC_TITULNI_ARTESA_V;
-TKXDataClass DC_TITULNI_ITEM_INVESTOWN_V;
-TKXDataClass DC_TITULNI_INVESTOWN_V;
-TKXDataClass DC_TITULNI_ITEM_MB_V;
-TKXDataClass DC_TITULNI_MB_V;
 
 namespace {
 
 using kxrows::EndOfTable;
 using kxrows::RunTime;
-using kxrows::Saved;
-
-// The units' records are one layout: Investown inserts its unit's label and share into the
-// item and its construction codes and building totals into the page; zEvid prints no risks.
-struct TUnitRecordShape {
-  bool unitTotals;
-  bool risks;
-};
 
 void AppendUnitRows(std::vector<DataItem>& rows, std::initializer_list<DataItem> more) {
   rows.insert(rows.end(), more.begin(), more.end());
-}
-
-std::vector<DataItem> UnitTitleItemRows(TUnitRecordShape shape) {
-  std::vector<DataItem> rows{RunTime("Zahlavi", dtString)};
-  if (shape.unitTotals)
-    AppendUnitRows(rows, {RunTime("CpCj", dtString), RunTime("SPodil 1", dtQword), RunTime("SPodil 2", dtQword)});
-  AppendUnitRows(rows, {
-                           RunTime("IsSS", dtBool),
-                           RunTime("IsBS", dtBool),
-                           RunTime("DS", dtDataObject, &DC_VECNA_THU),
-                           RunTime("DB", dtDataObject, &DC_VECNA_THU),
-                           RunTime("SS", dtDataObject, &DC_VECNA_THU_V),
-                           RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
-                           RunTime("Dispozice txt", dtString),
-                           RunTime("Dispozice BS txt", dtString),
-                           RunTime("Podlazi jednotky", dtString),
-                           RunTime("Orientace txt", dtString),
-                           RunTime("Orientace BS txt", dtString),
-                           RunTime("Vytapeni txt", dtString),
-                           RunTime("Vytapeni BS txt", dtString),
-                           RunTime("Konstrukce txt", dtString),
-                           RunTime("Konstrukce BS txt", dtString),
-                           Saved("Pozemek", dtDouble),
-                           Saved("Rozestavenost", dtDouble),
-                           EndOfTable(),
-                       });
-  return rows;
 }
 
 std::vector<DataItem> UnitTitlePageRows(TUnitRecordShape shape, TKXDataClass& itemClass) {
@@ -133,16 +90,12 @@ std::vector<DataItem> UnitTitlePageRows(TUnitRecordShape shape, TKXDataClass& it
   return rows;
 }
 
-// The rows of one unit's two classes; the classes keep pointers into them for the whole run.
-struct TUnitRecordRows {
-  std::vector<DataItem> item;
-  std::vector<DataItem> page;
-};
+}  // namespace
 
 void DeclareUnitClasses(TUnitRecordRows& rows, TUnitRecordShape shape, TKXDataClass& itemClass, const char* itemName,
                         TKXDataInitFunction initItem, TKXDataClass& pageClass, const char* pageName,
                         TKXDataInitFunction initPage) {
-  rows.item = UnitTitleItemRows(shape);
+  rows.item = BankTitleItemRows({shape.unitTotals, true});
   itemClass.Declare(itemName, 0, rows.item.data(), 0, initItem, nullptr, true);
   rows.page = UnitTitlePageRows(shape, itemClass);
   pageClass.Declare(pageName, 0, rows.page.data(), 0, initPage, nullptr, true);
@@ -153,33 +106,3 @@ void CreateUnitItemRecords(TKXDataObject* item) {
 }
 
 void CreateUnitPageRecords(TKXDataObject* page) { page->CreateDataObject("Zhotovitel", TKXDataObject::kNoIndex); }
-
-}  // namespace
-
-void InitArtesaTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitArtesaTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
-void InitInvestownTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitInvestownTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
-void InitMbTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitMbTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
-
-void RegisterArtesaDataClasses() {
-  static TUnitRecordRows rows;
-  if (!rows.item.empty()) return;
-  DeclareUnitClasses(rows, {false, true}, DC_TITULNI_ITEM_ARTESA_V, "DC_TITULNI_ITEM_ARTESA_V", InitArtesaTitleItem,
-                     DC_TITULNI_ARTESA_V, "DC_TITULNI_ARTESA_V", InitArtesaTitlePage);
-}
-
-void RegisterInvestownDataClasses() {
-  static TUnitRecordRows rows;
-  if (!rows.item.empty()) return;
-  DeclareUnitClasses(rows, {true, true}, DC_TITULNI_ITEM_INVESTOWN_V, "DC_TITULNI_ITEM_INVESTOWN_V",
-                     InitInvestownTitleItem, DC_TITULNI_INVESTOWN_V, "DC_TITULNI_INVESTOWN_V", InitInvestownTitlePage);
-}
-
-void RegisterMbDataClasses() {
-  static TUnitRecordRows rows;
-  if (!rows.item.empty()) return;
-  DeclareUnitClasses(rows, {false, false}, DC_TITULNI_ITEM_MB_V, "DC_TITULNI_ITEM_MB_V", InitMbTitleItem,
-                     DC_TITULNI_MB_V, "DC_TITULNI_MB_V", InitMbTitlePage);
-}

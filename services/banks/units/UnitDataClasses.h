@@ -2,27 +2,32 @@
 
 #include "core/data/KXDataClass.h"
 
-// The title-page records of the banks that take a simplified appraisal by e-mail: one valued
-// building (the item class) and the whole page (the title class) for each of Artesa,
-// Investown and zEvid. They exist only while a report is made; the globals are defined in
-// registration order, so that they are destroyed in the reverse order at exit.
-extern TKXDataClass DC_TITULNI_ITEM_ARTESA_V;
-extern TKXDataClass DC_TITULNI_ARTESA_V;
-extern TKXDataClass DC_TITULNI_ITEM_INVESTOWN_V;
-extern TKXDataClass DC_TITULNI_INVESTOWN_V;
-extern TKXDataClass DC_TITULNI_ITEM_MB_V;
-extern TKXDataClass DC_TITULNI_MB_V;
+#include <vector>
 
-// Each declares its item class and then its title class, whose "Items" names the item class; a
-// further call does nothing. The cost method's records and the common records come first.
-void RegisterArtesaDataClasses();
-void RegisterInvestownDataClasses();
-void RegisterMbDataClasses();
+class TKXDataObject;
 
-// The init routines: an item gets its "DS", "DB", "SS" and "BS", a page its "Zhotovitel".
-void InitArtesaTitleItem(TKXDataObject* item);
-void InitArtesaTitlePage(TKXDataObject* page);
-void InitInvestownTitleItem(TKXDataObject* item);
-void InitInvestownTitlePage(TKXDataObject* page);
-void InitMbTitleItem(TKXDataObject* item);
-void InitMbTitlePage(TKXDataObject* page);
+// The title-page records of the banks that take a simplified appraisal by e-mail are one layout
+// of one valued building (the item class) and the whole page (the title class), declared by each
+// bank under its own names. They exist only while a report is made.
+
+// What a bank's records add to the layout: the unit's label and share in the item with the
+// construction codes and building totals in the page, and the risks.
+struct TUnitRecordShape {
+  bool unitTotals;
+  bool risks;
+};
+
+// The rows of one bank's two classes; the classes keep pointers into them for the whole run.
+struct TUnitRecordRows {
+  std::vector<DataItem> item;
+  std::vector<DataItem> page;
+};
+
+// Declares the item class and then the title class, whose "Items" names the item class.
+void DeclareUnitClasses(TUnitRecordRows& rows, TUnitRecordShape shape, TKXDataClass& itemClass, const char* itemName,
+                        TKXDataInitFunction initItem, TKXDataClass& pageClass, const char* pageName,
+                        TKXDataInitFunction initPage);
+
+// What the init routines make: an item its "DS", "DB", "SS" and "BS", a page its "Zhotovitel".
+void CreateUnitItemRecords(TKXDataObject* item);
+void CreateUnitPageRecords(TKXDataObject* page);

@@ -5,33 +5,13 @@
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/SignedDelivery.h"
-#include "services/banks/units/UnitFileNames.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/report/AttachmentKinds.h"
 
 namespace {
-
-// The folder under the user's cache that Investown's copies of the documents go to.
-constexpr const char* kInvestownCopiesFolder = "investown-delivery";
-
-// What tells one unit's mail delivery from another's.
-struct TUnitMailDelivery {
-  AnsiString (*appraisalFileName)(TKXReview& review, const AnsiString& extension, bool inFolder);
-  AnsiString (*protocolFileName)(TKXReview& review, const AnsiString& protocolNumber, const AnsiString& extension,
-                                 bool inFolder);
-  AnsiString (*mailbox)();
-  // The documents of the mailed kinds go with the appraisal.
-  bool mailsDocuments;
-};
-
-const TUnitMailDelivery kArtesaDelivery{ArtesaAppraisalFileName, ArtesaProtocolFileName, ArtesaAppraisalMailbox,
-                                        false};
-const TUnitMailDelivery kInvestownDelivery{InvestownAppraisalFileName, InvestownProtocolFileName,
-                                           InvestownAppraisalMailbox, true};
 
 // The ordering client's company, or the first name and surname with the blank between them even
 // when one of the two is empty.
@@ -57,6 +37,8 @@ void FailUnitOutput(TBankProgress& progress, const char* message) {
   ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
 }
 
+}  // namespace
+
 void SendUnitAppraisal(const TUnitMailDelivery& unit, TKXReview& appraisal) {
   TBankServices* services = BankServices();
   if (!services) return;
@@ -76,8 +58,8 @@ void SendUnitAppraisal(const TUnitMailDelivery& unit, TKXReview& appraisal) {
     return;
   }
   AnsiString attachments = pdf + ";" + xml + ";";
-  if (unit.mailsDocuments) {
-    const AnsiString folder = PrepareBankDeliveryFolder(kInvestownCopiesFolder);
+  if (unit.copiesFolder) {
+    const AnsiString folder = PrepareBankDeliveryFolder(unit.copiesFolder);
     if (!folder.empty()) CopyMailedAttachments(root, folder, attachments);
   }
   // The progress window stays while the mail route shows its message.
@@ -100,19 +82,3 @@ void SendUnitProtocol(const TUnitMailDelivery& unit, TKXReview& appraisal, TKXDa
   if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) return;
   SendBankMail(*services, UnitMail(unit, appraisal, " - Dohlídka - PDF soubor"_cp, pdf));
 }
-
-}  // namespace
-
-AnsiString ArtesaAppraisalMailbox() { return RequiredServiceAddress(TServiceId::ArtesaMailbox); }
-AnsiString InvestownAppraisalMailbox() { return RequiredServiceAddress(TServiceId::InvestownMailbox); }
-
-void SendArtesaAppraisal(TKXReview& appraisal) { SendUnitAppraisal(kArtesaDelivery, appraisal); }
-void SendArtesaProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
-  SendUnitProtocol(kArtesaDelivery, appraisal, protocol);
-}
-void SendInvestownAppraisal(TKXReview& appraisal) { SendUnitAppraisal(kInvestownDelivery, appraisal); }
-void SendInvestownProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
-  SendUnitProtocol(kInvestownDelivery, appraisal, protocol);
-}
-
-void ClearInvestownAttachmentCopies() { ClearBankDeliveryFolder(kInvestownCopiesFolder); }

@@ -5,21 +5,22 @@
 class TKXDataObject;
 class TKXReview;
 
-// The Artesa (methodology 1071, protocols of group 107) and Investown (1061, group 106)
-// deliveries: the appraisal's PDF report and its common XML ("2.0.29") written beside the
-// appraisal's file and mailed to the bank's appraisal mailbox, Investown's with copies of the
-// appraisal's contracts and plans (documents of the kinds 20 to 23); a protocol's PDF mailed
-// the same way. Each tells the user its failures itself.
-void SendArtesaAppraisal(TKXReview& appraisal);
-void SendArtesaProtocol(TKXReview& appraisal, TKXDataObject& protocol);
-void SendInvestownAppraisal(TKXReview& appraisal);
-void SendInvestownProtocol(TKXReview& appraisal, TKXDataObject& protocol);
+// The deliveries by mail of the banks that take a simplified appraisal by e-mail: the
+// appraisal's PDF report and its common XML ("2.0.29") written beside the appraisal's file and
+// mailed to the bank's appraisal mailbox, with copies of the appraisal's contracts and plans
+// (documents of the kinds 20 to 23) where the bank wants them; a protocol's PDF mailed the same
+// way. Each tells the user its failures itself.
 
-// The appraisal mailboxes the build names; empty when none, so that the mail route asks the
-// user for the recipient.
-AnsiString ArtesaAppraisalMailbox();
-AnsiString InvestownAppraisalMailbox();
+// What tells one bank's delivery from another's.
+struct TUnitMailDelivery {
+  AnsiString (*appraisalFileName)(TKXReview& review, const AnsiString& extension, bool inFolder);
+  AnsiString (*protocolFileName)(TKXReview& review, const AnsiString& protocolNumber, const AnsiString& extension,
+                                 bool inFolder);
+  AnsiString (*mailbox)();
+  // The folder under the user's cache that the copies of the mailed documents go to; null when
+  // the bank takes none.
+  const char* copiesFolder;
+};
 
-// Removes the copies the last Investown delivery handed to the mail route; the program calls
-// it at start, when no mail client reads them any more.
-void ClearInvestownAttachmentCopies();
+void SendUnitAppraisal(const TUnitMailDelivery& unit, TKXReview& appraisal);
+void SendUnitProtocol(const TUnitMailDelivery& unit, TKXReview& appraisal, TKXDataObject& protocol);

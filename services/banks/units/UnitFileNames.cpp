@@ -6,8 +6,6 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/review/model/Posudek.h"
 
-namespace {
-
 // The personal number and the protocol number are the user's own texts as much as the
 // appraisal's, so they are made safe like every other part.
 AnsiString UnitFileName(TKXReview& review, const char* personalNumberItem, const AnsiString& protocolNumber,
@@ -22,39 +20,10 @@ AnsiString UnitFileName(TKXReview& review, const char* personalNumberItem, const
   return inFolder ? AppraisalFolder(review) + name : name;
 }
 
-}  // namespace
-
 AnsiString SafeFileNamePart(const AnsiString& text) {
   AnsiString part = text;
   for (char& c : part)
     if (c == '@' || c == '/' || c == '-' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
   if (!part.empty() && part[0] == '.') part[0] = '_';
   return part;
-}
-
-AnsiString ArtesaAppraisalFileName(TKXReview& review, const AnsiString& extension, bool inFolder) {
-  return UnitFileName(review, "Artesa.Osobni cislo", {}, false, extension, inFolder);
-}
-
-AnsiString ArtesaProtocolFileName(TKXReview& review, const AnsiString& protocolNumber, const AnsiString& extension,
-                                  bool inFolder) {
-  return UnitFileName(review, "Artesa.Osobni cislo", protocolNumber, true, extension, inFolder);
-}
-
-AnsiString InvestownAppraisalFileName(TKXReview& review, const AnsiString& extension, bool inFolder) {
-  return UnitFileName(review, "Investown.Osobni cislo", {}, false, extension, inFolder);
-}
-
-AnsiString InvestownProtocolFileName(TKXReview& review, const AnsiString& protocolNumber,
-                                     const AnsiString& extension, bool inFolder) {
-  return UnitFileName(review, "Investown.Osobni cislo", protocolNumber, true, extension, inFolder);
-}
-
-AnsiString MbAppraisalFileName(TKXReview& review, const AnsiString& extension, bool inFolder) {
-  return UnitFileName(review, "zEvid.Osobni cislo", {}, false, extension, inFolder);
-}
-
-AnsiString MbProtocolFileName(TKXReview& review, const AnsiString& protocolNumber, const AnsiString& extension,
-                              bool inFolder) {
-  return UnitFileName(review, "zEvid.Osobni cislo", protocolNumber, true, extension, inFolder);
 }

@@ -6,7 +6,6 @@
 #include "services/banks/common/BankTitleItem.h"
 #include "services/banks/common/BankTitleTexts.h"
 #include "services/banks/rb/RbRiskList.h"
-#include "services/banks/units/UnitDataClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -18,15 +17,6 @@
 #include "appraisal/review/model/PosudekMethod.h"
 
 namespace {
-
-// What tells one unit's page from another's.
-struct TUnitTitleLayout {
-  TKXDataClass& pageClass;
-  TBankTitleItemFiller fillItem;
-  const char* personalNumberItem;
-  bool risks;
-  bool buildingTotals;
-};
 
 void FillUnitObjectWalk(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   const TBankObjectWalk walk = WalkBankTitleObjects(review, codes);
@@ -61,6 +51,8 @@ void FillUnitRisks(TKXDataObject& root, TKXDataObject& record) {
   record.SetBool("IsRBRizika", risks.anyRisk);
 }
 
+}  // namespace
+
 void FillUnitTitlePage(const TUnitTitleLayout& layout, TKXReview& review, TKXDataObject& record) {
   TKXDataObject& root = review.GetRootData();
   TKXDataObject* titlePage = root.GetDataObject("Titulni strana");
@@ -94,36 +86,3 @@ TKXDataObject* UnitTitlePageData(const TUnitTitleLayout& layout, TDataStack& sta
   FillUnitTitlePage(layout, *review, *record);
   return stack.AdoptRunRecord(std::move(record));
 }
-
-const TUnitTitleLayout kArtesaTitleLayout{DC_TITULNI_ARTESA_V, FillArtesaTitleItem, "Artesa.Osobni cislo", true,
-                                          false};
-const TUnitTitleLayout kInvestownTitleLayout{DC_TITULNI_INVESTOWN_V, FillInvestownTitleItem,
-                                             "Investown.Osobni cislo", true, true};
-const TUnitTitleLayout kMbTitleLayout{DC_TITULNI_MB_V, FillMbTitleItem, "zEvid.Osobni cislo", false, false};
-
-}  // namespace
-
-std::unique_ptr<TKXDataClassObject> FillArtesaTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass) {
-  return BuildBankTitleItem(review, method, stateClass, DC_TITULNI_ITEM_ARTESA_V);
-}
-
-std::unique_ptr<TKXDataClassObject> FillInvestownTitleItem(TKXReview& review, TKXMethod& method,
-                                                           std::uint8_t stateClass) {
-  return BuildTitleBuildingItem(review, method, stateClass, DC_TITULNI_ITEM_INVESTOWN_V);
-}
-
-std::unique_ptr<TKXDataClassObject> FillMbTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass) {
-  return BuildBankTitleItem(review, method, stateClass, DC_TITULNI_ITEM_MB_V);
-}
-
-void FillArtesaTitlePage(TKXReview& review, TKXDataObject& record) {
-  FillUnitTitlePage(kArtesaTitleLayout, review, record);
-}
-void FillInvestownTitlePage(TKXReview& review, TKXDataObject& record) {
-  FillUnitTitlePage(kInvestownTitleLayout, review, record);
-}
-void FillMbTitlePage(TKXReview& review, TKXDataObject& record) { FillUnitTitlePage(kMbTitleLayout, review, record); }
-
-TKXDataObject* ArtesaTitlePageData(TDataStack& stack) { return UnitTitlePageData(kArtesaTitleLayout, stack); }
-TKXDataObject* InvestownTitlePageData(TDataStack& stack) { return UnitTitlePageData(kInvestownTitleLayout, stack); }
-TKXDataObject* MbTitlePageData(TDataStack& stack) { return UnitTitlePageData(kMbTitleLayout, stack); }

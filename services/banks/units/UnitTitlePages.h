@@ -1,32 +1,29 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
+#include "services/banks/common/BankTitleItem.h"
 
 class TDataStack;
-class TKXDataClassObject;
+class TKXDataClass;
 class TKXDataObject;
-class TKXMethod;
 class TKXReview;
 
-// The title pages of Artesa ("TitulniArtesa"), Investown ("TitulniInvestown") and zEvid
-// ("TitulniMB"): one layout, filled afresh from the appraisal for each template call. Investown
-// adds the unit's label and share to each building and the garages, areas and counted areas of
-// the buildings to the page; zEvid prints no risks.
+// The title pages of the banks that take a simplified appraisal by e-mail: one layout, filled
+// afresh from the appraisal for each template call, which each bank names in its own classes.
 
-// The page into a record of the unit's title class.
-void FillArtesaTitlePage(TKXReview& review, TKXDataObject& record);
-void FillInvestownTitlePage(TKXReview& review, TKXDataObject& record);
-void FillMbTitlePage(TKXReview& review, TKXDataObject& record);
+// What tells one bank's page from another's: its title class, its building items, the bank's
+// personal number of the appraiser in the appraisal number, the risks, and the garages, areas
+// and counted areas of the buildings.
+struct TUnitTitleLayout {
+  TKXDataClass& pageClass;
+  TBankTitleItemFiller fillItem;
+  const char* personalNumberItem;
+  bool risks;
+  bool buildingTotals;
+};
 
-// The report functions ("TitulniArtesa", "TitulniInvestown", "TitulniMB" of their banks): a new
-// page of the appraisal on the stack, which the report run frees; null without an appraisal.
-TKXDataObject* ArtesaTitlePageData(TDataStack& stack);
-TKXDataObject* InvestownTitlePageData(TDataStack& stack);
-TKXDataObject* MbTitlePageData(TDataStack& stack);
+// The page into a record of the bank's title class.
+void FillUnitTitlePage(const TUnitTitleLayout& layout, TKXReview& review, TKXDataObject& record);
 
-// One valued building of the page in the building-state class (1, 2 or 3).
-std::unique_ptr<TKXDataClassObject> FillArtesaTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass);
-std::unique_ptr<TKXDataClassObject> FillInvestownTitleItem(TKXReview& review, TKXMethod& method,
-                                                           std::uint8_t stateClass);
-std::unique_ptr<TKXDataClassObject> FillMbTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass);
+// A new page of the appraisal on the stack, which the report run frees; null without an
+// appraisal.
+TKXDataObject* UnitTitlePageData(const TUnitTitleLayout& layout, TDataStack& stack);

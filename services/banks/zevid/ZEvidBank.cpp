@@ -2,8 +2,8 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/units/MbDeliveries.h"
-#include "services/banks/units/UnitTitlePages.h"
+#include "services/banks/zevid/MbDeliveries.h"
+#include "services/banks/zevid/MbTitlePage.h"
 
 namespace {
 

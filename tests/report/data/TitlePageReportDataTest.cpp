@@ -6,7 +6,7 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
-#include "report/data/CredTitleClasses.h"
+#include "services/banks/cred/CredTitleClasses.h"
 #include "report/data/TitlePageReportData.h"
 
 #include "appraisal/sections/title/PropertyTypeChoices.h"

@@ -1,7 +1,10 @@
 #include "services/banks/rb/RbRiskList.h"
-#include "services/banks/titlepages/AirEqTitlePages.h"
+#include "services/banks/air/AirTitleClasses.h"
+#include "services/banks/air/AirTitlePage.h"
+#include "services/banks/equa/EqTitleClasses.h"
+#include "services/banks/equa/EqTitlePage.h"
+#include "services/banks/titlepages/DescribedTitlePages.h"
 #include "services/banks/titlepages/PropertyDescription.h"
-#include "services/banks/titlepages/TitlePageClasses.h"
 
 #include "appraisal/sections/risks/RiskDefinitionSearch.h"
 #include "appraisal/document/common/AppraisalCodes.h"

@@ -1,6 +1,8 @@
 #include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/rb/RbAppraisalCheck.h"
-#include "services/banks/units/UnitAppraisalChecks.h"
+#include "services/banks/artesa/ArtesaAppraisalCheck.h"
+#include "services/banks/investown/InvestownAppraisalCheck.h"
+#include "services/banks/zevid/MbAppraisalCheck.h"
 
 #include "core/data/KXConsistList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -132,7 +134,9 @@ TEST_F(BankCheckTest, RbAsksForTheHeatingOfEachUsedActiveBuildingBeforeTheUsualP
 // whose check is the shared one (Artesa, Investown, zEvid), and the RB check for the RB methodologies.
 TEST_F(BankCheckTest, TheChecksAreInstalledForTheirBanks) {
   InstallBankAppraisalChecks();
-  InstallUnitAppraisalChecks();
+  InstallArtesaAppraisalCheck();
+  InstallInvestownAppraisalCheck();
+  InstallMbAppraisalCheck();
   InstallRbAppraisalCheck();
   Title().SetString("Ucel oceneni", "");
   for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Mb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred,
@@ -147,7 +151,9 @@ TEST_F(BankCheckTest, TheChecksAreInstalledForTheirBanks) {
 // that print the appraisal's number alone need none, and CKOM's page never does.
 TEST_F(BankCheckTest, AnEmptyPersonalNumberOfTheBankIsNamed) {
   InstallBankAppraisalChecks();
-  InstallUnitAppraisalChecks();
+  InstallArtesaAppraisalCheck();
+  InstallInvestownAppraisalCheck();
+  InstallMbAppraisalCheck();
   InstallRbAppraisalCheck();
   const struct {
     BankCheck bank;

@@ -5,7 +5,7 @@
 // ("SG_POZEMKY") with the land method's records. The test variants compute nothing.
 
 #include "appraisal/sections/CostAssessmentClasses.h"
-#include "services/banks/HbSupervisionClasses.h"
+#include "services/banks/csob/mortgage/HbSupervisionClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,4 +1,4 @@
-#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhDataClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

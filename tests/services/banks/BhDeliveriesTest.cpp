@@ -1,4 +1,4 @@
-#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhDataClasses.h"
 #include "services/banks/bh/BhDeliveries.h"
 #include "services/banks/bh/BhFileNames.h"
 #include "services/banks/bh/BhProtocolCheck.h"

@@ -1,4 +1,4 @@
-#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhDataClasses.h"
 #include "services/banks/bh/BhTitlePage.h"
 
 #include "core/data/KXDataClassObject.h"

@@ -1,4 +1,4 @@
-#include "services/banks/mortgage/HbBookCodes.h"
+#include "services/banks/csob/mortgage/HbBookCodes.h"
 #include "services/banks/BookCodeFile.h"
 
 #include "MessageSink.h"

@@ -4,7 +4,7 @@
 
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/data/CredTitleClasses.h"
+#include "services/banks/cred/CredTitleClasses.h"
 #include "tests/services/banks/BankAppraisalFixture.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "services/banks/exports/mail/EqAppraisalId.h"
+#include "services/banks/equa/EqAppraisalId.h"
 
 #include "core/data/KXConsistList.h"
 #include "appraisal/document/options/OptionGroups.h"

@@ -1,5 +1,5 @@
-#include "services/banks/mortgage/efiling/FilingStore.h"
-#include "services/banks/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/efiling/FilingStore.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"

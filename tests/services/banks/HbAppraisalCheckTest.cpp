@@ -1,4 +1,4 @@
-#include "services/banks/mortgage/check/HbAppraisalCheck.h"
+#include "services/banks/csob/mortgage/check/HbAppraisalCheck.h"
 
 #include "core/data/KXConsistList.h"
 #include "core/data/KXFile.h"

@@ -1,7 +1,7 @@
-#include "services/banks/mortgage/xml/HbExportClasses.h"
-#include "services/banks/mortgage/xml/HbExportModule.h"
-#include "services/banks/mortgage/xml/HbFilingWriters.h"
-#include "services/banks/mortgage/xml/HbXsdTrees.h"
+#include "services/banks/csob/mortgage/xml/HbExportClasses.h"
+#include "services/banks/csob/mortgage/xml/HbExportModule.h"
+#include "services/banks/csob/mortgage/xml/HbFilingWriters.h"
+#include "services/banks/csob/mortgage/xml/HbXsdTrees.h"
 
 #include "TempDir.h"
 #include "core/data/KXFile.h"

@@ -1,7 +1,7 @@
-#include "services/banks/mortgage/BookCodeLookups.h"
-#include "services/banks/mortgage/BookCodeText.h"
-#include "services/banks/mortgage/HbBookCodes.h"
-#include "services/banks/mortgage/HbPropertyTypeMap.h"
+#include "services/banks/csob/mortgage/BookCodeLookups.h"
+#include "services/banks/csob/mortgage/BookCodeText.h"
+#include "services/banks/csob/mortgage/HbBookCodes.h"
+#include "services/banks/csob/mortgage/HbPropertyTypeMap.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"

@@ -1,9 +1,9 @@
 #include "HbExportXmlFixture.h"
 
-#include "services/banks/mortgage/xml/HbBuildings.h"
-#include "services/banks/mortgage/xml/HbCodeTables.h"
-#include "services/banks/mortgage/xml/HbExportClasses.h"
-#include "services/banks/mortgage/xml/HbXsdTrees.h"
+#include "services/banks/csob/mortgage/xml/HbBuildings.h"
+#include "services/banks/csob/mortgage/xml/HbCodeTables.h"
+#include "services/banks/csob/mortgage/xml/HbExportClasses.h"
+#include "services/banks/csob/mortgage/xml/HbXsdTrees.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"

@@ -1,8 +1,8 @@
-#include "services/banks/HbProtocolClasses.h"
-#include "services/banks/HbSupervisionClasses.h"
-#include "services/banks/mortgage/HbAppraisalClasses.h"
-#include "services/banks/mortgage/HbDataClasses.h"
-#include "services/banks/mortgage/HbReportClasses.h"
+#include "services/banks/csob/mortgage/HbProtocolClasses.h"
+#include "services/banks/csob/mortgage/HbSupervisionClasses.h"
+#include "services/banks/csob/mortgage/HbAppraisalClasses.h"
+#include "services/banks/csob/mortgage/HbDataClasses.h"
+#include "services/banks/csob/mortgage/HbReportClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"

@@ -2,7 +2,7 @@
 
 #include "appraisal/review/recapitulation/RecapitulationRows.h"
 
-#include "services/banks/mortgage/xml/HbListRows.h"
+#include "services/banks/csob/mortgage/xml/HbListRows.h"
 #include "core/data/KXFile.h"
 #include "core/text/RegexMatch.h"
 #include "appraisal/document/records/AttachmentRecords.h"

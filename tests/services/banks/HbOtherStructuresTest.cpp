@@ -2,8 +2,8 @@
 
 #include "appraisal/review/recapitulation/RecapitulationRows.h"
 
-#include "services/banks/mortgage/xml/HbCodeTables.h"
-#include "services/banks/mortgage/xml/HbOtherStructures.h"
+#include "services/banks/csob/mortgage/xml/HbCodeTables.h"
+#include "services/banks/csob/mortgage/xml/HbOtherStructures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "HbExportXmlFixture.h"
 
-#include "services/banks/mortgage/xml/HbExportClasses.h"
-#include "services/banks/mortgage/xml/HbPersons.h"
-#include "services/banks/mortgage/xml/HbXsdTrees.h"
+#include "services/banks/csob/mortgage/xml/HbExportClasses.h"
+#include "services/banks/csob/mortgage/xml/HbPersons.h"
+#include "services/banks/csob/mortgage/xml/HbXsdTrees.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"

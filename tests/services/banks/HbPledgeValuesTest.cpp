@@ -1,4 +1,4 @@
-#include "services/banks/mortgage/HbPledgeValues.h"
+#include "services/banks/csob/mortgage/HbPledgeValues.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -3,7 +3,7 @@
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "appraisal/review/recapitulation/RecapitulationRows.h"
 
-#include "services/banks/mortgage/xml/HbFilingWriters.h"
+#include "services/banks/csob/mortgage/xml/HbFilingWriters.h"
 #include "core/numbers/KXExpression.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "tests/services/banks/FakeBankServices.h"

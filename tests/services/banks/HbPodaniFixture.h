@@ -6,10 +6,11 @@
 #include "HbExportXmlFixture.h"
 #include "XmlSchemaCheck.h"
 
-#include "services/banks/mortgage/xml/HbFilingWriters.h"
+#include "services/banks/csob/mortgage/xml/HbFilingWriters.h"
 #include "core/TaxaroVersion.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/AppraisalRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/services/banks/FakeBankServices.h"
 
 #include <fstream>

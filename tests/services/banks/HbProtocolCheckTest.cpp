@@ -1,4 +1,4 @@
-#include "services/banks/mortgage/check/HbProtocolCheck.h"
+#include "services/banks/csob/mortgage/check/HbProtocolCheck.h"
 
 #include "core/data/KXConsistList.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "services/banks/HbProtocolClasses.h"
+#include "services/banks/csob/mortgage/HbProtocolClasses.h"
 
 #include "services/banks/ParcelNumberText.h"
 #include "core/data/KXDataClassObject.h"

@@ -1,8 +1,8 @@
 #include "services/banks/common/BankXmlExport.h"
-#include "services/banks/mortgage/xml/HbExportClasses.h"
-#include "services/banks/mortgage/xml/HbExportModule.h"
-#include "services/banks/mortgage/xml/HbProtocolRecord.h"
-#include "services/banks/mortgage/xml/HbXsdTrees.h"
+#include "services/banks/csob/mortgage/xml/HbExportClasses.h"
+#include "services/banks/csob/mortgage/xml/HbExportModule.h"
+#include "services/banks/csob/mortgage/xml/HbProtocolRecord.h"
+#include "services/banks/csob/mortgage/xml/HbXsdTrees.h"
 
 #include "TempDir.h"
 #include "core/TaxaroVersion.h"

@@ -1,7 +1,7 @@
 #include "services/banks/BookCodeFile.h"
-#include "services/banks/mortgage/HbBookCodes.h"
-#include "services/banks/mortgage/HbReportClasses.h"
-#include "services/banks/mortgage/HbReportFunctions.h"
+#include "services/banks/csob/mortgage/HbBookCodes.h"
+#include "services/banks/csob/mortgage/HbReportClasses.h"
+#include "services/banks/csob/mortgage/HbReportFunctions.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"

@@ -1,7 +1,7 @@
-#include "services/banks/mortgage/xml/HbExportClasses.h"
-#include "services/banks/mortgage/xml/HbExportModule.h"
-#include "services/banks/mortgage/xml/HbRisksPrices.h"
-#include "services/banks/mortgage/xml/HbXsdTrees.h"
+#include "services/banks/csob/mortgage/xml/HbExportClasses.h"
+#include "services/banks/csob/mortgage/xml/HbExportModule.h"
+#include "services/banks/csob/mortgage/xml/HbRisksPrices.h"
+#include "services/banks/csob/mortgage/xml/HbXsdTrees.h"
 
 #include "core/export/KXXSDExporter.h"
 #include "core/export/xsd/ElementRecords.h"

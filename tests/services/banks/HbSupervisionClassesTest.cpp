@@ -1,4 +1,4 @@
-#include "services/banks/HbSupervisionClasses.h"
+#include "services/banks/csob/mortgage/HbSupervisionClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,5 +1,5 @@
-#include "services/banks/mortgage/HbReportClasses.h"
-#include "services/banks/mortgage/HbTitlePage.h"
+#include "services/banks/csob/mortgage/HbReportClasses.h"
+#include "services/banks/csob/mortgage/HbTitlePage.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,6 +1,6 @@
 #include "BankAppraisalFixture.h"
 
-#include "services/banks/mortgage/xml/IdentKnTree.h"
+#include "services/banks/csob/mortgage/xml/IdentKnTree.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/export/KXXSDExporter.h"

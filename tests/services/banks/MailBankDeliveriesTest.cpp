@@ -1,4 +1,4 @@
-#include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankDeliveries.h"
 
 #include "core/data/KXFile.h"
 #include "core/time/KXDateTime.h"

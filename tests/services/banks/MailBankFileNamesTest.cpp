@@ -1,4 +1,4 @@
-#include "services/banks/exports/mail/MailBankFileNames.h"
+#include "services/banks/mail/MailBankFileNames.h"
 
 #include "core/time/KXDateTime.h"
 #include "appraisal/document/options/OptionGroups.h"

@@ -1,5 +1,5 @@
-#include "services/banks/packages/PackageVerification.h"
-#include "services/banks/packages/XdePackageReader.h"
+#include "services/banks/bh/packages/PackageVerification.h"
+#include "services/banks/bh/packages/XdePackageReader.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/services/banks/SignedPackageFixture.h"

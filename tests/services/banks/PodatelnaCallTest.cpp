@@ -1,5 +1,5 @@
-#include "services/banks/mortgage/efiling/Podatelna.h"
-#include "services/banks/mortgage/efiling/PodatelnaCall.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/efiling/PodatelnaCall.h"
 
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"

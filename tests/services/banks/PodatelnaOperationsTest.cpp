@@ -1,5 +1,5 @@
-#include "services/banks/mortgage/efiling/Podatelna.h"
-#include "services/banks/mortgage/efiling/PodatelnaOperations.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/efiling/PodatelnaOperations.h"
 
 #include "services/banks/certificates/PersonalCertStore.h"
 #include "core/data/KXFile.h"

@@ -1,5 +1,5 @@
-#include "services/banks/BhDataClasses.h"
-#include "services/banks/exports/RevExport.h"
+#include "services/banks/bh/BhDataClasses.h"
+#include "services/banks/hs/RevExport.h"
 
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"

@@ -1,7 +1,7 @@
 #include "SpzFixture.h"
 
 #include "FakeBankServices.h"
-#include "services/banks/mortgage/xml/IdentKnTree.h"
+#include "services/banks/csob/mortgage/xml/IdentKnTree.h"
 #include "services/banks/spz/SpzExport.h"
 #include "services/banks/spz/SpzIdentificationXml.h"
 #include "core/export/KXXSDExporter.h"

@@ -5,7 +5,7 @@
 // title deed with an owner, a building, a building parcel and a land parcel, the cost method's
 // building, the land, the findings, the prices; the writer's hooks record the boxes shown.
 
-#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhDataClasses.h"
 #include "services/banks/supervision/WriteSupervisionXml.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"

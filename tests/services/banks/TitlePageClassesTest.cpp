@@ -1,4 +1,8 @@
-#include "services/banks/titlepages/TitlePageClasses.h"
+#include "services/banks/air/AirTitleClasses.h"
+#include "services/banks/equa/EqTitleClasses.h"
+#include "services/banks/oberbank/ObTitleClasses.h"
+#include "services/banks/partners/PartnersTitleClasses.h"
+#include "services/banks/userdefined/UdTitleClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"

@@ -1,4 +1,6 @@
-#include "services/banks/units/UnitDataClasses.h"
+#include "services/banks/artesa/ArtesaDataClasses.h"
+#include "services/banks/investown/InvestownDataClasses.h"
+#include "services/banks/zevid/MbDataClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"

@@ -1,7 +1,8 @@
-#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhDataClasses.h"
 #include "services/banks/certificates/PersonalCertStore.h"
-#include "services/banks/units/MbDeliveries.h"
-#include "services/banks/units/UnitDeliveries.h"
+#include "services/banks/zevid/MbDeliveries.h"
+#include "services/banks/artesa/ArtesaDeliveries.h"
+#include "services/banks/investown/InvestownDeliveries.h"
 
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"

@@ -1,4 +1,7 @@
+#include "services/banks/artesa/ArtesaFileNames.h"
+#include "services/banks/investown/InvestownFileNames.h"
 #include "services/banks/units/UnitFileNames.h"
+#include "services/banks/zevid/MbFileNames.h"
 
 #include "appraisal/document/options/OptionGroups.h"
 #include "tests/services/banks/BankAppraisalFixture.h"

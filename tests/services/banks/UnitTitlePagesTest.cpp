@@ -1,6 +1,10 @@
 #include "services/banks/rb/RbRiskList.h"
-#include "services/banks/units/UnitDataClasses.h"
-#include "services/banks/units/UnitTitlePages.h"
+#include "services/banks/artesa/ArtesaDataClasses.h"
+#include "services/banks/investown/InvestownDataClasses.h"
+#include "services/banks/zevid/MbDataClasses.h"
+#include "services/banks/artesa/ArtesaTitlePage.h"
+#include "services/banks/investown/InvestownTitlePage.h"
+#include "services/banks/zevid/MbTitlePage.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/options/OptionGroups.h"

@@ -1,5 +1,5 @@
-#include "services/banks/BhDataClasses.h"
-#include "services/banks/exports/WspkDeliveries.h"
+#include "services/banks/bh/BhDataClasses.h"
+#include "services/banks/hs/WspkDeliveries.h"
 
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"

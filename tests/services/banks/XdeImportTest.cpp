@@ -1,5 +1,5 @@
-#include "services/banks/packages/XdeImportExport.h"
-#include "services/banks/packages/XdeImportRules.h"
+#include "services/banks/bh/packages/XdeImportExport.h"
+#include "services/banks/bh/packages/XdeImportRules.h"
 
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -9,7 +9,7 @@
 #include "appraisal/sections/forms/PosudekTab.h"
 #include "appraisal/sections/forms/PosudekWindowBuilder.h"
 #include "appraisal/sections/title/MethodologyChange.h"
-#include "services/banks/mortgage/HbBookCodes.h"
+#include "services/banks/csob/mortgage/HbBookCodes.h"
 #include "services/banks/BookCodeFile.h"
 #include "TempDir.h"
 #include "framework/controls/KXDocumentContext.h"

@@ -1,7 +1,7 @@
 #include "services/banks/forms/HBPodatelna.h"
 
-#include "services/banks/mortgage/efiling/FilingStore.h"
-#include "services/banks/mortgage/efiling/Podatelna.h"
+#include "services/banks/csob/mortgage/efiling/FilingStore.h"
+#include "services/banks/csob/mortgage/efiling/Podatelna.h"
 #include "framework/controls/choices/KXGroupBox.h"
 #include "framework/controls/choices/KXRadioButton.h"
 #include "framework/controls/lists/KXListView.h"
