@@ -1,7 +1,6 @@
 #include "services/banks/BankDataClasses.h"
 
 #include "appraisal/sections/title/TitleBankBranches.h"
-#include "services/banks/Bank.h"
 #include "services/banks/ckom/CkomTitlePage.h"
 #include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/cmss/CmssTitlePage.h"
@@ -26,7 +25,6 @@
 #include "services/banks/units/UnitAppraisalChecks.h"
 #include "services/banks/units/UnitDataClasses.h"
 #include "report/data/CredTitleClasses.h"
-#include "report/functions/ReportFunctionSlots.h"
 
 void RegisterBankDataClasses() {
   RegisterRbDataClasses();
@@ -51,8 +49,6 @@ void RegisterBankDataClasses() {
 }
 
 void InstallBankModules() {
-  for (const TBank* bank : Banks())
-    for (const TBankReportFunction& function : bank->reportFunctions) FillFuncSlot(function.slot, function.function);
   InstallBankAppraisalChecks();
   InstallUnitAppraisalChecks();
   InstallRbAppraisalCheck();
