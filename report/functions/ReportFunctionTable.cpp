@@ -8,6 +8,7 @@
 #include "report/functions/ReportState.h"
 #include "report/functions/TemplateFlags.h"
 #include "report/engine/reporter/KXReporter.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 
 #include <array>
 #include <cstring>
@@ -42,22 +43,6 @@ const TFunctionTableRow kFunctionTable[] = {
     FuncRow("BaseInit", BaseInit),
     FuncRow("TitulniData"),
     FuncRow("TitulniHS"),
-    FuncRow("TitulniBH"),
-    FuncRow("TitulniLB"),
-    FuncRow("TitulniMB"),
-    FuncRow("TitulniRB"),
-    FuncRow("TitulniHB"),
-    FuncRow("TitulniCMSS"),
-    FuncRow("TitulniCKOM"),
-    FuncRow("TitulniGE"),
-    FuncRow("TitulniUD"),
-    FuncRow("TitulniPB"),
-    FuncRow("TitulniOB"),
-    FuncRow("TitulniEQ"),
-    FuncRow("TitulniAir"),
-    FuncRow("TitulniCRED"),
-    FuncRow("TitulniInvestown"),
-    FuncRow("TitulniArtesa"),
     FuncRow("NalezData"),
     FuncRow("NalezResult"),
     FuncRow("RizikaData"),
@@ -72,17 +57,11 @@ const TFunctionTableRow kFunctionTable[] = {
     FuncRow("RentRollResult"),
     FuncRow("PravoStavbyData"),
     FuncRow("PravoStavbyResult"),
-    FuncRow("ProtokolHB"),
     FuncRow("LVData"),
     FuncRow("LVResult"),
     FuncRow("ProtokolIdentFce"),
-    FuncRow("ProtokolHBIdentFce"),
     FuncRow("ProtokolHSIdentFce"),
-    // The bank's module builds the supervision record.
-    FuncRow("BHSupervizeFce"),
     FuncRow("HBSupervizeFce", HBSupervizeFce),
-    FuncRow("SupervizeRB"),
-    FuncRow("SupervizeHB"),
     FuncRow("ResetPlugins", ResetPlugins),
     FuncRow("SetPresent", SetPresent),
     FuncRow("SetFuture", SetFuture),
@@ -256,6 +235,10 @@ void RegisterReportFunctions(TKXReporter* engine) {
         break;
     }
   }
+  // The banks' functions come with their descriptions, so that a bank brings its own.
+  for (const TBankDescription* bank : RegisteredBanks())
+    for (const TBankReportFunction& function : bank->reportFunctions)
+      engine->InsertFuncFce(function.function, function.slot);
   engine->SetIndexMask(kReportIndexMask);
   // A report never inherits the state that an earlier one left.
   engine->RunStartEvent = [] { ResetReportState(); };

@@ -1,13 +1,6 @@
 #include "services/banks/Bank.h"
 
-#include <algorithm>
-
 namespace {
-
-std::vector<const TBank*>& ServiceBanks() {
-  static std::vector<const TBank*> banks;
-  return banks;
-}
 
 const TBankDelivery* DeliveryRow(const TBank& bank, TBankCommand command, std::uint32_t methodology) {
   for (const TBankDelivery& row : bank.deliveries)
@@ -17,13 +10,20 @@ const TBankDelivery* DeliveryRow(const TBank& bank, TBankCommand command, std::u
 
 }  // namespace
 
-const std::vector<const TBank*>& Banks() { return ServiceBanks(); }
-
-void RegisterServiceBank(const TBank& bank) {
-  std::vector<const TBank*>& banks = ServiceBanks();
-  if (std::find(banks.begin(), banks.end(), &bank) == banks.end()) banks.push_back(&bank);
-  RegisterBank(bank.description);
+// Built again whenever the registry changes, so that a test's registry replaces the program's.
+const std::vector<const TBank*>& Banks() {
+  static std::vector<const TBank*> banks;
+  static std::uint32_t builtFor = BankRegistryGeneration() - 1;
+  if (builtFor != BankRegistryGeneration()) {
+    banks.clear();
+    for (const TBankDescription* description : RegisteredBanks())
+      if (description->serviceBank) banks.push_back(description->serviceBank);
+    builtFor = BankRegistryGeneration();
+  }
+  return banks;
 }
+
+void RegisterServiceBank(const TBank& bank) { RegisterBank(bank.description); }
 
 const TBankDelivery* BankDeliveryOf(TBankCommand command, std::uint32_t methodology,
                                     const std::vector<const TBank*>& banks) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "report/engine/stack/ReportFunctionTypes.h"
 
 #include <cstdint>
 #include <span>
@@ -40,19 +39,11 @@ struct TBankDelivery {
   TBankProtocolRoutine protocol = nullptr;
 };
 
-// A report function of the bank's, which fills the slot of that name in the report's function
-// table ("TitulniRB").
-struct TBankReportFunction {
-  const char* slot;
-  TFuncFce function;
-};
-
 // A bank as the services and the program see it: its description for the layers below, which
 // the registration hands to their registry, and what only the services use.
 struct TBank {
   TBankDescription description;
   std::span<const TBankDelivery> deliveries{};
-  std::span<const TBankReportFunction> reportFunctions{};
   // The methodologies whose XML output states the routing of the bank's filing service
   // ("SmerovaniChoice"); the other methodologies' XML leaves it out.
   std::span<const std::uint16_t> routedXml = {};
@@ -60,10 +51,11 @@ struct TBank {
   std::uint16_t startingMethodology = 0;
 };
 
-// The banks in registration order.
+// The banks of the registry below (RegisteredBanks) in its order: the descriptions that name
+// their services' bank (serviceBank), so that a test's registry replaces the program's banks here too.
 const std::vector<const TBank*>& Banks();
-// Appends the bank to Banks() and its description to the registry below (RegisterBank); a bank
-// registered already is left where it is.
+// Appends the bank's description, which names the bank as its serviceBank, to the registry below
+// (RegisterBank); a bank registered already is left where it is.
 void RegisterServiceBank(const TBank& bank);
 
 // The methodology a new appraisal starts at: the first bank's that names one; 0 when none does.

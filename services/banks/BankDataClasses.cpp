@@ -1,7 +1,6 @@
 #include "services/banks/BankDataClasses.h"
 
 #include "appraisal/sections/title/TitleBankBranches.h"
-#include "services/banks/Bank.h"
 #include "services/banks/ckom/CkomTitlePage.h"
 #include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/cmss/CmssTitlePage.h"
@@ -34,7 +33,6 @@
 #include "services/banks/zevid/MbAppraisalCheck.h"
 #include "services/banks/zevid/MbDataClasses.h"
 #include "services/banks/cred/CredTitleClasses.h"
-#include "report/functions/ReportFunctionSlots.h"
 
 void RegisterBankDataClasses() {
   RegisterRbDataClasses();
@@ -59,8 +57,6 @@ void RegisterBankDataClasses() {
 }
 
 void InstallBankModules() {
-  for (const TBank* bank : Banks())
-    for (const TBankReportFunction& function : bank->reportFunctions) FillFuncSlot(function.slot, function.function);
   InstallBankAppraisalChecks();
   InstallArtesaAppraisalCheck();
   InstallInvestownAppraisalCheck();

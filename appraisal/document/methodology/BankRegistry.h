@@ -9,6 +9,9 @@
 #include <vector>
 
 struct SelItem;
+struct TBank;
+class TDataStack;
+class TKXDataObject;
 
 // The banks the program knows, each described once by its own folder under services/banks/ and
 // registered at start-up in the order the program lists them. Everything below the services
@@ -78,6 +81,13 @@ struct TBankMethodology {
   bool internalApproval = false;
 };
 
+// A report function of the bank's, which the report registers under the slot's name
+// ("TitulniRB") for the templates to call.
+struct TBankReportFunction {
+  const char* slot;
+  TKXDataObject* (*function)(TDataStack& stack);
+};
+
 // The risks page of the bank's appraisals.
 enum class TBankRisksPage : std::uint8_t {
   Common,
@@ -143,6 +153,14 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
+
+  // The registry and the services' banks.
+  // The services' bank this describes (services/banks/Bank.h), so that the services list the
+  // registry's banks and a test's registry replaces both; null: a description registered alone.
+  const TBank* serviceBank = nullptr;
+  // The bank's report functions (its title pages', protocols' and supervision's), each under a name
+  // of its own.
+  std::span<const TBankReportFunction> reportFunctions = {};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -49,8 +49,9 @@ constexpr TBankTraitRow kAirBankTraits[] = {
 
 const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
-                                          .traits = kAirBankTraits},
-                          .deliveries = kAirBankBankDeliveries,
-                          .reportFunctions = kAirBankBankReportFunctions};
+                                          .traits = kAirBankTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kAirBankBankReportFunctions},
+                          .deliveries = kAirBankBankDeliveries};
   return bank;
 }

@@ -42,8 +42,9 @@ const TBank& ArtesaBank() {
                                           .group = 107,
                                           .methodologies = kArtesaBankMethodologies,
                                           .appraiser = {.settingsKey = "Artesa"},
-                                          .check = BankCheck::Artesa},
-                          .deliveries = kArtesaBankDeliveries,
-                          .reportFunctions = kArtesaBankReportFunctions};
+                                          .check = BankCheck::Artesa,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kArtesaBankReportFunctions},
+                          .deliveries = kArtesaBankDeliveries};
   return bank;
 }

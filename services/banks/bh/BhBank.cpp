@@ -52,8 +52,9 @@ const TBank& BhBank() {
                                           .methodologies = kBhBankMethodologies,
                                           .groupFlags = {"IsBHGroup"},
                                           .check = BankCheck::Bh,
-                                          .traits = kBhTraits},
-                          .deliveries = kBhBankDeliveries,
-                          .reportFunctions = kBhBankReportFunctions};
+                                          .traits = kBhTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kBhBankReportFunctions},
+                          .deliveries = kBhBankDeliveries};
   return bank;
 }

@@ -34,7 +34,8 @@ const TBank& CkomBank() {
                                           .methodologies = kCkomBankMethodologies,
                                           .groupFlags = {"IsCKOMGroup"},
                                           .check = BankCheck::Ckom,
-                                          .traits = kCkomTraits},
-                          .reportFunctions = kCkomBankReportFunctions};
+                                          .traits = kCkomTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kCkomBankReportFunctions}};
   return bank;
 }

@@ -67,9 +67,10 @@ const TBank& CmssBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
-                                          .traits = kCmssTraits},
+                                          .traits = kCmssTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kCmssBankReportFunctions},
                           .deliveries = kCmssBankDeliveries,
-                          .reportFunctions = kCmssBankReportFunctions,
                           .routedXml = kCmssRoutedXml};
   return bank;
 }

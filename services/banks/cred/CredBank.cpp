@@ -42,8 +42,9 @@ const TBank& CredBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .check = BankCheck::Cred,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kCredTraits},
-                          .deliveries = kCredBankDeliveries,
-                          .reportFunctions = kCredBankReportFunctions};
+                                          .traits = kCredTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kCredBankReportFunctions},
+                          .deliveries = kCredBankDeliveries};
   return bank;
 }

@@ -120,9 +120,10 @@ const TBank& CsobBank() {
                                           .energyReportFlag = "IsESG_HB",
                                           .check = BankCheck::Hb,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
-                                          .traits = kCsobTraits},
+                                          .traits = kCsobTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kCsobBankReportFunctions},
                           .deliveries = kCsobBankDeliveries,
-                          .reportFunctions = kCsobBankReportFunctions,
                           .routedXml = kCsobRoutedXml};
   return bank;
 }

@@ -46,8 +46,9 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 
 const TBank& EquaBank() {
   static const TBank bank{
-      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq},
-      .deliveries = kEquaBankDeliveries,
-      .reportFunctions = kEquaBankReportFunctions};
+      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq,
+                      .serviceBank = &bank,
+                      .reportFunctions = kEquaBankReportFunctions},
+      .deliveries = kEquaBankDeliveries};
   return bank;
 }

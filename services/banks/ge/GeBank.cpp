@@ -40,8 +40,9 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
 
 const TBank& GeBank() {
   static const TBank bank{
-      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge},
-      .deliveries = kGeBankDeliveries,
-      .reportFunctions = kGeBankReportFunctions};
+      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge,
+                      .serviceBank = &bank,
+                      .reportFunctions = kGeBankReportFunctions},
+      .deliveries = kGeBankDeliveries};
   return bank;
 }

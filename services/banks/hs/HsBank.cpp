@@ -125,7 +125,8 @@ const TBank& HsBank() {
                                           .check = BankCheck::Hs,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kHsTraits},
+                                          .traits = kHsTraits,
+                                          .serviceBank = &bank},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

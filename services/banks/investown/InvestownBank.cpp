@@ -51,8 +51,9 @@ const TBank& InvestownBank() {
                                           .check = BankCheck::Investown,
                                           .typedDocumentKind = true,
                                           .futureSuitabilityText = true,
-                                          .traits = kInvestownTraits},
-                          .deliveries = kInvestownBankDeliveries,
-                          .reportFunctions = kInvestownBankReportFunctions};
+                                          .traits = kInvestownTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kInvestownBankReportFunctions},
+                          .deliveries = kInvestownBankDeliveries};
   return bank;
 }

@@ -32,8 +32,9 @@ const TBank& LbBank() {
                                           .group = 5,
                                           .methodologies = kLbBankMethodologies,
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
-                                          .check = BankCheck::Lb},
-                          .deliveries = kLbBankDeliveries,
-                          .reportFunctions = kLbBankReportFunctions};
+                                          .check = BankCheck::Lb,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kLbBankReportFunctions},
+                          .deliveries = kLbBankDeliveries};
   return bank;
 }

@@ -50,8 +50,9 @@ const TBank& OberbankBank() {
                                           .group = 102,
                                           .methodologies = kOberbankBankMethodologies,
                                           .missingCertificateReasons = Group102MissingCertificateItems,
-                                          .traits = kOberbankTraits},
-                          .deliveries = kOberbankBankDeliveries,
-                          .reportFunctions = kOberbankBankReportFunctions};
+                                          .traits = kOberbankTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kOberbankBankReportFunctions},
+                          .deliveries = kOberbankBankDeliveries};
   return bank;
 }

@@ -48,8 +48,9 @@ const TBank& PartnersBank() {
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kPartnersTraits},
-                          .deliveries = kPartnersBankDeliveries,
-                          .reportFunctions = kPartnersBankReportFunctions};
+                                          .traits = kPartnersTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kPartnersBankReportFunctions},
+                          .deliveries = kPartnersBankDeliveries};
   return bank;
 }

@@ -91,8 +91,9 @@ const TBank& RbBank() {
                                           .appraiser = {.settingsKey = "RB", .prefix = "S-"},
                                           .check = BankCheck::Rb,
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
-                                          .traits = kRbTraits},
-                          .deliveries = kRbBankDeliveries,
-                          .reportFunctions = kRbBankReportFunctions};
+                                          .traits = kRbTraits,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kRbBankReportFunctions},
+                          .deliveries = kRbBankDeliveries};
   return bank;
 }

@@ -15,6 +15,8 @@ constexpr TBankMethodology kTestModeBankMethodologies[] = {
 }  // namespace
 
 const TBank& TestModeBank() {
-  static const TBank bank{.description = {.id = "testmode", .group = 999, .methodologies = kTestModeBankMethodologies}};
+  static const TBank bank{
+      .description = {.id = "testmode", .group = 999, .methodologies = kTestModeBankMethodologies,
+                      .serviceBank = &bank}};
   return bank;
 }

@@ -35,8 +35,9 @@ const TBank& UserDefinedBank() {
   static const TBank bank{.description = {.id = "userdefined",
                                           .group = 900,
                                           .methodologies = kUserDefinedBankMethodologies,
-                                          .check = BankCheck::Ckom},
-                          .deliveries = kUserDefinedBankDeliveries,
-                          .reportFunctions = kUserDefinedBankReportFunctions};
+                                          .check = BankCheck::Ckom,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kUserDefinedBankReportFunctions},
+                          .deliveries = kUserDefinedBankDeliveries};
   return bank;
 }

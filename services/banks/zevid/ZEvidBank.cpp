@@ -43,8 +43,9 @@ const TBank& ZEvidBank() {
                                           .methodologies = kZEvidBankMethodologies,
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
-                                          .check = BankCheck::Mb},
-                          .deliveries = kZEvidBankDeliveries,
-                          .reportFunctions = kZEvidBankReportFunctions};
+                                          .check = BankCheck::Mb,
+                                          .serviceBank = &bank,
+                                          .reportFunctions = kZEvidBankReportFunctions},
+                          .deliveries = kZEvidBankDeliveries};
   return bank;
 }

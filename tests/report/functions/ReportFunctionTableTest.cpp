@@ -4,6 +4,7 @@
 #include "ReportFunctionsFixture.h"
 #include "report/functions/ReportPrepClasses.h"
 #include "report/engine/reporter/KXReporter.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,17 @@ struct ExpectedRow {
   K kind;
 };
 
-// The registry's table, row for row.
+// The table's own rows, row for row; the banks' report functions come from the bank registry.
 const ExpectedRow kExpectedRows[] = {
     {"IsExpression", K::If}, {"IsNAN", K::If}, {"not", K::If}, {"Odd", K::If}, {"CheckBit", K::If},
     {"IsRTFTable", K::If}, {"BaseInit", K::Func}, {"TitulniData", K::Func}, {"TitulniHS", K::Func},
-    {"TitulniBH", K::Func}, {"TitulniLB", K::Func}, {"TitulniMB", K::Func}, {"TitulniRB", K::Func},
-    {"TitulniHB", K::Func}, {"TitulniCMSS", K::Func}, {"TitulniCKOM", K::Func}, {"TitulniGE", K::Func},
-    {"TitulniUD", K::Func}, {"TitulniPB", K::Func}, {"TitulniOB", K::Func}, {"TitulniEQ", K::Func},
-    {"TitulniAir", K::Func}, {"TitulniCRED", K::Func}, {"TitulniInvestown", K::Func}, {"TitulniArtesa", K::Func},
     {"NalezData", K::Func}, {"NalezResult", K::Func}, {"RizikaData", K::Func}, {"RizikaResult", K::Func},
     {"PosouzeniNakladuData", K::Func}, {"PosouzeniNakladuResult", K::Func}, {"RekapitulaceData", K::Func},
     {"RekapitulaceResult", K::Func}, {"AnalyzaData", K::Func}, {"AnalyzaResult", K::Func},
     {"RentRollData", K::Func}, {"RentRollResult", K::Func}, {"PravoStavbyData", K::Func},
-    {"PravoStavbyResult", K::Func}, {"ProtokolHB", K::Func}, {"LVData", K::Func}, {"LVResult", K::Func},
-    {"ProtokolIdentFce", K::Func}, {"ProtokolHBIdentFce", K::Func}, {"ProtokolHSIdentFce", K::Func},
-    {"BHSupervizeFce", K::Func}, {"HBSupervizeFce", K::Func}, {"SupervizeRB", K::Func}, {"SupervizeHB", K::Func},
+    {"PravoStavbyResult", K::Func}, {"LVData", K::Func}, {"LVResult", K::Func},
+    {"ProtokolIdentFce", K::Func}, {"ProtokolHSIdentFce", K::Func},
+    {"HBSupervizeFce", K::Func},
     {"ResetPlugins", K::Func}, {"SetPresent", K::Func}, {"SetFuture", K::Func}, {"IsPresent", K::If},
     {"IsFuture", K::If}, {"PrepareData", K::Func}, {"InitTemplate", K::Func}, {"InitTemplateKom", K::Func},
     {"OpotrebeniFce1", K::Func}, {"OpotrebeniFce2", K::Func}, {"TrhKorekceFce", K::Func},
@@ -80,6 +77,19 @@ TEST(ReportFunctionTable, EngineFindsEveryNameUnderItsKindOnlyAndGetsTheMask) {
   }
   EXPECT_EQ(std::string(engine.GetIndexMask().c_str()), "An .a .)1 ))");
   RegisterReportFunctions(nullptr);
+}
+
+// Each registered bank's report function is the one the engine calls under its name.
+TEST(ReportFunctionTable, EngineCallsEachRegisteredBanksReportFunctionUnderItsName) {
+  TKXReporter engine;
+  RegisterReportFunctions(&engine);
+  int functions = 0;
+  for (const TBankDescription* bank : RegisteredBanks())
+    for (const TBankReportFunction& function : bank->reportFunctions) {
+      ++functions;
+      EXPECT_EQ(engine.FindFuncFce(function.slot), function.function) << bank->id << " " << function.slot;
+    }
+  EXPECT_GT(functions, 0) << "the test program registers the program's banks";
 }
 
 TKXDataObject* filledRecord = nullptr;

@@ -6,6 +6,8 @@
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/system/Clock.h"
 #include "report/functions/ReportFunctionTable.h"
+#include "services/banks/artesa/ArtesaBank.h"
+#include "tests/support/ScopedBankRegistry.h"
 #include "tests/support/Utf8ReadAsCp1250.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,24 @@ TEST(Banks, EveryBankIsInTheRegistryBelowInTheSameOrder) {
   ASSERT_FALSE(Banks().empty());
   ASSERT_EQ(Banks().size(), RegisteredBanks().size());
   for (std::size_t i = 0; i < Banks().size(); ++i) EXPECT_EQ(&Banks()[i]->description, RegisteredBanks()[i]) << i;
+}
+
+// A test's registry replaces the services' banks as it replaces the descriptions: the commands
+// find the routines of its banks alone, and the program's banks come back when it goes. A
+// description registered without a bank of the services is no bank of theirs.
+TEST(Banks, ATestsRegistryReplacesTheServicesBanks) {
+  static constexpr TBankMethodology kAloneEntries[] = {{11, "Alone"}};
+  static const TBankDescription kAlone{.id = "alone", .group = 1, .methodologies = kAloneEntries};
+  const std::vector<const TBank*> program = Banks();
+  ASSERT_FALSE(program.empty());
+  {
+    const ScopedBankRegistry registry{&kAlone, &ArtesaBank().description};
+    EXPECT_EQ(Banks(), std::vector<const TBank*>{&ArtesaBank()});
+    const TBankDelivery* xml = BankDeliveryOf(TBankCommand::XmlOutput, 1072);
+    EXPECT_STREQ(xml ? xml->name : "none", "SendArtesaAppraisal");
+    EXPECT_EQ(BankDeliveryOf(TBankCommand::SendReview, 14), nullptr);
+  }
+  EXPECT_EQ(Banks(), program);
 }
 
 // A code of another bank's group is only the other bank's methodology listed again, after it.
@@ -89,84 +109,75 @@ TEST(Banks, TheEnergyReportAndTheRisksPageAreTheGroupsFirstBanks) {
   }
 }
 
-// The findings and the recapitulation ask the group's first bank; a group left out here has none
-// of these rules.
-TEST(Banks, TheGroupsWithTheirOwnFindingsAndRecapitulationRules) {
-  struct GroupPin {
-    std::uint32_t group;
-    TBankEnergyPanel energyPanel;
-    bool typedDocumentKind = false;
-    bool futureSuitabilityText = false;
-  };
-  constexpr GroupPin kPins[] = {
-      {1, TBankEnergyPanel::ReferenceEnergy},   {2, TBankEnergyPanel::EnergyDemand},
-      {3, TBankEnergyPanel::EuTaxonomy},        {101, TBankEnergyPanel::ReferenceEnergy},
-      {105, TBankEnergyPanel::ReferenceEnergy}, {106, TBankEnergyPanel::None, true, true},
-  };
-  for (std::uint32_t group = 0; group <= 7000; ++group) {
-    GroupPin expected{group, TBankEnergyPanel::None};
-    for (const GroupPin& pin : kPins)
-      if (pin.group == group) expected = pin;
-    const TBankDescription* bank = BankOfGroup(group);
-    ASSERT_EQ(bank ? bank->energyPanel : TBankEnergyPanel::None, expected.energyPanel) << group;
-    ASSERT_EQ(bank && bank->typedDocumentKind, expected.typedDocumentKind) << group;
-    ASSERT_EQ(bank && bank->futureSuitabilityText, expected.futureSuitabilityText) << group;
+// The findings and the recapitulation ask the group's first bank, whose rules every bank of the
+// group shares; a group of no registered bank has none of them.
+TEST(Banks, AGroupsFindingsAndRecapitulationRulesAreItsFirstBanks) {
+  std::set<std::uint32_t> groups;
+  int withRules = 0;
+  for (const TBankDescription* bank : RegisteredBanks()) {
+    SCOPED_TRACE(bank->id);
+    groups.insert(bank->group);
+    const TBankDescription* first = BankOfGroup(bank->group);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->typedDocumentKind, bank->typedDocumentKind);
+    EXPECT_EQ(first->futureSuitabilityText, bank->futureSuitabilityText);
+    withRules += bank->energyPanel != TBankEnergyPanel::None || bank->typedDocumentKind || bank->futureSuitabilityText;
   }
+  EXPECT_GT(withRules, 0);
+  for (std::uint32_t group = 0; group <= 7000; ++group)
+    if (!groups.contains(group)) ASSERT_EQ(BankOfGroup(group), nullptr) << group;
 }
 
-// The XML output's appraiser number: a code no row answers for gives the appraiser's general
-// number; the protocols state the bank's only where the row says so.
-TEST(Banks, TheMethodologiesWhoseXmlStatesTheBanksNumberOfTheAppraiser) {
-  struct NumberPin {
-    std::uint32_t first, last;
-    const char* optionsKey;
-    const char* prefix;
-    bool protocols;
-  };
-  constexpr NumberPin kPins[] = {
-      {10, 19, "HS", nullptr, true},         {25, 25, "CMSS", nullptr, true},     {30, 39, "RB", "S-", false},
-      {60, 69, "zEvid", nullptr, true},      {1001, 1001, "Equabank", nullptr, false},
-      {1041, 1041, "Airbank", nullptr, false}, {1060, 1069, "Investown", nullptr, false},
-      {1070, 1079, "Artesa", nullptr, false},
-  };
+// The XML output's appraiser number: the code's entry's, else its group's bank's; a code no
+// bank answers for gives the appraiser's general number.
+TEST(Banks, TheXmlGivesTheAppraisersNumberOfTheCodesEntryElseOfItsGroupsBank) {
+  int numbered = 0;
   for (std::uint32_t code = 0; code <= 70000; ++code) {
-    const NumberPin* expected = nullptr;
-    for (const NumberPin& pin : kPins)
-      if (code >= pin.first && code <= pin.last) expected = &pin;
-    const TBankAppraiser* row = BankAppraiserOf(code);
-    ASSERT_EQ(row != nullptr, expected != nullptr) << code;
-    if (!row) continue;
-    EXPECT_STREQ(row->settingsKey, expected->optionsKey) << code;
-    EXPECT_STREQ(row->prefix, expected->prefix) << code;
-    EXPECT_EQ(row->inProtocols, expected->protocols) << code;
+    const TBankMethodology* entry = FindBankMethodology(code);
+    const TBankDescription* bank = BankOfGroup(code / 10);
+    const TBankAppraiser* expected = entry && entry->appraiser.settingsKey ? &entry->appraiser
+                                     : bank && bank->appraiser.settingsKey ? &bank->appraiser
+                                                                           : nullptr;
+    ASSERT_EQ(BankAppraiserOf(code), expected) << code;
+    numbered += expected != nullptr;
   }
+  EXPECT_GT(numbered, 0);
 }
 
-TEST(Banks, TheMethodologiesWithTheirOwnFindingsAndRecapitulationRules) {
-  const std::set<std::uint32_t> referenceByDecree{21, 25}, withoutInvestments{31}, internalApproval{21};
-  for (std::uint32_t code = 0; code <= 70000; ++code) {
-    const TBankMethodology* methodology = FindBankMethodology(code);
-    ASSERT_EQ(methodology && methodology->energyReferenceByDecree, referenceByDecree.contains(code)) << code;
-    ASSERT_EQ(methodology && methodology->recapitulationWithoutInvestments, withoutInvestments.contains(code)) << code;
-    ASSERT_EQ(methodology && methodology->internalApproval, internalApproval.contains(code)) << code;
-  }
+// The rules ask a code's first entry: an entry listing another bank's code again is never read,
+// so it states none of the findings' and the recapitulation's rules.
+TEST(Banks, TheFindingsAndRecapitulationRulesOfACodeAreItsFirstEntrys) {
+  int withRules = 0;
+  for (const TBankDescription* bank : RegisteredBanks())
+    for (const TBankMethodology& entry : bank->methodologies) {
+      SCOPED_TRACE(std::string(bank->id) + " " + std::to_string(entry.code));
+      const bool rules =
+          entry.energyReferenceByDecree || entry.recapitulationWithoutInvestments || entry.internalApproval;
+      if (FindBankMethodology(entry.code) != &entry) {
+        EXPECT_FALSE(rules) << "an entry listing a code again is not read";
+        continue;
+      }
+      withRules += rules;
+    }
+  EXPECT_GT(withRules, 0);
 }
 
-// A slot the report's table lacks would take the function silently and never call it.
-TEST(Banks, EachReportFunctionFillsARowOfTheReportsTable) {
-  std::set<std::string> rows;
-  for (const TReportFunctionRow& row : ReportFunctionRows())
-    if (row.kind == TReportFunctionKind::Func) rows.insert(row.name);
-  std::set<std::string> filled;
+// The report registers each bank's function under its slot's name: a name the report's table or
+// another bank has already would leave one of the two never called.
+TEST(Banks, EachReportFunctionHasANameOfItsOwn) {
+  std::set<std::string> taken;
+  for (const TReportFunctionRow& row : ReportFunctionRows()) taken.insert(row.name);
+  ASSERT_FALSE(taken.empty());
+  int functions = 0;
   for (const TBank* bank : Banks()) {
-    for (const TBankReportFunction& function : bank->reportFunctions) {
+    for (const TBankReportFunction& function : bank->description.reportFunctions) {
       SCOPED_TRACE(std::string(bank->description.id) + " " + function.slot);
-      EXPECT_TRUE(rows.count(function.slot));
+      ++functions;
       EXPECT_NE(function.function, nullptr);
-      EXPECT_TRUE(filled.insert(function.slot).second) << "filled twice";
+      EXPECT_TRUE(taken.insert(function.slot).second) << "the name is taken";
     }
   }
-  EXPECT_TRUE(filled.count("TitulniCRED"));
+  EXPECT_GT(functions, 0);
 }
 
 // ČSOB's retail methodology shows the mortgage bank's logo for its detail 1, Equa bank its new

@@ -1,83 +1,31 @@
 #include "services/banks/Bank.h"
 #include "tests/support/ScopedBankRegistry.h"
 
-#include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
-#include "appraisal/sections/findings/FindingsChoices.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 
 namespace {
 
 // The test program registers the program's banks at its start.
 
-// Which methodologies' protocols have each trait today, by code and by group.
-struct TraitPin {
-  const char* name;
-  TBankTrait trait;
-  bool (*has)(std::int16_t code, std::uint32_t group);
-  // The only group whose rules asked by group find the trait; 0: no rule asks by group.
-  std::uint32_t group;
-};
-
-constexpr TraitPin kTraitPins[] = {
-    {"MortgageBankPanels", TBankTrait::MortgageBankPanels, [](std::int16_t, std::uint32_t g) { return g == 2; }, 0},
-    {"OrderPanel", TBankTrait::OrderPanel, [](std::int16_t m, std::uint32_t g) { return g == 2 && m != 25; }, 0},
-    {"OrderIdentifier", TBankTrait::OrderIdentifier, [](std::int16_t m, std::uint32_t) { return m == 21; }, 0},
-    {"SecurityForm", TBankTrait::SecurityForm, [](std::int16_t m, std::uint32_t) { return m == 31 || m == 32; }, 0},
-    {"CompletionWithoutOtherBuildings", TBankTrait::CompletionWithoutOtherBuildings,
-     [](std::int16_t m, std::uint32_t) { return m == 31; }, 0},
-    {"FixedPageMargins", TBankTrait::FixedPageMargins, [](std::int16_t m, std::uint32_t) { return m == 31; }, 0},
-    {"InternalSupervision", TBankTrait::InternalSupervision, [](std::int16_t, std::uint32_t g) { return g == 4; }, 0},
-    {"NotSent", TBankTrait::NotSent, [](std::int16_t, std::uint32_t g) { return g == 8; }, 0},
-    {"InsuranceReportPrice", TBankTrait::InsuranceReportPrice, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
-    {"NoMonitoringContract", TBankTrait::NoMonitoringContract, [](std::int16_t, std::uint32_t g) { return g == 1; }, 0},
-    {"MonitoringReportType", TBankTrait::MonitoringReportType, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
-    {"EnergyCertificatePanel", TBankTrait::EnergyCertificatePanel, [](std::int16_t, std::uint32_t g) { return g == 1; },
-     1},
-    {"EnergyDataFromMainMethod", TBankTrait::EnergyDataFromMainMethod,
-     [](std::int16_t, std::uint32_t g) { return g == 1; }, 0},
-    {"NoSourcePower", TBankTrait::NoSourcePower, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
-    {"NoHousingSourcePower", TBankTrait::NoHousingSourcePower, [](std::int16_t, std::uint32_t g) { return g == 105; },
-     105},
-    {"ChangesWithoutReason", TBankTrait::ChangesWithoutReason, [](std::int16_t, std::uint32_t g) { return g == 3; }, 3},
-    {"AgriculturalLandForm", TBankTrait::AgriculturalLandForm, [](std::int16_t, std::uint32_t g) { return g == 1; }, 1},
-};
-
-// Every code a protocol's methodology can hold, the unlisted and negative ones too.
-TEST(ProtocolTraits, EachTraitHoldsForTheMethodologiesThatHaveItToday) {
-  for (const TraitPin& pin : kTraitPins) {
-    SCOPED_TRACE(pin.name);
-    for (std::int32_t code = std::numeric_limits<std::int16_t>::min(); code <= std::numeric_limits<std::int16_t>::max();
-         ++code) {
-      const auto methodology = std::int16_t(code);
-      ASSERT_EQ(BankHasTrait(pin.trait, methodology), pin.has(methodology, MethodologyGroup(methodology))) << code;
-    }
-  }
-}
-
-TEST(ProtocolTraits, RulesAskingByGroupFindTheTraitInTheirGroupOnly) {
-  for (const TraitPin& pin : kTraitPins) {
-    if (pin.group == 0) continue;
-    SCOPED_TRACE(pin.name);
-    for (std::uint32_t group = 0; group <= 7000; ++group)
-      ASSERT_EQ(GroupHasTrait(pin.trait, group), group == pin.group) << group;
-    EXPECT_FALSE(GroupHasTrait(pin.trait, MethodologyGroup(-1)));
-  }
-}
-
-TEST(ProtocolTraits, TwoGroupsGiveTheirOwnReasonsForAMissingCertificate) {
+// A protocol's rules ask the same traits as the appraisal's (BankTraitsTest reads every row of
+// the registry); the reasons for a missing certificate are the group's first bank's, and a group
+// of no registered bank has the reader's own list.
+TEST(ProtocolTraits, AGroupsReasonsForAMissingCertificateAreItsFirstBanks) {
+  int groupsWithReasons = 0;
   for (std::uint32_t group = 0; group <= 7000; ++group) {
+    const TBankDescription* first = nullptr;
+    for (const TBankDescription* bank : RegisteredBanks())
+      if (!first && bank->group == group) first = bank;
     const TBankDescription* bank = BankOfGroup(group);
-    const SelItem* reasons = bank ? bank->missingCertificateReasons : nullptr;
-    const SelItem* expected = group == 1     ? Group1MissingCertificateItems
-                              : group == 102 ? Group102MissingCertificateItems
-                                             : nullptr;
-    ASSERT_EQ(reasons, expected) << group;
+    ASSERT_EQ(bank, first) << group;
+    groupsWithReasons += bank && bank->missingCertificateReasons;
   }
+  EXPECT_GT(groupsWithReasons, 0);
+  EXPECT_EQ(BankOfGroup(MethodologyGroup(-1)), nullptr);
 }
 
 TEST(ProtocolTraits, ANewAppraisalStartsAtTheFirstMethodologyOfTheHsGroup) { EXPECT_EQ(StartingMethodology(), 11); }

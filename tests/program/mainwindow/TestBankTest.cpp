@@ -1,0 +1,198 @@
+#include "program/AllBankReview.h"
+#include "program/mainwindow/window/MMainWindow.h"
+#include "program/mainwindow/window/MainWindowAppStatus.h"
+#include "program/mainwindow/window/ProgramInitialisation.h"
+#include "framework/controls/KXForm.h"
+#include "core/classes/KXBasic.h"
+#include "core/data/KXConsistList.h"
+#include "core/data/KXDataClassObject.h"
+#include "appraisal/document/methodology/MethodologySelItems.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/options/ProgramOptions.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/review/check/AppraisalCheck.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/sections/title/MethodologyChoiceItems.h"
+#include "appraisal/sections/title/TitleLayout.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "report/engine/reporter/KXReporter.h"
+#include "report/functions/ReportFunctionTable.h"
+#include "services/banks/Bank.h"
+#include "services/protocols/send/ProtocolSenders.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalExportContext.h"
+#include "services/xmlexport/appraisal/ExportHeaderAndParties.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ScopedBankRegistry.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A bank like no real one, known to the program only through the registry that the test
+// installs: every list that goes bank by bank must find it there.
+constexpr std::uint32_t kTestBankCode = 5551;
+constexpr std::uint32_t kTestBankUnlistedCode = 5558;
+
+std::vector<std::string> called;
+void SendTestBankAppraisal(TKXReview&) { called.push_back("SendTestBankAppraisal"); }
+void ExportTestBankXml(TKXReview&) { called.push_back("ExportTestBankXml"); }
+void MailTestBankAppraisal(TKXReview&) { called.push_back("MailTestBankAppraisal"); }
+void SendTestBankProtocol(TKXReview&, TKXDataObject&) { called.push_back("SendTestBankProtocol"); }
+TKXDataObject* TestBankTitlePage(TDataStack&) { return nullptr; }
+
+constexpr TBankMethodology kTestBankMethodologies[] = {
+    {.code = kTestBankCode,
+     .name = "Zkušební banka"_cp,
+     .groupCaption = "Skupina zkušební banky"_cp,
+     .offerName = "Zkušební banka pro titulní stranu"_cp,
+     .title = {.logo = "ZkusebniBanka.png"}},
+};
+
+constexpr TBankDelivery kTestBankDeliveries[] = {
+    {TBankCommand::SendReview, kTestBankCode, "SendTestBankAppraisal", SendTestBankAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "ExportTestBankXml", ExportTestBankXml, nullptr},
+    {TBankCommand::UnsignedMail, 0, "MailTestBankAppraisal", MailTestBankAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendTestBankProtocol", nullptr, SendTestBankProtocol},
+};
+
+constexpr TBankReportFunction kTestBankReportFunctions[] = {{"TitulniZkusebniBanka", TestBankTitlePage}};
+
+// Its appraisal's check and the appraiser's number reuse what a real bank has: a check and a
+// key of the banks' settings are no lists of their own yet.
+const TBank kTestBank{.description = {.id = "testbank",
+                                      .group = kTestBankCode / 10,
+                                      .methodologies = kTestBankMethodologies,
+                                      .appraiser = {.settingsKey = "Artesa",
+                                                    .prefix = "ZK-",
+                                                    .appraisalNumber = TBankAppraisalNumber::BankNumberYear},
+                                      .check = BankCheck::Cred,
+                                      .serviceBank = &kTestBank,
+                                      .reportFunctions = kTestBankReportFunctions},
+                      .deliveries = kTestBankDeliveries};
+
+// An appraisal whose own check passes, so that each command reaches its routine.
+class PassingReview : public TKXReview {
+ public:
+  explicit PassingReview(std::uint32_t methodology) : TKXReview(BuildAllBankReview()) {
+    GetRootData().SetDword("Titulni strana.Metodika", methodology);
+  }
+  bool IsConsistent(TKXConsistList&) override { return false; }
+};
+
+bool ListsItem(const SelItem* items, std::uint32_t id, const char* text) {
+  for (const SelItem* item = items; item->id != kSelItemEnd; ++item)
+    if (item->id == id && std::string(item->text) == text) return true;
+  return false;
+}
+
+class TestBankTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    called.clear();
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+  }
+
+  void TearDown() override {
+    window.reset();
+    FreeOptions();
+    called.clear();
+  }
+
+  TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
+
+  PassingReview* OpenAppraisal(std::uint32_t methodology) {
+    auto* appraisal = new PassingReview(methodology);
+    auto* documentWindow = new TKXForm();
+    Status().InsertDocWnd(documentWindow, appraisal);
+    Status().ShowWindow(documentWindow);
+    Status().ChangeActiveWnd(documentWindow);
+    return appraisal;
+  }
+
+  TempDir dir;
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  ScopedEnv tmp{"TMPDIR", dir.Path()};
+  MessageSink messages;
+  // Installed before the main window starts, which installs the banks' deliveries, and removed
+  // after it goes.
+  ScopedBankRegistry registry{&kTestBank.description};
+  std::unique_ptr<TFMainWindow> window;
+};
+
+TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
+  {
+    SCOPED_TRACE("the methodology lists");
+    EXPECT_TRUE(ListsItem(MethodologySelItems(), kTestBankCode, "Zkušební banka"_cp));
+    EXPECT_TRUE(ListsItem(MethodologyChoiceItems(), kTestBankCode, "Zkušební banka pro titulní stranu"_cp));
+    EXPECT_TRUE(ListsItem(MethodologyChoiceItems(), kSelItemGroupStart, "Skupina zkušební banky"_cp));
+  }
+  {
+    SCOPED_TRACE("the title page and its report function");
+    EXPECT_EQ(TitleLogoFile(std::int16_t(kTestBankCode), 1), "ZkusebniBanka.png");
+    TKXReporter engine;
+    RegisterReportFunctions(&engine);
+    EXPECT_EQ(engine.FindFuncFce("TitulniZkusebniBanka"), &TestBankTitlePage);
+  }
+  {
+    SCOPED_TRACE("the deliveries");
+    struct Case {
+      TBankCommand command;
+      std::uint32_t code;
+      const char* routine;
+    };
+    const Case cases[] = {
+        {TBankCommand::SendReview, kTestBankCode, "SendTestBankAppraisal"},
+        {TBankCommand::SendReview, kTestBankUnlistedCode, nullptr},
+        {TBankCommand::XmlOutput, kTestBankUnlistedCode, "ExportTestBankXml"},
+        {TBankCommand::UnsignedMail, kTestBankCode, "MailTestBankAppraisal"},
+        {TBankCommand::SendProtocol, kTestBankCode, "SendTestBankProtocol"},
+    };
+    for (const Case& c : cases) {
+      const TBankDelivery* row = BankDeliveryOf(c.command, c.code);
+      EXPECT_STREQ(row ? row->name : nullptr, c.routine) << int(c.command) << " " << c.code;
+    }
+  }
+  {
+    SCOPED_TRACE("the main window's commands");
+    PassingReview* appraisal = OpenAppraisal(kTestBankCode);
+    window->SendReview->trigger();
+    window->VstupdoXML1->trigger();
+    window->SendReviewObsolete->trigger();
+    TKXDataClassObject protocol(&DC_PROTOKOLY_ITEM);
+    SendProtocol(*appraisal, protocol, window.get());
+    EXPECT_EQ(called, (std::vector<std::string>{"SendTestBankAppraisal", "ExportTestBankXml", "MailTestBankAppraisal",
+                                                "SendTestBankProtocol"}));
+    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+  }
+  {
+    SCOPED_TRACE("the check");
+    EXPECT_EQ(BankCheckOf(std::int16_t(kTestBankCode)), BankCheck::Cred);
+    EXPECT_EQ(BankCheckOf(std::int16_t(kTestBankUnlistedCode)), BankCheck::Cred);
+  }
+  {
+    SCOPED_TRACE("the XML export's appraiser number");
+    PassingReview appraisal(kTestBankCode);
+    appraisal.GetRootData().SetString("Titulni strana.Cislo odhadu", TKXString("12"));
+    appraisal.GetRootData().SetString("Titulni strana.Datum vyhotoveni", TKXString("1.1.2025"));
+    OptionGroup(ogBanky)->SetString("Artesa.Osobni cislo", TKXString("77"));
+    TKXDataClassObject target(&DC_XML_ODHAD);
+    ExportHeaderAndParties(MakeAppraisalExportContext(&appraisal, &target));
+    EXPECT_EQ(AnsiString(target.GetString("ExterniOdhadceId")), "ZK-77");
+    EXPECT_EQ(AnsiString(target.GetString("CisloOdhadu")), "77/12/2025");
+  }
+}
+
+}  // namespace
