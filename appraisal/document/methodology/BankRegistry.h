@@ -143,6 +143,10 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
+  // The sections.
+  // The cost assessment of a reconstruction checks the green mortgage's conditions; a group no
+  // bank answers for checks them too.
+  bool costGreenMortgage = true;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

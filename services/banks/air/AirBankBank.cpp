@@ -43,13 +43,15 @@ constexpr TBankReportFunction kAirBankBankReportFunctions[] = {
 
 constexpr TBankTraitRow kAirBankTraits[] = {
     {TBankTrait::CertificateRequired},
+    {TBankTrait::CostFiveSentences},
 };
 
 }  // namespace
 
 const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
-                                          .traits = kAirBankTraits},
+                                          .traits = kAirBankTraits,
+                                          .costGreenMortgage = false},
                           .deliveries = kAirBankBankDeliveries,
                           .reportFunctions = kAirBankBankReportFunctions};
   return bank;

@@ -34,7 +34,8 @@ const TBank& CkomBank() {
                                           .methodologies = kCkomBankMethodologies,
                                           .groupFlags = {"IsCKOMGroup"},
                                           .check = BankCheck::Ckom,
-                                          .traits = kCkomTraits},
+                                          .traits = kCkomTraits,
+                                          .costGreenMortgage = false},
                           .reportFunctions = kCkomBankReportFunctions};
   return bank;
 }

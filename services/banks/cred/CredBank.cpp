@@ -42,7 +42,8 @@ const TBank& CredBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .check = BankCheck::Cred,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kCredTraits},
+                                          .traits = kCredTraits,
+                                          .costGreenMortgage = false},
                           .deliveries = kCredBankDeliveries,
                           .reportFunctions = kCredBankReportFunctions};
   return bank;

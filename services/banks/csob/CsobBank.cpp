@@ -106,6 +106,7 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::MortgageBankPanels},
     {TBankTrait::OrderPanel},
     {TBankTrait::OrderIdentifier, 21},
+    {TBankTrait::InternalUnitWear},
 };
 
 }  // namespace
@@ -120,7 +121,8 @@ const TBank& CsobBank() {
                                           .energyReportFlag = "IsESG_HB",
                                           .check = BankCheck::Hb,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
-                                          .traits = kCsobTraits},
+                                          .traits = kCsobTraits,
+                                          .costGreenMortgage = false},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions,
                           .routedXml = kCsobRoutedXml};

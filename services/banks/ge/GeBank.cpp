@@ -40,7 +40,11 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
 
 const TBank& GeBank() {
   static const TBank bank{
-      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge},
+      .description = {.id = "ge",
+                      .group = 7,
+                      .methodologies = kGeBankMethodologies,
+                      .check = BankCheck::Ge,
+                      .costGreenMortgage = false},
       .deliveries = kGeBankDeliveries,
       .reportFunctions = kGeBankReportFunctions};
   return bank;

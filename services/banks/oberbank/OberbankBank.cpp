@@ -41,6 +41,7 @@ constexpr TBankReportFunction kOberbankBankReportFunctions[] = {
 
 constexpr TBankTraitRow kOberbankTraits[] = {
     {TBankTrait::FictitiousBuildYear},
+    {TBankTrait::NoFloodInsuranceAdvice},
 };
 
 }  // namespace
@@ -50,7 +51,8 @@ const TBank& OberbankBank() {
                                           .group = 102,
                                           .methodologies = kOberbankBankMethodologies,
                                           .missingCertificateReasons = Group102MissingCertificateItems,
-                                          .traits = kOberbankTraits},
+                                          .traits = kOberbankTraits,
+                                          .costGreenMortgage = false},
                           .deliveries = kOberbankBankDeliveries,
                           .reportFunctions = kOberbankBankReportFunctions};
   return bank;

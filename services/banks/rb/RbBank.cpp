@@ -77,6 +77,7 @@ constexpr TBankTraitRow kRbTraits[] = {
     {TBankTrait::CompletionWithoutOtherBuildings, 31},
     {TBankTrait::FixedPageMargins, 31},
     {TBankTrait::ChangesWithoutReason},
+    {TBankTrait::OldCertificatesAccepted},
 };
 
 }  // namespace
@@ -91,7 +92,8 @@ const TBank& RbBank() {
                                           .appraiser = {.settingsKey = "RB", .prefix = "S-"},
                                           .check = BankCheck::Rb,
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
-                                          .traits = kRbTraits},
+                                          .traits = kRbTraits,
+                                          .costGreenMortgage = false},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions};
   return bank;

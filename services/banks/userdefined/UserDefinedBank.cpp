@@ -35,7 +35,8 @@ const TBank& UserDefinedBank() {
   static const TBank bank{.description = {.id = "userdefined",
                                           .group = 900,
                                           .methodologies = kUserDefinedBankMethodologies,
-                                          .check = BankCheck::Ckom},
+                                          .check = BankCheck::Ckom,
+                                          .costGreenMortgage = false},
                           .deliveries = kUserDefinedBankDeliveries,
                           .reportFunctions = kUserDefinedBankReportFunctions};
   return bank;
