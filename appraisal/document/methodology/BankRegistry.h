@@ -153,6 +153,10 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
+  // The sections.
+  // The cost assessment of a reconstruction checks the green mortgage's conditions; a group no
+  // bank answers for checks them too.
+  bool costGreenMortgage = true;
 
   // The registry and the services' banks.
   // The services' bank this describes (services/banks/Bank.h), so that the services list the

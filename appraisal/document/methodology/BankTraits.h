@@ -55,7 +55,8 @@ enum class TBankTrait : std::uint8_t {
   AggregatedEnergyCertificates,
   // The findings give the energy demand's text and no reference energy under the first decree.
   EnergyDemandFindings,
-  // The findings give the default remaining economic life when no yield method gives one.
+  // The findings ask for the remaining economic life and give its default when no yield method
+  // gives one.
   DefaultEconomicLife,
   // The report's user identifier is the appraiser's personal number with the bank.
   BankNumberAsUserId,
@@ -118,6 +119,38 @@ enum class TBankTrait : std::uint8_t {
   ChangesWithoutReason,
   // Agricultural land (property type 161) has its own form of the title-deed sheets.
   AgriculturalLandForm,
+  // The sections: findings, recapitulation, risks and the cost assessment.
+  // The sections show their help icons, the risks page its help images instead of the law's buttons.
+  SectionHelp,
+  // A marked location risk shows its details.
+  RiskLocationDetails,
+  // The risks page gives no advice on flood insurance.
+  NoFloodInsuranceAdvice,
+  // The risks' report notes the severity of the land-register risk.
+  RegisterRiskSeverityNote,
+  // The energy certificates' decree of 2024 and its risk level 4 stand; elsewhere they read as the
+  // decree of 2020 and level 3.
+  EnergyDecree2024Known,
+  // The completion year is an approximate one, a plain year from 1800.
+  ApproximateCompletionYear,
+  // The findings split the old access-parcel numbers when the frame opens.
+  OldAccessParcelsSplit,
+  // An internal appraisal of a unit states the unit's wear in the findings.
+  InternalUnitWear,
+  // An energy certificate older than ten years is accepted.
+  OldCertificatesAccepted,
+  // The recapitulation offers the bank's own purchase documents, not the code book's.
+  OwnPurchaseDocuments,
+  // A development project's unit sheets explain their columns as pledge values, not usual prices.
+  DevelopmentPledgeLegend,
+  // The bank's internal users exchange a development project's units as CSV.
+  DevelopmentUnitsCsv,
+  // The cost assessment's detailed form: the note on prices without VAT, a reconstruction's panels
+  // of a large change and of the buildings, the building permit's rows, and no simplified way in
+  // the compatibility mode.
+  DetailedCostAssessment,
+  // The cost assessment's opinion is the five generated sentences.
+  CostFiveSentences,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

@@ -1,5 +1,6 @@
 #include "appraisal/sections/cost/CostAssessment.h"
 
+#include "appraisal/sections/cost/CostAssessmentChoices.h"
 #include "appraisal/sections/cost/CostAssessmentSteps.h"
 #include "appraisal/sections/cost/CostAssessmentTables.h"
 #include "core/classes/KXBasic.h"
@@ -7,6 +8,7 @@
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/document/cost/CostRounding.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/wp/RtfStorage.h"
@@ -40,19 +42,20 @@ void RefreshPrepared(TKXReview& review, TKXDataObject& assessment, std::uint8_t 
 }
 
 void TakeBudget(TKXDataObject& assessment, const AppraisalCodes& codes, double budget) {
-  const bool firstGroup = codes.methodologyGroup == 1;
+  const bool appraiserCosts = GroupHasTrait(TBankTrait::AppraiserCostAssessment, codes.methodologyGroup);
   if (codes.stateClass == kCostNewBuilding) {
     const bool internal = OptionGroup(ogProgram)->GetBool("IsInterni");
-    assessment.SetByte("Typ konstrukce", codes.methodologyGroup == 2 && internal ? 1 : 0);
-    if (firstGroup) assessment.SetDouble("CN odhadce", budget);
+    const auto group = std::uint16_t(codes.methodologyGroup);
+    assessment.SetByte("Typ konstrukce", DefaultConstructionType(group, codes.stateClass, internal));
+    if (appraiserCosts) assessment.SetDouble("CN odhadce", budget);
     assessment.SetDouble("CN klienta", budget);
     assessment.SetBool("IsNakladyManual", true);
-    assessment.SetBool("IsStanovitCelkoveNaklady", firstGroup);
+    assessment.SetBool("IsStanovitCelkoveNaklady", appraiserCosts);
     assessment.SetBool("IsStanovitNaklady", true);
     return;
   }
   assessment.SetByte("Typ konstrukce", 5);
-  if (firstGroup) {
+  if (appraiserCosts) {
     assessment.SetDouble("CN odhadce", budget);
     assessment.SetBool("IsNakladyManual", true);
     assessment.SetBool("IsStanovitCelkoveNaklady", true);
@@ -104,7 +107,8 @@ void PreparePosouzeniNakladu(TKXReview& review, TKXDataObject& assessment) {
   TakeBudget(assessment, codes, budget);
   TakeMethodTexts(assessment, *method);
   CalculatePosouzeniNakladu(review, assessment);
-  if (codes.methodologyGroup == 1 && codes.stateClass == kCostNewBuilding) {
+  const bool appraiserCosts = GroupHasTrait(TBankTrait::AppraiserCostAssessment, codes.methodologyGroup);
+  if (appraiserCosts && codes.stateClass == kCostNewBuilding) {
     const double toCompletion = assessment.GetDouble("NR odhadce");
     if (std::fabs(toCompletion) > kMinimalCostsToCompletion)
       assessment.SetDouble("Stanovena mira", RoundTo2Decimals((toCompletion - minimal) / toCompletion * 100));

@@ -14,7 +14,7 @@ class TKXDataObject;
 std::vector<std::uint8_t> ConstructionTypeChoices(std::uint16_t methodologyGroup, std::uint8_t buildingClass);
 
 // The way of giving the costs chosen for an assessment that has none yet (255); the internal
-// users of the banks of group 2 start from the simplified ways.
+// users of the banks whose assessment may take the simplified way start from it.
 std::uint8_t DefaultConstructionType(std::uint16_t methodologyGroup, std::uint8_t buildingClass, bool internalUser);
 
 // The assessment's "Typ konstrukce"; one not chosen yet (255) is set to the default first.

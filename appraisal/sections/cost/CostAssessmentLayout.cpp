@@ -2,12 +2,12 @@
 
 #include "appraisal/sections/cost/CostAssessmentSteps.h"
 #include "appraisal/sections/cost/CostAssessmentTables.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 
-constexpr std::uint32_t kLayoutGeneralGroup = 1;
 constexpr std::uint32_t kLayoutDevelopmentGroup = 17;
 constexpr std::uint32_t kLayoutHallGroup = 12;
 constexpr std::uint16_t kLayoutLandSubject = 2004;
@@ -16,16 +16,12 @@ constexpr std::uint8_t kLayoutManualRecommendation = 3;
 
 bool DemolitionStated(TKXDataObject& assessment) { return assessment.GetByte("Typ bourani") == kCostDemolitionStated; }
 
-bool GreenMortgage(std::uint32_t methodologyGroup) {
-  return CostAssessmentGroupFlags(std::uint16_t(methodologyGroup)).greenMortgage != 0;
-}
-
 // Types 3, 4 and 6: the table of constructions.
 ClientCostLayout ConstructionLinesLayout(TKXDataObject& assessment, std::uint8_t t, std::uint8_t buildingClass,
                                          std::uint32_t methodologyGroup) {
   ClientCostLayout layout;
   layout.demolitionPanel = layout.linesPanel = true;
-  layout.greenPanel = buildingClass == kCostReconstruction && GreenMortgage(methodologyGroup);
+  layout.greenPanel = buildingClass == kCostReconstruction && CostGreenMortgage(methodologyGroup);
   const bool demolition = DemolitionStated(assessment);
   layout.clientDemolition = demolition;
   layout.clientDemolitionNet = demolition && t == 6;
@@ -65,16 +61,16 @@ CostAssessmentPageSetup CostAssessmentSetup(std::uint32_t propertyGroup, std::ui
     setup.appraiserTotal = "Celkové odhadované náklady na rekonstrukci:"_cp;
     setup.wayOfWorks = "Způsob provedení rekonstrukce:"_cp;
   }
-  const bool general = methodologyGroup == kLayoutGeneralGroup;
-  if (general && (propertyGroup == kLayoutDevelopmentGroup || propertyGroup == kLayoutHallGroup))
+  const bool detailed = GroupHasTrait(TBankTrait::DetailedCostAssessment, methodologyGroup);
+  if (detailed && (propertyGroup == kLayoutDevelopmentGroup || propertyGroup == kLayoutHallGroup))
     setup.redNote = "Pozn.: náklady se při ocenění komerčních nemovitostí a developerských projektů posuzují v cenách "
                     "bez DPH."_cp;
-  setup.helpButtons = general;
-  const bool generalReconstruction = general && buildingClass == kCostReconstruction;
-  setup.largeChangePanel = generalReconstruction;
-  setup.buildingsPanel = generalReconstruction && hasUnitOverview;
+  setup.helpButtons = GroupHasTrait(TBankTrait::SectionHelp, methodologyGroup);
+  const bool detailedReconstruction = detailed && buildingClass == kCostReconstruction;
+  setup.largeChangePanel = detailedReconstruction;
+  setup.buildingsPanel = detailedReconstruction && hasUnitOverview;
   setup.greenPanel = buildingClass == kCostReconstruction && propertySubject != kLayoutLandSubject &&
-                     propertyKind != kLayoutCommercialKind && GreenMortgage(methodologyGroup);
+                     propertyKind != kLayoutCommercialKind && CostGreenMortgage(methodologyGroup);
   return setup;
 }
 

@@ -17,7 +17,7 @@ struct CostAssessmentPageSetup {
   // Class 2 and 3 name the works; empty keeps the designed captions (class 1).
   AnsiString clientHeading, appraiserHeading, clientCompletion, mainBuilding, otherStructures, appraiserTotal,
       wayOfWorks;
-  // The appraiser's note in red for a development project or a hall of the general group.
+  // The appraiser's note in red for a development project or a hall in the detailed assessment.
   AnsiString redNote;
   bool helpButtons = true;
   bool buildingsPanel = false;

@@ -1,9 +1,8 @@
 #include "appraisal/sections/cost/CostAssessmentTables.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-
-#include <iterator>
 
 const SelItem TypKonstrukceItems[] = {
     {0, "Z celkových nákladů"_cp, nullptr, kSelItemNoImage},
@@ -60,21 +59,11 @@ const SelItem StavebniRadItems[] = {
     {kSelItemEnd, nullptr, nullptr, kSelItemNoImage},
 };
 
-namespace {
+bool CostFiveSentences(std::uint32_t methodologyGroup) {
+  return GroupHasTrait(TBankTrait::CostFiveSentences, methodologyGroup);
+}
 
-constexpr std::uint16_t kCostGroupClosingKey = 999;
-
-// The closing row answers every group without a row of its own.
-constexpr CostAssessmentGroupRow kCostGroupRows[] = {
-    {1, 1, 1},   {2, 0, 0},   {3, 0, 0},   {4, 0, 0},   {5, 0, 0},   {6, 0, 0},
-    {7, 0, 0},   {8, 0, 0},   {100, 0, 0}, {101, 0, 0}, {102, 0, 0}, {105, 0, 0},
-    {900, 0, 0}, {104, 1, 0}, {kCostGroupClosingKey, 0, 1},
-};
-
-}  // namespace
-
-const CostAssessmentGroupRow& CostAssessmentGroupFlags(std::uint16_t group) {
-  for (const CostAssessmentGroupRow& row : kCostGroupRows)
-    if (row.group == group) return row;
-  return kCostGroupRows[std::size(kCostGroupRows) - 1];
+bool CostGreenMortgage(std::uint32_t methodologyGroup) {
+  const TBankDescription* bank = BankOfGroup(methodologyGroup);
+  return !bank || bank->costGreenMortgage;
 }

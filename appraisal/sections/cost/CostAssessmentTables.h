@@ -20,14 +20,7 @@ extern const SelItem ZpusobStanoveniItems[];
 // "StavebniRad": the regime of the works under the building code.
 extern const SelItem StavebniRadItems[];
 
-// What a bank group asks of the assessment: the five generated sentences and the check of the
-// green mortgage's conditions. Flags are 0 or 1.
-struct CostAssessmentGroupRow {
-  std::uint16_t group;
-  std::uint8_t fiveSentences;
-  std::uint8_t greenMortgage;
-};
-
-// The row of the methodology group; a group without a row of its own takes the closing row
-// (group 999).
-const CostAssessmentGroupRow& CostAssessmentGroupFlags(std::uint16_t group);
+// What the bank of the methodology group asks of the assessment: the five generated sentences
+// and the check of the green mortgage's conditions (which a group no bank answers for asks too).
+bool CostFiveSentences(std::uint32_t methodologyGroup);
+bool CostGreenMortgage(std::uint32_t methodologyGroup);

@@ -87,11 +87,10 @@ void StoreAssessmentCodeText(TKXDataObject& assessment, const char* item, const 
 }  // namespace
 
 void ComputeRecommendation(TKXDataObject& assessment, const AppraisalCodes& codes) {
-  const CostAssessmentGroupRow& row = CostAssessmentGroupFlags(std::uint16_t(codes.methodologyGroup));
-  if (codes.stateClass == kCostReconstruction && row.greenMortgage && codes.subject != psLand &&
+  if (codes.stateClass == kCostReconstruction && CostGreenMortgage(codes.methodologyGroup) && codes.subject != psLand &&
       PropertyKindCode(codes.propertyType) != pkCommercial)
     assessment.SetBool("IsHypotekaProBudoucnost", true);
-  assessment.SetBool("IsPosouzeniText5Vet", row.fiveSentences != 0);
+  assessment.SetBool("IsPosouzeniText5Vet", CostFiveSentences(codes.methodologyGroup));
   const std::uint8_t construction = assessment.GetByte("Typ konstrukce");
   assessment.SetBool("IsManualniBezDPH", construction == 6);
   ApplySelfHelp(assessment);

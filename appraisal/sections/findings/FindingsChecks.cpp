@@ -2,6 +2,7 @@
 
 #include "core/time/KXDateTime.h"
 #include "appraisal/document/common/EnergyClassLimits.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
@@ -26,7 +27,7 @@ bool FindingsAllDigits(std::string_view text) {
 
 bool CheckCompletionYear(const char* text, std::uint32_t group, TKXString& message) {
   const std::string_view year = text ? text : "";
-  if (group != 1 || year.empty()) return true;
+  if (!GroupHasTrait(TBankTrait::ApproximateCompletionYear, group) || year.empty()) return true;
   // Beyond four digits a text is no year, whatever it holds.
   const bool plain = FindingsAllDigits(year) && year.size() <= 4 && std::stoi(std::string(year)) >= 1;
   if (!plain)
@@ -42,7 +43,8 @@ bool CheckCertificateDate(const char* text, std::uint32_t group, const TKXDateTi
   TKXDateTime date;
   if (!date.DateFromString(text, edfAny)) return FindingsRefuse(message, date.GetErrorText().c_str());
   if (date - today > 0) return FindingsRefuse(message, "Uvedené datum ještě nenastalo!"_cp);
-  if (group != 3 && today - date > 3652) return FindingsRefuse(message, "Nelze použít průkaz starší 10-ti let!"_cp);
+  if (today - date > 3652 && !GroupHasTrait(TBankTrait::OldCertificatesAccepted, group))
+    return FindingsRefuse(message, "Nelze použít průkaz starší 10-ti let!"_cp);
   return true;
 }
 

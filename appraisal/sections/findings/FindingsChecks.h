@@ -9,12 +9,12 @@ class TKXDateTime;
 // The checks of values typed into the findings section. Each returns true when the value is
 // accepted; on refusal it puts its Czech message into message and returns false.
 
-// "Datum dokonceni": checked in methodology group 1 only, where it must be a plain year from
-// 1800 on; empty is accepted.
+// "Datum dokonceni": checked only where the group's bank takes an approximate completion year,
+// which must be a plain year from 1800 on; empty is accepted.
 bool CheckCompletionYear(const char* text, std::uint32_t group, TKXString& message);
 
-// "Energeticky prukaz ze dne": empty, or a date not after today and, except in group 3, not
-// more than 3652 days before it.
+// "Energeticky prukaz ze dne": empty, or a date not after today and, unless the group's bank
+// accepts old certificates, not more than 3652 days before it.
 bool CheckCertificateDate(const char* text, std::uint32_t group, const TKXDateTime& today, TKXString& message);
 
 // The group 1 energy panel, by the certificate's category 1 to 7 ("Energeticky prukaz" read as

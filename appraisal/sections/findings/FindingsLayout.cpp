@@ -69,24 +69,24 @@ TFindingsLayout LayOutFindings(const TFindingsContext& context) {
   const TBankDescription* bank = BankOfGroup(layout.group);
   layout.reasons = bank ? bank->missingCertificateReasons : nullptr;
   LayOutFindingsBySubject(layout);
-  layout.wear = layout.subject == psUnit && layout.group == 2 && context.internal;
+  layout.wear =
+      layout.subject == psUnit && context.internal && GroupHasTrait(TBankTrait::InternalUnitWear, layout.group);
   layout.propertyStateSubject = layout.subject;
   layout.propertyStateFuture = layout.buildingClass != 1;
   layout.stateNotes = layout.buildingClass == 3;
   layout.completionCaption = "Stavba dokončena v roce:"_cp;
   if (layout.buildingClass == 2) layout.completionCaption = "Předpokládaný rok dokončení stavby:"_cp;
-  if (layout.group == 1) {
+  if (GroupHasTrait(TBankTrait::ApproximateCompletionYear, layout.group))
     layout.completionCaption = "Stavba dokončena v roce (cca):"_cp;
-    layout.remainingLife = layout.subject != psLand;
-    layout.splitOldParcels = true;
-  }
+  layout.remainingLife = layout.subject != psLand && GroupHasTrait(TBankTrait::DefaultEconomicLife, layout.group);
+  layout.splitOldParcels = GroupHasTrait(TBankTrait::OldAccessParcelsSplit, layout.group);
   LayOutFindingsPanels(layout);
   layout.economicLife = !context.economicLifeEmpty;
   layout.buildingRight = context.buildingRight;
   layout.coOwnership = context.additionalCoOwnership;
   LayOutFindingsByRow(context.methodologyCode, layout);
-  layout.helpIcons = layout.group == 1;
-  if (layout.group == 1 && layout.typeGroup == 12) {
+  layout.helpIcons = GroupHasTrait(TBankTrait::SectionHelp, layout.group);
+  if (layout.typeGroup == 12 && GroupHasTrait(TBankTrait::AggregatedEnergyCertificates, layout.group)) {
     layout.topBlock = false;
     layout.certificateBlock = false;
     layout.panelWithoutCertificate = TEnergyPanel::none;

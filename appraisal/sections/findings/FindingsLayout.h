@@ -64,7 +64,7 @@ struct TFindingsLayout {
   bool energyDemandPanel = false;
   bool combinedSources = true;
   bool helpIcons = true;
-  // Group 1 splits the old access-parcel numbers when the frame opens.
+  // The old access-parcel numbers are split when the frame opens.
   bool splitOldParcels = false;
   // The embedded property-state frame.
   std::uint16_t propertyStateSubject = 0;

@@ -22,6 +22,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -465,7 +466,7 @@ void TFPosouzeniNakladu::BuildBuildingLawPart() {
 }
 
 void TFPosouzeniNakladu::ShowBuildingLawFields(bool) {
-  if (methodologyGroup_ != 1 || !Assessment()) return;
+  if (!GroupHasTrait(TBankTrait::DetailedCostAssessment, methodologyGroup_) || !Assessment()) return;
   const bool permit = Assessment()->GetDword("StavebniRad") == 2;
   ShowPanel(Panel("StavebniPovoleniPredlozenoRow"), permit);
   ShowPanel(Panel("DatumZahajeniRizeniRow"), permit && Assessment()->GetDword("StavebniPovoleniPredlozeno") == 1);

@@ -21,6 +21,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/text/Validators.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/editor/KXRichText.h"
@@ -263,7 +264,8 @@ void TFRekapitulace::BuildPurchase() {
   DocumentKind->AutoWidth = false;
   DocumentKind->setGeometry(kRecapColumn[0], documentRow, 270, kRecapEditHeight);
   DocumentKind->OnSetParams = [this](TKXSelection* sender) {
-    sender->SetSpecParams(layout_.methodologyGroup == 1 ? kGroupOnePurchaseDocuments : RecapPurchaseDocuments());
+    const bool own = GroupHasTrait(TBankTrait::OwnPurchaseDocuments, layout_.methodologyGroup);
+    sender->SetSpecParams(own ? kGroupOnePurchaseDocuments : RecapPurchaseDocuments());
   };
   DocumentKindTyped = new TKXStringEdit(PurchasePanel);
   DocumentKindTyped->Reference = "Druh dokladu manual";

@@ -7,6 +7,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const char* const kDevLegendGroupOne =
+const char* const kDevLegendPledgeValues =
     "VZ - vhodná zástava, NHZP SS - NHZP stávající stav, NHZP BS - NHZP budoucí stav"_cp;
 const char* const kDevLegend = "VZ - vhodná zástava, OCS - obvyklá cena stávající, OCB - obvyklá cena budoucí"_cp;
 const char* const kDevCommentDesign = "Komentář ke stanovení <oclé> posuzovaných nemovitostí"_cp;
@@ -47,9 +48,10 @@ void TFRekapitulaceDP::UpdateFromData(std::uint16_t propertyType, std::uint8_t b
 
   const std::uint8_t documentType = root->GetByte("Titulni strana.Typ dokumentu");
   WordCaptions(documentType, methodologyCode, familyHouses);
-  for (TUnitTab& tab : Units) tab.legend->SetText(group == 1 ? kDevLegendGroupOne : kDevLegend);
+  const bool pledgeLegend = GroupHasTrait(TBankTrait::DevelopmentPledgeLegend, group);
+  for (TUnitTab& tab : Units) tab.legend->SetText(pledgeLegend ? kDevLegendPledgeValues : kDevLegend);
   TKXDataObject* bank = OptionGroup(ogBanky);
-  const bool csv = group == 1 && bank && bank->GetBool("HS.IsInterni");
+  const bool csv = GroupHasTrait(TBankTrait::DevelopmentUnitsCsv, group) && bank && bank->GetBool("HS.IsInterni");
   ExportCSV->setVisible(csv);
   ImportCSV->setVisible(csv);
   LayOutSuitability(suitabilityMode);

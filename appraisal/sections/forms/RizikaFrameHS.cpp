@@ -14,6 +14,7 @@
 #include "framework/controls/levels/KXButtonsPanel.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/document/KXConfig.h"
@@ -258,7 +259,7 @@ void TFRizikaFrameHS::UpdateFromData(std::uint16_t propertyType, std::uint8_t bu
     DetailCheck->SetText("Zobrazit detail rizik");
     if (physical->GetDword("RiverFlood.Value") > kMitigatedLevelBase) RiverFloodPanel->show();
   }
-  if (MethodologyGroupOf() == 1)
+  if (GroupHasTrait(TBankTrait::SectionHelp, MethodologyGroupOf()))
     HideLawButtons();
   else
     HideHelpImages();

@@ -82,7 +82,7 @@ void TFRizikaFrameCommon::UpdateFromData(std::uint16_t propertyType, std::uint8_
     FloodZoneGroup->resize(FloodZoneGroup->width(), height);
     FloodZoneGroup->parentWidget()->resize(FloodZoneGroup->parentWidget()->width(), height);
   }
-  InsuranceRow->setVisible(methodologyGroup_ != 102);
+  InsuranceRow->setVisible(!GroupHasTrait(TBankTrait::NoFloodInsuranceAdvice, methodologyGroup_));
   // 4 to 8: the property.
   isBuilding_ = kind == 1001;
   isUnit_ = kind == 1002;
@@ -121,7 +121,7 @@ void TFRizikaFrame::UpdateFromData(std::uint16_t propertyType, std::uint8_t buil
                                    std::uint16_t methodologyCode) {
   TFRizikaFrameCommon::UpdateFromData(propertyType, buildingType, flag, methodologyCode);
   for (int i = 0; i < 3; ++i) LocationDetailsChanged(i, LocationChecks[std::size_t(i)]->GetChecked());
-  if (MethodologyGroupOf() == 1) {
+  if (GroupHasTrait(TBankTrait::SectionHelp, MethodologyGroupOf())) {
     HideLawButtons();
   } else {
     LocationChecks[0]->SetText("Nemovitá věc v území s ekologickým zatížením (voda, ovzduší, půda, jiné zdroje)"_cp);
@@ -200,7 +200,8 @@ void TFRizikaFrameCommon::BindHandlers() {
 }
 
 void TFRizikaFrameCommon::LocationDetailsChanged(int index, bool marked) {
-  for (TKXCheckBox* detail : LocationDetails[std::size_t(index)]) detail->parentWidget()->setVisible(marked && methodologyGroup_ == 1);
+  const bool details = marked && GroupHasTrait(TBankTrait::RiskLocationDetails, methodologyGroup_);
+  for (TKXCheckBox* detail : LocationDetails[std::size_t(index)]) detail->parentWidget()->setVisible(details);
   Relayout();
 }
 

@@ -19,7 +19,8 @@ void LayOutByPropertyGroup(const TRecapitulationContext& context, const Methodol
                            TRecapitulationLayout& layout) {
   const std::uint32_t g = layout.group;
   const std::uint16_t t = context.propertyType;
-  const bool firstGroup = layout.methodologyGroup == 1;
+  const TBankDescription* bank = BankOfGroup(layout.methodologyGroup);
+  const bool bankLand = bank && bank->agriculturalLand;
   if (RecapIsOneOf(g, {1, 4, 5, 19, 2, 3})) {
     layout.landPanel = false;
     layout.partsSheets = false;
@@ -30,10 +31,10 @@ void LayOutByPropertyGroup(const TRecapitulationContext& context, const Methodol
   } else if (RecapIsOneOf(g, {7, 9, 11, 13, 14})) {
     layout.landPanel = false;
     layout.partsSheets = false;
-  } else if (t == 161 && firstGroup) {
+  } else if (t == 161 && bankLand) {
     layout.costPanel = layout.reproductionPanel = layout.landPanel = layout.partsSheets = layout.investments = false;
     layout.agricultural = true;
-  } else if (t == 165 && firstGroup) {
+  } else if (t == 165 && bankLand) {
     layout.costPanel = layout.reproductionPanel = false;
     layout.landPanel = true;
     layout.comparisonPanel = layout.yieldPanel = layout.partsSheets = layout.investments = false;
@@ -134,7 +135,7 @@ TRecapitulationLayout LayOutRecapitulation(const TRecapitulationContext& context
   layout.euro = row.pricesInEuro != 0;
   layout.maxRiskRate = row.limit;
   layout.minRightYears = row.lastValue;
-  layout.helpIcons = layout.methodologyGroup == 1;
+  layout.helpIcons = GroupHasTrait(TBankTrait::SectionHelp, layout.methodologyGroup);
   const TBankMethodology* methodology = FindBankMethodology(context.methodologyCode);
   if (methodology && methodology->recapitulationWithoutInvestments) layout.investments = false;
   const TBankDescription* bank = BankOfGroup(layout.methodologyGroup);

@@ -5,6 +5,7 @@
 #include "appraisal/sections/risks/RiskDefinitionSearch.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -51,7 +52,7 @@ class TRiskReportFill {
       : context_(root), risks_(risks), report_(report) {
     if (root) {
       const auto code = std::int16_t(root->GetDword("Titulni strana.Metodika") & 0xFFFF);
-      firstBankGroup_ = MethodologyGroup(code) == 1;
+      severityNote_ = GroupHasTrait(TBankTrait::RegisterRiskSeverityNote, MethodologyGroup(code));
     }
   }
 
@@ -124,14 +125,14 @@ class TRiskReportFill {
     line.SetBool("Val1", true);
     line.SetString("String1", texts[kRiskStatementText]);
     ++presentRisks_;
-    if (firstBankGroup_ && definition.category == rcLegal && definition.item == 0)
+    if (severityNote_ && definition.category == rcLegal && definition.item == 0)
       line.SetString("Poznamka", SeverityNote(risks_.GetByte("Rizika pravo zavaznost.#0")));
   }
 
   TRiskDefinitionContext context_;
   TKXDataObject& risks_;
   TKXDataObject& report_;
-  bool firstBankGroup_ = false;
+  bool severityNote_ = false;
   int presentRisks_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "appraisal/sections/title/EnergyCertificateCodes.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -19,6 +20,6 @@ const char* EnergyClassText(std::uint8_t code) {
 }
 
 std::uint8_t EnergyDecreeForMetodika(std::uint8_t decree, std::uint16_t methodologyCode) {
-  if (MethodologyGroup(std::int16_t(methodologyCode)) == 1) return decree;
+  if (GroupHasTrait(TBankTrait::EnergyDecree2024Known, MethodologyGroup(std::int16_t(methodologyCode)))) return decree;
   return decree == kEnergyDecree2024 ? kEnergyDecree2020 : decree;
 }

@@ -8,6 +8,6 @@
 // "Neuvedeno". Code page 1250.
 const char* EnergyClassText(std::uint8_t code);
 
-// The decree code for "Vyhlaska PENB": unchanged for the methodologies of group 1; for the
-// others the decree "č. 222/2024 Sb." (4) is written as "č. 264/2020 Sb." (3).
+// The decree code for "Vyhlaska PENB": unchanged for the methodologies whose bank knows the
+// decree of 2024; for the others "č. 222/2024 Sb." (4) is written as "č. 264/2020 Sb." (3).
 std::uint8_t EnergyDecreeForMetodika(std::uint8_t decree, std::uint16_t methodologyCode);

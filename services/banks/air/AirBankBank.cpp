@@ -43,6 +43,7 @@ constexpr TBankReportFunction kAirBankBankReportFunctions[] = {
 
 constexpr TBankTraitRow kAirBankTraits[] = {
     {TBankTrait::CertificateRequired},
+    {TBankTrait::CostFiveSentences},
 };
 
 }  // namespace
@@ -50,6 +51,7 @@ constexpr TBankTraitRow kAirBankTraits[] = {
 const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
                                           .traits = kAirBankTraits,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions},
                           .deliveries = kAirBankBankDeliveries};

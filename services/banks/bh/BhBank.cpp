@@ -53,6 +53,7 @@ const TBank& BhBank() {
                                           .groupFlags = {"IsBHGroup"},
                                           .check = BankCheck::Bh,
                                           .traits = kBhTraits,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kBhBankReportFunctions},
                           .deliveries = kBhBankDeliveries};

@@ -35,6 +35,7 @@ const TBank& CkomBank() {
                                           .groupFlags = {"IsCKOMGroup"},
                                           .check = BankCheck::Ckom,
                                           .traits = kCkomTraits,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCkomBankReportFunctions}};
   return bank;

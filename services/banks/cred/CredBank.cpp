@@ -43,6 +43,7 @@ const TBank& CredBank() {
                                           .check = BankCheck::Cred,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kCredTraits,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCredBankReportFunctions},
                           .deliveries = kCredBankDeliveries};

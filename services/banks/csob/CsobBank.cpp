@@ -106,6 +106,7 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::MortgageBankPanels},
     {TBankTrait::OrderPanel},
     {TBankTrait::OrderIdentifier, 21},
+    {TBankTrait::InternalUnitWear},
 };
 
 }  // namespace
@@ -121,6 +122,7 @@ const TBank& CsobBank() {
                                           .check = BankCheck::Hb,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
                                           .traits = kCsobTraits,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCsobBankReportFunctions},
                           .deliveries = kCsobBankDeliveries,

@@ -47,6 +47,7 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 const TBank& EquaBank() {
   static const TBank bank{
       .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq,
+                      .costGreenMortgage = false,
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions},
       .deliveries = kEquaBankDeliveries};

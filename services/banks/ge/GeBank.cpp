@@ -41,6 +41,7 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
 const TBank& GeBank() {
   static const TBank bank{
       .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge,
+                      .costGreenMortgage = false,
                       .serviceBank = &bank,
                       .reportFunctions = kGeBankReportFunctions},
       .deliveries = kGeBankDeliveries};

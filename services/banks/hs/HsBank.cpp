@@ -107,6 +107,17 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::EnergyDataFromMainMethod},
     {TBankTrait::NoSourcePower},
     {TBankTrait::AgriculturalLandForm},
+    {TBankTrait::SectionHelp},
+    {TBankTrait::RiskLocationDetails},
+    {TBankTrait::RegisterRiskSeverityNote},
+    {TBankTrait::EnergyDecree2024Known},
+    {TBankTrait::ApproximateCompletionYear},
+    {TBankTrait::OldAccessParcelsSplit},
+    {TBankTrait::OwnPurchaseDocuments},
+    {TBankTrait::DevelopmentPledgeLegend},
+    {TBankTrait::DevelopmentUnitsCsv},
+    {TBankTrait::DetailedCostAssessment},
+    {TBankTrait::CostFiveSentences},
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ const TBank& LbBank() {
                                           .methodologies = kLbBankMethodologies,
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
                                           .check = BankCheck::Lb,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kLbBankReportFunctions},
                           .deliveries = kLbBankDeliveries};

@@ -41,6 +41,7 @@ constexpr TBankReportFunction kOberbankBankReportFunctions[] = {
 
 constexpr TBankTraitRow kOberbankTraits[] = {
     {TBankTrait::FictitiousBuildYear},
+    {TBankTrait::NoFloodInsuranceAdvice},
 };
 
 }  // namespace
@@ -51,6 +52,7 @@ const TBank& OberbankBank() {
                                           .methodologies = kOberbankBankMethodologies,
                                           .missingCertificateReasons = Group102MissingCertificateItems,
                                           .traits = kOberbankTraits,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions},
                           .deliveries = kOberbankBankDeliveries};

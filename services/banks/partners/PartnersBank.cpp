@@ -49,6 +49,7 @@ const TBank& PartnersBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kPartnersTraits,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions},
                           .deliveries = kPartnersBankDeliveries};

@@ -77,6 +77,7 @@ constexpr TBankTraitRow kRbTraits[] = {
     {TBankTrait::CompletionWithoutOtherBuildings, 31},
     {TBankTrait::FixedPageMargins, 31},
     {TBankTrait::ChangesWithoutReason},
+    {TBankTrait::OldCertificatesAccepted},
 };
 
 }  // namespace
@@ -92,6 +93,7 @@ const TBank& RbBank() {
                                           .check = BankCheck::Rb,
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
                                           .traits = kRbTraits,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kRbBankReportFunctions},
                           .deliveries = kRbBankDeliveries};

@@ -36,6 +36,7 @@ const TBank& UserDefinedBank() {
                                           .group = 900,
                                           .methodologies = kUserDefinedBankMethodologies,
                                           .check = BankCheck::Ckom,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kUserDefinedBankReportFunctions},
                           .deliveries = kUserDefinedBankDeliveries};

@@ -44,6 +44,7 @@ const TBank& ZEvidBank() {
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
                                           .check = BankCheck::Mb,
+                                          .costGreenMortgage = false,
                                           .serviceBank = &bank,
                                           .reportFunctions = kZEvidBankReportFunctions},
                           .deliveries = kZEvidBankDeliveries};

@@ -30,17 +30,20 @@ TEST(RoundRecommendedCost, RoundsInThreeBandsAndKeepsAnEmptyValue) {
   EXPECT_TRUE(std::isnan(RoundRecommendedCost(KX_NaN)));
 }
 
-TEST(CostAssessmentTables, GroupsTakeTheirRowOrTheClosingOne) {
+// A group no bank answers for (9, 103) checks the green mortgage and writes no five sentences.
+TEST(CostAssessmentTables, GroupsAnswerThroughTheirBankOrTheDefault) {
   struct Case {
     std::uint16_t group;
-    std::uint8_t five;
-    std::uint8_t green;
+    bool five;
+    bool green;
   };
-  for (const Case& c : {Case{1, 1, 1}, Case{2, 0, 0}, Case{8, 0, 0}, Case{100, 0, 0}, Case{105, 0, 0},
-                        Case{900, 0, 0}, Case{104, 1, 0}, Case{9, 0, 1}, Case{103, 0, 1}, Case{999, 0, 1}}) {
+  for (const Case& c : {Case{1, true, true}, Case{2, false, false}, Case{3, false, false}, Case{8, false, false},
+                        Case{100, false, false}, Case{105, false, false}, Case{900, false, false},
+                        Case{104, true, false}, Case{106, false, true}, Case{107, false, true}, Case{9, false, true},
+                        Case{103, false, true}, Case{999, false, true}}) {
     SCOPED_TRACE(c.group);
-    EXPECT_EQ(CostAssessmentGroupFlags(c.group).fiveSentences, c.five);
-    EXPECT_EQ(CostAssessmentGroupFlags(c.group).greenMortgage, c.green);
+    EXPECT_EQ(CostFiveSentences(c.group), c.five);
+    EXPECT_EQ(CostGreenMortgage(c.group), c.green);
   }
   EXPECT_STREQ(FindSelItem(6, StavebniRadItems)->text, "na povolení stavby"_cp);
   EXPECT_EQ(FindSelItem(7, StavebniRadItems), nullptr);

@@ -185,6 +185,25 @@ TEST_F(RizikaFrameTest, ShowingThePageAnswersNothing) {
   }
 }
 
+// The insurance advice and the law's buttons follow the methodology's bank, whichever frame it
+// has: the HS group explains its rows by help images instead.
+TEST_F(RizikaFrameTest, TheInsuranceAdviceAndTheLawButtonsFollowTheBank) {
+  struct Case {
+    std::uint16_t methodology;
+    bool insurance;
+    bool lawButtons;
+  };
+  for (const Case& c : {Case{11, true, false}, Case{31, true, true}, Case{1011, true, true}, Case{1021, false, true},
+                        Case{9999, true, true}}) {
+    SCOPED_TRACE(c.methodology);
+    window.reset();
+    TFRizikaFrameCommon& frame = Open(c.methodology);
+    EXPECT_EQ(frame.InsuranceRow->isVisible(), c.insurance);
+    ASSERT_NE(frame.LawButtons[20], nullptr);
+    EXPECT_EQ(frame.LawButtons[20]->isVisible(), c.lawButtons);
+  }
+}
+
 TEST_F(RizikaFrameTest, TheQuestionsFollowThePropertyKindAndTheBuildingState) {
   TFRizikaFrameCommon& unit = Open(31, 21);
   EXPECT_TRUE(unit.UnitStateGroup->isVisible());
