@@ -2,6 +2,7 @@
 
 #include "appraisal/document/methodology/BankTitleLayout.h"
 #include "appraisal/document/methodology/BankTraits.h"
+#include "appraisal/document/methodology/BankYieldMethod.h"
 
 #include <array>
 #include <cstdint>
@@ -143,6 +144,8 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
+  // The methods.
+  TBankYieldMethod yieldMethod{};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

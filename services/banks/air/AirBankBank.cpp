@@ -49,7 +49,8 @@ constexpr TBankTraitRow kAirBankTraits[] = {
 
 const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
-                                          .traits = kAirBankTraits},
+                                          .traits = kAirBankTraits,
+                                          .yieldMethod = {.autoMaintenance = true}},
                           .deliveries = kAirBankBankDeliveries,
                           .reportFunctions = kAirBankBankReportFunctions};
   return bank;

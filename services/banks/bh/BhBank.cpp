@@ -52,7 +52,8 @@ const TBank& BhBank() {
                                           .methodologies = kBhBankMethodologies,
                                           .groupFlags = {"IsBHGroup"},
                                           .check = BankCheck::Bh,
-                                          .traits = kBhTraits},
+                                          .traits = kBhTraits,
+                                          .yieldMethod = {.percentOfYields = false}},
                           .deliveries = kBhBankDeliveries,
                           .reportFunctions = kBhBankReportFunctions};
   return bank;

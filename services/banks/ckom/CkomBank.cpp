@@ -34,7 +34,8 @@ const TBank& CkomBank() {
                                           .methodologies = kCkomBankMethodologies,
                                           .groupFlags = {"IsCKOMGroup"},
                                           .check = BankCheck::Ckom,
-                                          .traits = kCkomTraits},
+                                          .traits = kCkomTraits,
+                                          .yieldMethod = {.lowerLimit = 2, .upperLimit = 100}},
                           .reportFunctions = kCkomBankReportFunctions};
   return bank;
 }

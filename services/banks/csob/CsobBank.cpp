@@ -120,7 +120,8 @@ const TBank& CsobBank() {
                                           .energyReportFlag = "IsESG_HB",
                                           .check = BankCheck::Hb,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
-                                          .traits = kCsobTraits},
+                                          .traits = kCsobTraits,
+                                          .yieldMethod = {.percentOfYields = false}},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions,
                           .routedXml = kCsobRoutedXml};

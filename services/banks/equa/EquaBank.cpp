@@ -46,7 +46,8 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 
 const TBank& EquaBank() {
   static const TBank bank{
-      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq},
+      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq,
+                      .yieldMethod = {.autoMaintenance = true}},
       .deliveries = kEquaBankDeliveries,
       .reportFunctions = kEquaBankReportFunctions};
   return bank;

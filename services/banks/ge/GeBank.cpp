@@ -40,7 +40,8 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
 
 const TBank& GeBank() {
   static const TBank bank{
-      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge},
+      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge,
+                      .yieldMethod = {.autoMaintenance = true, .percentOfYields = false}},
       .deliveries = kGeBankDeliveries,
       .reportFunctions = kGeBankReportFunctions};
   return bank;

@@ -125,7 +125,10 @@ const TBank& HsBank() {
                                           .check = BankCheck::Hs,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kHsTraits},
+                                          .traits = kHsTraits,
+                                          .yieldMethod = {.autoMaintenance = true,
+                                                          .economicLifetime = true,
+                                                          .surchargeRate = true}},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

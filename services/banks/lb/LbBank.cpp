@@ -32,7 +32,8 @@ const TBank& LbBank() {
                                           .group = 5,
                                           .methodologies = kLbBankMethodologies,
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
-                                          .check = BankCheck::Lb},
+                                          .check = BankCheck::Lb,
+                                          .yieldMethod = {.percentOfYields = false}},
                           .deliveries = kLbBankDeliveries,
                           .reportFunctions = kLbBankReportFunctions};
   return bank;

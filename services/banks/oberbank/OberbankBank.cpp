@@ -50,7 +50,8 @@ const TBank& OberbankBank() {
                                           .group = 102,
                                           .methodologies = kOberbankBankMethodologies,
                                           .missingCertificateReasons = Group102MissingCertificateItems,
-                                          .traits = kOberbankTraits},
+                                          .traits = kOberbankTraits,
+                                          .yieldMethod = {.autoMaintenance = true, .rentalPeriod = true}},
                           .deliveries = kOberbankBankDeliveries,
                           .reportFunctions = kOberbankBankReportFunctions};
   return bank;

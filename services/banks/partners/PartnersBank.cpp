@@ -48,7 +48,8 @@ const TBank& PartnersBank() {
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kPartnersTraits},
+                                          .traits = kPartnersTraits,
+                                          .yieldMethod = {.autoMaintenance = true}},
                           .deliveries = kPartnersBankDeliveries,
                           .reportFunctions = kPartnersBankReportFunctions};
   return bank;

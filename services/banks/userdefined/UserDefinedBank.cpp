@@ -35,7 +35,8 @@ const TBank& UserDefinedBank() {
   static const TBank bank{.description = {.id = "userdefined",
                                           .group = 900,
                                           .methodologies = kUserDefinedBankMethodologies,
-                                          .check = BankCheck::Ckom},
+                                          .check = BankCheck::Ckom,
+                                          .yieldMethod = {.lowerLimit = 2, .upperLimit = 100}},
                           .deliveries = kUserDefinedBankDeliveries,
                           .reportFunctions = kUserDefinedBankReportFunctions};
   return bank;
