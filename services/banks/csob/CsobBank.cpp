@@ -106,6 +106,7 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::MortgageBankPanels},
     {TBankTrait::OrderPanel},
     {TBankTrait::OrderIdentifier, 21},
+    {TBankTrait::MethodsChosenPerState, 21},
 };
 
 }  // namespace

@@ -36,11 +36,16 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
     {"TitulniGE", GeTitleReportData},
 };
 
+constexpr TBankTraitRow kGeTraits[] = {
+    {TBankTrait::TextOnlyFactors, 71},
+};
+
 }  // namespace
 
 const TBank& GeBank() {
   static const TBank bank{
       .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge,
+                      .traits = kGeTraits,
                       .yieldMethod = {.autoMaintenance = true, .percentOfYields = false}},
       .deliveries = kGeBankDeliveries,
       .reportFunctions = kGeBankReportFunctions};

@@ -107,6 +107,8 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::EnergyDataFromMainMethod},
     {TBankTrait::NoSourcePower},
     {TBankTrait::AgriculturalLandForm},
+    {TBankTrait::UnitDeedLinkRenewed},
+    {TBankTrait::UnitAddressFromFutureDeeds},
 };
 
 }  // namespace

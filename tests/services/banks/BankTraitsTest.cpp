@@ -69,6 +69,11 @@ constexpr TraitPin kTraitPins[] = {
     {"CertificateRequired", TBankTrait::CertificateRequired, InGroup104, nullptr},
     {"ReferenceEnergyChecked", TBankTrait::ReferenceEnergyChecked, InGroup1, nullptr},
     {"EnergyDemandChecked", TBankTrait::EnergyDemandChecked, InGroup2, nullptr},
+    {"ManualRentRoll", TBankTrait::ManualRentRoll, [](std::uint32_t g) { return g == 106; }, nullptr},
+    {"UnitDeedLinkRenewed", TBankTrait::UnitDeedLinkRenewed, InGroup1, nullptr},
+    {"TextOnlyFactors", TBankTrait::TextOnlyFactors, InNoGroup, [](std::int16_t m) { return m == 71; }},
+    {"MethodsChosenPerState", TBankTrait::MethodsChosenPerState, InNoGroup, [](std::int16_t m) { return m == 21; }},
+    {"UnitAddressFromFutureDeeds", TBankTrait::UnitAddressFromFutureDeeds, InGroup1, nullptr},
 };
 
 TEST(BankTraits, EachTraitHoldsForTheGroupsThatHaveItToday) {
