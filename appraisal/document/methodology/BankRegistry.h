@@ -2,6 +2,7 @@
 
 #include "appraisal/document/methodology/BankTitleLayout.h"
 #include "appraisal/document/methodology/BankTraits.h"
+#include "appraisal/document/methodology/BankYieldMethod.h"
 
 #include <array>
 #include <cstdint>
@@ -157,6 +158,9 @@ struct TBankDescription {
   // The cost assessment of a reconstruction checks the green mortgage's conditions; a group no
   // bank answers for checks them too.
   bool costGreenMortgage = true;
+
+  // The methods.
+  TBankYieldMethod yieldMethod{};
 
   // The registry and the services' banks.
   // The services' bank this describes (services/banks/Bank.h), so that the services list the

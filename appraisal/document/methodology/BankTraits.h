@@ -18,7 +18,7 @@ enum class TBankTrait : std::uint8_t {
   // The cost frame has the energy tab, with short lists for units and apartment blocks, and the
   // cost method writes its data to the report.
   CostEnergyTab,
-  // The energy tab of a house shows the supplementary panel.
+  // The cost method asks for the supplementary heating and its share, on a house's energy tab too.
   HouseEnergySupplement,
   // The energy certificate shows its date and figures or the reason for its absence by category.
   CertificateByCategory,
@@ -151,6 +151,19 @@ enum class TBankTrait : std::uint8_t {
   DetailedCostAssessment,
   // The cost assessment's opinion is the five generated sentences.
   CostFiveSentences,
+  // The methods, the identification's texts and the recapitulation's objects.
+  // The rent roll's leases are typed by hand, not read from a file.
+  ManualRentRoll,
+  // Loading a unit's cost data (property types 83 and 85) runs its title-deed link again.
+  UnitDeedLinkRenewed,
+  // The comparables' factors are words alone: no value goes into the total coefficient or the
+  // justification, and the window shows no size note.
+  TextOnlyFactors,
+  // An internal appraisal chooses on its title page which of the yield and comparison methods and
+  // unit overviews each state uses.
+  MethodsChosenPerState,
+  // A unit's address is that of the future state's building: the building of the last unit there.
+  UnitAddressFromFutureDeeds,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

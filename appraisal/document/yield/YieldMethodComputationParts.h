@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 class TKXItemKey;
-struct YieldMethodSettingsRow;
+struct TBankYieldMethod;
 
 // The steps the market and the ČKOM computations share.
 namespace yieldcomputation {
@@ -20,7 +20,7 @@ inline constexpr std::uint64_t kYieldDetailFields = (1ull << 5) | (1ull << 25) |
 struct Run {
   const YieldMethodContext& context;
   AppraisalCodes codes;
-  const YieldMethodSettingsRow* settings;
+  const TBankYieldMethod* settings;
   TKXDataObject* data;
   TKXDataObject* results;
   // The reproduction price the cost rates may refer to, and the yields after vacancy.

@@ -1,21 +1,13 @@
 #include "appraisal/document/yield/YieldMethodSettings.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXEmptyValues.h"
 
 #include <iterator>
 
 namespace {
 
-constexpr std::uint32_t kDefaultGroup = 999;
 constexpr std::uint16_t kUnknownType = 9999;
-
-const YieldMethodSettingsRow settingsRows[] = {
-    {1, 1, 1, 1, 1, 0, 1, 1, 4, 95},   {2, 0, 1, 1, 0, 0, 0, 0, 4, 95},   {3, 0, 1, 1, 0, 0, 0, 0, 2, 95},
-    {4, 0, 1, 1, 0, 0, 0, 0, 4, 95},   {5, 0, 1, 1, 0, 0, 0, 0, 4, 95},   {6, 0, 1, 1, 0, 0, 0, 0, 4, 95},
-    {7, 1, 1, 1, 0, 0, 0, 0, 4, 95},   {8, 0, 1, 1, 1, 0, 0, 0, 2, 100},  {100, 1, 1, 1, 1, 0, 0, 0, 4, 95},
-    {101, 1, 1, 1, 1, 0, 0, 0, 4, 95}, {102, 1, 1, 1, 1, 1, 0, 0, 4, 95}, {104, 1, 1, 1, 1, 0, 0, 0, 4, 95},
-    {105, 0, 1, 1, 1, 0, 0, 0, 4, 95}, {900, 0, 1, 1, 1, 0, 0, 0, 2, 100}, {kDefaultGroup, 0, 1, 1, 1, 0, 0, 0, 4, 95},
-};
 
 const EconomicLifetime lifetimeRows[] = {
     {11, 25, 35, 40},  {31, 25, 35, 40},  {34, 25, 35, 40},  {35, 25, 35, 40},  {37, 25, 35, 40},
@@ -34,10 +26,10 @@ const EconomicLifetime lifetimeRows[] = {
 
 }  // namespace
 
-const YieldMethodSettingsRow* YieldMethodSettings(std::uint32_t group) {
-  for (const YieldMethodSettingsRow& row : settingsRows)
-    if (row.group == group || row.group == kDefaultGroup) return &row;
-  return &settingsRows[std::size(settingsRows) - 1];
+const TBankYieldMethod* YieldMethodSettings(std::uint32_t group) {
+  static const TBankYieldMethod kUnansweredGroup{};
+  const TBankDescription* bank = BankOfGroup(group);
+  return bank ? &bank->yieldMethod : &kUnansweredGroup;
 }
 
 const EconomicLifetime* EconomicLifetimeRow(std::uint16_t propertyType) {

@@ -1,30 +1,12 @@
 #pragma once
 
+#include "appraisal/document/methodology/BankYieldMethod.h"
+
 #include <cstdint>
 
-// How the yield method works for a bank, by methodology group (the caller divides the code).
-// Flags are 0 or 1.
-struct YieldMethodSettingsRow {
-  std::uint32_t group;
-  // The maintenance cost is always a percentage of the reproduction price.
-  std::uint8_t autoMaintenance;
-  // The bases the frames offer for the cost rates.
-  std::uint8_t fixedAmount;
-  std::uint8_t percentOfReproductionPrice;
-  std::uint8_t percentOfYields;
-  // The constant-profit variants capitalise over the rental period.
-  std::uint8_t rentalPeriod;
-  // The economic lifetime is computed.
-  std::uint8_t economicLifetime;
-  // The capitalisation rate is split into surcharges, which the check inspects.
-  std::uint8_t surchargeRate;
-  // Bounds that the yield frames apply to two of their fields.
-  std::uint8_t lowerLimit;
-  std::uint8_t upperLimit;
-};
-
-// The row of the group; an unknown group gets the default row 999. Never null.
-const YieldMethodSettingsRow* YieldMethodSettings(std::uint32_t group);
+// How the yield method works for the bank of the methodology group (the caller divides the
+// code): the group's bank's, else the defaults of a group no bank answers for. Never null.
+const TBankYieldMethod* YieldMethodSettings(std::uint32_t group);
 
 // The economic life of a property type in years: A and B for the yield frames, C the total
 // economic life. The last row (type 9999: A and B without value, C 0) answers unknown types.

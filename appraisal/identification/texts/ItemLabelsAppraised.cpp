@@ -1,6 +1,7 @@
 #include "appraisal/identification/texts/ItemLabels.h"
 
 #include "appraisal/document/common/ContactFormatting.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/search/ItemFinders.h"
@@ -50,8 +51,8 @@ TKXDataObject* LastUsableBuilding(TKXDataObject* identification) {
   return last;
 }
 
-// A unit appraisal of methodology group 1 takes its building from the future state: the
-// building of the last unit there.
+// The building of the future state's last unit, whose address a unit appraisal takes where its
+// bank says so.
 TKXDataObject* FutureStateBuilding(TKXDataObject* identification) {
   TKXList* futureLvs = identification ? identification->GetList("Listy vlastnictvi BS") : nullptr;
   TKXDataObject* lastUnit = nullptr;
@@ -97,7 +98,8 @@ AnsiString AppraisedPropertyAddress(TKXDataObject* identification, TKXDataObject
   if (objectsMethod) {
     const AppraisedItem item = AppraisedItemOf(identification, subject, *objectsMethod);
     if (item.unit) houseNumber = Text(*item.unit, "CisloStavby");
-    const bool fromFutureState = MethodologyGroupOf(titlePage) == 1 && subject == psUnit;
+    const bool fromFutureState =
+        GroupHasTrait(TBankTrait::UnitAddressFromFutureDeeds, MethodologyGroupOf(titlePage)) && subject == psUnit;
     building =
         fromFutureState ? FutureStateBuilding(identification) : BuildingInUse(identification, item.buildingIndex);
   }

@@ -1,6 +1,7 @@
 #include "appraisal/review/recapitulation/ObjectBudgets.h"
 
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 
 namespace {
@@ -56,7 +57,9 @@ void Apply(TRecapObjects& objects, TObjectBudgets budgets, bool future) {
 
 std::array<TObjectBudgets, 2> ObjectBudgetsOf(TKXDataObject& root) {
   std::array<TObjectBudgets, 2> budgets{CurrentBudgets(root), CurrentBudgets(root)};
-  const bool switches = std::uint16_t(root.GetDword("Titulni strana.Metodika")) == 21 && root.GetByte("Druh odhadu") == 0;
+  const bool switches =
+      BankHasTrait(TBankTrait::MethodsChosenPerState, std::uint16_t(root.GetDword("Titulni strana.Metodika"))) &&
+      root.GetByte("Druh odhadu") == 0;
   if (!switches) return budgets;
   if (!root.GetBool("Titulni strana.IsVynosovaMetodaSS")) budgets[0].yield = 0;
   if (!root.GetBool("Titulni strana.IsPorovnavaciMetodaSS")) budgets[0].comparison = 0;

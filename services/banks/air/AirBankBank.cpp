@@ -52,6 +52,7 @@ const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
                                           .traits = kAirBankTraits,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.autoMaintenance = true},
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions},
                           .deliveries = kAirBankBankDeliveries};

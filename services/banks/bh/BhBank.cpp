@@ -54,6 +54,7 @@ const TBank& BhBank() {
                                           .check = BankCheck::Bh,
                                           .traits = kBhTraits,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.percentOfYields = false},
                                           .serviceBank = &bank,
                                           .reportFunctions = kBhBankReportFunctions},
                           .deliveries = kBhBankDeliveries};

@@ -36,6 +36,7 @@ const TBank& CkomBank() {
                                           .check = BankCheck::Ckom,
                                           .traits = kCkomTraits,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.lowerLimit = 2, .upperLimit = 100},
                                           .serviceBank = &bank,
                                           .reportFunctions = kCkomBankReportFunctions}};
   return bank;

@@ -107,6 +107,7 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::OrderPanel},
     {TBankTrait::OrderIdentifier, 21},
     {TBankTrait::InternalUnitWear},
+    {TBankTrait::MethodsChosenPerState, 21},
 };
 
 }  // namespace
@@ -123,6 +124,7 @@ const TBank& CsobBank() {
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
                                           .traits = kCsobTraits,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.percentOfYields = false},
                                           .serviceBank = &bank,
                                           .reportFunctions = kCsobBankReportFunctions},
                           .deliveries = kCsobBankDeliveries,

@@ -48,6 +48,7 @@ const TBank& EquaBank() {
   static const TBank bank{
       .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq,
                       .costGreenMortgage = false,
+                      .yieldMethod = {.autoMaintenance = true},
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions},
       .deliveries = kEquaBankDeliveries};

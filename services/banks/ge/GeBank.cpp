@@ -36,12 +36,18 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
     {"TitulniGE", GeTitleReportData},
 };
 
+constexpr TBankTraitRow kGeTraits[] = {
+    {TBankTrait::TextOnlyFactors, 71},
+};
+
 }  // namespace
 
 const TBank& GeBank() {
   static const TBank bank{
       .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge,
                       .costGreenMortgage = false,
+                      .traits = kGeTraits,
+                      .yieldMethod = {.autoMaintenance = true, .percentOfYields = false},
                       .serviceBank = &bank,
                       .reportFunctions = kGeBankReportFunctions},
       .deliveries = kGeBankDeliveries};

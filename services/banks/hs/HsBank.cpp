@@ -118,6 +118,8 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::DevelopmentUnitsCsv},
     {TBankTrait::DetailedCostAssessment},
     {TBankTrait::CostFiveSentences},
+    {TBankTrait::UnitDeedLinkRenewed},
+    {TBankTrait::UnitAddressFromFutureDeeds},
 };
 
 }  // namespace
@@ -137,6 +139,9 @@ const TBank& HsBank() {
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kHsTraits,
+                                          .yieldMethod = {.autoMaintenance = true,
+                                                          .economicLifetime = true,
+                                                          .surchargeRate = true},
                                           .serviceBank = &bank},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};

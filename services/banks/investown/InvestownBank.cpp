@@ -38,6 +38,7 @@ constexpr TBankReportFunction kInvestownBankReportFunctions[] = {
 
 constexpr TBankTraitRow kInvestownTraits[] = {
     {TBankTrait::RentRoll},
+    {TBankTrait::ManualRentRoll},
 };
 
 }  // namespace

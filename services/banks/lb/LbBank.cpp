@@ -34,6 +34,7 @@ const TBank& LbBank() {
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
                                           .check = BankCheck::Lb,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.percentOfYields = false},
                                           .serviceBank = &bank,
                                           .reportFunctions = kLbBankReportFunctions},
                           .deliveries = kLbBankDeliveries};

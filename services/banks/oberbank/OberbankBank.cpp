@@ -53,6 +53,7 @@ const TBank& OberbankBank() {
                                           .missingCertificateReasons = Group102MissingCertificateItems,
                                           .traits = kOberbankTraits,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.autoMaintenance = true, .rentalPeriod = true},
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions},
                           .deliveries = kOberbankBankDeliveries};

@@ -50,6 +50,7 @@ const TBank& PartnersBank() {
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kPartnersTraits,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.autoMaintenance = true},
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions},
                           .deliveries = kPartnersBankDeliveries};

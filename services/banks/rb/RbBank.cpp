@@ -94,6 +94,7 @@ const TBank& RbBank() {
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
                                           .traits = kRbTraits,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.percentOfYields = false, .lowerLimit = 2},
                                           .serviceBank = &bank,
                                           .reportFunctions = kRbBankReportFunctions},
                           .deliveries = kRbBankDeliveries};

@@ -37,6 +37,7 @@ const TBank& UserDefinedBank() {
                                           .methodologies = kUserDefinedBankMethodologies,
                                           .check = BankCheck::Ckom,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.lowerLimit = 2, .upperLimit = 100},
                                           .serviceBank = &bank,
                                           .reportFunctions = kUserDefinedBankReportFunctions},
                           .deliveries = kUserDefinedBankDeliveries};

@@ -45,6 +45,7 @@ const TBank& ZEvidBank() {
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
                                           .check = BankCheck::Mb,
                                           .costGreenMortgage = false,
+                                          .yieldMethod = {.percentOfYields = false},
                                           .serviceBank = &bank,
                                           .reportFunctions = kZEvidBankReportFunctions},
                           .deliveries = kZEvidBankDeliveries};

@@ -4,8 +4,10 @@
 #include "appraisal/document/common/FlatLayouts.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/cost/CostMethodSettings.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/yield/YieldMethodSettings.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -33,32 +35,56 @@ TEST(ValuationSettingsTest, CostSettingsByCodeThenGroupThenDefault) {
   }
 }
 
-TEST(ValuationSettingsTest, YieldSettingsByGroupElseDefault) {
-  const struct {
-    std::uint32_t group;
-    std::uint32_t row;
-    bool autoMaintenance;
-    bool rentalPeriod;
-    bool lifetime;
-    bool surcharge;
-    std::uint8_t lower;
-    std::uint8_t upper;
-  } cases[] = {{1, 1, true, false, true, true, 4, 95},       {3, 3, false, false, false, false, 2, 95},
-               {8, 8, false, false, false, false, 2, 100},   {102, 102, true, true, false, false, 4, 95},
-               {900, 900, false, false, false, false, 2, 100}, {106, 999, false, false, false, false, 4, 95},
-               {10, 999, false, false, false, false, 4, 95}};
-  for (const auto& c : cases) {
-    const YieldMethodSettingsRow* row = YieldMethodSettings(c.group);
-    EXPECT_EQ(row->group, c.row) << c.group;
-    EXPECT_EQ(row->autoMaintenance != 0, c.autoMaintenance) << c.group;
-    EXPECT_EQ(row->rentalPeriod != 0, c.rentalPeriod) << c.group;
-    EXPECT_EQ(row->economicLifetime != 0, c.lifetime) << c.group;
-    EXPECT_EQ(row->surchargeRate != 0, c.surcharge) << c.group;
-    EXPECT_EQ(row->lowerLimit, c.lower) << c.group;
-    EXPECT_EQ(row->upperLimit, c.upper) << c.group;
-    EXPECT_TRUE(row->fixedAmount && row->percentOfReproductionPrice) << c.group;
-  }
-  EXPECT_FALSE(YieldMethodSettings(2)->percentOfYields);
+struct YieldCase {
+  std::uint32_t group;
+  bool autoMaintenance;
+  bool percentOfYields;
+  bool rentalPeriod;
+  bool lifetime;
+  bool surcharge;
+  std::uint8_t lower;
+  std::uint8_t upper;
+};
+
+void ExpectYieldSettings(const YieldCase& c) {
+  const TBankYieldMethod* settings = YieldMethodSettings(c.group);
+  ASSERT_NE(settings, nullptr) << c.group;
+  EXPECT_EQ(settings->autoMaintenance, c.autoMaintenance) << c.group;
+  EXPECT_EQ(settings->percentOfYields, c.percentOfYields) << c.group;
+  EXPECT_EQ(settings->rentalPeriod, c.rentalPeriod) << c.group;
+  EXPECT_EQ(settings->economicLifetime, c.lifetime) << c.group;
+  EXPECT_EQ(settings->surchargeRate, c.surcharge) << c.group;
+  EXPECT_EQ(settings->lowerLimit, c.lower) << c.group;
+  EXPECT_EQ(settings->upperLimit, c.upper) << c.group;
+  EXPECT_TRUE(settings->fixedAmount && settings->percentOfReproductionPrice) << c.group;
+}
+
+TEST(ValuationSettingsTest, YieldSettingsOfTheGroupsBankElseDefault) {
+  // ČSOB's building society shares group 2 with ČSOB; 105 to 107 and 999 are groups whose bank
+  // states nothing of its own, 10 one that no bank answers for.
+  const YieldCase cases[] = {
+      {1, true, true, false, true, true, 4, 95},       {2, false, false, false, false, false, 4, 95},
+      {3, false, false, false, false, false, 2, 95},   {7, true, false, false, false, false, 4, 95},
+      {8, false, true, false, false, false, 2, 100},   {102, true, true, true, false, false, 4, 95},
+      {900, false, true, false, false, false, 2, 100}, {106, false, true, false, false, false, 4, 95},
+      {10, false, true, false, false, false, 4, 95},   {4, false, false, false, false, false, 4, 95},
+      {5, false, false, false, false, false, 4, 95},   {6, false, false, false, false, false, 4, 95},
+      {100, true, true, false, false, false, 4, 95},   {101, true, true, false, false, false, 4, 95},
+      {104, true, true, false, false, false, 4, 95},   {105, false, true, false, false, false, 4, 95},
+      {107, false, true, false, false, false, 4, 95},  {999, false, true, false, false, false, 4, 95}};
+  for (const YieldCase& c : cases) ExpectYieldSettings(c);
+}
+
+TEST(ValuationSettingsTest, YieldSettingsFollowTheRegisteredBanks) {
+  static constexpr TBankMethodology kEntries[] = {{501, "Test bank"}};
+  static const TBankDescription kBank{.id = "yieldtest",
+                                      .group = 50,
+                                      .methodologies = kEntries,
+                                      .yieldMethod = {.percentOfYields = false, .rentalPeriod = true, .lowerLimit = 3}};
+  const ScopedBankRegistry banks{&kBank};
+  ExpectYieldSettings({50, false, false, true, false, false, 3, 95});
+  // Without its bank, group 1 is a group like any other.
+  ExpectYieldSettings({1, false, true, false, false, false, 4, 95});
 }
 
 TEST(ValuationSettingsTest, EconomicLifetimeByPropertyType) {

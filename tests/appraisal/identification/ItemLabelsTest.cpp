@@ -1,9 +1,11 @@
 #include "appraisal/identification/texts/ItemLabels.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/appraisal/identification/PropertyTypes.h"
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -853,6 +855,24 @@ TEST_F(AppraisedPropertyTest, AddressOfAUnitInGroup1TakesTheBuildingOfTheFutureS
   Add(future, "Jednotky", {{"Index", 30u}, {"StavbaIdx", 20u}});
   Add(future, "Jednotky", {{"Index", 31u}, {"StavbaIdx", 21u}});
   EXPECT_EQ(Address(Method(7)), "Dlouhá 1520 / 3, 28002 Kolín - Zálesí"_cp);
+}
+
+TEST_F(AppraisedPropertyTest, TheFutureStatesBuildingFollowsTheBankOfTheGroup) {
+  static constexpr TBankMethodology kEntries[] = {{501, "Future"}};
+  static constexpr TBankTraitRow kTraits[] = {{TBankTrait::UnitAddressFromFutureDeeds}};
+  static const TBankDescription kBank{.id = "future", .group = 50, .methodologies = kEntries, .traits = kTraits};
+  const ScopedBankRegistry banks{&kBank};
+  Building(tree.lv45, 1, "Lhota");
+  Add(tree.lv45, "Jednotky", {{"Index", 7u}, {"StavbaIdx", 1u}, {"CisloStavby", "1520"}});
+  TKXDataObject& future = AddLv(tree.identification, "90", 600001, "Listy vlastnictvi BS");
+  Building(future, 21, "Zálesí"_cp);
+  Add(future, "Jednotky", {{"Index", 31u}, {"StavbaIdx", 21u}});
+  // 502 is a code of the bank's group that it does not list; group 1 has no bank here.
+  const std::pair<std::uint32_t, const char*> cases[] = {{501, "Zálesí"_cp}, {502, "Zálesí"_cp}, {kGroup1, "Lhota"}};
+  for (const auto& [methodology, townPart] : cases) {
+    Appraise(kFlat, methodology);
+    EXPECT_EQ(Address(Method(7)), "Dlouhá 1520 / 3, 28002 Kolín - "_cp + AnsiString(townPart)) << methodology;
+  }
 }
 
 TEST_F(AppraisedPropertyTest, BuildingNumberCaptionNeedsALinkOfTheBuilding) {

@@ -1,13 +1,16 @@
 #include "appraisal/review/recapitulation/ObjectBudgets.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "appraisal/document/records/ObjectPartRecords.h"
 #include "tests/support/DataClassTesting.h"
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,6 +103,31 @@ TEST_F(ObjectBudgetsTest, MethodSwitchesCountOnlyForMethodology21AndAreNeverChan
   EXPECT_EQ(Active(appraisal.objects), (std::vector<bool>{false, true}));
   EXPECT_FALSE(Title().GetBool("IsPrehledJednotekSS"));
   EXPECT_FALSE(Title().GetBool("IsPrehledJednotekBS"));
+}
+
+TEST_F(ObjectBudgetsTest, MethodSwitchesFollowTheBankOfTheCode) {
+  static constexpr TBankMethodology kEntries[] = {{501, "Chosen"}, {502, "Fixed"}};
+  static constexpr TBankTraitRow kTraits[] = {{TBankTrait::MethodsChosenPerState, 501}};
+  static const TBankDescription kBank{.id = "switches", .group = 50, .methodologies = kEntries, .traits = kTraits};
+  const ScopedBankRegistry banks{&kBank};
+  Title().SetWord("Typ nemovitosti", 11);
+  Title().SetBool("IsVynosovaMetodaSS", false);
+  Title().SetBool("IsPorovnavaciMetodaSS", true);
+  Add(appraisal.objects, "SG_VYNOSY");
+  Add(appraisal.objects, "SG_POROVNANI");
+  struct Case {
+    std::uint32_t methodology;
+    std::uint8_t kind;
+    bool yieldActive;
+  };
+  // 21 has no bank here; 502 is the same bank's code without the trait; kind 1 ignores the boxes.
+  for (const Case& c : {Case{501, 0, false}, Case{501, 1, true}, Case{502, 0, true}, Case{21, 0, true}}) {
+    SCOPED_TRACE(std::to_string(c.methodology) + "/" + std::to_string(c.kind));
+    Title().SetDword("Metodika", c.methodology);
+    root.SetByte("Druh odhadu", c.kind);
+    ApplyObjectBudgets(appraisal);
+    EXPECT_EQ(Active(appraisal.objects), (std::vector<bool>{c.yieldActive, true}));
+  }
 }
 
 TEST_F(ObjectBudgetsTest, FutureObjectsTakePartOnlyInASeparateFutureState) {

@@ -535,7 +535,7 @@ void TFPorovTrhItem::KCDoubleEditChangeData(double value, bool fromLoaded) {
 
 void TFPorovTrhItem::KXSheet1DataChanged() {
   TKXDataObject* comparable = Comparable();
-  if (!comparable || methodology_ == kComparableTextOnlyMethodology) return;
+  if (!comparable || ComparableFactorsTextOnly(methodology_)) return;
   const double total = ComparableCoefficientProduct(*comparable);
   comparable->SetDouble("KC", total);
   total_->GetData();
@@ -578,7 +578,7 @@ void TFPorovTrhItem::KXButton1Click() { close(); }
 void TFPorovTrhItem::KXButton2Click() {
   TKXDataObject* comparable = Comparable();
   if (!comparable) return;
-  const AnsiString text = ComparableJustification(*comparable, methodology_ != kComparableTextOnlyMethodology);
+  const AnsiString text = ComparableJustification(*comparable, !ComparableFactorsTextOnly(methodology_));
   justification_->Clear();
   if (!text.empty()) justification_->InsertTextAtCP(text);
   justification_->NormalizeAll();

@@ -14,6 +14,7 @@
 #include "core/data/KXList.h"
 #include "core/errors/KXExceptionReport.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/methods/comparison/forms/RentRollServices.h"
 #include "appraisal/methods/comparison/rentroll/CompleteRentRoll.h"
 #include "appraisal/methods/comparison/rentroll/ManualRentRoll.h"
@@ -35,8 +36,6 @@
 
 namespace {
 
-// The methodology group whose rent roll is typed by hand.
-constexpr std::uint32_t kManualRentRollGroup = 106;
 // Dark grey: the imported tables' disabled cells are read, not edited.
 constexpr TColor kRentRollDisabledText = 0x404040;
 
@@ -135,7 +134,8 @@ TKXDataObject* TFRentRoll::RentRollData() {
 
 void TFRentRoll::SelectMode() {
   TKXReview* review = Review();
-  manual_ = review && ReadAppraisalCodes(review->GetRootData()).methodologyGroup == kManualRentRollGroup;
+  manual_ = review &&
+            GroupHasTrait(TBankTrait::ManualRentRoll, ReadAppraisalCodes(review->GetRootData()).methodologyGroup);
   SimpleRentRoll->setVisible(!manual_);
   FullRentRoll->setVisible(!manual_);
   CSVButton->setVisible(manual_);

@@ -188,7 +188,7 @@ void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
   TKXDataObject& root = document->GetRootData();
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   const std::uint32_t group = codes.propertyGroup;
-  const YieldMethodSettingsRow* settings = YieldMethodSettings(codes.methodologyGroup);
+  const TBankYieldMethod* settings = YieldMethodSettings(codes.methodologyGroup);
 
   const bool residentialBank = GroupHasTrait(TBankTrait::ResidentialYieldLimit, codes.methodologyGroup) &&
                                (group == 1 || group == 2 || group == 4);

@@ -4,6 +4,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/CostRounding.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/ComparisonRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -59,7 +60,7 @@ void ComparableApplySheetMode(ComparableWindowLayout& layout, const ComparisonRu
     layout.nameCaption = "Název faktoru"_cp;
     layout.descriptionWidth = 300;
     layout.coefficientNoteShown = false;
-    if (methodology == kComparableTextOnlyMethodology) layout.sizeNoteShown = false;
+    if (ComparableFactorsTextOnly(methodology)) layout.sizeNoteShown = false;
     layout.sheetShown = withCoefficients;
     layout.justifyCommand = "Převzít zdůvodnění faktorů z popisu dílčích faktorů"_cp;
   } else {
@@ -71,6 +72,10 @@ void ComparableApplySheetMode(ComparableWindowLayout& layout, const ComparisonRu
 }
 
 }  // namespace
+
+bool ComparableFactorsTextOnly(std::int16_t methodology) {
+  return BankHasTrait(TBankTrait::TextOnlyFactors, std::uint16_t(methodology));
+}
 
 double ComparableComparisonArea(TKXDataObject& comparable, std::uint8_t kind) {
   if (kind == kComparableByVolume) return comparable.GetDouble("OP");

@@ -14,8 +14,9 @@ struct ComparisonRulesRow;
 // justification worded from them, the take-over of the previous comparable's coefficients and
 // which of its parts the methodology shows.
 
-// The methodology whose coefficients carry no values into the total or the justification.
-inline constexpr std::int16_t kComparableTextOnlyMethodology = 71;
+// The methodology's comparables carry their factors as words alone, with no values for the total
+// coefficient or the justification.
+bool ComparableFactorsTextOnly(std::int16_t methodology);
 
 // The area by which the comparison kind divides a comparable's price: "OP" by built-up volume,
 // "Plocha" by floor area, 1 for the direct and the verbal comparison.

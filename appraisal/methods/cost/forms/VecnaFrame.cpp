@@ -19,6 +19,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/cost/CostMethodSettings.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -283,7 +284,8 @@ void TFVecnaFrame::SetFormMode(std::uint8_t variantIndex) {
       if (first >= 0) typeChoice->SetData(&first, setStore);
     }
     loading_ = false;
-    if (methodologyGroup_ == 1 && (propertyType_ == 83 || propertyType_ == 85))
+    if (GroupHasTrait(TBankTrait::UnitDeedLinkRenewed, methodologyGroup_) &&
+        (propertyType_ == 83 || propertyType_ == 85))
       KXSelection10ChangeData(KXSelection10, std::int32_t(data->GetDword("IdxStavbaLV")), false);
     TypStavbySelectionChangeData(TypStavbySelection1, std::int32_t(data->GetDword("Typ")), false);
   }
@@ -359,7 +361,7 @@ void TFVecnaFrame::LayOutEnergyAndHeating() {
   const char* section = object && object->GetSection() ? object->GetSection()->code : nullptr;
   SetTabShown(EnergieTab, ShowsEnergyTab(methodologyGroup_, propertyGroup_, propertyType_, section));
   shortLists_ = UsesShortEnergyLists(methodologyGroup_, propertyGroup_);
-  const bool supplementary = methodologyGroup_ == 1;
+  const bool supplementary = GroupHasTrait(TBankTrait::HouseEnergySupplement, methodologyGroup_);
   for (const char* name : {"DoplnkovyLabel", "DoplnkovyJLabel"}) findChild<QWidget*>(name)->setVisible(supplementary);
   KXSelection26->setVisible(supplementary);
   ZdrojVytapeniSelectionByt->setVisible(supplementary);

@@ -13,6 +13,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/FlatLayouts.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "framework/document/KXConfig.h"
 #include "appraisal/methods/cost/catalogues/BuildingTypes.h"
 #include "appraisal/methods/cost/catalogues/EngineeringStructures.h"
@@ -529,7 +530,7 @@ void TFVecnaFrame::RozpocetCheckChangeData(TKXCheckBox* sender, bool value, bool
 
 void TFVecnaFrame::SupplementaryHeatingChangeData(TKXSelection* sender, std::int32_t value, bool fromLoaded) {
   const bool unit = sender == ZdrojVytapeniSelectionByt;
-  const bool shown = methodologyGroup_ == 1 && value > 0;
+  const bool shown = GroupHasTrait(TBankTrait::HouseEnergySupplement, methodologyGroup_) && value > 0;
   (unit ? DoplnkoveZdrojeSelectionByt : KXSelection23)->setVisible(shown);
   findChild<QWidget*>(unit ? "VyuzitiJLabel" : "VyuzitiLabel")->setVisible(shown);
   StackPanels();

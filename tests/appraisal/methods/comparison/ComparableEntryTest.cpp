@@ -2,10 +2,12 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/ComparisonRules.h"
 #include "appraisal/methods/comparison/MarketComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
+#include "tests/support/ScopedBankRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,21 @@ TEST_F(ComparableEntryTest, TheRulesShapeTheWindow) {
   EXPECT_FALSE(plain.sheetShown || plain.coefficientNoteShown || plain.justifyCommand);
   EXPECT_TRUE(plain.totalEditable);
   EXPECT_STREQ(plain.justificationCaption, "Zdůvodnění:"_cp);
+}
+
+TEST_F(ComparableEntryTest, TextOnlyFactorsFollowTheBankOfTheCode) {
+  static constexpr TBankMethodology kEntries[] = {{501, "Words"}, {502, "Values"}};
+  static constexpr TBankTraitRow kTraits[] = {{TBankTrait::TextOnlyFactors, 501}};
+  static const TBankDescription kBank{.id = "factors", .group = 50, .methodologies = kEntries, .traits = kTraits};
+  const ScopedBankRegistry banks{&kBank};
+  // 71 has no bank here.
+  for (const auto& [methodology, textOnly] : {std::pair{501, true}, std::pair{502, false}, std::pair{71, false}}) {
+    EXPECT_EQ(ComparableFactorsTextOnly(std::int16_t(methodology)), textOnly) << methodology;
+    const ComparableWindowLayout layout =
+        ComparableWindowLayoutFor(*FindComparisonRules(71), 2, 1001, std::int16_t(methodology), 0);
+    EXPECT_EQ(layout.mode, ComparableSheetMode::Factors) << methodology;
+    EXPECT_EQ(layout.sizeNoteShown, !textOnly) << methodology;
+  }
 }
 
 }  // namespace

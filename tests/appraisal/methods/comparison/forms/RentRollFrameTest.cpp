@@ -1,5 +1,6 @@
 #include "appraisal/methods/comparison/forms/RentRoll.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/sections/RentRollClasses.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/KXForm.h"
@@ -26,6 +27,7 @@
 #include "tests/appraisal/methods/comparison/forms/YieldFrameFixture.h"
 #include "tests/appraisal/review/ValuationMethodsFixture.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedBankRegistry.h"
 #include "tests/support/TempDir.h"
 #include "Shots.h"
 
@@ -336,6 +338,20 @@ TEST_F(RentRollFrameTest, ACompleteWorkbookShowsTheCompleteTableUntilASimpleImpo
   EXPECT_EQ(Rows().GetCount(), 5);
   for (QWidget* panel : {frame->KXPanel2, frame->KXPanel3}) EXPECT_TRUE(Shown(panel));
   for (QWidget* panel : {frame->KXPanel4, frame->KXPanel5}) EXPECT_FALSE(Shown(panel));
+}
+
+TEST_F(RentRollFrameTest, ManualModeFollowsTheBankOfTheGroup) {
+  static constexpr TBankMethodology kEntries[] = {{501, "Typed leases"}};
+  static constexpr TBankTraitRow kTraits[] = {{TBankTrait::ManualRentRoll}};
+  static const TBankDescription kBank{.id = "typed", .group = 50, .methodologies = kEntries, .traits = kTraits};
+  const ScopedBankRegistry banks{&kBank};
+  // 502 is a code of the bank's group that it does not list; 1061's group has no bank here.
+  for (const auto& [methodology, manual] : {std::pair{501u, true}, std::pair{502u, true}, std::pair{1061u, false}}) {
+    ASSERT_NE(Open(methodology), nullptr);
+    EXPECT_EQ(frame->ManualMode(), manual) << methodology;
+    EXPECT_EQ(Shown(frame->KXPanelManualRentRoll), manual) << methodology;
+    EXPECT_EQ(Shown(frame->SimpleRentRoll), !manual) << methodology;
+  }
 }
 
 TEST_F(RentRollFrameTest, ManualModeLoadsTheCsvAndDerivesWhatTheUserTypes) {

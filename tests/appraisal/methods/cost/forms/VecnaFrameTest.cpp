@@ -10,6 +10,8 @@
 #include "MessageSink.h"
 #include "PriceCatalogueWriter.h"
 #include "TempDir.h"
+#include "tests/support/DataClassTesting.h"
+#include "tests/support/ScopedBankRegistry.h"
 #include "tests/appraisal/review/ValuationMethodsFixture.h"
 
 #include "framework/controls/buttons/KXButton.h"
@@ -26,6 +28,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/editor/KXRichText.h"
 #include "appraisal/methods/cost/catalogues/EngineeringStructures.h"
@@ -528,6 +531,47 @@ TEST_F(VecnaFrameTest, TheMethodologyGroupChoosesTheHeatingAndTheEnergyTab) {
   EXPECT_EQ(other.KXSelection8->GetParams(), HeatingItems(HeatingList::D));
   EXPECT_FALSE(TabShown(other.EnergieTab));
   EXPECT_FALSE(Shown(other.KXSelection26));
+}
+
+TEST_F(VecnaFrameTest, TheSupplementaryHeatingFollowsTheBankOfTheGroup) {
+  static constexpr TBankMethodology kEntries[] = {{501, "Supplementary"}};
+  static constexpr TBankTraitRow kTraits[] = {{TBankTrait::HouseEnergySupplement}};
+  static const TBankDescription kBank{.id = "heating", .group = 50, .methodologies = kEntries, .traits = kTraits};
+  const ScopedBankRegistry banks{&kBank};
+  // 502 is a code of the bank's group that it does not list; group 1 has no bank here.
+  for (const auto& [methodology, asked] : {std::pair{501u, true}, std::pair{502u, true}, std::pair{11u, false}}) {
+    Root().SetDword("Titulni strana.Metodika", methodology);
+    TFVecnaFrame& shown = Open(House("Vecna THU"));
+    EXPECT_EQ(Shown(shown.KXSelection26), asked) << methodology;
+    Choose(shown.KXSelection26, 1);
+    EXPECT_EQ(Shown(shown.KXSelection23), asked) << methodology << ": its share once there is one";
+    delete window;
+  }
+}
+
+TEST_F(VecnaFrameTest, ALoadedUnitRunsItsTitleDeedLinkWhereTheBankSaysSo) {
+  static constexpr TBankMethodology kEntries[] = {{501, "Deed link"}};
+  static constexpr TBankTraitRow kTraits[] = {{TBankTrait::UnitDeedLinkRenewed}};
+  static const TBankDescription kBank{.id = "deedlink", .group = 50, .methodologies = kEntries, .traits = kTraits};
+  const ScopedBankRegistry banks{&kBank};
+  Root().SetWord("Titulni strana.Typ nemovitosti", 83);
+  TKXDataObject& deeds = *Root().GetDataObject("Listy vlastnictvi");
+  for (const char* list : {"Listy vlastnictvi", "Listy vlastnictvi BS"}) {
+    TKXDataObject& unit = Append(Append(deeds, list), "Jednotky");
+    unit.SetDword("Index", 7);
+    unit.SetString("IdStavba", "S1");
+    unit.SetBool("IsUsed", true);
+  }
+  // The energy tab of a bank without the energy tab shows only where the link found the
+  // building's lead unit.
+  for (const auto& [methodology, linked] : {std::pair{501u, true}, std::pair{11u, false}}) {
+    Root().SetDword("Titulni strana.Metodika", methodology);
+    TKXObject* unit = House("Vecna THU");
+    unit->GetMethod(0)->GetData().SetDword("IdxStavbaLV", 7);
+    TFVecnaFrame& shown = Open(unit);
+    EXPECT_EQ(TabShown(shown.EnergieTab), linked) << methodology;
+    delete window;
+  }
 }
 
 // A catalogue of one object priced per m3 in its fourth column.
