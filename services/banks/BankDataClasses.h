@@ -7,6 +7,6 @@
 void RegisterBankDataClasses();
 
 // What the banks give the rest of the program once their classes are registered: the report
-// functions of the registered banks (Bank.h) in the report's slots, their checks in the
-// appraisal's check, and the HS bank's title-deed text of the land methods' parcels.
+// functions of the registered banks (Bank.h) in the report's slots and the HS bank's title-deed
+// text of the land methods' parcels.
 void InstallBankModules();

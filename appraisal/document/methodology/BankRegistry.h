@@ -8,19 +8,23 @@
 #include <span>
 #include <vector>
 
+class TKXConsistList;
+class TKXDataObject;
+class TKXReview;
 struct SelItem;
+struct TAppraisalCheckInput;
 
 // The banks the program knows, each described once by its own folder under services/banks/ and
 // registered at start-up in the order the program lists them. Everything below the services
 // that differs from bank to bank reads these descriptions instead of naming a bank's code.
 
-// A bank's own computation of the report's values, which replaces the preparation's result; the
-// bank's services install it (appraisal/review/report/ReportServices.h).
-enum class BankReportValues : std::uint8_t { HbPledgeValues, EqAppraisalId, Count };
+// A bank's own computation of the report's values, computed last; its answer replaces the
+// preparation's result (appraisal/review/report/ReportServices.h).
+using TBankReportValues = double (*)(TKXReview& review, TKXDataObject& report, double result);
 
-// The bank's own check of an appraisal, which the bank's services install
-// (appraisal/review/check/AppraisalCheck.h).
-enum class BankCheck : std::uint8_t { Hs, Cmss, Hb, Rb, Bh, Lb, Mb, Ge, Ckom, Eq, Cred, Investown, Artesa, Count };
+// A bank's own check of an appraisal, run after the check every bank requires
+// (appraisal/review/check/AppraisalCheck.h); it only adds findings.
+using TBankAppraisalCheck = void (*)(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
 
 // How the XML exports give the appraisal number for the bank.
 enum class TBankAppraisalNumber : std::uint8_t {
@@ -64,18 +68,21 @@ struct TBankMethodology {
   // Two flags of which "MetodikaDetail" 1 sets the first and clears the second and any other
   // detail the other way round; null: the detail decides no flag.
   std::array<const char*, 2> detailFlags{};
-  // The bank's computation of the report's values for its appraisals; Count: none.
-  BankReportValues reportValues = BankReportValues::Count;
+  // The bank's computation of the report's values for its appraisals; null: none.
+  TBankReportValues reportValues = nullptr;
   // The appraiser's number for this methodology alone, before the bank's.
   TBankAppraiser appraiser{};
-  // The check of an appraisal of this methodology alone, before the bank's; Count: the bank's.
-  BankCheck check = BankCheck::Count;
+  // The check of an appraisal of this methodology alone, before the bank's; null: the bank's.
+  TBankAppraisalCheck check = nullptr;
   // The findings' energy panel shows the reference energy for any decree but the first.
   bool energyReferenceByDecree = false;
   // The recapitulation leaves out the investments.
   bool recapitulationWithoutInvestments = false;
   // The recapitulation asks the bank's internal users for the approval of a new appraisal.
   bool internalApproval = false;
+  // The title page, the check and the review.
+  // The check leaves out the collateral suitability conditions that its bank asks for.
+  bool suitabilityConditionsUnchecked = false;
 };
 
 // The risks page of the bank's appraisals.
@@ -131,8 +138,8 @@ struct TBankDescription {
   // The appraiser's number for every code of the group, where the code's entry names none.
   TBankAppraiser appraiser{};
   // The check of an appraisal of every code of the group, where the code's entry names none;
-  // Count: none.
-  BankCheck check = BankCheck::Count;
+  // null: none.
+  TBankAppraisalCheck check = nullptr;
   // Why a building of the bank's appraisals and protocols has no energy certificate; null: the
   // reader's own list.
   const SelItem* missingCertificateReasons = nullptr;

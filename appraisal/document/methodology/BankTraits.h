@@ -118,6 +118,16 @@ enum class TBankTrait : std::uint8_t {
   ChangesWithoutReason,
   // Agricultural land (property type 161) has its own form of the title-deed sheets.
   AgriculturalLandForm,
+  // The title page, the check and the review.
+  // The check asks for the collateral suitability conditions, unless the code's entry leaves
+  // them out (TBankMethodology::suitabilityConditionsUnchecked).
+  SuitabilityConditionsChecked,
+  // The methods offer the chamber's variants: the cost method under price regulation and the
+  // chamber's own cost and yield variants.
+  ChamberMethodVariants,
+  // The bank's internal appraiser ("<key>.IsInterni") is offered the cost method's simplified and
+  // price-regulated variants.
+  InternalSimplifiedVariants,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

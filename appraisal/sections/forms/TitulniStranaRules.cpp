@@ -244,24 +244,10 @@ void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoad
   TKXDataObject& title = *Title();
   const TitleLayoutRow& row = TitleLayoutFor(code);
   ShowLogo(code);
-  int shown = -1;
-  switch (row.bankGroup) {
-    case TitleBankGroup::HsContact: shown = bgHsContact; break;
-    case TitleBankGroup::MortgageBank:
-    case TitleBankGroup::MortgageBankMailbox: shown = bgMortgageBank; break;
-    case TitleBankGroup::Ckom: shown = bgCkom; break;
-    case TitleBankGroup::ZEvid: shown = bgZEvid; break;
-    case TitleBankGroup::Bh: shown = bgBh; break;
-    case TitleBankGroup::MaxBank: shown = bgMaxBank; break;
-    case TitleBankGroup::Rb: shown = bgRb; break;
-    case TitleBankGroup::Cmss: shown = bgCmss; break;
-    case TitleBankGroup::Oberbank: shown = bgOberbank; break;
-    case TitleBankGroup::Equa: shown = bgEqua; break;
-    case TitleBankGroup::AirBank: shown = bgAirBank; break;
-    case TitleBankGroup::UserDefined: shown = bgUserDefined; break;
-    case TitleBankGroup::None: break;
-  }
-  for (int group = 0; group < bgCount; ++group) bankGroups_[std::size_t(group)]->setVisible(group == shown);
+  for (std::size_t group = 0; group < bankGroups_.size(); ++group)
+    bankGroups_[group]->setVisible(group + 1 == std::size_t(row.bankFields));
+  // The branch choices offer the list of the methodology's bank.
+  for (const char* branch : {"HBPobockaSelection", "ZAZIPobockaSelection"}) findChild<TKXSelection*>(branch)->UpdateParams();
   client_->setVisible(row.clientGroup || (row.clientOnRequest && title.GetBool("KlientChck")));
   bankButton_->setVisible(row.bankButton);
   if (row.orderingCaption) orderingCaption_->SetText(row.orderingCaption);
@@ -272,8 +258,9 @@ void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoad
   SetDocumentTypeChoice(row.documentTypes != TitleDocumentTypes::SecondPair,
                         row.documentTypes != TitleDocumentTypes::FirstPairKept);
 
-  const bool mortgageBank = row.bankGroup == TitleBankGroup::MortgageBank;
-  const bool mailboxOnly = row.bankGroup == TitleBankGroup::MortgageBankMailbox;
+  const bool filing = row.bankFields == TitleBankFields::MortgageFiling;
+  const bool mortgageBank = filing && row.filingDetails;
+  const bool mailboxOnly = filing && !row.filingDetails;
   if (row.detailRow) {
     detailRow_->setVisible(true);
     shortDetailRow_->setVisible(true);

@@ -23,7 +23,7 @@ constexpr TBankMethodology kAirBankBankMethodologies[] = {
      .name = "Air Bank",
      .offerName = "Air Bank",
      .title = {.logo = "AirBank.png",
-               .bankGroup = TitleBankGroup::AirBank,
+               .bankFields = TitleBankFields::SpecialistAndPurposeBits,
                .clientGroup = true,
                .bankButton = true,
                .preset = &kAirBankPreset},

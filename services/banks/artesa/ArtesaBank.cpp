@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/units/UnitAppraisalChecks.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "services/banks/units/UnitTitlePages.h"
 
@@ -21,7 +22,7 @@ constexpr TBankMethodology kArtesaBankMethodologies[] = {
     {.code = 1071,
      .name = "Artesa",
      .offerName = "Artesa",
-     .title = {.logo = "Artesa.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kArtesaPreset},
+     .title = {.logo = "Artesa.png", .bankFields = TitleBankFields::PurposeBits, .bankButton = true, .preset = &kArtesaPreset},
      .templateFlags = {"IsArtesa"}},
 };
 
@@ -42,7 +43,7 @@ const TBank& ArtesaBank() {
                                           .group = 107,
                                           .methodologies = kArtesaBankMethodologies,
                                           .appraiser = {.settingsKey = "Artesa"},
-                                          .check = BankCheck::Artesa},
+                                          .check = ArtesaBankCheck},
                           .deliveries = kArtesaBankDeliveries,
                           .reportFunctions = kArtesaBankReportFunctions};
   return bank;

@@ -5,6 +5,7 @@
 #include "services/banks/bh/BhDeliveries.h"
 #include "services/banks/bh/BhSupervision.h"
 #include "services/banks/bh/BhTitlePage.h"
+#include "services/banks/common/BankAppraisalCheck.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ constexpr TBankMethodology kBhBankMethodologies[] = {
      .name = "Brandhof hypoteční banka"_cp,
      .groupCaption = kBhGroup,
      .offerName = "Brandhof hypoteční banka"_cp,
-     .title = {.logo = "BH.bmp", .bankGroup = TitleBankGroup::Bh},
+     .title = {.logo = "BH.bmp", .bankFields = TitleBankFields::ContractAndPurposeBits},
      .riskBit = 9,
      .templateFlags = {"IsBHBank"}},
     {.code = 42,
      .name = "Moneta stavební spořitelna (dříve BHSS)"_cp,
      .groupCaption = kBhGroup,
      .offerName = "Moneta stavební spořitelna (dříve BHSS)"_cp,
-     .title = {.logo = "Moneta SS.png", .bankGroup = TitleBankGroup::Bh},
+     .title = {.logo = "Moneta SS.png", .bankFields = TitleBankFields::ContractAndPurposeBits},
      .riskBit = 10,
      .templateFlags = {"IsBHSS"}},
 };
@@ -51,7 +52,7 @@ const TBank& BhBank() {
                                           .group = 4,
                                           .methodologies = kBhBankMethodologies,
                                           .groupFlags = {"IsBHGroup"},
-                                          .check = BankCheck::Bh,
+                                          .check = BhBankCheck,
                                           .traits = kBhTraits},
                           .deliveries = kBhBankDeliveries,
                           .reportFunctions = kBhBankReportFunctions};

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/ckom/CkomTitlePage.h"
+#include "services/banks/common/BankAppraisalCheck.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr TBankMethodology kCkomBankMethodologies[] = {
      .name = "Česká komora odhadců majetku"_cp,
      .offerName = "Česká komora odhadců majetku"_cp,
      .title = {.logo = "CKOM.bmp",
-               .bankGroup = TitleBankGroup::Ckom,
+               .bankFields = TitleBankFields::PurposeAndValueCategory,
                .sendReview = TitleSendReview::Never,
                .methodChapters = true},
      .riskBit = 11,
@@ -24,6 +25,7 @@ constexpr TBankReportFunction kCkomBankReportFunctions[] = {
 
 constexpr TBankTraitRow kCkomTraits[] = {
     {TBankTrait::NotSent},
+    {TBankTrait::ChamberMethodVariants, 81},
 };
 
 }  // namespace
@@ -33,7 +35,7 @@ const TBank& CkomBank() {
                                           .group = 8,
                                           .methodologies = kCkomBankMethodologies,
                                           .groupFlags = {"IsCKOMGroup"},
-                                          .check = BankCheck::Ckom,
+                                          .check = CkomBankCheck,
                                           .traits = kCkomTraits},
                           .reportFunctions = kCkomBankReportFunctions};
   return bank;

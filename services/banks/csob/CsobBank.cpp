@@ -3,8 +3,11 @@
 #include "appraisal/sections/title/IdentifierChecks.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/mortgage/HbBookCodes.h"
+#include "services/banks/mortgage/HbPledgeValues.h"
 #include "services/banks/mortgage/HbReportFunctions.h"
 #include "services/banks/mortgage/HbTitlePage.h"
+#include "services/banks/mortgage/check/HbAppraisalCheck.h"
 #include "services/banks/mortgage/efiling/HbFilings.h"
 
 namespace {
@@ -23,7 +26,9 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .groupCaption = kCsobGroupCaption,
      .offerName = "ČSOB (Retail)"_cp,
      .title = {.logoOf = RetailLogo,
-               .bankGroup = TitleBankGroup::MortgageBank,
+               .bankFields = TitleBankFields::MortgageFiling,
+               .filingDetails = true,
+               .branchCodes = HbBranchCodes,
                .bankButton = true,
                .detailRow = true,
                .hbEmail = TitleHbEmail::Emptied,
@@ -33,14 +38,14 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .riskBit = 5,
      .templateFlags = {"IsHBCSOB"},
      .detailFlags = {"IsHB", "IsCSOBS"},
-     .reportValues = BankReportValues::HbPledgeValues,
+     .reportValues = HbPledgeReportValues,
      .energyReferenceByDecree = true,
      .internalApproval = true},
     {.code = 24,
      .name = "ČSOB (Vztahové bankovnictví)"_cp,
      .groupCaption = kCsobGroupCaption,
      .title = {.logo = "ČSOB.bmp"_cp,
-               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankFields = TitleBankFields::MortgageFiling,
                .bankButton = true,
                .hbEmail = TitleHbEmail::BankMailbox,
                .preset = &kCsobPreset},
@@ -50,27 +55,27 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .name = "ČSOB hypotéka"_cp,
      .groupCaption = kCsobGroupCaption,
      .title = {.logo = "HB.bmp",
-               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankFields = TitleBankFields::MortgageFiling,
                .bankButton = true,
                .hbEmail = TitleHbEmail::BankMailbox,
                .preset = &kMortgageBankPreset,
                .appraisalNumberCheck = CheckEstimateNumber},
      .riskBit = 5,
      .templateFlags = {"IsHB", "IsHBCSOB"},
-     .reportValues = BankReportValues::HbPledgeValues},
+     .reportValues = HbPledgeReportValues},
     {.code = 23,
      .name = "ČSOB komerční nemovitosti"_cp,
      .groupCaption = kCsobGroupCaption,
      .offerName = "ČSOB komerční nemovitosti"_cp,
      .title = {.logo = "ČSOB.bmp"_cp,
-               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankFields = TitleBankFields::MortgageFiling,
                .bankButton = true,
                .hbEmail = TitleHbEmail::BankMailbox,
                .preset = &kCsobPreset,
                .appraisalNumberCheck = CheckEstimateNumber},
      .riskBit = 5,
      .templateFlags = {"IsCSOB", "IsHBCSOB"},
-     .reportValues = BankReportValues::HbPledgeValues},
+     .reportValues = HbPledgeReportValues},
 };
 
 constexpr TBankDelivery kCsobBankDeliveries[] = {
@@ -118,7 +123,7 @@ const TBank& CsobBank() {
                                           .risksPage = TBankRisksPage::MortgageBank,
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
-                                          .check = BankCheck::Hb,
+                                          .check = HbBankCheck,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
                                           .traits = kCsobTraits},
                           .deliveries = kCsobBankDeliveries,

@@ -5,6 +5,7 @@
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/exports/mail/EqAppraisalId.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/AirEqTitlePages.h"
 
@@ -25,10 +26,10 @@ constexpr TBankMethodology kEquaBankMethodologies[] = {
     {.code = 1001,
      .name = "Equa bank",
      .offerName = "Equa bank",
-     .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa, .appraisalNumberCheck = CheckEquaAppraisalNumber},
+     .title = {.logoOf = EquaLogo, .bankFields = TitleBankFields::PurposeBitsAndCreditKind, .appraisalNumberCheck = CheckEquaAppraisalNumber},
      .riskBit = 16,
      .templateFlags = {"IsEQ"},
-     .reportValues = BankReportValues::EqAppraisalId,
+     .reportValues = BuildEqAppraisalId,
      .appraiser = {.settingsKey = "Equabank", .appraisalNumber = TBankAppraisalNumber::BankNumberYear}},
 };
 
@@ -46,7 +47,7 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 
 const TBank& EquaBank() {
   static const TBank bank{
-      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq},
+      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = EqBankCheck},
       .deliveries = kEquaBankDeliveries,
       .reportFunctions = kEquaBankReportFunctions};
   return bank;

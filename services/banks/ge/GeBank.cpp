@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/ge/GeDeliveries.h"
 #include "services/banks/ge/GeTitlePage.h"
 
@@ -17,7 +18,7 @@ constexpr TBankMethodology kGeBankMethodologies[] = {
      .name = "MONETA Money Bank",
      .groupCaption = kGeGroup,
      .offerName = "MONETA Money Bank",
-     .title = {.logo = "Moneta.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kGePreset},
+     .title = {.logo = "Moneta.png", .bankFields = TitleBankFields::PurposeBits, .bankButton = true, .preset = &kGePreset},
      .riskBit = 15,
      .templateFlags = {"IsGE"}},
     {.code = 42,
@@ -40,7 +41,7 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
 
 const TBank& GeBank() {
   static const TBank bank{
-      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge},
+      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = GeBankCheck},
       .deliveries = kGeBankDeliveries,
       .reportFunctions = kGeBankReportFunctions};
   return bank;

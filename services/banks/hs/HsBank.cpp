@@ -5,6 +5,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/exports/RevExport.h"
 #include "services/banks/exports/WspkDeliveries.h"
+#include "services/banks/hs/HsAppraisalCheck.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .groupCaption = kHsGroup,
      .offerName = "Horácká spořitelna"_cp,
      .title = {.logo = "HS.png",
-               .bankGroup = TitleBankGroup::HsContact,
+               .bankFields = TitleBankFields::ContactAndPurpose,
                .bankButton = true,
                .documentTypes = TitleDocumentTypes::FirstPairMoved,
                .protocolDisablesOutput = true,
@@ -36,7 +37,7 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .groupCaption = kHsGroup,
      .offerName = "Stavební spořitelna Horácké spořitelny"_cp,
      .title = {.logo = "SHS.png",
-               .bankGroup = TitleBankGroup::HsContact,
+               .bankFields = TitleBankFields::ContactAndPurpose,
                .bankButton = true,
                .documentTypes = TitleDocumentTypes::FirstPairKept,
                .preset = &kHsBuildingSocietyPreset},
@@ -47,7 +48,7 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .groupCaption = kHsGroup,
      .offerName = "Další banka skupiny (13)"_cp,
      .title = {.logo = "HS13.png",
-               .bankGroup = TitleBankGroup::HsContact,
+               .bankFields = TitleBankFields::ContactAndPurpose,
                .documentTypes = TitleDocumentTypes::FirstPairMoved},
      .riskBit = 0,
      .templateFlags = {"IsVelta"}},
@@ -56,7 +57,7 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .groupCaption = kHsGroup,
      .offerName = "Další banka skupiny (14)"_cp,
      .title = {.logo = "HS14.bmp",
-               .bankGroup = TitleBankGroup::HsContact,
+               .bankFields = TitleBankFields::ContactAndPurpose,
                .clientGroup = true,
                .bankButton = true,
                .documentTypes = TitleDocumentTypes::FirstPairMoved,
@@ -65,7 +66,8 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
                .clientCaption = "Klient (plátce)"_cp,
                .preset = &kWspkPreset},
      .riskBit = 0,
-     .templateFlags = {"IsWSPK"}},
+     .templateFlags = {"IsWSPK"},
+     .suitabilityConditionsUnchecked = true},
 };
 
 constexpr TBankDelivery kHsBankDeliveries[] = {
@@ -107,6 +109,8 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::EnergyDataFromMainMethod},
     {TBankTrait::NoSourcePower},
     {TBankTrait::AgriculturalLandForm},
+    {TBankTrait::SuitabilityConditionsChecked},
+    {TBankTrait::InternalSimplifiedVariants},
 };
 
 }  // namespace
@@ -122,7 +126,7 @@ const TBank& HsBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .agriculturalLand = true,
                                           .appraiser = {.settingsKey = "HS", .inProtocols = true},
-                                          .check = BankCheck::Hs,
+                                          .check = HsBankCheck,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kHsTraits},

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/units/UnitAppraisalChecks.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "services/banks/units/UnitTitlePages.h"
 
@@ -21,7 +22,7 @@ constexpr TBankMethodology kInvestownBankMethodologies[] = {
      .name = "Investown",
      .offerName = "Investown",
      .title =
-         {.logo = "Investown.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kInvestownPreset},
+         {.logo = "Investown.png", .bankFields = TitleBankFields::PurposeBits, .bankButton = true, .preset = &kInvestownPreset},
      .riskBit = 8,
      .templateFlags = {"IsInvestown"}},
 };
@@ -48,7 +49,7 @@ const TBank& InvestownBank() {
                                           .methodologies = kInvestownBankMethodologies,
                                           .groupFlags = {"PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "Investown"},
-                                          .check = BankCheck::Investown,
+                                          .check = InvestownBankCheck,
                                           .typedDocumentKind = true,
                                           .futureSuitabilityText = true,
                                           .traits = kInvestownTraits},

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/lb/LbBranches.h"
 #include "services/banks/lb/LbDeliveries.h"
 #include "services/banks/lb/LbTitlePage.h"
 
@@ -11,7 +13,7 @@ constexpr TBankMethodology kLbBankMethodologies[] = {
     {.code = 51,
      .name = "Max banka",
      .offerName = "Max banka",
-     .title = {.logo = "Max banka.bmp", .bankGroup = TitleBankGroup::MaxBank},
+     .title = {.logo = "Max banka.bmp", .bankFields = TitleBankFields::BranchChoice, .branchItems = LbBranchItems},
      .riskBit = 14},
 };
 
@@ -32,7 +34,7 @@ const TBank& LbBank() {
                                           .group = 5,
                                           .methodologies = kLbBankMethodologies,
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
-                                          .check = BankCheck::Lb},
+                                          .check = LbBankCheck},
                           .deliveries = kLbBankDeliveries,
                           .reportFunctions = kLbBankReportFunctions};
   return bank;

@@ -22,7 +22,7 @@ constexpr TBankMethodology kOberbankBankMethodologies[] = {
      .name = "Oberbank AG",
      .offerName = "Oberbank AG",
      .title = {.logo = "OberBank.bmp",
-               .bankGroup = TitleBankGroup::Oberbank,
+               .bankFields = TitleBankFields::BankerContact,
                .bankButton = true,
                .preset = &kOberbankPreset},
      .riskBit = 17,

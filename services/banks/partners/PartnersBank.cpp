@@ -15,7 +15,7 @@ constexpr TBankMethodology kPartnersBankMethodologies[] = {
      .name = "Partners Banka",
      .offerName = "Partners Banka",
      .title = {.logo = "PartnersX.png",
-               .bankGroup = TitleBankGroup::None,
+               .bankFields = TitleBankFields::None,
                .bankButton = true,
                .sendReview = TitleSendReview::Unchanged,
                .preset = &kPartnersPreset},

@@ -8,7 +8,7 @@ namespace {
 constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
     {.code = 1081,
      .name = ".......",
-     .title = {.logo = "Soon.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .title = {.logo = "Soon.jpg", .bankFields = TitleBankFields::PurposeBits, .bankButton = true},
      .templateFlags = {"IsNewMed2"}},
 };
 

@@ -5,6 +5,7 @@
 #include "core/text/KXString.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/rb/RbAppraisalCheck.h"
 #include "services/banks/rb/RbDeliveries.h"
 #include "services/banks/rb/RbSupervision.h"
 #include "services/banks/rb/RbTitlePage.h"
@@ -36,7 +37,7 @@ constexpr TBankMethodology kRbBankMethodologies[] = {
      .groupCaption = kRbGroup,
      .offerName = "Raiffeisen bank",
      .title = {.logo = "RB-TRANS.png",
-               .bankGroup = TitleBankGroup::Rb,
+               .bankFields = TitleBankFields::BranchAndOrderingParty,
                .bankButton = true,
                .xmlInput = true,
                .preset = &kRbPreset},
@@ -48,7 +49,7 @@ constexpr TBankMethodology kRbBankMethodologies[] = {
      .groupCaption = kRbGroup,
      .offerName = "Raiffeisen stavební spořitelna"_cp,
      .title = {.logo = "RSTS-TRANS.png",
-               .bankGroup = TitleBankGroup::Rb,
+               .bankFields = TitleBankFields::BranchAndOrderingParty,
                .bankButton = true,
                .xmlInput = true,
                .preset = &kRstsPreset,
@@ -89,7 +90,7 @@ const TBank& RbBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_RB",
                                           .appraiser = {.settingsKey = "RB", .prefix = "S-"},
-                                          .check = BankCheck::Rb,
+                                          .check = RbBankCheck,
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
                                           .traits = kRbTraits},
                           .deliveries = kRbBankDeliveries,

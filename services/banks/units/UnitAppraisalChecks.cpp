@@ -5,16 +5,6 @@
 
 namespace {
 
-template <int (*UnitCheck)(TKXDataObject&, TKXConsistList&)>
-class TUnitAppraisalCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override { UnitCheck(appraisal.root, list); }
-};
-
-}  // namespace
-
-namespace {
-
 // The shared check and the personal number that the bank's title page puts in the appraisal number.
 int CheckUnitBankAppraisal(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list) {
   CheckBankAppraisal(root, list);
@@ -34,11 +24,10 @@ int CheckMbAppraisal(TKXDataObject& root, TKXConsistList& list) {
   return CheckUnitBankAppraisal(root, "zEvid.Osobni cislo", list);
 }
 
-void InstallUnitAppraisalChecks() {
-  static TUnitAppraisalCheck<CheckArtesaAppraisal> artesa;
-  static TUnitAppraisalCheck<CheckInvestownAppraisal> investown;
-  static TUnitAppraisalCheck<CheckMbAppraisal> mb;
-  SetBankAppraisalCheck(BankCheck::Artesa, &artesa);
-  SetBankAppraisalCheck(BankCheck::Investown, &investown);
-  SetBankAppraisalCheck(BankCheck::Mb, &mb);
+void ArtesaBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  CheckArtesaAppraisal(appraisal.root, list);
 }
+void InvestownBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  CheckInvestownAppraisal(appraisal.root, list);
+}
+void MbBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) { CheckMbAppraisal(appraisal.root, list); }

@@ -1,6 +1,7 @@
 #pragma once
 
 class TKXConsistList;
+struct TAppraisalCheckInput;
 class TKXDataObject;
 
 // The checks of Artesa (methodology group 107), Investown (106) and zEvid (6): each is the
@@ -11,5 +12,7 @@ int CheckArtesaAppraisal(TKXDataObject& root, TKXConsistList& list);
 int CheckInvestownAppraisal(TKXDataObject& root, TKXConsistList& list);
 int CheckMbAppraisal(TKXDataObject& root, TKXConsistList& list);
 
-// Installs the three as the appraisal check's hooks of their banks.
-void InstallUnitAppraisalChecks();
+// The three as their banks register them.
+void ArtesaBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
+void InvestownBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
+void MbBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
@@ -12,7 +13,7 @@ constexpr TBankMethodology kUserDefinedBankMethodologies[] = {
      .name = "Uživatelsky definovaná"_cp,
      .offerName = "Uživatelsky definovaná"_cp,
      .title = {.logoFromOptions = true,
-               .bankGroup = TitleBankGroup::UserDefined,
+               .bankFields = TitleBankFields::TypedPurpose,
                .clientOnRequest = true,
                .methodChapters = true},
      .riskBit = 20,
@@ -35,7 +36,7 @@ const TBank& UserDefinedBank() {
   static const TBank bank{.description = {.id = "userdefined",
                                           .group = 900,
                                           .methodologies = kUserDefinedBankMethodologies,
-                                          .check = BankCheck::Ckom},
+                                          .check = CkomBankCheck},
                           .deliveries = kUserDefinedBankDeliveries,
                           .reportFunctions = kUserDefinedBankReportFunctions};
   return bank;

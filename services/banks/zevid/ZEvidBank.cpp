@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/units/MbDeliveries.h"
+#include "services/banks/units/UnitAppraisalChecks.h"
 #include "services/banks/units/UnitTitlePages.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr TBankMethodology kZEvidBankMethodologies[] = {
     {.code = 61,
      .name = "zEvid",
      .offerName = "zEvid",
-     .title = {.logo = "zEvid.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kZEvidPreset},
+     .title = {.logo = "zEvid.jpg", .bankFields = TitleBankFields::PurposeBits, .bankButton = true, .preset = &kZEvidPreset},
      .riskBit = 12},
 };
 
@@ -43,7 +44,7 @@ const TBank& ZEvidBank() {
                                           .methodologies = kZEvidBankMethodologies,
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
-                                          .check = BankCheck::Mb},
+                                          .check = MbBankCheck},
                           .deliveries = kZEvidBankDeliveries,
                           .reportFunctions = kZEvidBankReportFunctions};
   return bank;

@@ -69,6 +69,9 @@ constexpr TraitPin kTraitPins[] = {
     {"CertificateRequired", TBankTrait::CertificateRequired, InGroup104, nullptr},
     {"ReferenceEnergyChecked", TBankTrait::ReferenceEnergyChecked, InGroup1, nullptr},
     {"EnergyDemandChecked", TBankTrait::EnergyDemandChecked, InGroup2, nullptr},
+    {"SuitabilityConditionsChecked", TBankTrait::SuitabilityConditionsChecked, InGroup1, nullptr},
+    {"ChamberMethodVariants", TBankTrait::ChamberMethodVariants, InNoGroup, [](std::int16_t m) { return m == 81; }},
+    {"InternalSimplifiedVariants", TBankTrait::InternalSimplifiedVariants, InGroup1, nullptr},
 };
 
 TEST(BankTraits, EachTraitHoldsForTheGroupsThatHaveItToday) {
@@ -91,6 +94,19 @@ TEST(BankTraits, EachTraitHoldsForTheCodesThatHaveItToday) {
       const bool expected = pin.byCode ? pin.byCode(methodology) : pin.byGroup(MethodologyGroup(methodology));
       ASSERT_EQ(BankHasTrait(pin.trait, std::uint16_t(methodology)), expected) << code;
     }
+  }
+}
+
+// The check asks for the collateral suitability conditions in the HS group but for code 14, as
+// the rule named them before; the field and the trait together say it.
+TEST(BankTraits, TheSuitabilityConditionsAreCheckedWhereTheyWere) {
+  for (std::int32_t code = std::numeric_limits<std::int16_t>::min(); code <= std::numeric_limits<std::int16_t>::max();
+       ++code) {
+    const auto methodology = std::int16_t(code);
+    const TBankMethodology* entry = FindBankMethodology(std::uint16_t(methodology));
+    const bool checked = GroupHasTrait(TBankTrait::SuitabilityConditionsChecked, MethodologyGroup(methodology)) &&
+                         !(entry && entry->suitabilityConditionsUnchecked);
+    ASSERT_EQ(checked, MethodologyGroup(methodology) == 1 && methodology != 14) << code;
   }
 }
 
