@@ -113,6 +113,24 @@ enum class TBankEnergyPanel : std::uint8_t {
   EuTaxonomy,
 };
 
+// An inclusive range of property type codes.
+struct TPropertyTypeRange {
+  std::uint16_t first;
+  std::uint16_t last;
+};
+
+// The property types the title page's list offers for a bank's appraisals.
+struct TBankPropertyTypes {
+  // The types the full list leaves out; with offered, the only types it keeps.
+  std::span<const TPropertyTypeRange> codes;
+  bool offered = false;
+  // Left out as well unless the components are allowed (bit 0 of "HS.Allowed component").
+  std::span<const TPropertyTypeRange> unlessComponents = {};
+  // Left out as well unless the appraisal is of detailMethodology with "MetodikaDetail" 1.
+  std::span<const TPropertyTypeRange> unlessDetail = {};
+  std::uint16_t detailMethodology = 0;
+};
+
 struct TBankDescription {
   // The name of the bank's folder ("cred").
   const char* id;
@@ -150,6 +168,13 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
+  // The title page, the check and the review.
+  // The banks' settings' item that makes the user the bank's internal appraiser, whose new
+  // appraisals of the bank are internal ("HB.IsInterni"); null: they are never internal.
+  const char* internalAppraiserOption = nullptr;
+  // The property types the title page offers for the bank's appraisals; null: every type but 37
+  // and 85.
+  const TBankPropertyTypes* propertyTypes = nullptr;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

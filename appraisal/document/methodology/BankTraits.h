@@ -128,6 +128,11 @@ enum class TBankTrait : std::uint8_t {
   // The bank's internal appraiser ("<key>.IsInterni") is offered the cost method's simplified and
   // price-regulated variants.
   InternalSimplifiedVariants,
+  // The title page offers the first pair of document types.
+  FirstDocumentTypePair,
+  // The title page offers the mortgage bank's kinds of valuation (existing, under construction,
+  // finished, under reconstruction, with changes under way).
+  MortgageValuationTypes,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

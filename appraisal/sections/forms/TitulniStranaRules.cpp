@@ -22,6 +22,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -331,7 +332,7 @@ void TFTitulniStranaFrame::SetDocumentTypeChoice(bool firstPair, bool move) {
 }
 
 void TFTitulniStranaFrame::KXSelection1SetParams(TKXSelection* sender) {
-  sender->SetParams(DocumentTypeItems(MethodologyGroup(Methodology()) == 1));
+  sender->SetParams(DocumentTypeItems(GroupHasTrait(TBankTrait::FirstDocumentTypePair, MethodologyGroup(Methodology()))));
 }
 
 void TFTitulniStranaFrame::RefreshPropertyTypes() {
@@ -440,19 +441,33 @@ void TFTitulniStranaFrame::UpdateMethodVariants() {
 }
 
 void TFTitulniStranaFrame::KXCheckBox4ChangeData(TKXCheckBox*, bool value, bool) {
-  if (AppraisalKind() == 0 || Methodology() != 21) return;
+  if (AppraisalKind() == 0 || !TitleLayoutFor(Methodology()).filingDetails) return;
   workflowRow_->setVisible(value);
   branchRow_->setVisible(!value);
   Relayout();
 }
 
+namespace {
+
+// The methodology of the group's bank whose detail row picks its logo; 0 when none has one. A
+// change of the detail shows that logo whichever code of the group the appraisal has.
+std::int16_t DetailLogoMethodology(std::int16_t methodology) {
+  if (const TBankDescription* bank = BankOfGroup(MethodologyGroup(methodology)))
+    for (const TBankMethodology& entry : bank->methodologies)
+      if (entry.title.detailRow) return std::int16_t(entry.code);
+  return 0;
+}
+
+}  // namespace
+
 void TFTitulniStranaFrame::KXGroupBox6ChangeData(TKXGroupBox*, std::int32_t value, bool) {
-  if (MethodologyGroup(Methodology()) == 2) ShowTitleLogo(logo_, 21, std::uint32_t(value));
+  if (const std::int16_t shown = DetailLogoMethodology(Methodology())) ShowTitleLogo(logo_, shown, std::uint32_t(value));
   RefreshPropertyTypes();
 }
 
 void TFTitulniStranaFrame::KXGroupBox7ChangeData(TKXGroupBox*, std::int32_t value, bool) {
-  if (MethodologyGroup(Methodology()) == 2) ShowTitleLogo(shortLogo_, 21, std::uint32_t(value));
+  if (const std::int16_t shown = DetailLogoMethodology(Methodology()))
+    ShowTitleLogo(shortLogo_, shown, std::uint32_t(value));
   shortPredmet_->UpdateParams();
   shortPredmet_->GetData();
 }

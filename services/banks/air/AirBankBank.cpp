@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/AirEqTitlePages.h"
 
@@ -49,7 +50,8 @@ constexpr TBankTraitRow kAirBankTraits[] = {
 
 const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
-                                          .traits = kAirBankTraits},
+                                          .traits = kAirBankTraits,
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights},
                           .deliveries = kAirBankBankDeliveries,
                           .reportFunctions = kAirBankBankReportFunctions};
   return bank;

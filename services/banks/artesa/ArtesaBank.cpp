@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/units/UnitAppraisalChecks.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "services/banks/units/UnitTitlePages.h"
@@ -43,7 +44,8 @@ const TBank& ArtesaBank() {
                                           .group = 107,
                                           .methodologies = kArtesaBankMethodologies,
                                           .appraiser = {.settingsKey = "Artesa"},
-                                          .check = ArtesaBankCheck},
+                                          .check = ArtesaBankCheck,
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights},
                           .deliveries = kArtesaBankDeliveries,
                           .reportFunctions = kArtesaBankReportFunctions};
   return bank;

@@ -45,6 +45,10 @@ constexpr TBankTraitRow kBhTraits[] = {
     {TBankTrait::InternalSupervision},
 };
 
+constexpr TPropertyTypeRange kBhLeftOut[] = {{22, 22},   {32, 33},   {37, 37},   {73, 74},   {85, 85},
+                                            {151, 153}, {161, 165}, {171, 174}, {181, 182}, {191, 191}};
+constexpr TBankPropertyTypes kBhPropertyTypes{.codes = kBhLeftOut};
+
 }  // namespace
 
 const TBank& BhBank() {
@@ -53,7 +57,9 @@ const TBank& BhBank() {
                                           .methodologies = kBhBankMethodologies,
                                           .groupFlags = {"IsBHGroup"},
                                           .check = BhBankCheck,
-                                          .traits = kBhTraits},
+                                          .traits = kBhTraits,
+                                          .internalAppraiserOption = "BH.IsInterni",
+                                          .propertyTypes = &kBhPropertyTypes},
                           .deliveries = kBhBankDeliveries,
                           .reportFunctions = kBhBankReportFunctions};
   return bank;

@@ -28,6 +28,10 @@ constexpr TBankTraitRow kCkomTraits[] = {
     {TBankTrait::ChamberMethodVariants, 81},
 };
 
+constexpr TPropertyTypeRange kCkomLeftOut[] = {{22, 22}, {37, 37},   {71, 74},   {85, 85},
+                                              {91, 92}, {165, 165}, {171, 174}};
+constexpr TBankPropertyTypes kCkomPropertyTypes{.codes = kCkomLeftOut};
+
 }  // namespace
 
 const TBank& CkomBank() {
@@ -36,7 +40,8 @@ const TBank& CkomBank() {
                                           .methodologies = kCkomBankMethodologies,
                                           .groupFlags = {"IsCKOMGroup"},
                                           .check = CkomBankCheck,
-                                          .traits = kCkomTraits},
+                                          .traits = kCkomTraits,
+                                          .propertyTypes = &kCkomPropertyTypes},
                           .reportFunctions = kCkomBankReportFunctions};
   return bank;
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/cred/CredDeliveries.h"
 #include "services/banks/cred/CredTitlePage.h"
 
@@ -43,7 +44,8 @@ const TBank& CredBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .check = CredBankCheck,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kCredTraits},
+                                          .traits = kCredTraits,
+                                          .propertyTypes = &kPropertyTypesWithoutForest},
                           .deliveries = kCredBankDeliveries,
                           .reportFunctions = kCredBankReportFunctions};
   return bank;

@@ -111,7 +111,14 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::MortgageBankPanels},
     {TBankTrait::OrderPanel},
     {TBankTrait::OrderIdentifier, 21},
+    {TBankTrait::MortgageValuationTypes},
 };
+
+// Type 37 only for the mortgage bank's detail of the retail methodology.
+constexpr TPropertyTypeRange kCsobLeftOut[] = {{85, 85}, {165, 165}, {174, 174}, {181, 182}};
+constexpr TPropertyTypeRange kCsobRetailOnly[] = {{37, 37}};
+constexpr TBankPropertyTypes kCsobPropertyTypes{
+    .codes = kCsobLeftOut, .unlessDetail = kCsobRetailOnly, .detailMethodology = 21};
 
 }  // namespace
 
@@ -125,7 +132,9 @@ const TBank& CsobBank() {
                                           .energyReportFlag = "IsESG_HB",
                                           .check = HbBankCheck,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
-                                          .traits = kCsobTraits},
+                                          .traits = kCsobTraits,
+                                          .internalAppraiserOption = "HB.IsInterni",
+                                          .propertyTypes = &kCsobPropertyTypes},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions,
                           .routedXml = kCsobRoutedXml};

@@ -5,6 +5,7 @@
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/exports/mail/EqAppraisalId.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/AirEqTitlePages.h"
@@ -47,7 +48,8 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 
 const TBank& EquaBank() {
   static const TBank bank{
-      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = EqBankCheck},
+      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = EqBankCheck,
+                      .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights},
       .deliveries = kEquaBankDeliveries,
       .reportFunctions = kEquaBankReportFunctions};
   return bank;

@@ -37,11 +37,16 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
     {"TitulniGE", GeTitleReportData},
 };
 
+constexpr TPropertyTypeRange kGeLeftOut[] = {{22, 22},   {37, 37},   {73, 74},   {82, 82},  {85, 85},
+                                            {123, 123}, {165, 165}, {171, 174}, {181, 182}};
+constexpr TBankPropertyTypes kGePropertyTypes{.codes = kGeLeftOut};
+
 }  // namespace
 
 const TBank& GeBank() {
   static const TBank bank{
-      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = GeBankCheck},
+      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = GeBankCheck,
+                      .propertyTypes = &kGePropertyTypes},
       .deliveries = kGeBankDeliveries,
       .reportFunctions = kGeBankReportFunctions};
   return bank;

@@ -111,7 +111,13 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::AgriculturalLandForm},
     {TBankTrait::SuitabilityConditionsChecked},
     {TBankTrait::InternalSimplifiedVariants},
+    {TBankTrait::FirstDocumentTypePair},
 };
+
+// Farmland and forest only where the components are allowed.
+constexpr TPropertyTypeRange kHsLeftOut[] = {{22, 22}, {37, 37}, {73, 74}, {181, 182}};
+constexpr TPropertyTypeRange kHsComponents[] = {{161, 161}, {165, 165}};
+constexpr TBankPropertyTypes kHsPropertyTypes{.codes = kHsLeftOut, .unlessComponents = kHsComponents};
 
 }  // namespace
 
@@ -129,7 +135,8 @@ const TBank& HsBank() {
                                           .check = HsBankCheck,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kHsTraits},
+                                          .traits = kHsTraits,
+                                          .propertyTypes = &kHsPropertyTypes},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/units/UnitAppraisalChecks.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "services/banks/units/UnitTitlePages.h"
@@ -52,7 +53,8 @@ const TBank& InvestownBank() {
                                           .check = InvestownBankCheck,
                                           .typedDocumentKind = true,
                                           .futureSuitabilityText = true,
-                                          .traits = kInvestownTraits},
+                                          .traits = kInvestownTraits,
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights},
                           .deliveries = kInvestownBankDeliveries,
                           .reportFunctions = kInvestownBankReportFunctions};
   return bank;

@@ -27,6 +27,10 @@ constexpr TBankReportFunction kLbBankReportFunctions[] = {
     {"TitulniLB", LbTitleReportData},
 };
 
+constexpr TPropertyTypeRange kLbLeftOut[] = {{37, 37},   {73, 74},   {85, 85},   {121, 125}, {134, 137},
+                                            {139, 139}, {165, 165}, {171, 174}, {181, 182}};
+constexpr TBankPropertyTypes kLbPropertyTypes{.codes = kLbLeftOut};
+
 }  // namespace
 
 const TBank& LbBank() {
@@ -34,7 +38,8 @@ const TBank& LbBank() {
                                           .group = 5,
                                           .methodologies = kLbBankMethodologies,
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
-                                          .check = LbBankCheck},
+                                          .check = LbBankCheck,
+                                          .propertyTypes = &kLbPropertyTypes},
                           .deliveries = kLbBankDeliveries,
                           .reportFunctions = kLbBankReportFunctions};
   return bank;

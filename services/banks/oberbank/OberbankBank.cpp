@@ -3,6 +3,7 @@
 #include "appraisal/sections/findings/FindingsChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
@@ -50,7 +51,8 @@ const TBank& OberbankBank() {
                                           .group = 102,
                                           .methodologies = kOberbankBankMethodologies,
                                           .missingCertificateReasons = Group102MissingCertificateItems,
-                                          .traits = kOberbankTraits},
+                                          .traits = kOberbankTraits,
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights},
                           .deliveries = kOberbankBankDeliveries,
                           .reportFunctions = kOberbankBankReportFunctions};
   return bank;

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
@@ -48,7 +49,8 @@ const TBank& PartnersBank() {
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kPartnersTraits},
+                                          .traits = kPartnersTraits,
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights},
                           .deliveries = kPartnersBankDeliveries,
                           .reportFunctions = kPartnersBankReportFunctions};
   return bank;

@@ -12,10 +12,14 @@ constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
      .templateFlags = {"IsNewMed2"}},
 };
 
+// Every property type.
+constexpr TBankPropertyTypes kPlaceholderPropertyTypes{};
+
 }  // namespace
 
 const TBank& PlaceholderBank() {
   static const TBank bank{
-      .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies}};
+      .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies,
+                      .propertyTypes = &kPlaceholderPropertyTypes}};
   return bank;
 }

@@ -80,6 +80,10 @@ constexpr TBankTraitRow kRbTraits[] = {
     {TBankTrait::ChangesWithoutReason},
 };
 
+constexpr TPropertyTypeRange kRbLeftOut[] = {{22, 22},   {37, 37},   {73, 74},   {82, 82},   {85, 85},
+                                            {123, 123}, {161, 165}, {171, 172}, {181, 182}, {191, 191}};
+constexpr TBankPropertyTypes kRbPropertyTypes{.codes = kRbLeftOut};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -92,7 +96,8 @@ const TBank& RbBank() {
                                           .appraiser = {.settingsKey = "RB", .prefix = "S-"},
                                           .check = RbBankCheck,
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
-                                          .traits = kRbTraits},
+                                          .traits = kRbTraits,
+                                          .propertyTypes = &kRbPropertyTypes},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions};
   return bank;

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
@@ -36,7 +37,8 @@ const TBank& UserDefinedBank() {
   static const TBank bank{.description = {.id = "userdefined",
                                           .group = 900,
                                           .methodologies = kUserDefinedBankMethodologies,
-                                          .check = CkomBankCheck},
+                                          .check = CkomBankCheck,
+                                          .propertyTypes = &kPropertyTypesWithoutForest},
                           .deliveries = kUserDefinedBankDeliveries,
                           .reportFunctions = kUserDefinedBankReportFunctions};
   return bank;

@@ -36,6 +36,11 @@ constexpr TBankReportFunction kZEvidBankReportFunctions[] = {
     {"TitulniMB", MbTitlePageData},
 };
 
+// The residential types alone.
+constexpr TPropertyTypeRange kZEvidOffered[] = {{11, 12}, {21, 22}, {31, 36}, {41, 43},
+                                               {51, 53}, {61, 61}, {71, 72}, {81, 84}};
+constexpr TBankPropertyTypes kZEvidPropertyTypes{.codes = kZEvidOffered, .offered = true};
+
 }  // namespace
 
 const TBank& ZEvidBank() {
@@ -44,7 +49,8 @@ const TBank& ZEvidBank() {
                                           .methodologies = kZEvidBankMethodologies,
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
-                                          .check = MbBankCheck},
+                                          .check = MbBankCheck,
+                                          .propertyTypes = &kZEvidPropertyTypes},
                           .deliveries = kZEvidBankDeliveries,
                           .reportFunctions = kZEvidBankReportFunctions};
   return bank;

@@ -72,6 +72,10 @@ constexpr TraitPin kTraitPins[] = {
     {"SuitabilityConditionsChecked", TBankTrait::SuitabilityConditionsChecked, InGroup1, nullptr},
     {"ChamberMethodVariants", TBankTrait::ChamberMethodVariants, InNoGroup, [](std::int16_t m) { return m == 81; }},
     {"InternalSimplifiedVariants", TBankTrait::InternalSimplifiedVariants, InGroup1, nullptr},
+    {"FirstDocumentTypePair", TBankTrait::FirstDocumentTypePair, InGroup1, nullptr},
+    // Asked by group alone: the building society's code 25 does not list it for itself.
+    {"MortgageValuationTypes", TBankTrait::MortgageValuationTypes, InGroup2,
+     [](std::int16_t m) { return MethodologyGroup(m) == 2 && m != 25; }},
 };
 
 TEST(BankTraits, EachTraitHoldsForTheGroupsThatHaveItToday) {
