@@ -107,6 +107,6 @@ double PrepareReviewData(TKXReview* document, TKXDataObject*& data) {
   FillReportDeedTexts(root, review.FindMethodData("SG_POZEMKY", false), review.FindMethodData("SG_OBJEKTY", false));
   FillProtocolBuildings(root, codes);
   FillDeedItemTexts(root, codes);
-  if (IBankReportValues* bank = BankReportValuesOf(codes.methodology)) result = bank->Compute(review, report, result);
+  if (const TBankReportValues bank = BankReportValuesOf(codes.methodology)) result = bank(review, report, result);
   return result;
 }

@@ -1,23 +1,14 @@
 #include "services/banks/BankDataClasses.h"
 
-#include "appraisal/sections/title/TitleBankBranches.h"
 #include "services/banks/ckom/CkomTitlePage.h"
-#include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/cmss/CmssTitlePage.h"
-#include "services/banks/common/BankAppraisalCheck.h"
-#include "services/banks/equa/EqAppraisalId.h"
 #include "services/banks/ge/GeDataClasses.h"
-#include "services/banks/hs/HsAppraisalCheck.h"
 #include "services/banks/hs/HsEstimateRecord.h"
 #include "services/banks/hs/LvTextOfPart.h"
-#include "services/banks/lb/LbBranches.h"
 #include "services/banks/lb/LbDataClasses.h"
 #include "services/banks/lb/ZaziDataClasses.h"
 #include "services/banks/csob/mortgage/HbBookCodes.h"
-#include "services/banks/csob/mortgage/HbPledgeValues.h"
-#include "services/banks/csob/mortgage/check/HbAppraisalCheck.h"
 #include "services/banks/priceindex/PriceIndexSettings.h"
-#include "services/banks/rb/RbAppraisalCheck.h"
 #include "services/banks/rb/RbDataClasses.h"
 #include "services/banks/spz/SpzRecords.h"
 #include "services/banks/supervision/SupervisionDataClasses.h"
@@ -26,11 +17,8 @@
 #include "services/banks/oberbank/ObTitleClasses.h"
 #include "services/banks/partners/PartnersTitleClasses.h"
 #include "services/banks/userdefined/UdTitleClasses.h"
-#include "services/banks/artesa/ArtesaAppraisalCheck.h"
 #include "services/banks/artesa/ArtesaDataClasses.h"
-#include "services/banks/investown/InvestownAppraisalCheck.h"
 #include "services/banks/investown/InvestownDataClasses.h"
-#include "services/banks/zevid/MbAppraisalCheck.h"
 #include "services/banks/zevid/MbDataClasses.h"
 #include "services/banks/cred/CredTitleClasses.h"
 
@@ -57,16 +45,5 @@ void RegisterBankDataClasses() {
 }
 
 void InstallBankModules() {
-  InstallBankAppraisalChecks();
-  InstallArtesaAppraisalCheck();
-  InstallInvestownAppraisalCheck();
-  InstallMbAppraisalCheck();
-  InstallRbAppraisalCheck();
-  InstallHbAppraisalCheck();
-  InstallHbPledgeValues();
-  InstallCmssAppraisalCheck();
-  InstallEqBankHooks();
-  InstallHsAppraisalCheck();
   InstallLvTextOfPart();
-  InstallTitleBankBranches({HbBranchCodes, LbBranchItems});
 }

@@ -6,7 +6,7 @@
 // the common records must be registered first.
 void RegisterBankDataClasses();
 
-// What the banks give the rest of the program once their classes are registered: their checks in
-// the appraisal's check and the HS bank's title-deed text of the land methods' parcels (the report
-// registers their report functions from the registry).
+// What the banks give the rest of the program once their classes are registered: the HS bank's
+// title-deed text of the land methods' parcels (the report registers the banks' report functions
+// and the appraisal's check finds their checks in the registry).
 void InstallBankModules();

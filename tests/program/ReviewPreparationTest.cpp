@@ -52,21 +52,28 @@ class RecordingSectionServices : public IAppraisalSectionServices {
   TKXDataObject* refreshedRisks = nullptr;
 };
 
-// Answers a fixed value and records the result it was given.
-class RecordingBankValues : public IBankReportValues {
- public:
-  explicit RecordingBankValues(double answer) : answer(answer) {}
-  double Compute(TKXReview&, TKXDataObject& report, double result) override {
-    ++calls;
-    given = result;
-    reportSeen = &report;
-    return answer;
-  }
-  double answer;
+// What a bank's computation of the report values was given.
+struct BankValuesCalls {
   int calls = 0;
   double given = -1;
   TKXDataObject* reportSeen = nullptr;
 };
+BankValuesCalls hbValuesCalls;
+BankValuesCalls eqValuesCalls;
+
+double RecordBankValues(BankValuesCalls& record, TKXDataObject& report, double result, double answer) {
+  ++record.calls;
+  record.given = result;
+  record.reportSeen = &report;
+  return answer;
+}
+// Two banks' computations, each answering a fixed value.
+double HbValues(TKXReview&, TKXDataObject& report, double result) {
+  return RecordBankValues(hbValuesCalls, report, result, 111);
+}
+double EqValues(TKXReview&, TKXDataObject& report, double result) {
+  return RecordBankValues(eqValuesCalls, report, result, 222);
+}
 
 class ReviewPreparationTest : public testing::Test {
  protected:
@@ -519,19 +526,17 @@ TEST_F(ReviewPreparationTest, EveryReportCarriesTheComputedCostAssessment) {
 }
 
 constexpr TBankMethodology kReportValuesEntries[] = {
-    {.code = 21, .name = "HB", .reportValues = BankReportValues::HbPledgeValues},
-    {.code = 23, .name = "HB again", .reportValues = BankReportValues::HbPledgeValues},
+    {.code = 21, .name = "HB", .reportValues = HbValues},
+    {.code = 23, .name = "HB again", .reportValues = HbValues},
     {.code = 24, .name = "none"},
-    {.code = 1001, .name = "EQ", .reportValues = BankReportValues::EqAppraisalId},
+    {.code = 1001, .name = "EQ", .reportValues = EqValues},
 };
 const TBankDescription kReportValuesBank{"values", 2, kReportValuesEntries};
 
 TEST_F(ReviewPreparationTest, BanksThatComputeReportValuesReplaceTheResult) {
   ScopedBankRegistry banks{&kReportValuesBank};
-  RecordingBankValues hb(111);
-  RecordingBankValues eq(222);
-  IBankReportValues* previousHb = SetBankReportValues(BankReportValues::HbPledgeValues, &hb);
-  IBankReportValues* previousEq = SetBankReportValues(BankReportValues::EqAppraisalId, &eq);
+  const BankValuesCalls& hb = hbValuesCalls = {};
+  const BankValuesCalls& eq = eqValuesCalls = {};
   struct Case {
     std::int16_t methodology;
     double result;
@@ -546,8 +551,6 @@ TEST_F(ReviewPreparationTest, BanksThatComputeReportValuesReplaceTheResult) {
   }
   EXPECT_EQ(hb.given, 0);
   EXPECT_EQ(hb.reportSeen, report.get());
-  SetBankReportValues(BankReportValues::HbPledgeValues, previousHb);
-  SetBankReportValues(BankReportValues::EqAppraisalId, previousEq);
 }
 
 TEST_F(ReviewPreparationTest, EachAttachmentFileIsMarkedWithItsKind) {

@@ -4,10 +4,7 @@
 #include "appraisal/sections/RentRollClasses.h"
 #include "appraisal/sections/risks/EasementClasses.h"
 #include "appraisal/sections/risks/RiskDataClasses.h"
-#include "appraisal/sections/title/TitleBankBranches.h"
 #include "services/banks/Banks.h"
-#include "services/banks/lb/LbBranches.h"
-#include "services/banks/csob/mortgage/HbBookCodes.h"
 #include "framework/controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
@@ -46,8 +43,6 @@ void TestStartup() {
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
   RegisterRiskDataClasses();
-  // The title page offers the banks' branches, which the banks install at start-up.
-  InstallTitleBankBranches({HbBranchCodes, LbBranchItems});
   // Real windows on the offscreen platform; the application object is never destroyed, as
   // the controls' tests keep theirs.
   static int argc = 1;

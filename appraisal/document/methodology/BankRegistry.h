@@ -9,22 +9,25 @@
 #include <span>
 #include <vector>
 
-struct SelItem;
-struct TBank;
 class TDataStack;
+class TKXConsistList;
 class TKXDataObject;
+class TKXReview;
+struct SelItem;
+struct TAppraisalCheckInput;
+struct TBank;
 
 // The banks the program knows, each described once by its own folder under services/banks/ and
 // registered at start-up in the order the program lists them. Everything below the services
 // that differs from bank to bank reads these descriptions instead of naming a bank's code.
 
-// A bank's own computation of the report's values, which replaces the preparation's result; the
-// bank's services install it (appraisal/review/report/ReportServices.h).
-enum class BankReportValues : std::uint8_t { HbPledgeValues, EqAppraisalId, Count };
+// A bank's own computation of the report's values, computed last; its answer replaces the
+// preparation's result (appraisal/review/report/ReportServices.h).
+using TBankReportValues = double (*)(TKXReview& review, TKXDataObject& report, double result);
 
-// The bank's own check of an appraisal, which the bank's services install
-// (appraisal/review/check/AppraisalCheck.h).
-enum class BankCheck : std::uint8_t { Hs, Cmss, Hb, Rb, Bh, Lb, Mb, Ge, Ckom, Eq, Cred, Investown, Artesa, Count };
+// A bank's own check of an appraisal, run after the check every bank requires
+// (appraisal/review/check/AppraisalCheck.h); it only adds findings.
+using TBankAppraisalCheck = void (*)(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
 
 // How the XML exports give the appraisal number for the bank.
 enum class TBankAppraisalNumber : std::uint8_t {
@@ -68,18 +71,21 @@ struct TBankMethodology {
   // Two flags of which "MetodikaDetail" 1 sets the first and clears the second and any other
   // detail the other way round; null: the detail decides no flag.
   std::array<const char*, 2> detailFlags{};
-  // The bank's computation of the report's values for its appraisals; Count: none.
-  BankReportValues reportValues = BankReportValues::Count;
+  // The bank's computation of the report's values for its appraisals; null: none.
+  TBankReportValues reportValues = nullptr;
   // The appraiser's number for this methodology alone, before the bank's.
   TBankAppraiser appraiser{};
-  // The check of an appraisal of this methodology alone, before the bank's; Count: the bank's.
-  BankCheck check = BankCheck::Count;
+  // The check of an appraisal of this methodology alone, before the bank's; null: the bank's.
+  TBankAppraisalCheck check = nullptr;
   // The findings' energy panel shows the reference energy for any decree but the first.
   bool energyReferenceByDecree = false;
   // The recapitulation leaves out the investments.
   bool recapitulationWithoutInvestments = false;
   // The recapitulation asks the bank's internal users for the approval of a new appraisal.
   bool internalApproval = false;
+  // The title page, the check and the review.
+  // The check leaves out the collateral suitability conditions that its bank asks for.
+  bool suitabilityConditionsUnchecked = false;
 };
 
 // A report function of the bank's, which the report registers under the slot's name
@@ -117,6 +123,24 @@ enum class TBankEnergyPanel : std::uint8_t {
   EuTaxonomy,
 };
 
+// An inclusive range of property type codes.
+struct TPropertyTypeRange {
+  std::uint16_t first;
+  std::uint16_t last;
+};
+
+// The property types the title page's list offers for a bank's appraisals.
+struct TBankPropertyTypes {
+  // The types the full list leaves out; with offered, the only types it keeps.
+  std::span<const TPropertyTypeRange> codes;
+  bool offered = false;
+  // Left out as well unless the components are allowed (bit 0 of "HS.Allowed component").
+  std::span<const TPropertyTypeRange> unlessComponents = {};
+  // Left out as well unless the appraisal is of detailMethodology with "MetodikaDetail" 1.
+  std::span<const TPropertyTypeRange> unlessDetail = {};
+  std::uint16_t detailMethodology = 0;
+};
+
 struct TBankDescription {
   // The name of the bank's folder ("cred").
   const char* id;
@@ -142,8 +166,8 @@ struct TBankDescription {
   // The appraiser's number for every code of the group, where the code's entry names none.
   TBankAppraiser appraiser{};
   // The check of an appraisal of every code of the group, where the code's entry names none;
-  // Count: none.
-  BankCheck check = BankCheck::Count;
+  // null: none.
+  TBankAppraisalCheck check = nullptr;
   // Why a building of the bank's appraisals and protocols has no energy certificate; null: the
   // reader's own list.
   const SelItem* missingCertificateReasons = nullptr;
@@ -161,6 +185,14 @@ struct TBankDescription {
 
   // The methods.
   TBankYieldMethod yieldMethod{};
+
+  // The title page, the check and the review.
+  // The banks' settings' item that makes the user the bank's internal appraiser, whose new
+  // appraisals of the bank are internal ("HB.IsInterni"); null: they are never internal.
+  const char* internalAppraiserOption = nullptr;
+  // The property types the title page offers for the bank's appraisals; null: every type but 37
+  // and 85.
+  const TBankPropertyTypes* propertyTypes = nullptr;
 
   // The registry and the services' banks.
   // The services' bank this describes (services/banks/Bank.h), so that the services list the

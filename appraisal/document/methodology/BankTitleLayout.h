@@ -3,27 +3,43 @@
 #include <cstdint>
 
 class TKXString;
+struct BookCodeItem;
+struct SelItem;
 
 // How the title page lays itself out for a bank methodology: its logo, the bank's own group of
-// fields, the client group, the "Banka" preset button, the document types offered and the main
+// fields with its branch list, the client group, the "Banka" preset button, the document types offered and the main
 // window's commands. Each bank describes it for its methodologies (BankRegistry.h).
 
-// The bank's own group of fields below the ordering client; at most one shows.
-enum class TitleBankGroup : std::uint8_t {
+// The bank's own group of fields below the ordering client, named by what it asks; at most one
+// shows.
+enum class TitleBankFields : std::uint8_t {
   None,
-  HsContact,
-  MortgageBank,        // HB, with every row
-  MortgageBankMailbox, // HB without the branch, INEX, identifier and "Použít v ocenění:" rows
-  Ckom,
-  ZEvid,
-  Bh,
-  MaxBank,
-  Rb,
-  Cmss,
-  Oberbank,
-  Equa,
-  AirBank,
-  UserDefined,
+  // A contact person and the credit's purpose out of seven.
+  ContactAndPurpose,
+  // What filing with the bank needs: INEX, the order's identifier, the branch, a mailbox for the
+  // copy, the agent and what the appraisal uses (see TitleLayoutRow::filingDetails).
+  MortgageFiling,
+  // The credit's purpose out of six and the value's category.
+  PurposeAndValueCategory,
+  // The credit's purposes, ticked one by one.
+  PurposeBits,
+  // The number of the credit contract or application and the purposes ticked.
+  ContractAndPurposeBits,
+  // A branch out of the bank's list (TitleLayoutRow::branchItems).
+  BranchChoice,
+  // The branch typed and who orders the appraisal.
+  BranchAndOrderingParty,
+  // The pre-application's number.
+  PreapplicationNumber,
+  // The banker's contact, the purpose out of six, the branch and the client's number.
+  BankerContact,
+  // The purposes ticked and whether the credit is a mortgage.
+  PurposeBitsAndCreditKind,
+  // The mortgage specialist and the purposes ticked.
+  SpecialistAndPurposeBits,
+  // The credit's purpose typed.
+  TypedPurpose,
+  Count
 };
 
 enum class TitleDocumentTypes : std::uint8_t {
@@ -67,7 +83,16 @@ struct TitleLayoutRow {
   const char* (*logoOf)(std::uint32_t methodologyDetail) = nullptr;
   // The logo is the user's own picture from the options.
   bool logoFromOptions = false;
-  TitleBankGroup bankGroup = TitleBankGroup::None;
+  TitleBankFields bankFields = TitleBankFields::None;
+  // The mortgage filing's group shows its branch, INEX, the order's identifier ("HB ID Workflow")
+  // and the usage rows too; without them it asks only for the mailbox and the agent.
+  bool filingDetails = false;
+  // The branches the group's branch choice offers from a code book ("HB Pobocka"): the loaded
+  // book's, null while it is not there; null: the title page's own list.
+  const BookCodeItem* (*branchCodes)() = nullptr;
+  // The branches the group's branch choice offers as a list ("LB Pobocka"): a new choice array
+  // ended by its end row, which the caller frees with delete[]; null: no branch.
+  SelItem* (*branchItems)() = nullptr;
   bool clientGroup = false;
   // The client group shows when the title page's "KlientChck", then offered, asks for it.
   bool clientOnRequest = false;

@@ -164,6 +164,21 @@ enum class TBankTrait : std::uint8_t {
   MethodsChosenPerState,
   // A unit's address is that of the future state's building: the building of the last unit there.
   UnitAddressFromFutureDeeds,
+  // The title page, the check and the review.
+  // The check asks for the collateral suitability conditions, unless the code's entry leaves
+  // them out (TBankMethodology::suitabilityConditionsUnchecked).
+  SuitabilityConditionsChecked,
+  // The methods offer the chamber's variants: the cost method under price regulation and the
+  // chamber's own cost and yield variants.
+  ChamberMethodVariants,
+  // The bank's internal appraiser ("<key>.IsInterni") is offered the cost method's simplified and
+  // price-regulated variants.
+  InternalSimplifiedVariants,
+  // The title page offers the first pair of document types.
+  FirstDocumentTypePair,
+  // The title page offers the mortgage bank's kinds of valuation (existing, under construction,
+  // finished, under reconstruction, with changes under way).
+  MortgageValuationTypes,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

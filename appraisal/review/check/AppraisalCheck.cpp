@@ -25,8 +25,6 @@
 
 namespace {
 
-std::array<IBankAppraisalCheck*, std::size_t(BankCheck::Count)> bankChecks{};
-
 void AddIf(bool condition, TKXConsistList& list, const char* message, const char* source) {
   if (condition) list.AddError(message, source);
 }
@@ -139,7 +137,9 @@ void CheckRecapitulation(TKXDataObject& r, const TCheckContext& context, TKXCons
   AddIf(single && IsEmptyOrZero(r, "Obvykla cena SS"), list, "Musí být vyplněna obvyklá cena."_cp, "Obvykla cena SS");
   AddIf(IsEmptyItem(r, "Prodejnost"), list, "Na kartě Rekapitulace musí být vyplněna položka Prodejnost nemovité věci."_cp,
         "Prodejnost");
-  if (context.group == 1 && context.code != 14)
+  const TBankMethodology* entry = FindBankMethodology(std::uint32_t(context.code));
+  if (GroupHasTrait(TBankTrait::SuitabilityConditionsChecked, context.group) &&
+      !(entry && entry->suitabilityConditionsUnchecked))
     ForEachRow(r.GetList("Vhodnost zastavy"), [&](TKXDataObject& condition) {
       AddIf(!condition.GetBool("IsOk"), list, "Na kartě Rekapitulace - Musí být vyplněny podmínky vhodnosti zástavy"_cp,
             "Vhodnost zástavy"_cp);
@@ -172,20 +172,13 @@ void CheckCertificateAttachment(TKXDataObject& root, TKXDataObject* findings, co
 
 }  // namespace
 
-IBankAppraisalCheck* SetBankAppraisalCheck(BankCheck bank, IBankAppraisalCheck* check) {
-  IBankAppraisalCheck*& slot = bankChecks.at(std::size_t(bank));
-  IBankAppraisalCheck* previous = slot;
-  slot = check;
-  return previous;
-}
-
-BankCheck BankCheckOf(std::int16_t methodologyCode) {
+TBankAppraisalCheck BankCheckOf(std::int16_t methodologyCode) {
   // A negative code is no bank's.
-  if (methodologyCode <= 0) return BankCheck::Count;
+  if (methodologyCode <= 0) return nullptr;
   const TBankMethodology* entry = FindBankMethodology(std::uint32_t(methodologyCode));
-  if (entry && entry->check != BankCheck::Count) return entry->check;
+  if (entry && entry->check) return entry->check;
   const TBankDescription* bank = BankOfGroup(MethodologyGroup(methodologyCode));
-  return bank ? bank->check : BankCheck::Count;
+  return bank ? bank->check : nullptr;
 }
 
 bool CheckBuildingOnLv(std::uint32_t index, TKXDataObject* identification, std::int16_t propertyType, bool futureLists,
@@ -274,8 +267,6 @@ int CheckGeneralAppraisal(const TAppraisalCheckInput& appraisal, TKXConsistList&
       recapitulation && ShowsPageOfRecord(appraisal, "Rekapitulace"))
     CheckRecapitulation(*recapitulation, context, list);
   if (findings) CheckCertificateAttachment(root, findings, context, list);
-  const BankCheck bank = BankCheckOf(context.code);
-  if (bank != BankCheck::Count)
-    if (IBankAppraisalCheck* check = bankChecks[std::size_t(bank)]) check->Check(appraisal, list);
+  if (const TBankAppraisalCheck check = BankCheckOf(context.code)) check(appraisal, list);
   return 0;
 }

@@ -31,19 +31,9 @@ struct TAppraisalCheckInput {
   TKXDataObject* landData = nullptr;
 };
 
-// The check of one bank, filled in by the bank's own subsystem.
-class IBankAppraisalCheck {
- public:
-  virtual ~IBankAppraisalCheck() = default;
-  virtual void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) = 0;
-};
-
-
-// Installs the bank's check (null removes it); returns the one it replaces.
-IBankAppraisalCheck* SetBankAppraisalCheck(BankCheck bank, IBankAppraisalCheck* check);
-// The check the methodology code asks for: its bank entry's, else its group's bank's; Count when
-// none (BankRegistry.h).
-BankCheck BankCheckOf(std::int16_t methodologyCode);
+// The bank's own check the methodology code asks for: its bank entry's, else its group's bank's;
+// null when none (BankRegistry.h).
+TBankAppraisalCheck BankCheckOf(std::int16_t methodologyCode);
 
 // Adds the findings of the appraisal to the list; the result is always 0.
 int CheckGeneralAppraisal(const TAppraisalCheckInput& appraisal, TKXConsistList& list);

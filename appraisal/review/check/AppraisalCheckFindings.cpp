@@ -86,7 +86,10 @@ void CheckTitlePage(TKXDataObject& t, const TCheckContext& context, TKXConsistLi
     AddErrorIf(counted.GetValue() > made.GetValue(), list, "Datum vyhotovení musí být mladší než datum - Podle stavu ke dni."_cp, "Datum vyhotoveni");
   AddErrorIf(t.GetString("Objednatel.Prijmeni").IsEmpty() && t.GetString("Objednatel.Spolecnost").IsEmpty(), list,
         "Musí být vyplněno příjmení objednatele nebo název společnosti."_cp, "Objednatel.Prijmeni");
-  AddErrorIf(context.code == 21 && t.GetDword("MetodikaDetail") == 2 && IsEmptyItem(t, "HB ID Workflow"), list,
+  // The order's identifier is asked where the title page's filing group shows it.
+  const TBankMethodology* entry = FindBankMethodology(std::uint32_t(context.code));
+  const bool workflowShown = entry && entry->title.bankFields == TitleBankFields::MortgageFiling && entry->title.filingDetails;
+  AddErrorIf(workflowShown && t.GetDword("MetodikaDetail") == 2 && IsEmptyItem(t, "HB ID Workflow"), list,
         "Musí být vyplněna položka Hash ID Workflow."_cp, "HB ID Workflow");
 }
 

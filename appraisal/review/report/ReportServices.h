@@ -9,8 +9,8 @@ class TKXReview;
 
 // What the preparation of an appraisal's report data takes from subsystems that join the
 // program later: the cost assessment and the climate-hazard levels of the appraisal window's
-// sections, and the report values of two banks. Each subsystem installs its part at start-up;
-// without an installed part its step is left out and the data stay as they are.
+// sections, which they install at start-up (without them the step is left out and the data stay
+// as they are), and the report values of the banks that register a computation of their own.
 
 // The appraisal window's computations over the appraisal's own records.
 class IAppraisalSectionServices {
@@ -29,18 +29,6 @@ class IAppraisalSectionServices {
 IAppraisalSectionServices* SetAppraisalSectionServices(IAppraisalSectionServices* services);
 IAppraisalSectionServices* AppraisalSectionServices();
 
-// A bank's own report values, computed last; its answer replaces the preparation's result.
-class IBankReportValues {
- public:
-  virtual ~IBankReportValues() = default;
-  virtual double Compute(TKXReview& review, TKXDataObject& report, double result) = 0;
-};
-
-// The mortgage bank's supervision pledge values and the appraisal identifier of the EQ bank, each
-// asked for by the methodologies whose bank entries name it (BankRegistry.h).
-
-// Installs the bank's computation (null removes it); returns the one it replaces.
-IBankReportValues* SetBankReportValues(BankReportValues bank, IBankReportValues* values);
-// The computation the methodology code's bank entry asks for; null when none is asked for or
-// installed.
-IBankReportValues* BankReportValuesOf(std::int16_t methodologyCode);
+// The computation the methodology code's bank entry names (BankRegistry.h): the mortgage bank's
+// supervision pledge values, the EQ bank's appraisal identifier; null when none is named.
+TBankReportValues BankReportValuesOf(std::int16_t methodologyCode);

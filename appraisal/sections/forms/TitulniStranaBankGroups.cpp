@@ -40,13 +40,14 @@ void TitleContactRows(TFormRows& rows, const char* prefix) {
 
 void TFTitulniStranaFrame::BuildBankGroups() {
   TFormRows rows(kBankCaptionWidth, kBankRowsWidth);
+  auto bankGroup = [this](TitleBankFields fields) -> QWidget*& { return bankGroups_.at(std::size_t(fields) - 1); };
 
-  bankGroups_[bgHsContact] = rows.Group(this, "HsContactGroup");
+  bankGroup(TitleBankFields::ContactAndPurpose) = rows.Group(this, "HsContactGroup");
   contactCaption_ = rows.Heading("HsContactHeading", kTitleContactCaption);
   TitleContactRows(rows, "KXStringEditHs");
   rows.Radio("KXGroupBoxHsUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeHs, 3);
 
-  bankGroups_[bgMortgageBank] = rows.Group(this, "MortgageBankGroup");
+  bankGroup(TitleBankFields::MortgageFiling) = rows.Group(this, "MortgageBankGroup");
   rows.Heading("HbHeading", "Údaje pro odeslání ocenění"_cp);
   inex_ = rows.Check("KXCheckBox4", "HB INEX", "INEX");
   inexRow_ = rows.CurrentRow();
@@ -79,47 +80,47 @@ void TFTitulniStranaFrame::BuildBankGroups() {
     usageRows_.push_back(rows.CurrentRow());
   }
 
-  bankGroups_[bgCkom] = rows.Group(this, "CkomGroup");
+  bankGroup(TitleBankFields::PurposeAndValueCategory) = rows.Group(this, "CkomGroup");
   rows.Radio("KXGroupBoxCkomUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeCkom, 3);
   TKXSelection* category = rows.Choice("CKOMKategorieHodnotySelection", "CKOM Kategorie hodnoty",
                                        "Kategorie hodnoty:", 360);
   category->IntType = TKXSelection::itDWord;
 
-  bankGroups_[bgZEvid] = rows.Group(this, "ZEvidGroup");
+  bankGroup(TitleBankFields::PurposeBits) = rows.Group(this, "ZEvidGroup");
   rows.Bits("KXCheckZEvidUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeBits);
 
-  bankGroups_[bgBh] = rows.Group(this, "BhGroup");
+  bankGroup(TitleBankFields::ContractAndPurposeBits) = rows.Group(this, "BhGroup");
   rows.Text("KXStringEditBhSmlouva", "BH Cislo smlouvy", "Číslo úvěrové smlouvy / žádosti:"_cp, 200);
   rows.Bits("KXCheckBhUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeBits);
 
-  bankGroups_[bgMaxBank] = rows.Group(this, "MaxBankGroup");
+  bankGroup(TitleBankFields::BranchChoice) = rows.Group(this, "MaxBankGroup");
   rows.Choice("ZAZIPobockaSelection", "LB Pobocka", "Pobočka:"_cp)->IntType = TKXSelection::itDWord;
 
-  bankGroups_[bgRb] = rows.Group(this, "RbGroup");
+  bankGroup(TitleBankFields::BranchAndOrderingParty) = rows.Group(this, "RbGroup");
   rows.Text("KXStringEditRbPobocka", "RB Pobocka", "Pobočka:"_cp);
   TKXSelection* rbOrdering = rows.Choice("KXSelection4", "RB Objednatel code", "Objednatel:", 160);
   rbOrdering->IntType = TKXSelection::itDWord;
 
-  bankGroups_[bgCmss] = rows.Group(this, "CmssGroup");
+  bankGroup(TitleBankFields::PreapplicationNumber) = rows.Group(this, "CmssGroup");
   rows.Text("KXStringEdit45", "CMSS Cislo uveru", "Číslo (ID) předžádosti:"_cp, 160);
   rows.Heading("CmssHeading", "Údaje pro odeslání ocenění"_cp);
 
-  bankGroups_[bgOberbank] = rows.Group(this, "OberbankGroup");
+  bankGroup(TitleBankFields::BankerContact) = rows.Group(this, "OberbankGroup");
   rows.Heading("OberbankHeading", "Kontaktní údaje bankéře/bankéřky"_cp);
   TitleContactRows(rows, "KXStringEditOb");
   rows.Radio("KXGroupBoxObUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeOberbank, 3);
   rows.Text("KXStringEditObPobocka", "OB Pobocka", "Pobočka:"_cp);
   rows.Text("KXStringEditObKlient", "OB Cislo klienta", "Číslo klienta:"_cp, 200);
 
-  bankGroups_[bgEqua] = rows.Group(this, "EquaGroup");
+  bankGroup(TitleBankFields::PurposeBitsAndCreditKind) = rows.Group(this, "EquaGroup");
   rows.Bits("KXCheckEquaUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeBits);
   rows.Radio("KXGroupBoxEquaTyp", "Typ uveru", "Ocenění pro potřeby:"_cp,
              {{1, "Hypotečního úvěru"_cp}, {2, "Nehypotečního úvěru"_cp}});
 
-  bankGroups_[bgAirBank] = rows.Group(this, "AirBankGroup");
+  bankGroup(TitleBankFields::SpecialistAndPurposeBits) = rows.Group(this, "AirBankGroup");
   rows.Text("KXStringEditAirSpecialista", "Hypotecni specialista", "Hypoteční specialista:"_cp);
   rows.Bits("KXCheckAirUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeBits);
 
-  bankGroups_[bgUserDefined] = rows.Group(this, "UserDefinedGroup");
+  bankGroup(TitleBankFields::TypedPurpose) = rows.Group(this, "UserDefinedGroup");
   rows.Text("KXStringEditUdefUcel", "uDef ucel uveru", "Účel úvěru:"_cp);
 }

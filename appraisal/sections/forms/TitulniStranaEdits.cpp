@@ -2,7 +2,7 @@
 
 #include "AppraisalWindowServices.h"
 
-#include "appraisal/sections/title/TitleBankBranches.h"
+#include "appraisal/sections/title/TitleLayout.h"
 #include "appraisal/sections/title/TitleChecks.h"
 #include "appraisal/sections/title/TitlePresets.h"
 #include "appraisal/sections/title/TitleSections.h"
@@ -106,8 +106,9 @@ void TFTitulniStranaFrame::BindEditHandlers() {
   auto* rbOrdering = findChild<TKXSelection*>("KXSelection4");
   rbOrdering->OnSetParams = [this](TKXSelection* s) { KXSelection4SetParams(s); };
   rbOrdering->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection4ChangeData(s, v, l); };
-  findChild<TKXSelection*>("HBPobockaSelection")->OnSetParams = [](TKXSelection* s) {
-    const BookCodeItem* branches = TitleBankBranches().hbBranchCodes();
+  findChild<TKXSelection*>("HBPobockaSelection")->OnSetParams = [this](TKXSelection* s) {
+    const auto codes = TitleLayoutFor(Methodology()).branchCodes;
+    const BookCodeItem* branches = codes ? codes() : nullptr;
     s->SetSpecParams(branches ? branches : kTitleHbBranches);
   };
   findChild<TKXSelection*>("ZAZIPobockaSelection")->OnSetParams = [this](TKXSelection* s) {
@@ -225,8 +226,9 @@ void TFTitulniStranaFrame::KXStringEdit19ChangeData(TKXStringEdit* sender, const
 void TFTitulniStranaFrame::KXSelection4SetParams(TKXSelection* sender) { sender->SetParams(kTitleRbOrdering); }
 
 void TFTitulniStranaFrame::ZAZIPobockaSelectionSetParams(TKXSelection* sender) {
-  if (!lbBranches_) lbBranches_.reset(TitleBankBranches().lbBranchItems());
-  sender->SetParams(lbBranches_.get());
+  const auto items = TitleLayoutFor(Methodology()).branchItems;
+  branchItems_.reset(items ? items() : new SelItem[1]{kSelItemEndRow});
+  sender->SetParams(branchItems_.get());
 }
 
 void TFTitulniStranaFrame::KXSelection4ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {

@@ -2,6 +2,7 @@
 
 #include "Rpriiframe.h"
 
+#include "appraisal/document/methodology/BankTitleLayout.h"
 #include "core/text/KXString.h"
 #include "platform/rtl/text/AnsiString.h"
 
@@ -48,23 +49,6 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
 
  public:
   explicit TFTitulniStranaFrame(QWidget* owner);
-
-  // The bank groups below the ordering client, at most one shown.
-  enum BankGroup : int {
-    bgHsContact,
-    bgMortgageBank,
-    bgCkom,
-    bgZEvid,
-    bgBh,
-    bgMaxBank,
-    bgRb,
-    bgCmss,
-    bgOberbank,
-    bgEqua,
-    bgAirBank,
-    bgUserDefined,
-    bgCount
-  };
 
   void MetodikaSelectionChangeData(TKXSelection* sender, std::int32_t value, bool fromLoaded);
   void MetodikaSelectionSetParams(TKXSelection* sender);
@@ -119,7 +103,8 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   QWidget* AddressGroup() const { return address_; }
   QWidget* PhotosGroup() const { return photos_; }
   QWidget* PartsGroup() const { return parts_; }
-  QWidget* BankGroupPanel(BankGroup group) const { return bankGroups_[std::size_t(group)]; }
+  // The bank's group of fields below the ordering client that the fields name (not None).
+  QWidget* BankGroupPanel(TitleBankFields fields) const { return bankGroups_.at(std::size_t(fields) - 1); }
   QLabel* Logo() const { return logo_; }
   QMenu* PurposeMenu() const { return purposeMenu_; }
 
@@ -168,9 +153,10 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   QWidget* address_ = nullptr;
   QWidget* photos_ = nullptr;
   QWidget* parts_ = nullptr;
-  std::array<QWidget*, bgCount> bankGroups_{};
-  // Max banka's branches, made once the branch selection first asks for them.
-  std::unique_ptr<SelItem[]> lbBranches_;
+  // The banks' groups of fields, at most one shown, in the order of TitleBankFields after None.
+  std::array<QWidget*, std::size_t(TitleBankFields::Count) - 1> bankGroups_{};
+  // The branches of the list the methodology's group offers, made when the branch choice asks.
+  std::unique_ptr<SelItem[]> branchItems_;
   QLabel* logo_ = nullptr;
   QLabel* shortLogo_ = nullptr;
 

@@ -22,6 +22,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -244,24 +245,10 @@ void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoad
   TKXDataObject& title = *Title();
   const TitleLayoutRow& row = TitleLayoutFor(code);
   ShowLogo(code);
-  int shown = -1;
-  switch (row.bankGroup) {
-    case TitleBankGroup::HsContact: shown = bgHsContact; break;
-    case TitleBankGroup::MortgageBank:
-    case TitleBankGroup::MortgageBankMailbox: shown = bgMortgageBank; break;
-    case TitleBankGroup::Ckom: shown = bgCkom; break;
-    case TitleBankGroup::ZEvid: shown = bgZEvid; break;
-    case TitleBankGroup::Bh: shown = bgBh; break;
-    case TitleBankGroup::MaxBank: shown = bgMaxBank; break;
-    case TitleBankGroup::Rb: shown = bgRb; break;
-    case TitleBankGroup::Cmss: shown = bgCmss; break;
-    case TitleBankGroup::Oberbank: shown = bgOberbank; break;
-    case TitleBankGroup::Equa: shown = bgEqua; break;
-    case TitleBankGroup::AirBank: shown = bgAirBank; break;
-    case TitleBankGroup::UserDefined: shown = bgUserDefined; break;
-    case TitleBankGroup::None: break;
-  }
-  for (int group = 0; group < bgCount; ++group) bankGroups_[std::size_t(group)]->setVisible(group == shown);
+  for (std::size_t group = 0; group < bankGroups_.size(); ++group)
+    bankGroups_[group]->setVisible(group + 1 == std::size_t(row.bankFields));
+  // The branch choices offer the list of the methodology's bank.
+  for (const char* branch : {"HBPobockaSelection", "ZAZIPobockaSelection"}) findChild<TKXSelection*>(branch)->UpdateParams();
   client_->setVisible(row.clientGroup || (row.clientOnRequest && title.GetBool("KlientChck")));
   bankButton_->setVisible(row.bankButton);
   if (row.orderingCaption) orderingCaption_->SetText(row.orderingCaption);
@@ -272,8 +259,9 @@ void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoad
   SetDocumentTypeChoice(row.documentTypes != TitleDocumentTypes::SecondPair,
                         row.documentTypes != TitleDocumentTypes::FirstPairKept);
 
-  const bool mortgageBank = row.bankGroup == TitleBankGroup::MortgageBank;
-  const bool mailboxOnly = row.bankGroup == TitleBankGroup::MortgageBankMailbox;
+  const bool filing = row.bankFields == TitleBankFields::MortgageFiling;
+  const bool mortgageBank = filing && row.filingDetails;
+  const bool mailboxOnly = filing && !row.filingDetails;
   if (row.detailRow) {
     detailRow_->setVisible(true);
     shortDetailRow_->setVisible(true);
@@ -344,7 +332,7 @@ void TFTitulniStranaFrame::SetDocumentTypeChoice(bool firstPair, bool move) {
 }
 
 void TFTitulniStranaFrame::KXSelection1SetParams(TKXSelection* sender) {
-  sender->SetParams(DocumentTypeItems(MethodologyGroup(Methodology()) == 1));
+  sender->SetParams(DocumentTypeItems(GroupHasTrait(TBankTrait::FirstDocumentTypePair, MethodologyGroup(Methodology()))));
 }
 
 void TFTitulniStranaFrame::RefreshPropertyTypes() {
@@ -453,19 +441,33 @@ void TFTitulniStranaFrame::UpdateMethodVariants() {
 }
 
 void TFTitulniStranaFrame::KXCheckBox4ChangeData(TKXCheckBox*, bool value, bool) {
-  if (AppraisalKind() == 0 || Methodology() != 21) return;
+  if (AppraisalKind() == 0 || !TitleLayoutFor(Methodology()).filingDetails) return;
   workflowRow_->setVisible(value);
   branchRow_->setVisible(!value);
   Relayout();
 }
 
+namespace {
+
+// The methodology of the group's bank whose detail row picks its logo; 0 when none has one. A
+// change of the detail shows that logo whichever code of the group the appraisal has.
+std::int16_t DetailLogoMethodology(std::int16_t methodology) {
+  if (const TBankDescription* bank = BankOfGroup(MethodologyGroup(methodology)))
+    for (const TBankMethodology& entry : bank->methodologies)
+      if (entry.title.detailRow) return std::int16_t(entry.code);
+  return 0;
+}
+
+}  // namespace
+
 void TFTitulniStranaFrame::KXGroupBox6ChangeData(TKXGroupBox*, std::int32_t value, bool) {
-  if (MethodologyGroup(Methodology()) == 2) ShowTitleLogo(logo_, 21, std::uint32_t(value));
+  if (const std::int16_t shown = DetailLogoMethodology(Methodology())) ShowTitleLogo(logo_, shown, std::uint32_t(value));
   RefreshPropertyTypes();
 }
 
 void TFTitulniStranaFrame::KXGroupBox7ChangeData(TKXGroupBox*, std::int32_t value, bool) {
-  if (MethodologyGroup(Methodology()) == 2) ShowTitleLogo(shortLogo_, 21, std::uint32_t(value));
+  if (const std::int16_t shown = DetailLogoMethodology(Methodology()))
+    ShowTitleLogo(shortLogo_, shown, std::uint32_t(value));
   shortPredmet_->UpdateParams();
   shortPredmet_->GetData();
 }

@@ -48,7 +48,8 @@ bool IdentificationHasDeeds(TKXDataObject& identification) {
 
 std::uint8_t AppraisalKindForGroup(std::uint8_t kind, std::uint32_t group) {
   if (kind != 0) return kind;
-  const bool internal = (group == 2 && BankOptionSet("HB.IsInterni")) || (group == 4 && BankOptionSet("BH.IsInterni"));
+  const TBankDescription* bank = BankOfGroup(group);
+  const bool internal = bank && bank->internalAppraiserOption && BankOptionSet(bank->internalAppraiserOption);
   return internal ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -9,8 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -128,65 +129,31 @@ constexpr std::array kPropertyTypes = {
 
 using PropertyTypeCodes = std::set<std::uint32_t>;
 
-// Codes and ranges of codes, inclusive.
-PropertyTypeCodes PropertyTypeCodeSet(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> ranges) {
-  PropertyTypeCodes codes;
-  for (const auto& [first, last] : ranges)
-    for (std::uint32_t code = first; code <= last; ++code) codes.insert(code);
-  return codes;
-}
-
-// What a methodology group leaves out of the full list; offered holds the group that names
-// what it offers instead.
+// What a methodology's bank leaves out of the full list; offered holds the bank that names what
+// it offers instead.
 struct PropertyTypeFilter {
   PropertyTypeCodes codes;
   bool offered = false;
 };
 
-PropertyTypeFilter PropertyTypeFilterFor(std::int16_t methodology, std::uint32_t detail, bool hsComponents) {
-  using R = std::pair<std::uint32_t, std::uint32_t>;
-  auto single = [](std::uint32_t code) { return R{code, code}; };
-  switch (MethodologyGroup(methodology)) {
-    case 1:
-      if (hsComponents) return {PropertyTypeCodeSet({single(22), single(37), R{73, 74}, R{181, 182}})};
-      return {PropertyTypeCodeSet({single(22), single(37), R{73, 74}, R{181, 182}, single(161), single(165)})};
-    case 2: {
-      PropertyTypeFilter filter{PropertyTypeCodeSet({single(85), single(165), single(174), R{181, 182}})};
-      if (!(methodology == 21 && detail == 1)) filter.codes.insert(37);
-      return filter;
-    }
-    case 3:
-      return {PropertyTypeCodeSet({single(22), single(37), R{73, 74}, single(82), single(85), single(123), R{161, 165},
-                                   R{171, 172}, R{181, 182}, single(191)})};
-    case 4:
-      return {PropertyTypeCodeSet({single(22), R{32, 33}, single(37), R{73, 74}, single(85), R{151, 153}, R{161, 165},
-                                   R{171, 174}, R{181, 182}, single(191)})};
-    case 5:
-      return {PropertyTypeCodeSet({single(37), R{73, 74}, single(85), R{121, 125}, R{134, 137}, single(139), single(165),
-                                   R{171, 174}, R{181, 182}})};
-    case 6:
-      return {PropertyTypeCodeSet({R{11, 12}, R{21, 22}, R{31, 36}, R{41, 43}, R{51, 53}, single(61), R{71, 72}, R{81, 84}}),
-              true};
-    case 7:
-      return {PropertyTypeCodeSet({single(22), single(37), R{73, 74}, single(82), single(85), single(123), single(165),
-                                   R{171, 174}, R{181, 182}})};
-    case 8:
-      return {PropertyTypeCodeSet({single(22), single(37), R{71, 74}, single(85), R{91, 92}, single(165), R{171, 174}})};
-    case 100:
-    case 101:
-    case 102:
-    case 104:
-    case 106:
-    case 107:
-      return {PropertyTypeCodeSet({single(22), single(37), R{73, 74}, single(85), single(161), single(165), R{181, 182}})};
-    case 105:
-    case 900:
-      return {PropertyTypeCodeSet({single(22), single(37), R{73, 74}, single(85), single(165)})};
-    case 108:
-      return {};
-    default:
-      return {PropertyTypeCodeSet({single(37), single(85)})};
-  }
+void AddPropertyTypes(PropertyTypeCodes& codes, std::span<const TPropertyTypeRange> ranges) {
+  for (const TPropertyTypeRange& range : ranges)
+    for (std::uint32_t code = range.first; code <= range.last; ++code) codes.insert(code);
+}
+
+// What a methodology's bank does not describe leaves out the types 37 and 85.
+constexpr TPropertyTypeRange kOtherLeftOut[] = {{37, 37}, {85, 85}};
+constexpr TBankPropertyTypes kOtherPropertyTypes{.codes = kOtherLeftOut};
+
+PropertyTypeFilter PropertyTypeFilterFor(std::int16_t methodology, std::uint32_t detail, bool components) {
+  const TBankDescription* bank = BankOfGroup(MethodologyGroup(methodology));
+  const TBankPropertyTypes& types = bank && bank->propertyTypes ? *bank->propertyTypes : kOtherPropertyTypes;
+  PropertyTypeFilter filter{{}, types.offered};
+  AddPropertyTypes(filter.codes, types.codes);
+  if (!components) AddPropertyTypes(filter.codes, types.unlessComponents);
+  if (!(methodology == types.detailMethodology && detail == 1))
+    AddPropertyTypes(filter.codes, types.unlessDetail);
+  return filter;
 }
 
 constexpr std::array kValuationTypesLand = {PlainSelItem(1, "současný stav"_cp),
@@ -262,7 +229,7 @@ std::vector<SelItem> ValuationTypeSelItems(TKXDataObject* titlePage) {
   const std::uint32_t group = PropertyTypeGroup(type);
   if (group == 6 || group == 15 || group == 16 || type == 84) return ValuationTypeList(kValuationTypesLand);
   if (group == 17) return ValuationTypeList(kValuationTypesProject);
-  if (MethodologyGroup(std::int16_t(titlePage->GetDword("Metodika"))) == 2)
+  if (GroupHasTrait(TBankTrait::MortgageValuationTypes, MethodologyGroup(std::int16_t(titlePage->GetDword("Metodika")))))
     return ValuationTypeList(kValuationTypesMortgageBank);
   return ValuationTypeList(kValuationTypesOther);
 }

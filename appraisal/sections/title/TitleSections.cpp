@@ -4,6 +4,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -83,8 +84,11 @@ struct TitleUsageFlags {
   bool comparisonFuture = true;
 };
 
+// The usage rows of the filing group ask what an internal appraisal uses.
 TitleUsageFlags TitleUsageFlagsOf(const TitleSectionContext& c) {
-  if (c.methodology != 21 || c.kind != 0) return {};
+  const TitleLayoutRow& layout = TitleLayoutFor(c.methodology);
+  const bool usageRows = layout.bankFields == TitleBankFields::MortgageFiling && layout.filingDetails;
+  if (!usageRows || c.kind != 0) return {};
   return {c.title.GetBool("IsPrehledJednotekSS"),   c.title.GetBool("IsPrehledJednotekBS"),
           c.title.GetBool("IsVynosovaMetodaSS"),    c.title.GetBool("IsVynosovaMetodaBS"),
           c.title.GetBool("IsPorovnavaciMetodaSS"), c.title.GetBool("IsPorovnavaciMetodaBS")};
@@ -171,7 +175,8 @@ void UpdateSections(TKXReview& review) {
     review.SetInterfaceItemShown(tsLand, !landValuation);
   }
   review.SetInterfaceItemShown(tsIdentification, c.send->identificationSection != 0);
-  review.SetInterfaceItemShown(tsSupervision, c.group == 4 && c.kind == 0 && BankOptionSet("BH.IsInterni"));
+  review.SetInterfaceItemShown(tsSupervision, GroupHasTrait(TBankTrait::InternalSupervision, c.group) && c.kind == 0 &&
+                                                  BankOptionSet("BH.IsInterni"));
   SetSectionCaptionsForState(review, c.stateClass);
 }
 
@@ -199,14 +204,17 @@ void UpdateMethodVariants(TKXReview& review) {
   SetTitleVariant(review, "Vecna Simple", false);
   // The price regulation is switched off for the other banks only; a change back to a bank that
   // uses it offers it again, as opening the appraisal anew would.
-  SetTitleVariant(review, "Vecna AC", c.methodology == 81 || (c.group == 1 && BankOptionSet("HS.IsInterni")));
-  if (c.methodology == 81) {
+  const bool chamber = BankHasTrait(TBankTrait::ChamberMethodVariants, std::uint32_t(c.methodology));
+  const bool internalSimplified =
+      GroupHasTrait(TBankTrait::InternalSimplifiedVariants, c.group) && BankOptionSet("HS.IsInterni");
+  SetTitleVariant(review, "Vecna AC", chamber || internalSimplified);
+  if (chamber) {
     SetTitleCkomVariants(review, !apartmentProject);
     SetTitleVariant(review, "VYNOSOVA_HODNOTA_VAR_BD", apartmentProject);
     SetTitleYieldVariants(review, 0, false);
     return;
   }
-  if (c.group == 1 && BankOptionSet("HS.IsInterni")) {
+  if (internalSimplified) {
     if (c.typeGroup != 17) SetTitleVariant(review, "Vecna Simple", true);
     SetTitleCkomVariants(review, false);
     SetTitleYieldVariants(review, 0, !apartmentProject);

@@ -2,8 +2,10 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/mail/MailBankDeliveries.h"
 #include "services/banks/air/AirTitlePage.h"
+#include "services/banks/common/BankPropertyTypes.h"
+#include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/AirEqTitlePages.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr TBankMethodology kAirBankBankMethodologies[] = {
      .name = "Air Bank",
      .offerName = "Air Bank",
      .title = {.logo = "AirBank.png",
-               .bankGroup = TitleBankGroup::AirBank,
+               .bankFields = TitleBankFields::SpecialistAndPurposeBits,
                .clientGroup = true,
                .bankButton = true,
                .preset = &kAirBankPreset},
@@ -53,6 +55,7 @@ const TBank& AirBankBank() {
                                           .traits = kAirBankTraits,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.autoMaintenance = true},
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions},
                           .deliveries = kAirBankBankDeliveries};

@@ -2,8 +2,10 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/artesa/ArtesaAppraisalCheck.h"
 #include "services/banks/artesa/ArtesaDeliveries.h"
 #include "services/banks/artesa/ArtesaTitlePage.h"
+#include "services/banks/common/BankPropertyTypes.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr TBankMethodology kArtesaBankMethodologies[] = {
     {.code = 1071,
      .name = "Artesa",
      .offerName = "Artesa",
-     .title = {.logo = "Artesa.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kArtesaPreset},
+     .title = {.logo = "Artesa.png", .bankFields = TitleBankFields::PurposeBits, .bankButton = true, .preset = &kArtesaPreset},
      .templateFlags = {"IsArtesa"}},
 };
 
@@ -42,7 +44,8 @@ const TBank& ArtesaBank() {
                                           .group = 107,
                                           .methodologies = kArtesaBankMethodologies,
                                           .appraiser = {.settingsKey = "Artesa"},
-                                          .check = BankCheck::Artesa,
+                                          .check = ArtesaBankCheck,
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kArtesaBankReportFunctions},
                           .deliveries = kArtesaBankDeliveries};

@@ -5,6 +5,7 @@
 #include "services/banks/bh/BhDeliveries.h"
 #include "services/banks/bh/BhSupervision.h"
 #include "services/banks/bh/BhTitlePage.h"
+#include "services/banks/common/BankAppraisalCheck.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ constexpr TBankMethodology kBhBankMethodologies[] = {
      .name = "Brandhof hypoteční banka"_cp,
      .groupCaption = kBhGroup,
      .offerName = "Brandhof hypoteční banka"_cp,
-     .title = {.logo = "BH.bmp", .bankGroup = TitleBankGroup::Bh},
+     .title = {.logo = "BH.bmp", .bankFields = TitleBankFields::ContractAndPurposeBits},
      .riskBit = 9,
      .templateFlags = {"IsBHBank"}},
     {.code = 42,
      .name = "Moneta stavební spořitelna (dříve BHSS)"_cp,
      .groupCaption = kBhGroup,
      .offerName = "Moneta stavební spořitelna (dříve BHSS)"_cp,
-     .title = {.logo = "Moneta SS.png", .bankGroup = TitleBankGroup::Bh},
+     .title = {.logo = "Moneta SS.png", .bankFields = TitleBankFields::ContractAndPurposeBits},
      .riskBit = 10,
      .templateFlags = {"IsBHSS"}},
 };
@@ -44,6 +45,10 @@ constexpr TBankTraitRow kBhTraits[] = {
     {TBankTrait::InternalSupervision},
 };
 
+constexpr TPropertyTypeRange kBhLeftOut[] = {{22, 22},   {32, 33},   {37, 37},   {73, 74},   {85, 85},
+                                            {151, 153}, {161, 165}, {171, 174}, {181, 182}, {191, 191}};
+constexpr TBankPropertyTypes kBhPropertyTypes{.codes = kBhLeftOut};
+
 }  // namespace
 
 const TBank& BhBank() {
@@ -51,10 +56,12 @@ const TBank& BhBank() {
                                           .group = 4,
                                           .methodologies = kBhBankMethodologies,
                                           .groupFlags = {"IsBHGroup"},
-                                          .check = BankCheck::Bh,
+                                          .check = BhBankCheck,
                                           .traits = kBhTraits,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false},
+                                          .internalAppraiserOption = "BH.IsInterni",
+                                          .propertyTypes = &kBhPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kBhBankReportFunctions},
                           .deliveries = kBhBankDeliveries};

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/ckom/CkomTitlePage.h"
+#include "services/banks/common/BankAppraisalCheck.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr TBankMethodology kCkomBankMethodologies[] = {
      .name = "Česká komora odhadců majetku"_cp,
      .offerName = "Česká komora odhadců majetku"_cp,
      .title = {.logo = "CKOM.bmp",
-               .bankGroup = TitleBankGroup::Ckom,
+               .bankFields = TitleBankFields::PurposeAndValueCategory,
                .sendReview = TitleSendReview::Never,
                .methodChapters = true},
      .riskBit = 11,
@@ -24,7 +25,12 @@ constexpr TBankReportFunction kCkomBankReportFunctions[] = {
 
 constexpr TBankTraitRow kCkomTraits[] = {
     {TBankTrait::NotSent},
+    {TBankTrait::ChamberMethodVariants, 81},
 };
+
+constexpr TPropertyTypeRange kCkomLeftOut[] = {{22, 22}, {37, 37},   {71, 74},   {85, 85},
+                                              {91, 92}, {165, 165}, {171, 174}};
+constexpr TBankPropertyTypes kCkomPropertyTypes{.codes = kCkomLeftOut};
 
 }  // namespace
 
@@ -33,10 +39,11 @@ const TBank& CkomBank() {
                                           .group = 8,
                                           .methodologies = kCkomBankMethodologies,
                                           .groupFlags = {"IsCKOMGroup"},
-                                          .check = BankCheck::Ckom,
+                                          .check = CkomBankCheck,
                                           .traits = kCkomTraits,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.lowerLimit = 2, .upperLimit = 100},
+                                          .propertyTypes = &kCkomPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCkomBankReportFunctions}};
   return bank;

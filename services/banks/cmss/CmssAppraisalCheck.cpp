@@ -55,13 +55,6 @@ void CheckCmssProtocolDates(TKXDataObject& protocol, TKXConsistList& list) {
     list.AddError("Datum vyhotovení musí být mladší než datum místního šetření."_cp, "Datum vyhotoveni");
 }
 
-class TCmssAppraisalCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
-    CheckCmssAppraisal(appraisal.root, list);
-  }
-};
-
 }  // namespace
 
 int CheckCmssAppraisal(TKXDataObject& root, TKXConsistList& list) {
@@ -102,7 +95,6 @@ int CheckCmssProtocol(TKXDataObject& root, TKXDataObject& protocol, TKXConsistLi
   return 0;
 }
 
-void InstallCmssAppraisalCheck() {
-  static TCmssAppraisalCheck check;
-  SetBankAppraisalCheck(BankCheck::Cmss, &check);
+void CmssBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  CheckCmssAppraisal(appraisal.root, list);
 }

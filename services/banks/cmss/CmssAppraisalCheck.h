@@ -1,6 +1,7 @@
 #pragma once
 
 class TKXConsistList;
+struct TAppraisalCheckInput;
 class TKXDataObject;
 
 // The building society's check of an appraisal (methodology 25): the title page, the orderer's
@@ -14,5 +15,5 @@ int CheckCmssAppraisal(TKXDataObject& root, TKXConsistList& list);
 // only; the result is always 0.
 int CheckCmssProtocol(TKXDataObject& root, TKXDataObject& protocol, TKXConsistList& list);
 
-// Installs CheckCmssAppraisal as the building society's check.
-void InstallCmssAppraisalCheck();
+// CheckCmssAppraisal as the building society registers it.
+void CmssBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);

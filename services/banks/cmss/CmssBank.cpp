@@ -4,6 +4,7 @@
 #include "core/text/Validators.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/csob/CsobBank.h"
 
@@ -24,7 +25,7 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
      .groupCaption = kCsobGroupCaption,
      .offerName = "ČSOB stavební spořitelna"_cp,
      .title = {.logo = "CSOBS.bmp",
-               .bankGroup = TitleBankGroup::Cmss,
+               .bankFields = TitleBankFields::PreapplicationNumber,
                .bankButton = true,
                .sendReview = TitleSendReview::Always,
                .hbEmail = TitleHbEmail::Emptied,
@@ -33,7 +34,7 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
      .riskBit = 6,
      .templateFlags = {"IsCMSS"},
      .appraiser = {.settingsKey = "CMSS", .inProtocols = true, .appraisalNumber = TBankAppraisalNumber::BankYearNumber},
-     .check = BankCheck::Cmss,
+     .check = CmssBankCheck,
      .energyReferenceByDecree = true},
 };
 

@@ -49,8 +49,6 @@ int CheckBankAppraisal(TKXDataObject& root, TKXConsistList& list) {
 
 namespace {
 
-using PersonalNumberItem = const char* (*)(TKXDataObject& root);
-
 // Brandhof's page puts the bank's own personal number before the number of an internal
 // appraiser's appraisal of kind 1, MONETA's otherwise.
 const char* BhPersonalNumberItem(TKXDataObject& root) {
@@ -59,32 +57,25 @@ const char* BhPersonalNumberItem(TKXDataObject& root) {
   return internal ? "BH.Osobni cislo" : "GE.Osobni cislo";
 }
 
-// The shared check, and the personal number of the bank's title page (none where the page
-// prints the appraisal's number alone).
-class TSharedBankCheck : public IBankAppraisalCheck {
- public:
-  explicit TSharedBankCheck(PersonalNumberItem personalNumber) : personalNumber_(personalNumber) {}
-
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
-    CheckBankAppraisal(appraisal.root, list);
-    if (personalNumber_) CheckBankPersonalNumber(appraisal.root, personalNumber_(appraisal.root), list);
-  }
-
- private:
-  PersonalNumberItem personalNumber_;
-};
+// The shared check, and the personal number the bank's title page puts in the appraisal number.
+void CheckBankAppraisalWithNumber(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list) {
+  CheckBankAppraisal(root, list);
+  CheckBankPersonalNumber(root, personalNumberItem, list);
+}
 
 }  // namespace
 
-void InstallBankAppraisalChecks() {
-  static TSharedBankCheck bh(BhPersonalNumberItem);
-  static TSharedBankCheck lb([](TKXDataObject&) { return "ZAZI.Osobni cislo"; });
-  static TSharedBankCheck ge([](TKXDataObject&) { return "GE.Osobni cislo"; });
-  static TSharedBankCheck ckom(nullptr);
-  static TSharedBankCheck cred([](TKXDataObject&) { return "Creditas.Osobni cislo"; });
-  SetBankAppraisalCheck(BankCheck::Bh, &bh);
-  SetBankAppraisalCheck(BankCheck::Lb, &lb);
-  SetBankAppraisalCheck(BankCheck::Ge, &ge);
-  SetBankAppraisalCheck(BankCheck::Ckom, &ckom);
-  SetBankAppraisalCheck(BankCheck::Cred, &cred);
+void BhBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  CheckBankAppraisalWithNumber(appraisal.root, BhPersonalNumberItem(appraisal.root), list);
 }
+void LbBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  CheckBankAppraisalWithNumber(appraisal.root, "ZAZI.Osobni cislo", list);
+}
+void GeBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  CheckBankAppraisalWithNumber(appraisal.root, "GE.Osobni cislo", list);
+}
+void CredBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  CheckBankAppraisalWithNumber(appraisal.root, "Creditas.Osobni cislo", list);
+}
+// The chamber's page prints the appraisal's number alone.
+void CkomBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) { CheckBankAppraisal(appraisal.root, list); }

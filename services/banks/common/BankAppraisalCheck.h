@@ -1,6 +1,7 @@
 #pragma once
 
 class TKXConsistList;
+struct TAppraisalCheckInput;
 class TKXDataObject;
 
 // The check that most banks ask of an appraisal beyond the general one: the purpose of the
@@ -22,5 +23,11 @@ void CheckBankOrdererAddress(TKXDataObject& root, TKXConsistList& list);
 // the appraisal's kind ("Druh odhadu" 2 or 3) prints its number alone.
 void CheckBankPersonalNumber(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list);
 
-// Installs CheckBankAppraisal as the check of every bank that has no check of its own.
-void InstallBankAppraisalChecks();
+// The shared check as the banks without a check of their own register it, each with the
+// personal number its title page puts in the appraisal number (Brandhof's that of its internal
+// appraiser or MONETA's; none for the chamber of appraisers and the user's own methodology).
+void BhBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
+void LbBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
+void GeBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
+void CredBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
+void CkomBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);

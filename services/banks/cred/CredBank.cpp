@@ -2,6 +2,8 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/cred/CredDeliveries.h"
 #include "services/banks/cred/CredTitlePage.h"
 
@@ -11,7 +13,7 @@ constexpr TBankMethodology kCredBankMethodologies[] = {
     {.code = 1051,
      .name = "Banka Creditas",
      .offerName = "Banka Creditas",
-     .title = {.logo = "Creditas.bmp", .bankGroup = TitleBankGroup::ZEvid},
+     .title = {.logo = "Creditas.bmp", .bankFields = TitleBankFields::PurposeBits},
      .riskBit = 0,
      .templateFlags = {"IsCRED"}},
 };
@@ -40,10 +42,11 @@ const TBank& CredBank() {
                                           .risksPage = TBankRisksPage::HsClimate,
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
-                                          .check = BankCheck::Cred,
+                                          .check = CredBankCheck,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kCredTraits,
                                           .costGreenMortgage = false,
+                                          .propertyTypes = &kPropertyTypesWithoutForest,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCredBankReportFunctions},
                           .deliveries = kCredBankDeliveries};

@@ -3,8 +3,11 @@
 #include "appraisal/sections/title/IdentifierChecks.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/csob/mortgage/HbBookCodes.h"
+#include "services/banks/csob/mortgage/HbPledgeValues.h"
 #include "services/banks/csob/mortgage/HbReportFunctions.h"
 #include "services/banks/csob/mortgage/HbTitlePage.h"
+#include "services/banks/csob/mortgage/check/HbAppraisalCheck.h"
 #include "services/banks/csob/mortgage/efiling/HbFilings.h"
 
 namespace {
@@ -23,7 +26,9 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .groupCaption = kCsobGroupCaption,
      .offerName = "ČSOB (Retail)"_cp,
      .title = {.logoOf = RetailLogo,
-               .bankGroup = TitleBankGroup::MortgageBank,
+               .bankFields = TitleBankFields::MortgageFiling,
+               .filingDetails = true,
+               .branchCodes = HbBranchCodes,
                .bankButton = true,
                .detailRow = true,
                .hbEmail = TitleHbEmail::Emptied,
@@ -33,14 +38,14 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .riskBit = 5,
      .templateFlags = {"IsHBCSOB"},
      .detailFlags = {"IsHB", "IsCSOBS"},
-     .reportValues = BankReportValues::HbPledgeValues,
+     .reportValues = HbPledgeReportValues,
      .energyReferenceByDecree = true,
      .internalApproval = true},
     {.code = 24,
      .name = "ČSOB (Vztahové bankovnictví)"_cp,
      .groupCaption = kCsobGroupCaption,
      .title = {.logo = "ČSOB.bmp"_cp,
-               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankFields = TitleBankFields::MortgageFiling,
                .bankButton = true,
                .hbEmail = TitleHbEmail::BankMailbox,
                .preset = &kCsobPreset},
@@ -50,27 +55,27 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .name = "ČSOB hypotéka"_cp,
      .groupCaption = kCsobGroupCaption,
      .title = {.logo = "HB.bmp",
-               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankFields = TitleBankFields::MortgageFiling,
                .bankButton = true,
                .hbEmail = TitleHbEmail::BankMailbox,
                .preset = &kMortgageBankPreset,
                .appraisalNumberCheck = CheckEstimateNumber},
      .riskBit = 5,
      .templateFlags = {"IsHB", "IsHBCSOB"},
-     .reportValues = BankReportValues::HbPledgeValues},
+     .reportValues = HbPledgeReportValues},
     {.code = 23,
      .name = "ČSOB komerční nemovitosti"_cp,
      .groupCaption = kCsobGroupCaption,
      .offerName = "ČSOB komerční nemovitosti"_cp,
      .title = {.logo = "ČSOB.bmp"_cp,
-               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankFields = TitleBankFields::MortgageFiling,
                .bankButton = true,
                .hbEmail = TitleHbEmail::BankMailbox,
                .preset = &kCsobPreset,
                .appraisalNumberCheck = CheckEstimateNumber},
      .riskBit = 5,
      .templateFlags = {"IsCSOB", "IsHBCSOB"},
-     .reportValues = BankReportValues::HbPledgeValues},
+     .reportValues = HbPledgeReportValues},
 };
 
 constexpr TBankDelivery kCsobBankDeliveries[] = {
@@ -108,7 +113,14 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::OrderIdentifier, 21},
     {TBankTrait::InternalUnitWear},
     {TBankTrait::MethodsChosenPerState, 21},
+    {TBankTrait::MortgageValuationTypes},
 };
+
+// Type 37 only for the mortgage bank's detail of the retail methodology.
+constexpr TPropertyTypeRange kCsobLeftOut[] = {{85, 85}, {165, 165}, {174, 174}, {181, 182}};
+constexpr TPropertyTypeRange kCsobRetailOnly[] = {{37, 37}};
+constexpr TBankPropertyTypes kCsobPropertyTypes{
+    .codes = kCsobLeftOut, .unlessDetail = kCsobRetailOnly, .detailMethodology = 21};
 
 }  // namespace
 
@@ -120,11 +132,13 @@ const TBank& CsobBank() {
                                           .risksPage = TBankRisksPage::MortgageBank,
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
-                                          .check = BankCheck::Hb,
+                                          .check = HbBankCheck,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
                                           .traits = kCsobTraits,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false},
+                                          .internalAppraiserOption = "HB.IsInterni",
+                                          .propertyTypes = &kCsobPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCsobBankReportFunctions},
                           .deliveries = kCsobBankDeliveries,

@@ -9,7 +9,6 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/check/AppraisalCheck.h"
 #include "appraisal/review/model/Posudek.h"
-#include "appraisal/review/report/ReportServices.h"
 
 #include <cstdio>
 
@@ -32,20 +31,6 @@ AnsiString EqTickPart(std::uint64_t tickMilliseconds) {
   std::snprintf(digits, sizeof digits, "%05llX", static_cast<unsigned long long>(tickMilliseconds / 128));
   return EqLastCharacters(digits, 5);
 }
-
-class TEqAppraisalCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
-    CheckEqAppraisal(appraisal.root, list);
-  }
-};
-
-class TEqAppraisalId : public IBankReportValues {
- public:
-  double Compute(TKXReview& review, TKXDataObject& report, double result) override {
-    return BuildEqAppraisalId(review, report, result);
-  }
-};
 
 }  // namespace
 
@@ -95,9 +80,4 @@ double BuildEqAppraisalId(TKXReview& review, TKXDataObject&, double result) {
   return result;
 }
 
-void InstallEqBankHooks() {
-  static TEqAppraisalCheck check;
-  static TEqAppraisalId id;
-  SetBankAppraisalCheck(BankCheck::Eq, &check);
-  SetBankReportValues(BankReportValues::EqAppraisalId, &id);
-}
+void EqBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) { CheckEqAppraisal(appraisal.root, list); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class TKXConsistList;
+struct TAppraisalCheckInput;
 class TKXDataObject;
 class TKXReview;
 
@@ -27,5 +28,5 @@ double BuildEqAppraisalId(TKXReview& review, TKXDataObject& report, double resul
 // The same on the root record with the tick count given, in milliseconds.
 void BuildEqAppraisalId(TKXDataObject& root, std::uint64_t tickMilliseconds);
 
-// Installs the check and the identifier as the hooks of Equa bank.
-void InstallEqBankHooks();
+// CheckEqAppraisal as the bank registers it.
+void EqBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);

@@ -5,8 +5,10 @@
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
-#include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/common/BankPropertyTypes.h"
+#include "services/banks/equa/EqAppraisalId.h"
 #include "services/banks/equa/EqTitlePage.h"
+#include "services/banks/mail/MailBankDeliveries.h"
 
 namespace {
 
@@ -25,10 +27,10 @@ constexpr TBankMethodology kEquaBankMethodologies[] = {
     {.code = 1001,
      .name = "Equa bank",
      .offerName = "Equa bank",
-     .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa, .appraisalNumberCheck = CheckEquaAppraisalNumber},
+     .title = {.logoOf = EquaLogo, .bankFields = TitleBankFields::PurposeBitsAndCreditKind, .appraisalNumberCheck = CheckEquaAppraisalNumber},
      .riskBit = 16,
      .templateFlags = {"IsEQ"},
-     .reportValues = BankReportValues::EqAppraisalId,
+     .reportValues = BuildEqAppraisalId,
      .appraiser = {.settingsKey = "Equabank", .appraisalNumber = TBankAppraisalNumber::BankNumberYear}},
 };
 
@@ -46,9 +48,10 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 
 const TBank& EquaBank() {
   static const TBank bank{
-      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq,
+      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = EqBankCheck,
                       .costGreenMortgage = false,
                       .yieldMethod = {.autoMaintenance = true},
+                      .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions},
       .deliveries = kEquaBankDeliveries};

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/ge/GeDeliveries.h"
 #include "services/banks/ge/GeTitlePage.h"
 
@@ -17,7 +18,7 @@ constexpr TBankMethodology kGeBankMethodologies[] = {
      .name = "MONETA Money Bank",
      .groupCaption = kGeGroup,
      .offerName = "MONETA Money Bank",
-     .title = {.logo = "Moneta.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kGePreset},
+     .title = {.logo = "Moneta.png", .bankFields = TitleBankFields::PurposeBits, .bankButton = true, .preset = &kGePreset},
      .riskBit = 15,
      .templateFlags = {"IsGE"}},
     {.code = 42,
@@ -39,15 +40,19 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
 constexpr TBankTraitRow kGeTraits[] = {
     {TBankTrait::TextOnlyFactors, 71},
 };
+constexpr TPropertyTypeRange kGeLeftOut[] = {{22, 22},   {37, 37},   {73, 74},   {82, 82},  {85, 85},
+                                            {123, 123}, {165, 165}, {171, 174}, {181, 182}};
+constexpr TBankPropertyTypes kGePropertyTypes{.codes = kGeLeftOut};
 
 }  // namespace
 
 const TBank& GeBank() {
   static const TBank bank{
-      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge,
+      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = GeBankCheck,
                       .costGreenMortgage = false,
                       .traits = kGeTraits,
                       .yieldMethod = {.autoMaintenance = true, .percentOfYields = false},
+                      .propertyTypes = &kGePropertyTypes,
                       .serviceBank = &bank,
                       .reportFunctions = kGeBankReportFunctions},
       .deliveries = kGeBankDeliveries};

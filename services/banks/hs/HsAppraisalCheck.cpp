@@ -188,13 +188,6 @@ void CheckHsCertificateAttachment(TKXDataObject& root, TKXDataObject* findings, 
         "Prilohy.Podklady");
 }
 
-class THsAppraisalCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
-    if (appraisal.review) CheckHsAppraisal(*appraisal.review, list);
-  }
-};
-
 }  // namespace
 
 void CheckRiskMitigation(TKXConsistList& list, const char* label, TKXDataObject& hazard) {
@@ -229,7 +222,6 @@ int CheckHsAppraisal(TKXReview& review, TKXConsistList& list) {
   return 0;
 }
 
-void InstallHsAppraisalCheck() {
-  static THsAppraisalCheck check;
-  SetBankAppraisalCheck(BankCheck::Hs, &check);
+void HsBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  if (appraisal.review) CheckHsAppraisal(*appraisal.review, list);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class TKXConsistList;
+struct TAppraisalCheckInput;
 class TKXDataObject;
 class TKXReview;
 
@@ -18,5 +19,5 @@ int CheckHsAppraisal(TKXReview& review, TKXConsistList& list);
 // error on the risks card that names the hazard by its label.
 void CheckRiskMitigation(TKXConsistList& list, const char* label, TKXDataObject& hazard);
 
-// Installs CheckHsAppraisal as the check of the group.
-void InstallHsAppraisalCheck();
+// CheckHsAppraisal as the group registers it; an appraisal without its document is not checked.
+void HsBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);

@@ -3,6 +3,7 @@
 #include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/hs/HsAppraisalCheck.h"
 #include "services/banks/hs/RevExport.h"
 #include "services/banks/hs/WspkDeliveries.h"
 
@@ -24,7 +25,7 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .groupCaption = kHsGroup,
      .offerName = "Horácká spořitelna"_cp,
      .title = {.logo = "HS.png",
-               .bankGroup = TitleBankGroup::HsContact,
+               .bankFields = TitleBankFields::ContactAndPurpose,
                .bankButton = true,
                .documentTypes = TitleDocumentTypes::FirstPairMoved,
                .protocolDisablesOutput = true,
@@ -36,7 +37,7 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .groupCaption = kHsGroup,
      .offerName = "Stavební spořitelna Horácké spořitelny"_cp,
      .title = {.logo = "SHS.png",
-               .bankGroup = TitleBankGroup::HsContact,
+               .bankFields = TitleBankFields::ContactAndPurpose,
                .bankButton = true,
                .documentTypes = TitleDocumentTypes::FirstPairKept,
                .preset = &kHsBuildingSocietyPreset},
@@ -47,7 +48,7 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .groupCaption = kHsGroup,
      .offerName = "Další banka skupiny (13)"_cp,
      .title = {.logo = "HS13.png",
-               .bankGroup = TitleBankGroup::HsContact,
+               .bankFields = TitleBankFields::ContactAndPurpose,
                .documentTypes = TitleDocumentTypes::FirstPairMoved},
      .riskBit = 0,
      .templateFlags = {"IsVelta"}},
@@ -56,7 +57,7 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .groupCaption = kHsGroup,
      .offerName = "Další banka skupiny (14)"_cp,
      .title = {.logo = "HS14.bmp",
-               .bankGroup = TitleBankGroup::HsContact,
+               .bankFields = TitleBankFields::ContactAndPurpose,
                .clientGroup = true,
                .bankButton = true,
                .documentTypes = TitleDocumentTypes::FirstPairMoved,
@@ -65,7 +66,8 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
                .clientCaption = "Klient (plátce)"_cp,
                .preset = &kWspkPreset},
      .riskBit = 0,
-     .templateFlags = {"IsWSPK"}},
+     .templateFlags = {"IsWSPK"},
+     .suitabilityConditionsUnchecked = true},
 };
 
 constexpr TBankDelivery kHsBankDeliveries[] = {
@@ -120,7 +122,15 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::CostFiveSentences},
     {TBankTrait::UnitDeedLinkRenewed},
     {TBankTrait::UnitAddressFromFutureDeeds},
+    {TBankTrait::SuitabilityConditionsChecked},
+    {TBankTrait::InternalSimplifiedVariants},
+    {TBankTrait::FirstDocumentTypePair},
 };
+
+// Farmland and forest only where the components are allowed.
+constexpr TPropertyTypeRange kHsLeftOut[] = {{22, 22}, {37, 37}, {73, 74}, {181, 182}};
+constexpr TPropertyTypeRange kHsComponents[] = {{161, 161}, {165, 165}};
+constexpr TBankPropertyTypes kHsPropertyTypes{.codes = kHsLeftOut, .unlessComponents = kHsComponents};
 
 }  // namespace
 
@@ -135,13 +145,14 @@ const TBank& HsBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .agriculturalLand = true,
                                           .appraiser = {.settingsKey = "HS", .inProtocols = true},
-                                          .check = BankCheck::Hs,
+                                          .check = HsBankCheck,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kHsTraits,
                                           .yieldMethod = {.autoMaintenance = true,
                                                           .economicLifetime = true,
                                                           .surchargeRate = true},
+                                          .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
+#include "services/banks/investown/InvestownAppraisalCheck.h"
 #include "services/banks/investown/InvestownDeliveries.h"
 #include "services/banks/investown/InvestownTitlePage.h"
 
@@ -21,7 +23,7 @@ constexpr TBankMethodology kInvestownBankMethodologies[] = {
      .name = "Investown",
      .offerName = "Investown",
      .title =
-         {.logo = "Investown.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kInvestownPreset},
+         {.logo = "Investown.png", .bankFields = TitleBankFields::PurposeBits, .bankButton = true, .preset = &kInvestownPreset},
      .riskBit = 8,
      .templateFlags = {"IsInvestown"}},
 };
@@ -49,10 +51,11 @@ const TBank& InvestownBank() {
                                           .methodologies = kInvestownBankMethodologies,
                                           .groupFlags = {"PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "Investown"},
-                                          .check = BankCheck::Investown,
+                                          .check = InvestownBankCheck,
                                           .typedDocumentKind = true,
                                           .futureSuitabilityText = true,
                                           .traits = kInvestownTraits,
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kInvestownBankReportFunctions},
                           .deliveries = kInvestownBankDeliveries};

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/lb/LbBranches.h"
 #include "services/banks/lb/LbDeliveries.h"
 #include "services/banks/lb/LbTitlePage.h"
 
@@ -11,7 +13,7 @@ constexpr TBankMethodology kLbBankMethodologies[] = {
     {.code = 51,
      .name = "Max banka",
      .offerName = "Max banka",
-     .title = {.logo = "Max banka.bmp", .bankGroup = TitleBankGroup::MaxBank},
+     .title = {.logo = "Max banka.bmp", .bankFields = TitleBankFields::BranchChoice, .branchItems = LbBranchItems},
      .riskBit = 14},
 };
 
@@ -25,6 +27,10 @@ constexpr TBankReportFunction kLbBankReportFunctions[] = {
     {"TitulniLB", LbTitleReportData},
 };
 
+constexpr TPropertyTypeRange kLbLeftOut[] = {{37, 37},   {73, 74},   {85, 85},   {121, 125}, {134, 137},
+                                            {139, 139}, {165, 165}, {171, 174}, {181, 182}};
+constexpr TBankPropertyTypes kLbPropertyTypes{.codes = kLbLeftOut};
+
 }  // namespace
 
 const TBank& LbBank() {
@@ -32,9 +38,10 @@ const TBank& LbBank() {
                                           .group = 5,
                                           .methodologies = kLbBankMethodologies,
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
-                                          .check = BankCheck::Lb,
+                                          .check = LbBankCheck,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false},
+                                          .propertyTypes = &kLbPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kLbBankReportFunctions},
                           .deliveries = kLbBankDeliveries};

@@ -3,8 +3,10 @@
 #include "appraisal/sections/findings/FindingsChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
 #include "services/banks/oberbank/ObTitlePage.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ constexpr TBankMethodology kOberbankBankMethodologies[] = {
      .name = "Oberbank AG",
      .offerName = "Oberbank AG",
      .title = {.logo = "OberBank.bmp",
-               .bankGroup = TitleBankGroup::Oberbank,
+               .bankFields = TitleBankFields::BankerContact,
                .bankButton = true,
                .preset = &kOberbankPreset},
      .riskBit = 17,
@@ -54,6 +56,7 @@ const TBank& OberbankBank() {
                                           .traits = kOberbankTraits,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.autoMaintenance = true, .rentalPeriod = true},
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions},
                           .deliveries = kOberbankBankDeliveries};

@@ -2,8 +2,10 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
 #include "services/banks/partners/PartnersTitlePage.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ constexpr TBankMethodology kPartnersBankMethodologies[] = {
      .name = "Partners Banka",
      .offerName = "Partners Banka",
      .title = {.logo = "PartnersX.png",
-               .bankGroup = TitleBankGroup::None,
+               .bankFields = TitleBankFields::None,
                .bankButton = true,
                .sendReview = TitleSendReview::Unchanged,
                .preset = &kPartnersPreset},
@@ -51,6 +53,7 @@ const TBank& PartnersBank() {
                                           .traits = kPartnersTraits,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.autoMaintenance = true},
+                                          .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions},
                           .deliveries = kPartnersBankDeliveries};

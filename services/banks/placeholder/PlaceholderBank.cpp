@@ -8,15 +8,19 @@ namespace {
 constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
     {.code = 1081,
      .name = ".......",
-     .title = {.logo = "Soon.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .title = {.logo = "Soon.jpg", .bankFields = TitleBankFields::PurposeBits, .bankButton = true},
      .templateFlags = {"IsNewMed2"}},
 };
+
+// Every property type.
+constexpr TBankPropertyTypes kPlaceholderPropertyTypes{};
 
 }  // namespace
 
 const TBank& PlaceholderBank() {
   static const TBank bank{
       .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies,
+                      .propertyTypes = &kPlaceholderPropertyTypes,
                       .serviceBank = &bank}};
   return bank;
 }

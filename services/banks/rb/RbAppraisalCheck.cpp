@@ -28,13 +28,6 @@ void CheckRbHeatings(TKXDataObject& root, TKXConsistList& list) {
   }
 }
 
-class TRbAppraisalCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
-    CheckRbAppraisal(appraisal.root, list);
-  }
-};
-
 }  // namespace
 
 bool IsRbHeating(std::uint32_t heating) {
@@ -50,7 +43,6 @@ int CheckRbAppraisal(TKXDataObject& root, TKXConsistList& list) {
   return 0;
 }
 
-void InstallRbAppraisalCheck() {
-  static TRbAppraisalCheck check;
-  SetBankAppraisalCheck(BankCheck::Rb, &check);
+void RbBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  CheckRbAppraisal(appraisal.root, list);
 }

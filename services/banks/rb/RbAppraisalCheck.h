@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class TKXConsistList;
+struct TAppraisalCheckInput;
 class TKXDataObject;
 
 // The RB bank's check: that of most banks, with one error for each used and active building
@@ -13,5 +14,5 @@ int CheckRbAppraisal(TKXDataObject& root, TKXConsistList& list);
 // Whether the heating code is one of the extended heating list of the RB methodologies.
 bool IsRbHeating(std::uint32_t heating);
 
-// Installs CheckRbAppraisal as the RB bank's check.
-void InstallRbAppraisalCheck();
+// CheckRbAppraisal as the RB bank registers it.
+void RbBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);

@@ -5,6 +5,7 @@
 #include "core/text/KXString.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/rb/RbAppraisalCheck.h"
 #include "services/banks/rb/RbDeliveries.h"
 #include "services/banks/rb/RbSupervision.h"
 #include "services/banks/rb/RbTitlePage.h"
@@ -36,7 +37,7 @@ constexpr TBankMethodology kRbBankMethodologies[] = {
      .groupCaption = kRbGroup,
      .offerName = "Raiffeisen bank",
      .title = {.logo = "RB-TRANS.png",
-               .bankGroup = TitleBankGroup::Rb,
+               .bankFields = TitleBankFields::BranchAndOrderingParty,
                .bankButton = true,
                .xmlInput = true,
                .preset = &kRbPreset},
@@ -48,7 +49,7 @@ constexpr TBankMethodology kRbBankMethodologies[] = {
      .groupCaption = kRbGroup,
      .offerName = "Raiffeisen stavební spořitelna"_cp,
      .title = {.logo = "RSTS-TRANS.png",
-               .bankGroup = TitleBankGroup::Rb,
+               .bankFields = TitleBankFields::BranchAndOrderingParty,
                .bankButton = true,
                .xmlInput = true,
                .preset = &kRstsPreset,
@@ -80,6 +81,10 @@ constexpr TBankTraitRow kRbTraits[] = {
     {TBankTrait::OldCertificatesAccepted},
 };
 
+constexpr TPropertyTypeRange kRbLeftOut[] = {{22, 22},   {37, 37},   {73, 74},   {82, 82},   {85, 85},
+                                            {123, 123}, {161, 165}, {171, 172}, {181, 182}, {191, 191}};
+constexpr TBankPropertyTypes kRbPropertyTypes{.codes = kRbLeftOut};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -90,11 +95,12 @@ const TBank& RbBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_RB",
                                           .appraiser = {.settingsKey = "RB", .prefix = "S-"},
-                                          .check = BankCheck::Rb,
+                                          .check = RbBankCheck,
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
                                           .traits = kRbTraits,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false, .lowerLimit = 2},
+                                          .propertyTypes = &kRbPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kRbBankReportFunctions},
                           .deliveries = kRbBankDeliveries};

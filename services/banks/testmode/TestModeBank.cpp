@@ -8,7 +8,7 @@ namespace {
 constexpr TBankMethodology kTestModeBankMethodologies[] = {
     {.code = 9999,
      .name = "Corvina-Ard (testovací režim)"_cp,
-     .title = {.logo = "logo.bmp", .bankGroup = TitleBankGroup::HsContact},
+     .title = {.logo = "logo.bmp", .bankFields = TitleBankFields::ContactAndPurpose},
      .riskBit = 0},
 };
 

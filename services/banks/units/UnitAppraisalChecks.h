@@ -1,8 +1,5 @@
 #pragma once
 
-#include "services/banks/common/BankAppraisalCheck.h"
-#include "appraisal/review/check/AppraisalCheck.h"
-
 class TKXConsistList;
 class TKXDataObject;
 
@@ -11,10 +8,3 @@ class TKXDataObject;
 // banks' settings item personalNumberItem), without which the title page cannot form the
 // appraisal number. It adds errors only; the result is always 0.
 int CheckUnitBankAppraisal(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list);
-
-// A bank's check as the appraisal check's hook.
-template <int (*UnitCheck)(TKXDataObject&, TKXConsistList&)>
-class TUnitAppraisalCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override { UnitCheck(appraisal.root, list); }
-};

@@ -2,7 +2,10 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
 #include "services/banks/userdefined/UdTitlePage.h"
 
 namespace {
@@ -12,7 +15,7 @@ constexpr TBankMethodology kUserDefinedBankMethodologies[] = {
      .name = "Uživatelsky definovaná"_cp,
      .offerName = "Uživatelsky definovaná"_cp,
      .title = {.logoFromOptions = true,
-               .bankGroup = TitleBankGroup::UserDefined,
+               .bankFields = TitleBankFields::TypedPurpose,
                .clientOnRequest = true,
                .methodChapters = true},
      .riskBit = 20,
@@ -35,9 +38,10 @@ const TBank& UserDefinedBank() {
   static const TBank bank{.description = {.id = "userdefined",
                                           .group = 900,
                                           .methodologies = kUserDefinedBankMethodologies,
-                                          .check = BankCheck::Ckom,
+                                          .check = CkomBankCheck,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.lowerLimit = 2, .upperLimit = 100},
+                                          .propertyTypes = &kPropertyTypesWithoutForest,
                                           .serviceBank = &bank,
                                           .reportFunctions = kUserDefinedBankReportFunctions},
                           .deliveries = kUserDefinedBankDeliveries};

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/zevid/MbAppraisalCheck.h"
 #include "services/banks/zevid/MbDeliveries.h"
 #include "services/banks/zevid/MbTitlePage.h"
 
@@ -20,7 +21,7 @@ constexpr TBankMethodology kZEvidBankMethodologies[] = {
     {.code = 61,
      .name = "zEvid",
      .offerName = "zEvid",
-     .title = {.logo = "zEvid.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kZEvidPreset},
+     .title = {.logo = "zEvid.jpg", .bankFields = TitleBankFields::PurposeBits, .bankButton = true, .preset = &kZEvidPreset},
      .riskBit = 12},
 };
 
@@ -35,6 +36,11 @@ constexpr TBankReportFunction kZEvidBankReportFunctions[] = {
     {"TitulniMB", MbTitlePageData},
 };
 
+// The residential types alone.
+constexpr TPropertyTypeRange kZEvidOffered[] = {{11, 12}, {21, 22}, {31, 36}, {41, 43},
+                                               {51, 53}, {61, 61}, {71, 72}, {81, 84}};
+constexpr TBankPropertyTypes kZEvidPropertyTypes{.codes = kZEvidOffered, .offered = true};
+
 }  // namespace
 
 const TBank& ZEvidBank() {
@@ -43,9 +49,10 @@ const TBank& ZEvidBank() {
                                           .methodologies = kZEvidBankMethodologies,
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
-                                          .check = BankCheck::Mb,
+                                          .check = MbBankCheck,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false},
+                                          .propertyTypes = &kZEvidPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kZEvidBankReportFunctions},
                           .deliveries = kZEvidBankDeliveries};

@@ -71,27 +71,34 @@ DataItem checkMethodItems[] = {
 };
 TKXDataClass standInCheckMethod;
 
-// Records which appraisals the bank was asked to check.
-class RecordingBankCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
-    calls.push_back(&appraisal.root);
-    list.AddWarning("banka", "banka");
-  }
-  std::vector<TKXDataObject*> calls;
-};
+// Which appraisals the bank was asked to check.
+std::vector<TKXDataObject*> bankCheckCalls;
+void RecordingBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  bankCheckCalls.push_back(&appraisal.root);
+  list.AddWarning("banka", "banka");
+}
+// Stand-ins for the checks of other banks, told apart by their addresses.
+void MortgageCheck(const TAppraisalCheckInput&, TKXConsistList&) {}
+void SocietyCheck(const TAppraisalCheckInput&, TKXConsistList&) {}
+void OwnCheck(const TAppraisalCheckInput&, TKXConsistList&) {}
 
-// The bank of the clean appraisal's methodology, whose check the tests install.
-constexpr TBankMethodology kCheckedEntries[] = {{.code = 11, .name = "checked"}};
-constexpr TBankTraitRow kCheckedTraits[] = {{TBankTrait::DeedDuplicatesChecked}, {TBankTrait::ReferenceEnergyChecked}};
+// The bank of the clean appraisal's methodology, whose check records its calls.
+constexpr TBankMethodology kCheckedEntries[] = {{.code = 11, .name = "checked"},
+                                                {.code = 14, .name = "no suitability", .suitabilityConditionsUnchecked = true}};
+constexpr TBankTraitRow kCheckedTraits[] = {
+    {TBankTrait::DeedDuplicatesChecked}, {TBankTrait::ReferenceEnergyChecked}, {TBankTrait::SuitabilityConditionsChecked}};
 const TBankDescription kCheckedBank{
-    .id = "checked", .group = 1, .methodologies = kCheckedEntries, .check = BankCheck::Hs, .traits = kCheckedTraits};
+    .id = "checked", .group = 1, .methodologies = kCheckedEntries, .check = RecordingBankCheck, .traits = kCheckedTraits};
 // The banks of groups 2 and 104 as far as the common check reads their traits.
 constexpr TBankTraitRow kGroupTwoTraits[] = {{TBankTrait::HeatingRequired},
                                              {TBankTrait::FuturePriceOnly},
                                              {TBankTrait::SimplifiedCostAssessment},
                                              {TBankTrait::EnergyDemandChecked}};
-const TBankDescription kGroupTwoBank{.id = "group two", .group = 2, .traits = kGroupTwoTraits};
+// Its code 21 asks for the order's identifier on the title page.
+constexpr TBankMethodology kGroupTwoEntries[] = {
+    {.code = 21, .name = "filing", .title = {.bankFields = TitleBankFields::MortgageFiling, .filingDetails = true}}};
+const TBankDescription kGroupTwoBank{
+    .id = "group two", .group = 2, .methodologies = kGroupTwoEntries, .traits = kGroupTwoTraits};
 constexpr TBankTraitRow kCertificateTraits[] = {{TBankTrait::CertificateRequired}};
 const TBankDescription kCertificateBank{.id = "certificate", .group = 104, .traits = kCertificateTraits};
 
@@ -110,10 +117,9 @@ class AppraisalCheckTest : public ::testing::Test {
   void SetUp() override {
     for (const DataItem* item = checkRootItems; item->name; ++item)
       root.CreateDataObject(item->name, TKXDataObject::kNoIndex);
-    previous = SetBankAppraisalCheck(BankCheck::Hs, &bank);
+    bankCheckCalls.clear();
     MakeClean();
   }
-  void TearDown() override { SetBankAppraisalCheck(BankCheck::Hs, previous); }
 
   TKXDataObject& Sub(const char* name) { return *root.GetDataObject(name); }
 
@@ -166,15 +172,13 @@ class AppraisalCheckTest : public ::testing::Test {
   TKXDataClassObject land{&standInCheckMethod};
   TAppraisalCheckInput input{nullptr, root, {}, nullptr};
   ScopedBankRegistry banks{&kCheckedBank, &kGroupTwoBank, &kCertificateBank};
-  RecordingBankCheck bank;
-  IBankAppraisalCheck* previous = nullptr;
 };
 
 TEST_F(AppraisalCheckTest, CleanAppraisalPassesAndReachesTheBankCheck) {
   const TKXConsistList list = Run();
   EXPECT_EQ(list.Count(), 1u) << Findings(list);
-  ASSERT_EQ(bank.calls.size(), 1u);
-  EXPECT_EQ(bank.calls[0], &root);
+  ASSERT_EQ(bankCheckCalls.size(), 1u);
+  EXPECT_EQ(bankCheckCalls[0], &root);
 }
 
 TEST_F(AppraisalCheckTest, AppraisalWithoutBuildingObjectIsStillCheckedToTheEnd) {
@@ -182,23 +186,36 @@ TEST_F(AppraisalCheckTest, AppraisalWithoutBuildingObjectIsStillCheckedToTheEnd)
   Sub("Rekapitulace").SetDword("Prodejnost", kEmptyDword);
   const TKXConsistList list = Run();
   EXPECT_TRUE(Holds(list, "Na kartě Rekapitulace musí být vyplněna položka Prodejnost nemovité věci."_cp, "Prodejnost"));
-  EXPECT_EQ(bank.calls.size(), 1u);
+  EXPECT_EQ(bankCheckCalls.size(), 1u);
+}
+
+// The group's codes are asked for the suitability conditions, but for the code whose entry leaves
+// them out.
+TEST_F(AppraisalCheckTest, SuitabilityConditionsAreAskedUnlessTheEntryLeavesThemOut) {
+  Append(Sub("Rekapitulace"), "Vhodnost zastavy").SetBool("IsOk", false);
+  const std::pair<std::uint32_t, bool> cases[] = {{11, true}, {14, false}, {19, true}, {21, false}};
+  for (const auto& [code, asked] : cases) {
+    Sub("Titulni strana").SetDword("Metodika", code);
+    EXPECT_EQ(Holds(Run(), "Na kartě Rekapitulace - Musí být vyplněny podmínky vhodnosti zástavy"_cp, "Vhodnost zástavy"_cp),
+              asked)
+        << code;
+  }
 }
 
 // A code's own entry names its check before its group's bank does; a code no entry lists takes
 // its group's bank's.
 TEST_F(AppraisalCheckTest, EachMethodologyReachesItsBanksCheck) {
-  constexpr TBankMethodology mortgage[] = {{.code = 21, .name = "bank"}, {.code = 25, .name = "society", .check = BankCheck::Cmss}};
+  constexpr TBankMethodology mortgage[] = {{.code = 21, .name = "bank"}, {.code = 25, .name = "society", .check = SocietyCheck}};
   constexpr TBankMethodology unchecked[] = {{.code = 31, .name = "unchecked"}};
   constexpr TBankMethodology own[] = {{.code = 9001, .name = "own"}};
-  const TBankDescription mortgageBank{.id = "mortgage", .group = 2, .methodologies = mortgage, .check = BankCheck::Hb};
+  const TBankDescription mortgageBank{.id = "mortgage", .group = 2, .methodologies = mortgage, .check = MortgageCheck};
   const TBankDescription uncheckedBank{.id = "unchecked", .group = 3, .methodologies = unchecked};
-  const TBankDescription ownBank{.id = "own", .group = 900, .methodologies = own, .check = BankCheck::Ckom};
+  const TBankDescription ownBank{.id = "own", .group = 900, .methodologies = own, .check = OwnCheck};
   ScopedBankRegistry registry{&kCheckedBank, &mortgageBank, &uncheckedBank, &ownBank};
-  const std::pair<std::int16_t, BankCheck> cases[] = {
-      {11, BankCheck::Hs},   {19, BankCheck::Hs},      {21, BankCheck::Hb},      {25, BankCheck::Cmss},
-      {26, BankCheck::Hb},   {31, BankCheck::Count},   {9001, BankCheck::Ckom},  {9002, BankCheck::Ckom},
-      {41, BankCheck::Count}, {0, BankCheck::Count},   {-11, BankCheck::Count},
+  const std::pair<std::int16_t, TBankAppraisalCheck> cases[] = {
+      {11, RecordingBankCheck}, {19, RecordingBankCheck}, {21, MortgageCheck}, {25, SocietyCheck},
+      {26, MortgageCheck},      {31, nullptr},            {9001, OwnCheck},    {9002, OwnCheck},
+      {41, nullptr},            {0, nullptr},             {-11, nullptr},
   };
   for (const auto& [code, expected] : cases) EXPECT_EQ(BankCheckOf(code), expected) << code;
 }

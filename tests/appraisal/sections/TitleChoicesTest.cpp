@@ -106,13 +106,13 @@ TEST(TitleChoicesTest, ADocumentTypeOfTheOtherPairMoves) {
 const char* DetailLogo(std::uint32_t detail) { return detail == 1 ? "one.bmp" : "other.bmp"; }
 
 constexpr TBankMethodology kLayoutEntries[] = {
-    {.code = 11, .name = "First", .title = {.logo = "first.png", .bankGroup = TitleBankGroup::HsContact}},
-    {.code = 12, .name = "By detail", .title = {.logoOf = DetailLogo, .bankGroup = TitleBankGroup::Rb}},
-    {.code = 13, .name = "Own logo", .title = {.logoFromOptions = true, .bankGroup = TitleBankGroup::UserDefined}},
+    {.code = 11, .name = "First", .title = {.logo = "first.png", .bankFields = TitleBankFields::ContactAndPurpose}},
+    {.code = 12, .name = "By detail", .title = {.logoOf = DetailLogo, .bankFields = TitleBankFields::BranchAndOrderingParty}},
+    {.code = 13, .name = "Own logo", .title = {.logoFromOptions = true, .bankFields = TitleBankFields::TypedPurpose}},
 };
 // Lists the first code again with a layout that is never read.
 constexpr TBankMethodology kLayoutAgainEntries[] = {
-    {.code = 11, .name = "First again", .title = {.logo = "again.png", .bankGroup = TitleBankGroup::Ckom}},
+    {.code = 11, .name = "First again", .title = {.logo = "again.png", .bankFields = TitleBankFields::PurposeAndValueCategory}},
 };
 const TBankDescription kLayoutBank{"layout", 1, kLayoutEntries};
 const TBankDescription kLayoutAgainBank{"again", 7, kLayoutAgainEntries};
@@ -132,7 +132,7 @@ TEST(TitleChoicesTest, TheLayoutIsTheFirstEntryOfTheExactCode) {
 
 TEST(TitleChoicesTest, WithoutBanksTheLayoutIsNoBanks) {
   ScopedBankRegistry banks{};
-  EXPECT_EQ(TitleLayoutFor(11).bankGroup, TitleBankGroup::None);
+  EXPECT_EQ(TitleLayoutFor(11).bankFields, TitleBankFields::None);
   EXPECT_EQ(TitleLayoutFor(11).documentTypes, TitleDocumentTypes::SecondPair);
   EXPECT_EQ(TitleLogoFile(11, 1), "");
 }

@@ -1,4 +1,8 @@
+#include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/equa/EqAppraisalId.h"
+#include "services/banks/hs/HsAppraisalCheck.h"
+#include "services/banks/csob/mortgage/check/HbAppraisalCheck.h"
 #include "services/banks/rb/RbAppraisalCheck.h"
 #include "services/banks/artesa/ArtesaAppraisalCheck.h"
 #include "services/banks/investown/InvestownAppraisalCheck.h"
@@ -55,12 +59,12 @@ class BankCheckTest : public BankAppraisalTest {
     for (const char* item : kPersonalNumberItems) OptionGroup(ogBanky)->SetString(item, "77");
   }
 
-  std::vector<Finding> Installed(BankCheck bank) {
-    IBankAppraisalCheck* installed = SetBankAppraisalCheck(bank, nullptr);
-    EXPECT_NE(installed, nullptr) << int(bank);
+  // The findings of the check the methodology's bank registers.
+  std::vector<Finding> Registered(std::int16_t methodology) {
+    const TBankAppraisalCheck registered = BankCheckOf(methodology);
+    EXPECT_NE(registered, nullptr) << methodology;
     TKXConsistList list;
-    if (installed) installed->Check(TAppraisalCheckInput{review.get(), Root(), {}, nullptr}, list);
-    SetBankAppraisalCheck(bank, installed);
+    if (registered) registered(TAppraisalCheckInput{review.get(), Root(), {}, nullptr}, list);
     return Findings(list);
   }
 
@@ -131,62 +135,53 @@ TEST_F(BankCheckTest, RbAsksForTheHeatingOfEachUsedActiveBuildingBeforeTheUsualP
 }
 
 // The appraisal's check reaches the shared check for each bank that has no check of its own or
-// whose check is the shared one (Artesa, Investown, zEvid), and the RB check for the RB methodologies.
-TEST_F(BankCheckTest, TheChecksAreInstalledForTheirBanks) {
-  InstallBankAppraisalChecks();
-  InstallArtesaAppraisalCheck();
-  InstallInvestownAppraisalCheck();
-  InstallMbAppraisalCheck();
-  InstallRbAppraisalCheck();
+// whose check is the shared one (Artesa, Investown, zEvid), and the RB check for the RB methodologies;
+// the banks with a check of their own register it instead.
+TEST_F(BankCheckTest, TheChecksAreRegisteredForTheirBanks) {
   Title().SetString("Ucel oceneni", "");
-  for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Mb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred,
-                         BankCheck::Investown, BankCheck::Artesa, BankCheck::Rb})
-    EXPECT_EQ(Installed(bank), (std::vector<Finding>{{kPurpose, "Ucel oceneni"}})) << int(bank);
-  for (BankCheck bank : {BankCheck::Hs, BankCheck::Cmss, BankCheck::Hb, BankCheck::Eq})
-    EXPECT_EQ(SetBankAppraisalCheck(bank, nullptr), nullptr) << int(bank);
+  for (std::int16_t methodology : {41, 42, 51, 61, 71, 81, 9001, 1051, 1061, 1071, 31, 32})
+    EXPECT_EQ(Registered(methodology), (std::vector<Finding>{{kPurpose, "Ucel oceneni"}})) << methodology;
+  const std::pair<std::int16_t, TBankAppraisalCheck> own[] = {
+      {11, HsBankCheck}, {14, HsBankCheck}, {25, CmssBankCheck}, {21, HbBankCheck}, {24, HbBankCheck}, {1001, EqBankCheck}};
+  for (const auto& [methodology, check] : own) EXPECT_EQ(BankCheckOf(methodology), check) << methodology;
 }
 
 // A title page that cannot form the appraisal number ("/2026/001/2026") is named by the check of
 // its bank: each bank's own personal number, Brandhof's internal appraiser his bank's; the kinds
 // that print the appraisal's number alone need none, and CKOM's page never does.
 TEST_F(BankCheckTest, AnEmptyPersonalNumberOfTheBankIsNamed) {
-  InstallBankAppraisalChecks();
-  InstallArtesaAppraisalCheck();
-  InstallInvestownAppraisalCheck();
-  InstallMbAppraisalCheck();
-  InstallRbAppraisalCheck();
   const struct {
-    BankCheck bank;
+    std::int16_t methodology;
     const char* item;
     bool internal;
     std::uint8_t kind;
     bool named;
   } cases[] = {
-      {BankCheck::Ge, "GE.Osobni cislo", false, 0, true},
-      {BankCheck::Bh, "GE.Osobni cislo", false, 1, true},
-      {BankCheck::Bh, "BH.Osobni cislo", false, 1, false},
-      {BankCheck::Bh, "BH.Osobni cislo", true, 1, true},
-      {BankCheck::Bh, "GE.Osobni cislo", true, 1, false},
-      {BankCheck::Bh, "GE.Osobni cislo", true, 0, true},
-      {BankCheck::Lb, "ZAZI.Osobni cislo", false, 0, true},
-      {BankCheck::Cred, "Creditas.Osobni cislo", false, 0, true},
-      {BankCheck::Rb, "RB.Osobni cislo", false, 0, true},
-      {BankCheck::Artesa, "Artesa.Osobni cislo", false, 0, true},
-      {BankCheck::Investown, "Investown.Osobni cislo", false, 0, true},
-      {BankCheck::Mb, "zEvid.Osobni cislo", false, 0, true},
-      {BankCheck::Ge, "GE.Osobni cislo", false, 2, false},
-      {BankCheck::Rb, "RB.Osobni cislo", false, 3, false},
-      {BankCheck::Ckom, "GE.Osobni cislo", false, 0, false},
+      {71, "GE.Osobni cislo", false, 0, true},
+      {41, "GE.Osobni cislo", false, 1, true},
+      {41, "BH.Osobni cislo", false, 1, false},
+      {41, "BH.Osobni cislo", true, 1, true},
+      {41, "GE.Osobni cislo", true, 1, false},
+      {41, "GE.Osobni cislo", true, 0, true},
+      {51, "ZAZI.Osobni cislo", false, 0, true},
+      {1051, "Creditas.Osobni cislo", false, 0, true},
+      {31, "RB.Osobni cislo", false, 0, true},
+      {1071, "Artesa.Osobni cislo", false, 0, true},
+      {1061, "Investown.Osobni cislo", false, 0, true},
+      {61, "zEvid.Osobni cislo", false, 0, true},
+      {71, "GE.Osobni cislo", false, 2, false},
+      {31, "RB.Osobni cislo", false, 3, false},
+      {81, "GE.Osobni cislo", false, 0, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.bank) << " " << c.item << " " << c.internal << " " << int(c.kind));
+    SCOPED_TRACE(testing::Message() << c.methodology << " " << c.item << " " << c.internal << " " << int(c.kind));
     for (const char* item : kPersonalNumberItems) OptionGroup(ogBanky)->SetString(item, "77");
     OptionGroup(ogBanky)->SetString(c.item, "");
     OptionGroup(ogBanky)->SetBool("BH.IsInterni", c.internal);
     Root().SetByte("Druh odhadu", c.kind);
     const std::vector<Finding> expected =
         c.named ? std::vector<Finding>{{kPersonalNumber, "Cislo odhadu"}} : std::vector<Finding>{};
-    EXPECT_EQ(Installed(c.bank), expected);
+    EXPECT_EQ(Registered(c.methodology), expected);
   }
 }
 

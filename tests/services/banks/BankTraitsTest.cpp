@@ -84,4 +84,17 @@ TEST(BankTraits, AGroupHasTheTraitsItsFirstBankListsForAllItsCodes) {
   }
 }
 
+// The check asks for the collateral suitability conditions in the HS group but for code 14, as
+// the rule named them before; the field and the trait together say it.
+TEST(BankTraits, TheSuitabilityConditionsAreCheckedWhereTheyWere) {
+  for (std::int32_t code = std::numeric_limits<std::int16_t>::min(); code <= std::numeric_limits<std::int16_t>::max();
+       ++code) {
+    const auto methodology = std::int16_t(code);
+    const TBankMethodology* entry = FindBankMethodology(std::uint16_t(methodology));
+    const bool checked = GroupHasTrait(TBankTrait::SuitabilityConditionsChecked, MethodologyGroup(methodology)) &&
+                         !(entry && entry->suitabilityConditionsUnchecked);
+    ASSERT_EQ(checked, MethodologyGroup(methodology) == 1 && methodology != 14) << code;
+  }
+}
+
 }  // namespace

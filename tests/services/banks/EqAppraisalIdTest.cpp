@@ -169,29 +169,24 @@ TEST_F(EqAppraisalTest, TheIdentifierStaysUntilItsSourcesChange) {
   EXPECT_EQ(Item("Identifikator odhadu"), "77228_166666");
 }
 
-TEST_F(EqAppraisalTest, TheHooksOfTheBankRunBoth) {
-  InstallEqBankHooks();
-  ASSERT_EQ(BankCheckOf(1001), BankCheck::Eq);
-  IBankReportValues* values = BankReportValuesOf(1001);
+TEST_F(EqAppraisalTest, TheFunctionsTheBankRegistersRunBoth) {
+  const TBankReportValues values = BankReportValuesOf(1001);
   ASSERT_NE(values, nullptr);
   TKXDataClassObject report(&banktest::bankTestRoot);
-  EXPECT_EQ(values->Compute(*review, report, 42.5), 42.5);
+  EXPECT_EQ(values(*review, report, 42.5), 42.5);
   const std::string id = Item("Identifikator odhadu");
   ASSERT_EQ(id.size(), 14u);
   EXPECT_EQ(id.substr(0, 9), "123421007");
   for (char c : id.substr(9)) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F')) << id;
-  // The check behind the hook is this bank's own.
+  // The check the bank registers is this bank's own.
   Title().SetDword("Typ uveru", 0);
   TKXConsistList list;
   TAppraisalCheckInput input{review.get(), Root(), {}, nullptr};
-  IBankAppraisalCheck* check = SetBankAppraisalCheck(BankCheck::Eq, nullptr);
+  const TBankAppraisalCheck check = BankCheckOf(1001);
   ASSERT_NE(check, nullptr);
-  check->Check(input, list);
-  SetBankAppraisalCheck(BankCheck::Eq, check);
+  check(input, list);
   ASSERT_EQ(list.Count(), 1u);
   EXPECT_STREQ(list.GetItem(0).GetText().c_str(), kEqCredit);
-  SetBankReportValues(BankReportValues::EqAppraisalId, nullptr);
-  SetBankAppraisalCheck(BankCheck::Eq, nullptr);
 }
 
 TEST(EqTickClockTest, NeverGoesBack) {

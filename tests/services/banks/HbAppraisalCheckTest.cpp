@@ -329,22 +329,20 @@ TEST_F(HbCheckTest, FiledAttachmentsNeedSheetsWithTheirKindsContent) {
 
 // The appraisal's check reaches the bank's check for the group's methodologies, except the
 // building society's, and an external appraisal without purpose is stopped by it.
-TEST_F(HbCheckTest, TheCheckIsInstalledForTheGroup) {
-  InstallHbAppraisalCheck();
+TEST_F(HbCheckTest, TheCheckIsRegisteredForTheGroup) {
   Title().SetString("Ucel oceneni", "");
   Root().SetDword("Rizika.RizikoPovodniZH", 0);
-  IBankAppraisalCheck* installed = SetBankAppraisalCheck(BankCheck::Hb, nullptr);
-  ASSERT_NE(installed, nullptr);
+  const TBankAppraisalCheck registered = BankCheckOf(21);
+  ASSERT_NE(registered, nullptr);
   TKXConsistList list;
-  installed->Check(TAppraisalCheckInput{review.get(), Root(), {}, nullptr}, list);
+  registered(TAppraisalCheckInput{review.get(), Root(), {}, nullptr}, list);
   EXPECT_EQ(HbFindingsOf(list),
             (std::vector<HbFinding>{
                 HbError("Musí být vyplněn účel ocenění."_cp, "Ucel oceneni"),
                 HbError("Na kartě Rizika musí být zaškrtnut přepínač Zhodnocení rizika povodní."_cp, "RizikoPovodniZH"),
             }));
-  EXPECT_EQ(BankCheckOf(21), BankCheck::Hb);
-  EXPECT_EQ(BankCheckOf(25), BankCheck::Cmss);
-  EXPECT_EQ(SetBankAppraisalCheck(BankCheck::Cmss, nullptr), nullptr);
+  EXPECT_EQ(BankCheckOf(23), registered);
+  EXPECT_NE(BankCheckOf(25), registered);
 }
 
 }  // namespace

@@ -625,9 +625,7 @@ TEST_F(HsCheckTest, TheYieldObjectsInUseAreCheckedByTheirVariant) {
   EXPECT_EQ(Check(), (std::vector<HsFinding>{HsError("yield checked", "first"), HsError("yield checked", "second")}));
 }
 
-TEST_F(HsCheckTest, TheCheckRunsForTheGroupOnceInstalled) {
-  IBankAppraisalCheck* previous = SetBankAppraisalCheck(BankCheck::Hs, nullptr);
-  InstallHsAppraisalCheck();
+TEST_F(HsCheckTest, TheCheckRunsForTheGroup) {
   OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "");
   TKXConsistList list;
   CheckGeneralAppraisal(*review, list);
@@ -635,7 +633,6 @@ TEST_F(HsCheckTest, TheCheckRunsForTheGroupOnceInstalled) {
   for (const HsFinding& finding : HsFindingsOf(list))
     found = found || std::get<1>(finding) == "V nastaveních programu musí být vyplněno číslo odhadce."_cp;
   EXPECT_TRUE(found);
-  SetBankAppraisalCheck(BankCheck::Hs, previous);
 }
 
 }  // namespace

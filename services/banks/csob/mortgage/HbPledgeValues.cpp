@@ -5,7 +5,6 @@
 #include "appraisal/document/cost/CostRounding.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/review/model/Posudek.h"
-#include "appraisal/review/report/ReportServices.h"
 
 #include <cmath>
 
@@ -16,14 +15,6 @@ double PledgeValue(double price, double coefficient) {
   if (std::isnan(price)) return KX_NaN;
   return RoundToThousands(price * coefficient);
 }
-
-class THbPledgeValues : public IBankReportValues {
- public:
-  double Compute(TKXReview& review, TKXDataObject&, double result) override {
-    ComputeHbPledgeValues(review.GetRootData());
-    return result;
-  }
-};
 
 }  // namespace
 
@@ -43,7 +34,7 @@ void ComputeHbPledgeValues(TKXDataObject& root) {
                  stateClass == 3 ? PledgeValue(root.GetDouble("Rekapitulace.Obvykla cena min"), coefficient) : KX_NaN);
 }
 
-void InstallHbPledgeValues() {
-  static THbPledgeValues values;
-  SetBankReportValues(BankReportValues::HbPledgeValues, &values);
+double HbPledgeReportValues(TKXReview& review, TKXDataObject&, double result) {
+  ComputeHbPledgeValues(review.GetRootData());
+  return result;
 }

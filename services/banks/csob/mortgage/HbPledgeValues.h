@@ -1,6 +1,7 @@
 #pragma once
 
 class TKXDataObject;
+class TKXReview;
 
 // The pledge values of the mortgage bank's supervision ("SupervizeHB"): the recapitulation's
 // usual prices of the current and future state and the minimum, each times the property
@@ -9,5 +10,6 @@ class TKXDataObject;
 // and the recapitulation's variant flags are cleared. Works on the appraisal's root record.
 void ComputeHbPledgeValues(TKXDataObject& root);
 
-// Installs the computation as the report preparation's step of the bank's methodologies.
-void InstallHbPledgeValues();
+// The computation as the bank's methodologies register it for the report's preparation; the
+// preparation's result is returned unchanged.
+double HbPledgeReportValues(TKXReview& review, TKXDataObject& report, double result);

@@ -126,7 +126,7 @@ TEST_F(TitulniStranaFrameTest, TheHsBankShowsItsContactAndOpeningChangesNothing)
   EXPECT_TRUE(appraisal.Root().GetDataObject("Rizika.FyzickaRizikaHS")->GetBool("Loaded"));
   EXPECT_TRUE(Shown(frame->HeadGroup()));
   EXPECT_FALSE(Shown(frame->ShortHeadGroup()));
-  EXPECT_TRUE(Shown(frame->BankGroupPanel(TFTitulniStranaFrame::bgHsContact)));
+  EXPECT_TRUE(Shown(frame->BankGroupPanel(TitleBankFields::ContactAndPurpose)));
   EXPECT_FALSE(Shown(frame->ClientGroup()));
   EXPECT_FALSE(Shown(frame->AddressGroup()));
   EXPECT_TRUE(Shown(Find<TKXButton>("KXButton2")));
@@ -140,8 +140,8 @@ TEST_F(TitulniStranaFrameTest, RaiffeisenBankFillsTheOrderingClientWithBanka) {
   Open(11);
   Choose("MetodikaSelection", 31);
   EXPECT_EQ(appraisal.Title().GetDword("Metodika"), 31u);
-  EXPECT_TRUE(Shown(frame->BankGroupPanel(TFTitulniStranaFrame::bgRb)));
-  EXPECT_FALSE(Shown(frame->BankGroupPanel(TFTitulniStranaFrame::bgHsContact)));
+  EXPECT_TRUE(Shown(frame->BankGroupPanel(TitleBankFields::BranchAndOrderingParty)));
+  EXPECT_FALSE(Shown(frame->BankGroupPanel(TitleBankFields::ContactAndPurpose)));
   EXPECT_EQ(services.commandShown["VstupdoXML1"], true);
   EXPECT_EQ(appraisal.Title().GetByte("Typ dokumentu"), 3) << "the second pair of document types";
   Find<TKXButton>("KXButton2")->Click();
@@ -200,7 +200,7 @@ TEST_F(TitulniStranaFrameTest, TheMortgageBanksProtocolShowsTheShortHead) {
   EXPECT_FALSE(Shown(frame->HeadGroup()));
   EXPECT_FALSE(Shown(frame->PhotosGroup()));
   EXPECT_TRUE(Shown(frame->ShortHeadGroup()));
-  EXPECT_TRUE(Shown(frame->BankGroupPanel(TFTitulniStranaFrame::bgMortgageBank)));
+  EXPECT_TRUE(Shown(frame->BankGroupPanel(TitleBankFields::MortgageFiling)));
   EXPECT_EQ(appraisal.ShownPages(), (std::vector<std::int32_t>{1, 130, 32, 11}));
   frame->PurposeMenu()->actions().at(1)->trigger();
   EXPECT_EQ(TitleString("Ucel oceneni"), "Přecenění zajištění úvěru"_cp);
@@ -357,7 +357,7 @@ TEST_F(TitulniStranaFrameTest, TheUserMethodologyOffersTheClientGroup) {
   Find<TKXCheckBox>("KXCheckBox23")->SetChecked(true);
   Find<TKXCheckBox>("KXCheckBox23")->SetData(&ticked, setStore);
   EXPECT_TRUE(Shown(frame->ClientGroup()));
-  EXPECT_TRUE(Shown(frame->BankGroupPanel(TFTitulniStranaFrame::bgUserDefined)));
+  EXPECT_TRUE(Shown(frame->BankGroupPanel(TitleBankFields::TypedPurpose)));
   Picture("9001");
 }
 

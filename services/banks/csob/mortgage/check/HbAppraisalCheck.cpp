@@ -214,13 +214,6 @@ void CheckHbFilingAttachments(TKXDataObject& root, TKXConsistList& list) {
   });
 }
 
-class THbAppraisalCheck : public IBankAppraisalCheck {
- public:
-  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
-    if (appraisal.review) CheckHbAppraisal(*appraisal.review, list);
-  }
-};
-
 }  // namespace
 
 int CheckHbAppraisal(TKXReview& review, TKXConsistList& list) {
@@ -238,7 +231,6 @@ int CheckHbAppraisal(TKXReview& review, TKXConsistList& list) {
   return 0;
 }
 
-void InstallHbAppraisalCheck() {
-  static THbAppraisalCheck check;
-  SetBankAppraisalCheck(BankCheck::Hb, &check);
+void HbBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
+  if (appraisal.review) CheckHbAppraisal(*appraisal.review, list);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class TKXConsistList;
+struct TAppraisalCheckInput;
 class TKXDataObject;
 class TKXReview;
 
@@ -25,5 +26,6 @@ void CheckUnitAreaRows(TKXDataObject& unit, const char* card, TKXConsistList& li
 // The floors of a building (its list "Podlazi") with the rooms of each floor.
 void CheckBuildingFloors(TKXDataObject& method, const char* card, TKXConsistList& list);
 
-// Installs CheckHbAppraisal as the check of the mortgage bank's group.
-void InstallHbAppraisalCheck();
+// CheckHbAppraisal as the mortgage bank's group registers it; an appraisal without its document
+// is not checked.
+void HbBankCheck(const TAppraisalCheckInput& appraisal, TKXConsistList& list);
