@@ -5,7 +5,6 @@
 #include "services/banks/air/AirTitlePage.h"
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
-#include "services/banks/titlepages/AirEqTitlePages.h"
 
 namespace {
 

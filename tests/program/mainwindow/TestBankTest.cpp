@@ -66,15 +66,17 @@ constexpr TBankDelivery kTestBankDeliveries[] = {
 
 constexpr TBankReportFunction kTestBankReportFunctions[] = {{"TitulniZkusebniBanka", TestBankTitlePage}};
 
-// Its appraisal's check and the appraiser's number reuse what a real bank has: a check and a
-// key of the banks' settings are no lists of their own yet.
+void CheckTestBankAppraisal(const TAppraisalCheckInput&, TKXConsistList&) {}
+
+// Its appraiser's number reuses a real bank's key of the banks' settings: the options rows are
+// no list of the registry's yet.
 const TBank kTestBank{.description = {.id = "testbank",
                                       .group = kTestBankCode / 10,
                                       .methodologies = kTestBankMethodologies,
                                       .appraiser = {.settingsKey = "Artesa",
                                                     .prefix = "ZK-",
                                                     .appraisalNumber = TBankAppraisalNumber::BankNumberYear},
-                                      .check = BankCheck::Cred,
+                                      .check = CheckTestBankAppraisal,
                                       .serviceBank = &kTestBank,
                                       .reportFunctions = kTestBankReportFunctions},
                       .deliveries = kTestBankDeliveries};
@@ -179,8 +181,8 @@ TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
   }
   {
     SCOPED_TRACE("the check");
-    EXPECT_EQ(BankCheckOf(std::int16_t(kTestBankCode)), BankCheck::Cred);
-    EXPECT_EQ(BankCheckOf(std::int16_t(kTestBankUnlistedCode)), BankCheck::Cred);
+    EXPECT_EQ(BankCheckOf(std::int16_t(kTestBankCode)), CheckTestBankAppraisal);
+    EXPECT_EQ(BankCheckOf(std::int16_t(kTestBankUnlistedCode)), CheckTestBankAppraisal);
   }
   {
     SCOPED_TRACE("the XML export's appraiser number");
