@@ -181,8 +181,13 @@ const TBankMethodology* FindBankMethodology(std::uint32_t code);
 // The appraiser's number of the code's entry, else of the bank of its group; null when neither
 // names a bank's key.
 const TBankAppraiser* BankAppraiserOf(std::uint32_t code);
-// The code's bank (BankOfMethodology) lists the trait for all its codes or for this one; a code no
-// bank answers for has none.
+// Banks that share a group (ČSOB and its building society) say a group-wide property once: the
+// group's first registered bank states it for all the codes of the group, its own, the unlisted
+// and the other banks' alike, and a bank registered later in the group states only what its own
+// codes add. A question asked by group is answered by the group's first bank alone.
+
+// The code's bank (BankOfMethodology) lists the trait for all its codes or for this one, or the
+// first bank of the code's group lists it for all its codes; a code no bank answers for has none.
 bool BankHasTrait(TBankTrait trait, std::uint32_t code);
 // The group's first bank lists the trait for all its codes.
 bool GroupHasTrait(TBankTrait trait, std::uint32_t group);

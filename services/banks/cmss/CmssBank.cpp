@@ -49,12 +49,9 @@ constexpr TBankReportFunction kCmssBankReportFunctions[] = {
 
 constexpr std::uint16_t kCmssRoutedXml[] = {25};
 
+// The group's traits are ČSOB's (csob/); the society states only what its code takes away.
 constexpr TBankTraitRow kCmssTraits[] = {
-    {TBankTrait::LandPriceInfluences},  {TBankTrait::CadastreUnitNames},
-    {TBankTrait::HeatingChecked},       {TBankTrait::IdentificationVerifiedOnOpening},
-    {TBankTrait::EnergyDemandFindings}, {TBankTrait::HeatingRequired},
-    {TBankTrait::FuturePriceOnly},      {TBankTrait::SimplifiedCostAssessment},
-    {TBankTrait::EnergyDemandChecked},  {TBankTrait::MortgageBankPanels},
+    {TBankTrait::WithoutOrderPanel},
 };
 
 }  // namespace

@@ -104,7 +104,6 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::EnergyDemandChecked},
     {TBankTrait::InternalUnitOverviewsKept, 21},
     {TBankTrait::MortgageBankPanels},
-    {TBankTrait::OrderPanel},
     {TBankTrait::OrderIdentifier, 21},
 };
 

@@ -43,9 +43,9 @@ void SetMortgageBankPanels(ProtocolEditorSetup& setup, const SetupCodes& codes) 
     setup.topPanels = {"KXPanel20"};
     return;
   }
-  setup.topPanels = BankHasTrait(TBankTrait::OrderPanel, codes.methodology)
-                        ? std::vector<const char*>{"KXPanel55", "KXPanel20"}
-                        : std::vector<const char*>{"KXPanel20"};
+  setup.topPanels = BankHasTrait(TBankTrait::WithoutOrderPanel, codes.methodology)
+                        ? std::vector<const char*>{"KXPanel20"}
+                        : std::vector<const char*>{"KXPanel55", "KXPanel20"};
   setup.workflowShown = BankHasTrait(TBankTrait::OrderIdentifier, codes.methodology);
   setup.workflowLabel = "Identifikátor zakázky:"_cp;
   if (codes.appraisalKind == 0) {
