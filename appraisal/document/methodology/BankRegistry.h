@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/BankTitleLayout.h"
 #include "appraisal/document/methodology/BankTraits.h"
 
@@ -76,6 +77,11 @@ struct TBankMethodology {
   bool recapitulationWithoutInvestments = false;
   // The recapitulation asks the bank's internal users for the approval of a new appraisal.
   bool internalApproval = false;
+  // The code's own sets where it differs from its group (BankSectionRules.h); null: the group's.
+  const TBankSending* sending = nullptr;
+  const TBankProtocols* protocols = nullptr;
+  const TBankRecapitulation* recapitulation = nullptr;
+  const TBankFiling* filing = nullptr;
 };
 
 // The risks page of the bank's appraisals.
@@ -143,6 +149,19 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
+  // The sets of every code of the group (BankSectionRules.h), where the code's entry states none.
+  TBankSending sending{};
+  TBankProtocols protocols{};
+  TBankTitlePanels titlePanels{};
+  TBankIdentification identification{};
+  TBankFindings findings{};
+  TBankRiskSection riskSection{};
+  TBankRecapitulation recapitulation{};
+  TBankValueTerms valueTerms{};
+  TBankComparison comparison{};
+  TBankLandRules land{};
+  TBankCostMethod costMethod{};
+  TBankFiling filing{};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

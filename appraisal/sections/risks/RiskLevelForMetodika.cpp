@@ -1,6 +1,6 @@
 #include "appraisal/sections/risks/RiskLevelForMetodika.h"
 
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 
 std::uint8_t RiskLevelForMetodika(std::uint8_t level, std::int16_t methodology) {
   if (MethodologyGroup(methodology) == 1 || level != 4) return level;

@@ -5,7 +5,7 @@
 #include "appraisal/sections/risks/RiskDefinitionSearch.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>

@@ -42,7 +42,8 @@ const TBank& ArtesaBank() {
                                           .group = 107,
                                           .methodologies = kArtesaBankMethodologies,
                                           .appraiser = {.settingsKey = "Artesa"},
-                                          .check = BankCheck::Artesa},
+                                          .check = BankCheck::Artesa,
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kArtesaBankDeliveries,
                           .reportFunctions = kArtesaBankReportFunctions};
   return bank;

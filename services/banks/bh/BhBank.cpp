@@ -52,7 +52,14 @@ const TBank& BhBank() {
                                           .methodologies = kBhBankMethodologies,
                                           .groupFlags = {"IsBHGroup"},
                                           .check = BankCheck::Bh,
-                                          .traits = kBhTraits},
+                                          .traits = kBhTraits,
+                                          .protocols = {.kinds = kStateProtocolOnly},
+                                          .titlePanels = {.name = false, .inPresenceOf = true},
+                                          .riskSection = {.rating = false},
+                                          .recapitulation = {.internalMessage = true, .maxRiskRate = 100.0},
+                                          .comparison = {.directComparison = true},
+                                          .land = {.unitLandPriced = true},
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kBhBankDeliveries,
                           .reportFunctions = kBhBankReportFunctions};
   return bank;

@@ -34,7 +34,16 @@ const TBank& CkomBank() {
                                           .methodologies = kCkomBankMethodologies,
                                           .groupFlags = {"IsCKOMGroup"},
                                           .check = BankCheck::Ckom,
-                                          .traits = kCkomTraits},
+                                          .traits = kCkomTraits,
+                                          .protocols = {.taken = false, .kinds = kStateProtocolOnly},
+                                          .titlePanels = {.takeover = false, .appraiserNumber = false,
+                                                          .inPresenceOf = true, .count = true},
+                                          .recapitulation = {.priceIndicators = false,
+                                                             .commentHeading = chCollateralSuitability},
+                                          .comparison = {.coefficientMode = false, .factorMode = true,
+                                                         .userDefinitions = false, .variationCoefficients = false,
+                                                         .manualUnitPrice = true},
+                                          .costMethod = {.manualReadiness = false}},
                           .reportFunctions = kCkomBankReportFunctions};
   return bank;
 }

@@ -18,6 +18,13 @@ bool CheckCmssAppraisalNumber(const char* text, TKXString& message) {
   return false;
 }
 
+// The society's appraisals and protocols go to its ePodatelna.
+constexpr TBankSending kCmssSending{.rentAnalysis = false,
+                                    .estimateCommand = "Odeslat odhad na ePodatelnu",
+                                    .protocolCommand = "Odeslat protokol na ePodatelnu"};
+constexpr TBankProtocols kCmssProtocols{
+    .orderPanel = true, .kinds = kStateProtocolOnly, .sendCommand = "Odeslat protokol na ePodatelnu"};
+
 constexpr TBankMethodology kCmssBankMethodologies[] = {
     {.code = 25,
      .name = "ČSOB stavební spořitelna"_cp,
@@ -34,7 +41,9 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
      .templateFlags = {"IsCMSS"},
      .appraiser = {.settingsKey = "CMSS", .inProtocols = true, .appraisalNumber = TBankAppraisalNumber::BankYearNumber},
      .check = BankCheck::Cmss,
-     .energyReferenceByDecree = true},
+     .energyReferenceByDecree = true,
+     .sending = &kCmssSending,
+     .protocols = &kCmssProtocols},
 };
 
 constexpr TBankDelivery kCmssBankDeliveries[] = {

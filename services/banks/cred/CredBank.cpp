@@ -42,7 +42,10 @@ const TBank& CredBank() {
                                           .energyReportFlag = "IsESG_HS",
                                           .check = BankCheck::Cred,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kCredTraits},
+                                          .traits = kCredTraits,
+                                          .protocols = {.orderPanel = true},
+                                          .recapitulation = {.concession = false},
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kCredBankDeliveries,
                           .reportFunctions = kCredBankReportFunctions};
   return bank;

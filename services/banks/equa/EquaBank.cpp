@@ -46,7 +46,13 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 
 const TBank& EquaBank() {
   static const TBank bank{
-      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq},
+      .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq,
+                      .sending = {.commercialPanel = true, .protocolCommand = "Odeslat odhad e-mailem"},
+                      .protocols = {.kinds = kStateProtocolOnly},
+                      .comparison = {.directComparison = true, .verbalComparison = true,
+                                     .verbalComparisonOfUnits = true},
+                      .land = {.markedStructuresOnly = true},
+                      .costMethod = {.manualReadiness = false}},
       .deliveries = kEquaBankDeliveries,
       .reportFunctions = kEquaBankReportFunctions};
   return bank;

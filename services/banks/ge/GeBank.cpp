@@ -40,7 +40,15 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
 
 const TBank& GeBank() {
   static const TBank bank{
-      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge},
+      .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge,
+                      .sending = {.rentAnalysis = false, .estimateCommand = "Vygenerovat XML a PDF soubor odhadu",
+                                  .protocolCommand = "Vygenerovat PDF soubor protokolu"},
+                      .protocols = {.kinds = kStateProtocolOnly, .sendCommand = "Vygenerovat PDF soubor protokolu"},
+                      .titlePanels = {.inPresenceOf = true, .count = true},
+                      .recapitulation = {.commentHeading = chCollateralSuitability},
+                      .comparison = {.coefficientMode = false, .factorMode = true, .userDefinitions = false,
+                                     .variationCoefficients = false, .manualUnitPrice = true},
+                      .costMethod = {.manualReadiness = false}},
       .deliveries = kGeBankDeliveries,
       .reportFunctions = kGeBankReportFunctions};
   return bank;

@@ -6,6 +6,8 @@
 #include "services/banks/exports/RevExport.h"
 #include "services/banks/exports/WspkDeliveries.h"
 
+#include <array>
+
 namespace {
 
 constexpr const char* kHsGroup = "Skupina Horácké spořitelny"_cp;
@@ -16,6 +18,15 @@ constexpr const char* kHsGroup = "Skupina Horácké spořitelny"_cp;
 constexpr TitleBankPreset kHsPreset{.company = "Horácká spořitelna, a.s."_cp, .contactEmptied = true};
 constexpr TitleBankPreset kHsBuildingSocietyPreset{.company = "Stavební spořitelna HS, a.s"_cp, .contactEmptied = true};
 constexpr TitleBankPreset kWspkPreset{.contactEmptied = true};
+
+constexpr std::array<const char*, 4> kHsProtocolKinds = {
+    "Zpráva o stavu výstavby"_cp, "Protokol o stavu výstavby"_cp,
+    "Zpráva o stavu výstavby spojená se stavebním monitoringem"_cp, "Protokol u pojistné události"_cp};
+
+// Methodologies 13 and 14 are sent by e-mail and keep one list of title deeds for both states.
+constexpr TBankSending kHsMailSending{.landMethods = true, .commercialPanel = true};
+constexpr TBankProtocols kWspkProtocols{.kinds = kStateProtocolOnly};
+constexpr TBankRecapitulation kWspkRecapitulation{.commentHeading = chCollateralSuitability};
 
 // The logos of methodologies 13 and 14 are ours to name.
 constexpr TBankMethodology kHsBankMethodologies[] = {
@@ -50,7 +61,8 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
                .bankGroup = TitleBankGroup::HsContact,
                .documentTypes = TitleDocumentTypes::FirstPairMoved},
      .riskBit = 0,
-     .templateFlags = {"IsVelta"}},
+     .templateFlags = {"IsVelta"},
+     .sending = &kHsMailSending},
     {.code = 14,
      .name = "Waldviertler Sparkasse Bank AG",
      .groupCaption = kHsGroup,
@@ -65,7 +77,10 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
                .clientCaption = "Klient (plátce)"_cp,
                .preset = &kWspkPreset},
      .riskBit = 0,
-     .templateFlags = {"IsWSPK"}},
+     .templateFlags = {"IsWSPK"},
+     .sending = &kHsMailSending,
+     .protocols = &kWspkProtocols,
+     .recapitulation = &kWspkRecapitulation},
 };
 
 constexpr TBankDelivery kHsBankDeliveries[] = {
@@ -125,7 +140,22 @@ const TBank& HsBank() {
                                           .check = BankCheck::Hs,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kHsTraits},
+                                          .traits = kHsTraits,
+                                          .sending = {.landMethods = true, .deedListsPerState = true,
+                                                      .commercialPanel = true,
+                                                      .estimateCommand = "Vygenerovat odhad pro systém REV"_cp,
+                                                      .protocolCommand = "Vygenerovat protokol pro systém REV"_cp},
+                                          .protocols = {.kinds = kHsProtocolKinds,
+                                                        .sendCommand = "Vygenerovat protokol pro systém REV"_cp},
+                                          .titlePanels = {.inPresenceOf = true},
+                                          .findings = {.accessParcelsValidated = true},
+                                          .recapitulation = {.commentHeading = chSpecialAssumptions},
+                                          .valueTerms = {.forms = {"NHZP", "NHZP", "NHZP", "NHZP", "NHZP", "NHZP"}},
+                                          .comparison = {.energyCoefficient = true, .physicalRisksCoefficient = true,
+                                                         .directComparison = true, .verbalComparison = true,
+                                                         .verbalComparisonOfUnits = true},
+                                          .land = {.markedStructuresOnly = true},
+                                          .costMethod = {.manualReadiness = false, .variantFlag = true}},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

@@ -51,7 +51,9 @@ const TBank& InvestownBank() {
                                           .check = BankCheck::Investown,
                                           .typedDocumentKind = true,
                                           .futureSuitabilityText = true,
-                                          .traits = kInvestownTraits},
+                                          .traits = kInvestownTraits,
+                                          .findings = {.accessParcelsValidated = true},
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kInvestownBankDeliveries,
                           .reportFunctions = kInvestownBankReportFunctions};
   return bank;

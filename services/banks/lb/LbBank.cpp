@@ -32,7 +32,12 @@ const TBank& LbBank() {
                                           .group = 5,
                                           .methodologies = kLbBankMethodologies,
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
-                                          .check = BankCheck::Lb},
+                                          .check = BankCheck::Lb,
+                                          .protocols = {.kinds = kStateProtocolOnly},
+                                          .titlePanels = {.address = true, .name = false, .count = true},
+                                          .comparison = {.directComparison = true, .verbalComparison = true,
+                                                         .variationCoefficients = false, .minMaxPrices = false},
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kLbBankDeliveries,
                           .reportFunctions = kLbBankReportFunctions};
   return bank;

@@ -48,7 +48,14 @@ const TBank& PartnersBank() {
                                           .energyReport = TBankEnergyReport::ReferenceEnergy,
                                           .energyReportFlag = "IsESG_HS",
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kPartnersTraits},
+                                          .traits = kPartnersTraits,
+                                          .sending = {.commercialPanel = true,
+                                                      .protocolCommand = "Odeslat odhad e-mailem"},
+                                          .protocols = {.kinds = kStateProtocolOnly},
+                                          .comparison = {.directComparison = true, .verbalComparison = true,
+                                                         .verbalComparisonOfUnits = true},
+                                          .land = {.markedStructuresOnly = true},
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kPartnersBankDeliveries,
                           .reportFunctions = kPartnersBankReportFunctions};
   return bank;

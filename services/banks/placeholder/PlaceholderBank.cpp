@@ -16,6 +16,7 @@ constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
 
 const TBank& PlaceholderBank() {
   static const TBank bank{
-      .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies}};
+      .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies,
+                      .costMethod = {.manualReadiness = false}}};
   return bank;
 }

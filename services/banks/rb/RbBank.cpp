@@ -91,7 +91,14 @@ const TBank& RbBank() {
                                           .appraiser = {.settingsKey = "RB", .prefix = "S-"},
                                           .check = BankCheck::Rb,
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
-                                          .traits = kRbTraits},
+                                          .traits = kRbTraits,
+                                          .protocols = {.kinds = kStateProtocolOnly},
+                                          .titlePanels = {.inPresenceOf = true},
+                                          .identification = {.ownerNumberRequired = true},
+                                          .comparison = {.headerPanels = true, .energyCoefficient = true,
+                                                         .directComparison = true},
+                                          .land = {.unitLandPriced = true},
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions};
   return bank;

@@ -35,7 +35,15 @@ const TBank& UserDefinedBank() {
   static const TBank bank{.description = {.id = "userdefined",
                                           .group = 900,
                                           .methodologies = kUserDefinedBankMethodologies,
-                                          .check = BankCheck::Ckom},
+                                          .check = BankCheck::Ckom,
+                                          .protocols = {.orderPanel = true, .kinds = kStateProtocolOnly},
+                                          .titlePanels = {.takeover = false, .appraiserNumber = false,
+                                                          .inPresenceOf = true, .count = true},
+                                          .recapitulation = {.priceIndicators = false,
+                                                             .commentHeading = chCollateralSuitability},
+                                          .comparison = {.directComparison = true, .verbalComparison = true,
+                                                         .verbalComparisonOfUnits = true},
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kUserDefinedBankDeliveries,
                           .reportFunctions = kUserDefinedBankReportFunctions};
   return bank;

@@ -43,7 +43,8 @@ const TBank& ZEvidBank() {
                                           .methodologies = kZEvidBankMethodologies,
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
-                                          .check = BankCheck::Mb},
+                                          .check = BankCheck::Mb,
+                                          .costMethod = {.manualReadiness = false}},
                           .deliveries = kZEvidBankDeliveries,
                           .reportFunctions = kZEvidBankReportFunctions};
   return bank;

@@ -4,9 +4,9 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
 #include "appraisal/document/common/FileNameText.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/document/methodology/BankRegistry.h"
@@ -65,7 +65,7 @@ void SetSecurityForm(ProtocolEditorSetup& setup, const SetupCodes& codes) {
 }
 
 void SetBuildingPanels(ProtocolEditorSetup& setup, TKXDataObject& protocol, TKXDataObject& root,
-                       const MethodologySendRow* sendRow) {
+                       const TBankSending* sendRow) {
   protocol.SetBool("IsBouraciPrace", true);
   protocol.SetBool("IsOstatniStavby", true);
   if (root.GetByte("Posouzeni nakladu.Typ bourani") == 0 || !sendRow->costAssessment) {
@@ -101,8 +101,8 @@ ProtocolEditorSetup SetupProtocolEditor(TKXDataObject& protocol, TKXDataObject& 
                          BuildingStateClass(root.GetDword("Titulni strana.Typ stavby")),
                          root.GetByte("Titulni strana.Typ dokumentu"),
                          root.GetByte("Druh odhadu")};
-  const MethodologySendRow* sendRow = MethodologySendInfo(methodology);
-  const MethodologyProtocolRow* protocolRow = MethodologyProtocolInfo(methodology);
+  const TBankSending* sendRow = MethodologySendInfo(methodology);
+  const TBankProtocols* protocolRow = MethodologyProtocolInfo(methodology);
   ProtocolEditorSetup setup;
   setup.methodologyGroup = codes.group;
   setup.pricesWithoutVatShown = codes.propertyGroup == 17;
@@ -115,7 +115,7 @@ ProtocolEditorSetup SetupProtocolEditor(TKXDataObject& protocol, TKXDataObject& 
     protocol.SetByte("Typ protokolu", setup.allowedTypes.front());
   }
   setup.sendCaption = protocolRow->sendCommand;
-  setup.orderPanelShown = protocolRow->flag3 != 0;
+  setup.orderPanelShown = protocolRow->orderPanel;
   setup.supervisionShown =
       BankHasTrait(TBankTrait::InternalSupervision, codes.methodology) && codes.appraisalKind == 0;
   SetValueTermLabels(setup, codes.documentType);

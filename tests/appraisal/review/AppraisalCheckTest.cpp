@@ -84,16 +84,27 @@ class RecordingBankCheck : public IBankAppraisalCheck {
 // The bank of the clean appraisal's methodology, whose check the tests install.
 constexpr TBankMethodology kCheckedEntries[] = {{.code = 11, .name = "checked"}};
 constexpr TBankTraitRow kCheckedTraits[] = {{TBankTrait::DeedDuplicatesChecked}, {TBankTrait::ReferenceEnergyChecked}};
-const TBankDescription kCheckedBank{
-    .id = "checked", .group = 1, .methodologies = kCheckedEntries, .check = BankCheck::Hs, .traits = kCheckedTraits};
-// The banks of groups 2 and 104 as far as the common check reads their traits.
+const TBankDescription kCheckedBank{.id = "checked",
+                                   .group = 1,
+                                   .methodologies = kCheckedEntries,
+                                   .check = BankCheck::Hs,
+                                   .traits = kCheckedTraits,
+                                   .sending = {.deedListsPerState = true},
+                                   .findings = {.accessParcelsValidated = true}};
+// The banks of groups 2, 104, 3, 4 and 999 as far as the common check reads their traits and rules.
 constexpr TBankTraitRow kGroupTwoTraits[] = {{TBankTrait::HeatingRequired},
                                              {TBankTrait::FuturePriceOnly},
                                              {TBankTrait::SimplifiedCostAssessment},
                                              {TBankTrait::EnergyDemandChecked}};
-const TBankDescription kGroupTwoBank{.id = "group two", .group = 2, .traits = kGroupTwoTraits};
+constexpr TBankFiling kGroupTwoFiling{.filing = true};
+constexpr TBankMethodology kGroupTwoEntries[] = {{.code = 21, .name = "filing", .filing = &kGroupTwoFiling}};
+const TBankDescription kGroupTwoBank{
+    .id = "group two", .group = 2, .methodologies = kGroupTwoEntries, .traits = kGroupTwoTraits};
 constexpr TBankTraitRow kCertificateTraits[] = {{TBankTrait::CertificateRequired}};
 const TBankDescription kCertificateBank{.id = "certificate", .group = 104, .traits = kCertificateTraits};
+const TBankDescription kUnitLandBanks[] = {{.id = "unit land 3", .group = 3, .land = {.unitLandPriced = true}},
+                                           {.id = "unit land 4", .group = 4, .land = {.unitLandPriced = true}},
+                                           {.id = "unit land 999", .group = 999, .land = {.unitLandPriced = true}}};
 
 class AppraisalCheckTest : public ::testing::Test {
  protected:
@@ -165,7 +176,8 @@ class AppraisalCheckTest : public ::testing::Test {
   TKXDataClassObject building{&standInCheckMethod};
   TKXDataClassObject land{&standInCheckMethod};
   TAppraisalCheckInput input{nullptr, root, {}, nullptr};
-  ScopedBankRegistry banks{&kCheckedBank, &kGroupTwoBank, &kCertificateBank};
+  ScopedBankRegistry banks{&kCheckedBank,      &kGroupTwoBank,     &kCertificateBank,
+                           &kUnitLandBanks[0], &kUnitLandBanks[1], &kUnitLandBanks[2]};
   RecordingBankCheck bank;
   IBankAppraisalCheck* previous = nullptr;
 };

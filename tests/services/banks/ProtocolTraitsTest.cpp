@@ -2,7 +2,7 @@
 #include "tests/support/ScopedBankRegistry.h"
 
 #include "appraisal/document/common/EnergyCertificateChoices.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/sections/findings/FindingsChoices.h"
 
 #include <gtest/gtest.h>
