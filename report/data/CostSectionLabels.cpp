@@ -1,7 +1,7 @@
 #include "report/data/CostSectionLabels.h"
 
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/cost/CostMethodSettings.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/methods/cost/choices/CostFrameLayout.h"
 
@@ -10,7 +10,7 @@
 bool FloorsPrintUsableArea(TKXDataObject& root) {
   const auto propertyType = std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti"));
   const auto methodology = std::int16_t(std::uint16_t(root.GetDword("Titulni strana.Metodika")));
-  const CostMethodSettingsRow* settings = CostMethodSettings(methodology);
+  const TBankCostMethod* settings = CostMethodSettings(methodology);
   const std::uint8_t mode =
       FloorsFrameMode(propertyType, settings->pricePerFloorArea != 0, settings->variantFlag != 0, UsesRentRoll(root));
   return FloorsModeShowsUsableArea(mode);

@@ -8,7 +8,7 @@
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -48,13 +48,13 @@ AnsiString JoinFindingsBits(std::uint32_t bits, std::initializer_list<FindingsBi
 
 void FillFindingsPanels(TKXDataObject& root, TKXDataObject& findings, const AppraisalCodes& codes,
                         TKXDataObject& result) {
-  const MethodologyFindingsRow& panels = *MethodologyFindingsFlags(codes.methodology);
+  const TBankFindings& panels = *MethodologyFindingsFlags(codes.methodology);
   result.SetBool("IsPanelPronajem", panels.leaseAsked);
   result.SetBool("IsPanelPronajemPopis", panels.leaseAsked && findings.GetByte("Nemovitost pronajata") > 1);
   result.SetBool("IsPanelPravoStavby", codes.propertyGroup == 18);
-  result.SetBool("IsAnalyzaOceneni", panels.flag3);
-  result.SetBool("IsKatastralniSpecifikace", panels.flag2 && findings.GetBool("Is Majetkopravni vztah"));
-  result.SetBool("IsCelkovyPopis", panels.flag5);
+  result.SetBool("IsAnalyzaOceneni", panels.valuationApproach);
+  result.SetBool("IsKatastralniSpecifikace", panels.cadastralDetails && findings.GetBool("Is Majetkopravni vztah"));
+  result.SetBool("IsCelkovyPopis", panels.description);
   result.SetBool("IsPridatneSpoluvlastnictvi", HasAdditionalCoOwnership(root.GetDataObject("Listy vlastnictvi")));
   result.SetBool("IsOverovatPristupovePozemky", panels.accessParcelsValidated);
   result.SetBool("IsBS", codes.stateClass != 1);

@@ -8,7 +8,7 @@
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/texts/IdentificationReportTexts.h"
@@ -58,7 +58,7 @@ bool DeedPrints(TKXDataObject& deed) {
 
 void FillRiskReport(TKXDataObject& root, TKXDataObject& result) {
   const AppraisalCodes codes = ReadAppraisalCodes(root);
-  result.SetBool("IsRatingRizika", MethodologyRiskSectionFlags(codes.methodology)->flag1);
+  result.SetBool("IsRatingRizika", MethodologyRiskSectionFlags(codes.methodology)->rating);
   result.SetBool("IsPovoden", root.GetByte("Rizika.Povoden") == 1);
   result.SetBool("IsZaplavovaZona", root.GetByte("Rizika.Rizika misto.#0") > 1);
   const bool physical = codes.methodologyGroup == 1 || codes.methodologyGroup == 2;
@@ -86,7 +86,7 @@ const char* DocumentKindText(const BookCodeItem* book, const char* code) {
 
 void FillRecapitulationReport(TKXDataObject& root, const BookCodeItem* generalDocuments, TKXDataObject& result) {
   const AppraisalCodes codes = ReadAppraisalCodes(root);
-  const MethodologyRecapitulationRow& row = *MethodologyRecapitulationFlags(codes.methodology);
+  const TBankRecapitulation& row = *MethodologyRecapitulationFlags(codes.methodology);
   TKXDataObject* recapitulation = root.GetDataObject("Rekapitulace");
   if (!recapitulation) return;
   bool purchasePrice = row.purchasePrice;

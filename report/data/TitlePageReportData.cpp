@@ -9,7 +9,7 @@
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/common/EnergyCertificateChoices.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/ProgramOptions.h"
 #include "appraisal/identification/search/ItemFinders.h"

@@ -3,7 +3,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/engine/stack/DataStack.h"
@@ -99,7 +100,7 @@ void SetPropertyKindFlags(TKXDataObject& flags, TKXDataObject& root, const TFlag
   flags.SetBool("IsDeveloperskyProjektRD", t == 171 || t == 172);
   flags.SetBool("IsDeveloperskyProjektBD", t == 173 || t == 174);
   flags.SetBool("IsZapocitatelnePlochy", pg >= 1 && pg <= 4);
-  flags.SetBool("IsPrintKoncese", MethodologyRecapitulationFlags(std::int16_t(in.m))->flag7 != 0);
+  flags.SetBool("IsPrintKoncese", MethodologyRecapitulationFlags(std::int16_t(in.m))->concession);
   flags.SetBool("IsMaCasti", root.GetByte("Titulni strana.Druh casti") != 0);
 }
 

@@ -19,10 +19,13 @@
 #include "appraisal/identification/records/TitleDeedClasses.h"
 #include "appraisal/review/model/ReviewClasses.h"
 #include "report/attachments/MapPages.h"
+#include "services/banks/Banks.h"
 
 #include <QApplication>
 
 void TestStartup() {
+  // The pages follow the rules of the registered banks' methodologies.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   // The sections' frames work on the appraisal's own records.

@@ -6,6 +6,7 @@
 #include "appraisal/document/records/CommonRecords.h"
 #include "framework/document/FrameworkRegistration.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
+#include "services/banks/Banks.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@
 // records; the pages read folders, logins and the owners' order from the options. The
 // application object is never destroyed, as the controls' tests keep theirs.
 void TestStartup() {
+  // The pages follow the rules of the registered banks' methodologies.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXItemKey.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 
 bool AppraisalCodes::IsUnitValuation() const {

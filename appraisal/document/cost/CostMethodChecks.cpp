@@ -5,7 +5,7 @@
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/CostMethodComputation.h"
-#include "appraisal/document/cost/CostMethodSettings.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -6,7 +6,7 @@
 #include "core/data/KXItemKey.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/CostMethodComputationParts.h"
-#include "appraisal/document/cost/CostMethodSettings.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/cost/CostRounding.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 

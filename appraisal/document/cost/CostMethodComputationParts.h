@@ -5,7 +5,7 @@
 
 #include <vector>
 
-struct CostMethodSettingsRow;
+struct TBankCostMethod;
 
 // The steps of one run of the cost computation and the figures they hand on.
 namespace costcomputation {
@@ -29,7 +29,7 @@ struct CostElement {
 struct Run {
   const CostMethodContext& context;
   AppraisalCodes codes;
-  const CostMethodSettingsRow* settings;
+  const TBankCostMethod* settings;
   TKXDataObject* data;
   TKXDataObject* results;
   // The quantity, the price and the area total.

@@ -5,7 +5,7 @@
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/BuildingPriceCatalogue.h"
 #include "appraisal/document/cost/CostMethodComputationParts.h"
-#include "appraisal/document/cost/CostMethodSettings.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/cost/CostRounding.h"
 
 #include <cmath>

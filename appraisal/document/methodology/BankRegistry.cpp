@@ -69,7 +69,10 @@ const TBankAppraiser* BankAppraiserOf(std::uint32_t code) {
 
 bool BankHasTrait(TBankTrait trait, std::uint32_t code) {
   const TBankDescription* bank = BankOfMethodology(code);
-  return bank && (ListsTrait(*bank, trait, 0) || ListsTrait(*bank, trait, code));
+  if (!bank) return false;
+  if (ListsTrait(*bank, trait, 0) || ListsTrait(*bank, trait, code)) return true;
+  const TBankDescription* group = BankOfGroup(code / 10);
+  return group && group != bank && ListsTrait(*group, trait, 0);
 }
 
 bool GroupHasTrait(TBankTrait trait, std::uint32_t group) {

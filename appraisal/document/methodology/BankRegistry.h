@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/BankTitleLayout.h"
 #include "appraisal/document/methodology/BankTraits.h"
 #include "appraisal/document/methodology/BankYieldMethod.h"
@@ -83,6 +84,11 @@ struct TBankMethodology {
   bool recapitulationWithoutInvestments = false;
   // The recapitulation asks the bank's internal users for the approval of a new appraisal.
   bool internalApproval = false;
+  // The code's own sets where it differs from its group (BankSectionRules.h); null: the group's.
+  const TBankSending* sending = nullptr;
+  const TBankProtocols* protocols = nullptr;
+  const TBankRecapitulation* recapitulation = nullptr;
+  const TBankFiling* filing = nullptr;
   // The title page, the check and the review.
   // The check leaves out the collateral suitability conditions that its bank asks for.
   bool suitabilityConditionsUnchecked = false;
@@ -178,6 +184,20 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
+  // The sets of every code of the group (BankSectionRules.h), where the code's entry states none.
+  TBankSending sending{};
+  TBankProtocols protocols{};
+  TBankTitlePanels titlePanels{};
+  TBankIdentification identification{};
+  TBankFindings findings{};
+  TBankRiskSection riskSection{};
+  TBankRecapitulation recapitulation{};
+  TBankValueTerms valueTerms{};
+  TBankComparison comparison{};
+  TBankLandRules land{};
+  TBankCostMethod costMethod{};
+  TBankFiling filing{};
+
   // The sections.
   // The cost assessment of a reconstruction checks the green mortgage's conditions; a group no
   // bank answers for checks them too.
@@ -239,8 +259,13 @@ const TBankMethodology* FindBankMethodology(std::uint32_t code);
 // The appraiser's number of the code's entry, else of the bank of its group; null when neither
 // names a bank's key.
 const TBankAppraiser* BankAppraiserOf(std::uint32_t code);
-// The code's bank (BankOfMethodology) lists the trait for all its codes or for this one; a code no
-// bank answers for has none.
+// Banks that share a group (ČSOB and its building society) say a group-wide property once: the
+// group's first registered bank states it for all the codes of the group, its own, the unlisted
+// and the other banks' alike, and a bank registered later in the group states only what its own
+// codes add. A question asked by group is answered by the group's first bank alone.
+
+// The code's bank (BankOfMethodology) lists the trait for all its codes or for this one, or the
+// first bank of the code's group lists it for all its codes; a code no bank answers for has none.
 bool BankHasTrait(TBankTrait trait, std::uint32_t code);
 // The group's first bank lists the trait for all its codes.
 bool GroupHasTrait(TBankTrait trait, std::uint32_t group);

@@ -85,8 +85,6 @@ enum class TBankTrait : std::uint8_t {
   // The mortgage bank's panels on top of the editor: the workflow's identifier of an internal
   // appraisal.
   MortgageBankPanels,
-  // Among the mortgage bank's panels, the order's panel above the common ones.
-  OrderPanel,
   // The order's identifier ("Identifikátor zakázky") shows for every kind of appraisal.
   OrderIdentifier,
   // The bank's own form: the mortgage's security, no photos, fewer construction questions, the
@@ -179,6 +177,9 @@ enum class TBankTrait : std::uint8_t {
   // The title page offers the mortgage bank's kinds of valuation (existing, under construction,
   // finished, under reconstruction, with changes under way).
   MortgageValuationTypes,
+  // What a bank sharing its group takes away from the group's protocols.
+  // Among the mortgage bank's panels, no order panel above the common ones.
+  WithoutOrderPanel,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

@@ -3,7 +3,7 @@
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXItemKey.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {

@@ -24,21 +24,6 @@ constexpr std::uint8_t kAttachmentFromDpn = 61;
 // Declares and registers the four classes in the order above; a further call does nothing.
 void RegisterAttachmentDataClasses();
 
-// Whether the methodology's bank takes the attachments through its e-filing office, and the
-// attachment page's send button.
-struct MethodologyFilingRow {
-  std::int16_t code;
-  // The page offers marking a group as an annex filed to the office, and the appraisal check
-  // demands the energy-certificate attachment.
-  std::uint8_t filing;
-  // The page shows its send button with the caption; otherwise it hides the button.
-  std::uint8_t sendButton;
-  const char* caption;
-};
-
-// Looked up like the other methodology tables: never null.
-const MethodologyFilingRow* MethodologyFilingInfo(std::int16_t code);
-
 // Links each entry made from a comparable to that comparable's data: an entry of kind
 // kAttachmentFromValuo to the "DataValuo" of the used comparable whose "DataValuo"."Id" is the
 // entry's "IdValuo", one of kind kAttachmentFromDpn to the used comparable itself whose

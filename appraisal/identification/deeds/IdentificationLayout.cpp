@@ -3,7 +3,8 @@
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/DeedList.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
@@ -22,10 +23,10 @@ namespace {
 
 bool LayoutUnitGroup(std::uint32_t group) { return group == 2 || group == 3; }
 
-// Flag 3 of the methodology's identification row: units may stand on one deed.
+// Units may stand on one deed.
 bool OffersSingleDeedForUnits(std::int16_t methodology) {
-  const MethodologyIdentRow* row = MethodologyIdentFlags(methodology);
-  return row && row->flag3 != 0;
+  const TBankIdentification* row = MethodologyIdentFlags(methodology);
+  return row && row->singleDeedForUnits;
 }
 
 IdentificationLayout LayoutWithoutRight(TKXDataObject& identification, std::uint16_t propertyType,

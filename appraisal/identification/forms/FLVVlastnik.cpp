@@ -12,7 +12,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/text/KXString.h"
 #include "core/text/Validators.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/identification/deeds/OwnerEditing.h"
 #include "appraisal/identification/forms/ItemDialogCancel.h"
 #include "appraisal/identification/forms/ItemDialogControls.h"
@@ -332,7 +332,7 @@ void TFLVVlastnik::OkClick() {
   if (TKXReview* appraisal = FindDocumentContext(this)) {
     const std::int16_t methodology =
         std::int16_t(appraisal->GetRootData().GetDword("Titulni strana.Metodika") & 0xFFFF);
-    const MethodologyIdentRow* flags = MethodologyIdentFlags(methodology);
+    const TBankIdentification* flags = MethodologyIdentFlags(methodology);
     if (flags && flags->ownerNumberRequired)
       if (const char* missing = MissingOwnerNumber(Owner())) {
         ShowMessageBox(missing, "Informace programu Taxaro", MB_OK | MB_ICONWARNING);

@@ -19,7 +19,7 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/identification/checks/ValidationReset.h"

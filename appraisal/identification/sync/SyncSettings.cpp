@@ -1,7 +1,7 @@
 #include "appraisal/identification/sync/SyncSettings.h"
 
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 
 TSyncSettings ReadSyncSettings(TKXDataObject& root) {
@@ -12,7 +12,7 @@ TSyncSettings ReadSyncSettings(TKXDataObject& root) {
   settings.methodology = std::int16_t(root.GetDword("Titulni strana.Metodika"));
   settings.partKind = root.GetByte("Titulni strana.Druh casti");
   settings.stateClass = BuildingStateClass(root.GetDword("Titulni strana.Typ stavby") & 0xFF);
-  const MethodologySendRow* sendRow = MethodologySendInfo(settings.methodology);
+  const TBankSending* sendRow = MethodologySendInfo(settings.methodology);
   settings.lvListsPerState = sendRow && sendRow->deedListsPerState;
   settings.lvIdentificationMode = UsesLvIdentificationMode(sendRow, root);
   return settings;

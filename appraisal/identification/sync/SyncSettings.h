@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class TKXDataObject;
-struct MethodologySendRow;
+struct TBankSending;
 
 // What the rebuilds from the title deeds read of the appraisal's title page and methodology.
 struct TSyncSettings {

@@ -2,7 +2,7 @@
 
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/identification/search/ItemSearch.h"

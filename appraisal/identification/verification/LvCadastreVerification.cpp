@@ -4,7 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
@@ -122,7 +122,7 @@ class TLvCadastreCheck {
   }
   void ShowItemNumber() { KatastrEvalWindow().SetItemNumber(itemNumber_); }
 
-  bool Flag(std::uint8_t MethodologyIdentRow::*flag) const { return flags_ && flags_->*flag != 0; }
+  bool Flag(bool TBankIdentification::*flag) const { return flags_ && flags_->*flag; }
 
   void CheckOwners() {
     for (TKXDataObject* owner : RecordsOf(deed_.GetList("Vlastnici"))) {
@@ -141,7 +141,7 @@ class TLvCadastreCheck {
   }
 
   void CheckManualOwnerNumbers(TKXDataObject& owner) {
-    if (!Flag(&MethodologyIdentRow::ownerNumberRequired)) return;
+    if (!Flag(&TBankIdentification::ownerNumberRequired)) return;
     const bool noNumber = owner.GetString("Vlastnik.ICO").IsEmpty();
     switch (owner.GetDword("TypVlastnictviCode")) {
       case kNaturalPerson:
@@ -208,7 +208,7 @@ class TLvCadastreCheck {
   }
 
   void CheckApartmentBuildingShare() {
-    if (!Flag(&MethodologyIdentRow::sharesValidated) || !identification_ || formType_ == 1) return;
+    if (!Flag(&TBankIdentification::sharesValidated) || !identification_ || formType_ == 1) return;
     const std::uint32_t group = PropertyTypeGroup(std::int16_t(root_.GetWord("Titulni strana.Typ nemovitosti")));
     if (group != 2 && group != 3) return;
     const std::vector<TKXDataObject*> buildings = RecordsOf(deed_.GetList("Stavby"));
@@ -429,7 +429,7 @@ class TLvCadastreCheck {
   }
 
   void CheckRecordedAndUnrecorded() {
-    if (!Flag(&MethodologyIdentRow::flag1)) return;
+    if (!Flag(&TBankIdentification::recordedWithUnrecordedChecked)) return;
     if (recorded_ != 0 && unrecorded_ != 0)
       Report("Na jednom listě vlastnictví nemohou být zároveň uvedeny nemovitosti ověřené v KN a nemovitosti KN "
              "neevidované."_cp);
@@ -459,7 +459,7 @@ class TLvCadastreCheck {
   const std::vector<TAppraisalObjectView>* objects_;
   TKXDataObject& deed_;
   TKXDataObject* identification_;
-  const MethodologyIdentRow* flags_;
+  const TBankIdentification* flags_;
   std::uint8_t formType_;
   int itemNumber_;
   std::vector<AnsiString>& messages_;

@@ -1,7 +1,7 @@
 #include "appraisal/identification/verification/LvCadastreVerification.h"
 
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/texts/ItemLabels.h"
@@ -28,7 +28,7 @@ void ManualItemsListItems(TKXDataObject& identification, std::vector<AnsiString>
 }  // namespace
 
 bool CollectManualItems(TKXDataObject& root, std::vector<AnsiString>& messages) {
-  const MethodologyIdentRow* flags =
+  const TBankIdentification* flags =
       MethodologyIdentFlags(std::int16_t(root.GetDword("Titulni strana.Metodika") & 0xFFFF));
   if (!flags || !flags->collectsManualItems) return false;
   messages.clear();

@@ -2,7 +2,7 @@
 
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -16,7 +16,7 @@ bool IsLandSetupUnitSet(std::int16_t type) { return type == 83 || type == 85; }
 
 // The panels by property type, the first matching case; unitLandPriced may be set for the
 // rest of the setup by a property with parts.
-void LandSetupByPropertyType(const AppraisalCodes& codes, const MethodologyRulesRow& rules, bool withParts,
+void LandSetupByPropertyType(const AppraisalCodes& codes, const TBankLandRules& rules, bool withParts,
                              bool& unitLandPriced, LandFrameSetup& setup) {
   const std::uint32_t group = codes.propertyGroup;
   const std::int16_t type = codes.propertyType;
@@ -69,7 +69,7 @@ void LandSetupByPropertyType(const AppraisalCodes& codes, const MethodologyRules
   }
 }
 
-void LandSetupByState(const AppraisalCodes& codes, const MethodologyRulesRow& rules, bool unitLandPriced,
+void LandSetupByState(const AppraisalCodes& codes, const TBankLandRules& rules, bool unitLandPriced,
                       LandFrameSetup& setup) {
   const bool priced = codes.subject != psUnit || unitLandPriced;
   if (codes.stateClass == 3) {
@@ -96,7 +96,7 @@ bool IsPropertyWithParts(std::int16_t propertyType, std::uint32_t partKind) {
   return IsLandSetupUnitSet(propertyType) && partKind != 0;
 }
 
-LandFrameSetup SetUpLandFrame(const AppraisalCodes& codes, const MethodologyRulesRow& rules, bool withParts) {
+LandFrameSetup SetUpLandFrame(const AppraisalCodes& codes, const TBankLandRules& rules, bool withParts) {
   LandFrameSetup setup;
   // A property with parts prices its land whatever the methodology says, for this setup only.
   bool unitLandPriced = rules.unitLandPriced != 0;

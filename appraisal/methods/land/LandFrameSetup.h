@@ -3,7 +3,7 @@
 #include <cstdint>
 
 struct AppraisalCodes;
-struct MethodologyRulesRow;
+struct TBankLandRules;
 
 // What the land valuation frame shows for the appraisal's methodology, property type and
 // building state: which panels, columns and legends, and under which captions. The frame only
@@ -42,7 +42,7 @@ struct LandFrameSetup {
 
 // The setup of the frame. withParts: the property is of type 83 or 85 and
 // "Titulni strana.Druh casti" is not 0, which makes the land of units priced for this setup.
-LandFrameSetup SetUpLandFrame(const AppraisalCodes& codes, const MethodologyRulesRow& rules, bool withParts);
+LandFrameSetup SetUpLandFrame(const AppraisalCodes& codes, const TBankLandRules& rules, bool withParts);
 
 // Type 83 or 85 with a part: the land lines of a building that belongs to the parcel are
 // parts of the building.

@@ -5,7 +5,7 @@
 #include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"
 #include "appraisal/document/common/RecordWalk.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -113,7 +113,7 @@ TKXDataObject* PreviousLandMethodData(const LandMethodDataList& methods, const T
   return nullptr;
 }
 
-bool ParcelsFromFutureDeeds(const MethodologySendRow* sendRow, TKXDataObject& root) {
+bool ParcelsFromFutureDeeds(const TBankSending* sendRow, TKXDataObject& root) {
   return UsesLvIdentificationMode(sendRow, root) || root.GetBool("Listy vlastnictvi.IsZmenyVKN");
 }
 

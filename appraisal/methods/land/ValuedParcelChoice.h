@@ -4,7 +4,7 @@
 #include <vector>
 
 class TKXDataObject;
-struct MethodologySendRow;
+struct TBankSending;
 
 // Where the valued parcels of the land valuation by comparison come from: the parcels of the
 // appraisal's title deeds that no land valuation by comparison values yet, offered in the
@@ -24,7 +24,7 @@ TKXDataObject* PreviousLandMethodData(const LandMethodDataList& methods, const T
 
 // The parcels come from the future state's title deeds, each with its own share, when the
 // identification works by title-deed lists of both states or records changes in the cadastre.
-bool ParcelsFromFutureDeeds(const MethodologySendRow* sendRow, TKXDataObject& root);
+bool ParcelsFromFutureDeeds(const TBankSending* sendRow, TKXDataObject& root);
 
 // Empties "Pozemky tmp" and fills it with the offered parcels of "Listy vlastnictvi" (root's
 // record of that name): from the future deeds, or from the current deeds (only the first with

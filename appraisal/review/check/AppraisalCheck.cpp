@@ -6,8 +6,8 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/numbers/KXExpression.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/records/AttachmentRecords.h"
 #include "appraisal/identification/checks/FunctionalUnitChecks.h"
@@ -162,7 +162,7 @@ bool HasCertificateAttachment(TKXDataObject& root) {
 
 void CheckCertificateAttachment(TKXDataObject& root, TKXDataObject* findings, const TCheckContext& context,
                                 TKXConsistList& list) {
-  const MethodologyFilingRow* filing = MethodologyFilingInfo(context.code);
+  const TBankFiling* filing = MethodologyFilingInfo(context.code);
   if (!filing || !filing->filing || context.subject == psLand || !findings) return;
   if ((findings->GetDword("Energeticky prukaz") & 0xFF) == 0 || HasCertificateAttachment(root)) return;
   list.AddError(

@@ -3,7 +3,8 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/time/KXDateTime.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/check/AppraisalCheckItems.h"
@@ -96,7 +97,7 @@ void CheckTitlePage(TKXDataObject& t, const TCheckContext& context, TKXConsistLi
 void CheckRisks(TKXDataObject& root, const TCheckContext& context, TKXConsistList& list) {
   TKXDataObject* risks = SubRecord(root, "Rizika");
   if (!risks) return;
-  const MethodologyRiskSectionRow* row = MethodologyRiskSectionFlags(context.code);
+  const TBankRiskSection* row = MethodologyRiskSectionFlags(context.code);
   const std::uint8_t answer = risks->GetByte("Rizika misto.#0");
   const bool asked = row && row->floodZoneAsked;
   AddErrorIf(asked ? answer < 2 : answer == 0, list,
@@ -104,7 +105,7 @@ void CheckRisks(TKXDataObject& root, const TCheckContext& context, TKXConsistLis
 }
 
 void CheckFindings(TKXDataObject& n, const TCheckContext& context, TKXConsistList& list) {
-  const MethodologyFindingsRow* row = MethodologyFindingsFlags(context.code);
+  const TBankFindings* row = MethodologyFindingsFlags(context.code);
   const bool building = context.subject == psBuilding || context.subject == psUnit;
   const bool land = context.subject == psLand;
   AddErrorIf(row && row->leaseAsked && IsEmptyItem(n, "Nemovitost pronajata"), list,

@@ -6,7 +6,7 @@
 #include "core/TaxaroVersion.h"
 #include "appraisal/document/cost/CostCatalogueServices.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/file/LegacyConversion.h"

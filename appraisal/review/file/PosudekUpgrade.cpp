@@ -5,7 +5,7 @@
 #include "core/TaxaroVersion.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -81,7 +81,7 @@ void UpgradeDimensionEntries(TKXReview& document) {
 void AskToRenewIdentification(TKXReview& document) {
   TKXDataClassObject& root = document.GetRootData();
   const auto code = std::int16_t(root.GetDword("Titulni strana.Metodika") & 0xFFFF);
-  const MethodologySendRow* row = MethodologySendInfo(code);
+  const TBankSending* row = MethodologySendInfo(code);
   if (!row || !row->deedListsPerState || root.GetByte("Listy vlastnictvi.Identifikace mode") == 2) return;
   const int answer = ShowMessageBox(
       "Načítáte odhad s identifikací nemovitosti vytvořenou starým systémem. Pro vytvoření aktualizovaného odhadu je "

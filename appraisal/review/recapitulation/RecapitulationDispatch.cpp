@@ -1,6 +1,6 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/review/recapitulation/Recapitulation.h"
 
@@ -10,7 +10,7 @@ namespace {
 // says so.
 bool IsAgriculturalLand(TKXDataObject& root, std::int16_t type) {
   if (type != 161 && type != 165) return false;
-  const MethodologySendRow* row = MethodologySendInfo(std::int16_t(root.GetDword("Titulni strana.Metodika")));
+  const TBankSending* row = MethodologySendInfo(std::int16_t(root.GetDword("Titulni strana.Metodika")));
   return row && row->landMethods;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/identification/texts/ItemLabels.h"

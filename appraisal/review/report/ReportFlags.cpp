@@ -5,7 +5,7 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/common/ContactFormatting.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -47,7 +47,7 @@ void FillReportKindFlags(TKXDataObject& root, const AppraisalCodes& codes, TKXDa
   const bool external = root.GetByte("Druh odhadu") != 0;
   report.SetBool("IsReviewInterni", !external);
   report.SetBool("IsReviewExterni", external);
-  const MethodologySendRow* send = MethodologySendInfo(codes.methodology);
+  const TBankSending* send = MethodologySendInfo(codes.methodology);
   report.SetBool("IsPosouzeniNakladu", send->costAssessment != 0 && codes.stateClass != 1);
   report.SetBool("IsIdentifikaceXML", UsesLvIdentificationMode(send, root));
 }

@@ -5,7 +5,7 @@
 #include "appraisal/document/cost/CostMethodComputation.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -9,7 +9,7 @@
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/document/cost/CostRounding.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/wp/RtfStorage.h"
 #include "appraisal/review/model/Posudek.h"

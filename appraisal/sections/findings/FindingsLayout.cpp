@@ -1,7 +1,8 @@
 #include "appraisal/sections/findings/FindingsLayout.h"
 
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -48,12 +49,12 @@ void LayOutFindingsPanels(TFindingsLayout& layout) {
 }
 
 void LayOutFindingsByRow(std::uint16_t methodologyCode, TFindingsLayout& layout) {
-  const MethodologyFindingsRow& row = *MethodologyFindingsFlags(std::int16_t(methodologyCode));
-  layout.lease = row.leaseAsked != 0;
-  layout.cadastralDetails = row.flag2 != 0;
-  layout.valuationApproach = row.flag3 != 0;
-  layout.verifiedSheet = row.accessParcelsValidated != 0;
-  layout.description = row.flag5 != 0;
+  const TBankFindings& row = *MethodologyFindingsFlags(std::int16_t(methodologyCode));
+  layout.lease = row.leaseAsked;
+  layout.cadastralDetails = row.cadastralDetails;
+  layout.valuationApproach = row.valuationApproach;
+  layout.verifiedSheet = row.accessParcelsValidated;
+  layout.description = row.description;
 }
 
 }  // namespace

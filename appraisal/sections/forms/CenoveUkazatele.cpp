@@ -6,7 +6,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 

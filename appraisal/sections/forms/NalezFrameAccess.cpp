@@ -11,7 +11,7 @@
 #include "core/data/KXList.h"
 #include "core/errors/KXExceptionReport.h"
 #include "core/text/Validators.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/overview/CollateralSuitability.h"
 #include "framework/document/KXConfig.h"

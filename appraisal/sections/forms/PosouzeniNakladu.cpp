@@ -23,7 +23,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/document/KXConfig.h"

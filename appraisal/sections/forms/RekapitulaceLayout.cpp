@@ -15,7 +15,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/methods/cost/forms/PravoStavbyFrame.h"

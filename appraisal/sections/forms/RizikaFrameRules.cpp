@@ -18,7 +18,8 @@
 #include "core/data/KXDataObject.h"
 #include "core/errors/KXExceptionReport.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ServiceAddresses.h"
@@ -69,10 +70,10 @@ void TFRizikaFrameCommon::UpdateFromData(std::uint16_t propertyType, std::uint8_
                                          std::uint16_t methodologyCode) {
   const std::uint16_t kind = PropertyKindCode(std::int16_t(propertyType));
   const std::uint8_t stateClass = BuildingStateClass(buildingType);
-  const MethodologyRiskSectionRow* row = MethodologyRiskSectionFlags(std::int16_t(methodologyCode));
+  const TBankRiskSection* row = MethodologyRiskSectionFlags(std::int16_t(methodologyCode));
   // 1 to 3: methodology.
   methodologyGroup_ = MethodologyGroup(std::int16_t(methodologyCode));
-  RatingPanel->setVisible(!row || row->flag1);
+  RatingPanel->setVisible(!row || row->rating);
   if (variant_ != Variant::HB) {
     Image1->hide();
     Image2->hide();

@@ -31,7 +31,7 @@ class TKXSelection;
 class TKXSheet;
 class TKXStringEdit;
 class TWinControl;
-struct MethodologyTitleRow;
+struct TBankTitlePanels;
 struct TPicture;
 struct TPictureMatrix;
 struct TitleLayoutRow;
@@ -90,7 +90,7 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   void KXImageGetPictureMatrix(TKXImage* sender, TPictureMatrix& matrix);
 
   // The rules that lay the frame out.
-  void ApplyTitleFlags(const MethodologyTitleRow& flags);
+  void ApplyTitleFlags(const TBankTitlePanels& flags);
   // Offers one pair of document types; with move, a stored value of the other pair moves.
   void SetDocumentTypeChoice(bool firstPair, bool move);
   void UpdateMethodVariants();

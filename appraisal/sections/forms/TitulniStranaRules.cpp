@@ -24,7 +24,8 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/document/KXConfig.h"
@@ -167,7 +168,7 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   TKXDataObject& root = review->GetRootData();
   const auto code = std::int16_t(value);
   const std::uint32_t group = MethodologyGroup(code);
-  const MethodologySendRow* send = MethodologySendInfo(code);
+  const TBankSending* send = MethodologySendInfo(code);
   TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
   bool emptyingAgreed = false;
   if (!fromLoaded && identification && MethodologyChangeEmptiesDeedLists(*identification, send->deedListsPerState != 0)) {
@@ -310,13 +311,13 @@ void TFTitulniStranaFrame::ShowLogo(std::int16_t code) {
   ShowTitleLogo(shortLogo_, code, detail);
 }
 
-void TFTitulniStranaFrame::ApplyTitleFlags(const MethodologyTitleRow& flags) {
-  address_->setVisible(flags.flag1 != 0);
-  prevzetiRow_->setVisible(flags.flag3 != 0);
-  cisloOdhadceRow_->setVisible(flags.flag4 != 0);
-  zaPritomnostiRow_->setVisible(flags.flag5 != 0);
-  nazevRow_->setVisible(flags.flag2 != 0);
-  pocetRow_->setVisible(flags.flag6 != 0);
+void TFTitulniStranaFrame::ApplyTitleFlags(const TBankTitlePanels& flags) {
+  address_->setVisible(flags.address);
+  prevzetiRow_->setVisible(flags.takeover);
+  cisloOdhadceRow_->setVisible(flags.appraiserNumber);
+  zaPritomnostiRow_->setVisible(flags.inPresenceOf);
+  nazevRow_->setVisible(flags.name);
+  pocetRow_->setVisible(flags.count);
   Relayout();
 }
 

@@ -1,8 +1,9 @@
 #include "appraisal/sections/recap/RecapitulationLayout.h"
 
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -15,7 +16,7 @@ bool RecapIsOneOf(std::uint32_t value, std::initializer_list<std::uint32_t> valu
 }
 
 // Step 1: the panels by property group.
-void LayOutByPropertyGroup(const TRecapitulationContext& context, const MethodologyRecapitulationRow& row,
+void LayOutByPropertyGroup(const TRecapitulationContext& context, const TBankRecapitulation& row,
                            TRecapitulationLayout& layout) {
   const std::uint32_t g = layout.group;
   const std::uint16_t t = context.propertyType;
@@ -63,7 +64,7 @@ void LayOutByPropertyGroup(const TRecapitulationContext& context, const Methodol
 }
 
 // Step 2: the usual prices.
-void LayOutUsualPrice(const TRecapitulationContext& context, const MethodologyRecapitulationRow& row,
+void LayOutUsualPrice(const TRecapitulationContext& context, const TBankRecapitulation& row,
                       TRecapitulationLayout& layout) {
   const std::uint32_t g = layout.group;
   const std::uint16_t t = context.propertyType;
@@ -124,17 +125,17 @@ TRecapitulationLayout LayOutRecapitulation(const TRecapitulationContext& context
   layout.group = PropertyTypeGroup(std::int16_t(context.propertyType));
   layout.buildingClass = BuildingStateClass(context.buildingType);
   layout.methodologyGroup = MethodologyGroup(std::int16_t(context.methodologyCode));
-  const MethodologyRecapitulationRow& row = *MethodologyRecapitulationFlags(std::int16_t(context.methodologyCode));
+  const TBankRecapitulation& row = *MethodologyRecapitulationFlags(std::int16_t(context.methodologyCode));
   LayOutByPropertyGroup(context, row, layout);
   LayOutUsualPrice(context, row, layout);
   layout.buildingRightFrame = context.buildingRight;
   layout.purchasePrice = row.purchasePrice != 0;
-  layout.internalMessage = row.flag6 != 0;
+  layout.internalMessage = row.internalMessage;
   LayOutSuitability(context, row.commentHeading, layout);
   layout.strengths = row.strengthsWeaknesses != 0;
   layout.euro = row.pricesInEuro != 0;
-  layout.maxRiskRate = row.limit;
-  layout.minRightYears = row.lastValue;
+  layout.maxRiskRate = row.maxRiskRate;
+  layout.minRightYears = row.minRightYears;
   layout.helpIcons = GroupHasTrait(TBankTrait::SectionHelp, layout.methodologyGroup);
   const TBankMethodology* methodology = FindBankMethodology(context.methodologyCode);
   if (methodology && methodology->recapitulationWithoutInvestments) layout.investments = false;

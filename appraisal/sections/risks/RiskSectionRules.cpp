@@ -4,7 +4,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -41,7 +41,7 @@ std::uint8_t FloodInsuranceAdvice(std::uint32_t zoneMark) { return FloodZoneNeed
 bool FloodZoneNeedsInsurance(std::uint32_t zoneMark) { return zoneMark >= 4 && zoneMark != kEmptyByte; }
 
 bool RisksOfferSuitabilityConditions(std::int16_t methodology) {
-  const MethodologyRecapitulationRow* row = MethodologyRecapitulationFlags(methodology);
+  const TBankRecapitulation* row = MethodologyRecapitulationFlags(methodology);
   return row && (row->commentHeading == chStandard || row->commentHeading == chSpecialAssumptions);
 }
 

@@ -1,7 +1,7 @@
 #include "appraisal/sections/title/EnergyCertificateCodes.h"
 
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <iterator>

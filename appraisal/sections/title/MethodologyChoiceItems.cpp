@@ -2,7 +2,7 @@
 
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologySelItems.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "core/classes/KXBasic.h"
 
 #include <cstddef>
@@ -33,7 +33,7 @@ class TMethodologyChoices {
     list_ = BuildBankMethodologyList(OfferName);
     filtered_ = list_.rows;
     for (std::size_t row = 0; row < list_.blockGroups.size(); ++row)
-      if (!MethodologyProtocolInfo(std::int16_t(list_.blockGroups[row]))->flag1)
+      if (!GroupTakesProtocols(list_.blockGroups[row]))
         filtered_[row].image_index = kMethodologyChoiceDisabled;
     builtFor_ = BankRegistryGeneration();
   }

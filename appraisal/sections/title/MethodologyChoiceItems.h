@@ -8,8 +8,8 @@ struct SelItem;
 // closes it, kSelItemEnd ends the list). Every entry has no image.
 const SelItem* MethodologyChoiceItems();
 
-// The same list, in which the banks whose methodology takes no inspection protocols (the first
-// flag of MethodologyProtocolInfo for the group of the bank whose entry opens the block is clear) are shown
+// The same list, in which the banks whose methodology takes no inspection protocols (GroupTakesProtocols
+// false for the group of the bank whose entry opens the block) are shown
 // but cannot be chosen: their entries and group markers carry the image index 0xFFFE. Both
 // lists are built again after a bank is registered.
 const SelItem* MethodologyChoiceItemsFiltered();

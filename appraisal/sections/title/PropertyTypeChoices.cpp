@@ -3,7 +3,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -6,7 +6,8 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -52,7 +53,7 @@ struct TitleSectionContext {
   std::uint32_t typeGroup;
   std::uint8_t stateClass;
   std::uint8_t kind;
-  const MethodologySendRow* send;
+  const TBankSending* send;
 };
 
 TitleSectionContext SectionContextOf(TKXReview& review) {

@@ -16,7 +16,7 @@
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/editor/documents/KXTextDocument.h"
@@ -119,7 +119,7 @@ void TDocumentCommands::CreateReview(int documentKind) {
   const std::uint16_t methodology = StartingMethodology();
   review->GetRootData().SetDword("Titulni strana.Metodika", methodology);
   // Made by the present system: only appraisals of older ones ask about their identification.
-  const MethodologySendRow* send = MethodologySendInfo(std::int16_t(methodology));
+  const TBankSending* send = MethodologySendInfo(std::int16_t(methodology));
   ApplyMethodologyIdentificationMode(*review->GetRootData().GetDataObject("Listy vlastnictvi"),
                                      send && send->deedListsPerState);
   std::unique_ptr<TKXForm> window(review->CreateDocumentWindow());

@@ -23,6 +23,7 @@
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/ReviewObjects.h"
 #include "appraisal/review/records/ReviewRecords.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -224,7 +225,7 @@ TKXDataObject* TFPrilohyItem::TitleDeeds() const {
 void TFPrilohyItem::Setup(std::uint16_t methodologyCode) {
   if (document_) RefreshAttachmentComparables(*document_);
   methodologyCode_ = methodologyCode;
-  const MethodologyFilingRow* row = MethodologyFilingInfo(std::int16_t(methodologyCode));
+  const TBankFiling* row = MethodologyFilingInfo(std::int16_t(methodologyCode));
   if (row->caption && *row->caption)
     KXCheckBox2->SetText(row->caption);
   else
@@ -301,7 +302,7 @@ void TFPrilohyItem::KXCheckBox1ChangeData() {
   if (!attachment) return;
   const bool used = attachment->GetBool("Příloha"_cp);
   attachment->SetBool("IsPriloha", used);
-  const MethodologyFilingRow* row = MethodologyFilingInfo(std::int16_t(methodologyCode_));
+  const TBankFiling* row = MethodologyFilingInfo(std::int16_t(methodologyCode_));
   KXCheckBox2->setVisible(used && row->caption && *row->caption);
   KXCheckBox3->setVisible(used && row->filing);
   LayOut();

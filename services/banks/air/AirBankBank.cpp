@@ -52,6 +52,11 @@ constexpr TBankTraitRow kAirBankTraits[] = {
 const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
                                           .traits = kAirBankTraits,
+                                          .sending = {.protocolCommand = "Odeslat odhad e-mailem"},
+                                          .protocols = {.kinds = kStateProtocolOnly},
+                                          .recapitulation = {.commentHeading = chCollateralSuitability},
+                                          .comparison = {.headerPanels = true, .manualUnitPrice = true},
+                                          .costMethod = {.manualReadiness = false},
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.autoMaintenance = true},
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,

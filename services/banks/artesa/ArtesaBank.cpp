@@ -45,6 +45,7 @@ const TBank& ArtesaBank() {
                                           .methodologies = kArtesaBankMethodologies,
                                           .appraiser = {.settingsKey = "Artesa"},
                                           .check = ArtesaBankCheck,
+                                          .costMethod = {.manualReadiness = false},
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kArtesaBankReportFunctions},

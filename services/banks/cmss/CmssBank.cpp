@@ -19,6 +19,13 @@ bool CheckCmssAppraisalNumber(const char* text, TKXString& message) {
   return false;
 }
 
+// The society's appraisals and protocols go to its ePodatelna.
+constexpr TBankSending kCmssSending{.rentAnalysis = false,
+                                    .estimateCommand = "Odeslat odhad na ePodatelnu",
+                                    .protocolCommand = "Odeslat protokol na ePodatelnu"};
+constexpr TBankProtocols kCmssProtocols{
+    .orderPanel = true, .kinds = kStateProtocolOnly, .sendCommand = "Odeslat protokol na ePodatelnu"};
+
 constexpr TBankMethodology kCmssBankMethodologies[] = {
     {.code = 25,
      .name = "ČSOB stavební spořitelna"_cp,
@@ -35,7 +42,9 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
      .templateFlags = {"IsCMSS"},
      .appraiser = {.settingsKey = "CMSS", .inProtocols = true, .appraisalNumber = TBankAppraisalNumber::BankYearNumber},
      .check = CmssBankCheck,
-     .energyReferenceByDecree = true},
+     .energyReferenceByDecree = true,
+     .sending = &kCmssSending,
+     .protocols = &kCmssProtocols},
 };
 
 constexpr TBankDelivery kCmssBankDeliveries[] = {
@@ -50,12 +59,9 @@ constexpr TBankReportFunction kCmssBankReportFunctions[] = {
 
 constexpr std::uint16_t kCmssRoutedXml[] = {25};
 
+// The group's traits are ČSOB's (csob/); the society states only what its code takes away.
 constexpr TBankTraitRow kCmssTraits[] = {
-    {TBankTrait::LandPriceInfluences},  {TBankTrait::CadastreUnitNames},
-    {TBankTrait::HeatingChecked},       {TBankTrait::IdentificationVerifiedOnOpening},
-    {TBankTrait::EnergyDemandFindings}, {TBankTrait::HeatingRequired},
-    {TBankTrait::FuturePriceOnly},      {TBankTrait::SimplifiedCostAssessment},
-    {TBankTrait::EnergyDemandChecked},  {TBankTrait::MortgageBankPanels},
+    {TBankTrait::WithoutOrderPanel},
 };
 
 }  // namespace

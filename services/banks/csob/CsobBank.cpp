@@ -20,6 +20,15 @@ constexpr TitleBankPreset kMortgageBankPreset{
 constexpr TitleBankPreset kCsobPreset{"ČSOB, a.s."_cp, "Radlická"_cp, "333",      "150",
                                       "Praha 5",       "150 57",      "49241397", "CZ49241397"};
 
+// The commercial properties go to the bank's own server.
+constexpr TBankSending kCsobServerSending{.rentAnalysis = false,
+                                          .estimateCommand = "Odeslat odhad na server ČSOB"_cp,
+                                          .protocolCommand = "Odeslat protokol na server ČSOB"_cp};
+
+// The group's appraisals go to the iPodatelna, and the retail ones file their attachments there.
+constexpr TBankFiling kIPodatelnaButton{.sendButton = true, .caption = "Odeslat na iPodatelnu"};
+constexpr TBankFiling kIPodatelnaFiling{.filing = true, .sendButton = true, .caption = "Odeslat na iPodatelnu"};
+
 constexpr TBankMethodology kCsobBankMethodologies[] = {
     {.code = 21,
      .name = "ČSOB (Retail)"_cp,
@@ -40,7 +49,8 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .detailFlags = {"IsHB", "IsCSOBS"},
      .reportValues = HbPledgeReportValues,
      .energyReferenceByDecree = true,
-     .internalApproval = true},
+     .internalApproval = true,
+     .filing = &kIPodatelnaFiling},
     {.code = 24,
      .name = "ČSOB (Vztahové bankovnictví)"_cp,
      .groupCaption = kCsobGroupCaption,
@@ -75,7 +85,8 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
                .appraisalNumberCheck = CheckEstimateNumber},
      .riskBit = 5,
      .templateFlags = {"IsCSOB", "IsHBCSOB"},
-     .reportValues = HbPledgeReportValues},
+     .reportValues = HbPledgeReportValues,
+     .sending = &kCsobServerSending},
 };
 
 constexpr TBankDelivery kCsobBankDeliveries[] = {
@@ -109,7 +120,6 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::EnergyDemandChecked},
     {TBankTrait::InternalUnitOverviewsKept, 21},
     {TBankTrait::MortgageBankPanels},
-    {TBankTrait::OrderPanel},
     {TBankTrait::OrderIdentifier, 21},
     {TBankTrait::InternalUnitWear},
     {TBankTrait::MethodsChosenPerState, 21},
@@ -135,6 +145,19 @@ const TBank& CsobBank() {
                                           .check = HbBankCheck,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
                                           .traits = kCsobTraits,
+                                          .sending = {.rentAnalysis = false,
+                                                      .estimateCommand = "Odeslat odhad na iPodatelnu",
+                                                      .protocolCommand = "Odeslat protokol na iPodatelnu"},
+                                          .protocols = {.kinds = kStateProtocolOnly,
+                                                        .sendCommand = "Odeslat protokol na iPodatelnu"},
+                                          .titlePanels = {.inPresenceOf = true},
+                                          .identification = {.recordedWithUnrecordedChecked = true,
+                                                             .singleDeedForUnits = false, .sharesValidated = true,
+                                                             .collectsManualItems = true},
+                                          .findings = {.cadastralDetails = true},
+                                          .recapitulation = {.commentHeading = chCollateralSuitability,
+                                                             .priceVariants = true},
+                                          .filing = kIPodatelnaButton,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false},
                                           .internalAppraiserOption = "HB.IsInterni",

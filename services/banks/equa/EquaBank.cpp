@@ -49,6 +49,12 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
 const TBank& EquaBank() {
   static const TBank bank{
       .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = EqBankCheck,
+                      .sending = {.commercialPanel = true, .protocolCommand = "Odeslat odhad e-mailem"},
+                      .protocols = {.kinds = kStateProtocolOnly},
+                      .comparison = {.directComparison = true, .verbalComparison = true,
+                                     .verbalComparisonOfUnits = true},
+                      .land = {.markedStructuresOnly = true},
+                      .costMethod = {.manualReadiness = false},
                       .costGreenMortgage = false,
                       .yieldMethod = {.autoMaintenance = true},
                       .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,

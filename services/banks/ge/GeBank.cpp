@@ -49,6 +49,14 @@ constexpr TBankPropertyTypes kGePropertyTypes{.codes = kGeLeftOut};
 const TBank& GeBank() {
   static const TBank bank{
       .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = GeBankCheck,
+                      .sending = {.rentAnalysis = false, .estimateCommand = "Vygenerovat XML a PDF soubor odhadu",
+                                  .protocolCommand = "Vygenerovat PDF soubor protokolu"},
+                      .protocols = {.kinds = kStateProtocolOnly, .sendCommand = "Vygenerovat PDF soubor protokolu"},
+                      .titlePanels = {.inPresenceOf = true, .count = true},
+                      .recapitulation = {.commentHeading = chCollateralSuitability},
+                      .comparison = {.coefficientMode = false, .factorMode = true, .userDefinitions = false,
+                                     .variationCoefficients = false, .manualUnitPrice = true},
+                      .costMethod = {.manualReadiness = false},
                       .costGreenMortgage = false,
                       .traits = kGeTraits,
                       .yieldMethod = {.autoMaintenance = true, .percentOfYields = false},

@@ -7,6 +7,8 @@
 #include "services/banks/hs/RevExport.h"
 #include "services/banks/hs/WspkDeliveries.h"
 
+#include <array>
+
 namespace {
 
 constexpr const char* kHsGroup = "Skupina Horácké spořitelny"_cp;
@@ -17,6 +19,15 @@ constexpr const char* kHsGroup = "Skupina Horácké spořitelny"_cp;
 constexpr TitleBankPreset kHsPreset{.company = "Horácká spořitelna, a.s."_cp, .contactEmptied = true};
 constexpr TitleBankPreset kHsBuildingSocietyPreset{.company = "Stavební spořitelna HS, a.s"_cp, .contactEmptied = true};
 constexpr TitleBankPreset kWspkPreset{.contactEmptied = true};
+
+constexpr std::array<const char*, 4> kHsProtocolKinds = {
+    "Zpráva o stavu výstavby"_cp, "Protokol o stavu výstavby"_cp,
+    "Zpráva o stavu výstavby spojená se stavebním monitoringem"_cp, "Protokol u pojistné události"_cp};
+
+// Methodologies 13 and 14 are sent by e-mail and keep one list of title deeds for both states.
+constexpr TBankSending kHsMailSending{.landMethods = true, .commercialPanel = true};
+constexpr TBankProtocols kWspkProtocols{.kinds = kStateProtocolOnly};
+constexpr TBankRecapitulation kWspkRecapitulation{.commentHeading = chCollateralSuitability};
 
 // The logos of methodologies 13 and 14 are ours to name.
 constexpr TBankMethodology kHsBankMethodologies[] = {
@@ -51,7 +62,8 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
                .bankFields = TitleBankFields::ContactAndPurpose,
                .documentTypes = TitleDocumentTypes::FirstPairMoved},
      .riskBit = 0,
-     .templateFlags = {"IsVelta"}},
+     .templateFlags = {"IsVelta"},
+     .sending = &kHsMailSending},
     {.code = 14,
      .name = "Waldviertler Sparkasse Bank AG",
      .groupCaption = kHsGroup,
@@ -67,6 +79,9 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
                .preset = &kWspkPreset},
      .riskBit = 0,
      .templateFlags = {"IsWSPK"},
+     .sending = &kHsMailSending,
+     .protocols = &kWspkProtocols,
+     .recapitulation = &kWspkRecapitulation,
      .suitabilityConditionsUnchecked = true},
 };
 
@@ -149,6 +164,21 @@ const TBank& HsBank() {
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kHsTraits,
+                                          .sending = {.landMethods = true, .deedListsPerState = true,
+                                                      .commercialPanel = true,
+                                                      .estimateCommand = "Vygenerovat odhad pro systém REV"_cp,
+                                                      .protocolCommand = "Vygenerovat protokol pro systém REV"_cp},
+                                          .protocols = {.kinds = kHsProtocolKinds,
+                                                        .sendCommand = "Vygenerovat protokol pro systém REV"_cp},
+                                          .titlePanels = {.inPresenceOf = true},
+                                          .findings = {.accessParcelsValidated = true},
+                                          .recapitulation = {.commentHeading = chSpecialAssumptions},
+                                          .valueTerms = {.forms = {"NHZP", "NHZP", "NHZP", "NHZP", "NHZP", "NHZP"}},
+                                          .comparison = {.energyCoefficient = true, .physicalRisksCoefficient = true,
+                                                         .directComparison = true, .verbalComparison = true,
+                                                         .verbalComparisonOfUnits = true},
+                                          .land = {.markedStructuresOnly = true},
+                                          .costMethod = {.manualReadiness = false, .variantFlag = true},
                                           .yieldMethod = {.autoMaintenance = true,
                                                           .economicLifetime = true,
                                                           .surchargeRate = true},

@@ -7,7 +7,7 @@
 #include "services/banks/hs/RevArchive.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXPath.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"

@@ -55,6 +55,8 @@ const TBank& InvestownBank() {
                                           .typedDocumentKind = true,
                                           .futureSuitabilityText = true,
                                           .traits = kInvestownTraits,
+                                          .findings = {.accessParcelsValidated = true},
+                                          .costMethod = {.manualReadiness = false},
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kInvestownBankReportFunctions},

@@ -20,6 +20,7 @@ constexpr TBankPropertyTypes kPlaceholderPropertyTypes{};
 const TBank& PlaceholderBank() {
   static const TBank bank{
       .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies,
+                      .costMethod = {.manualReadiness = false},
                       .propertyTypes = &kPlaceholderPropertyTypes,
                       .serviceBank = &bank}};
   return bank;

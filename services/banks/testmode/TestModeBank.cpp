@@ -17,6 +17,16 @@ constexpr TBankMethodology kTestModeBankMethodologies[] = {
 const TBank& TestModeBank() {
   static const TBank bank{
       .description = {.id = "testmode", .group = 999, .methodologies = kTestModeBankMethodologies,
+                      .sending = {.landMethods = true},
+                                          .protocols = {.taken = false, .orderPanel = true,
+                                                        .kinds = kStateProtocolOnly},
+                                          .titlePanels = {.inPresenceOf = true, .count = true},
+                                          .findings = {.cadastralDetails = true, .valuationApproach = true},
+                                          .recapitulation = {.commentHeading = chStandard, .priceVariants = true},
+                                          .comparison = {.headerPanels = true, .userDefinitions = false,
+                                                         .byBuiltUpVolume = true, .directComparison = true,
+                                                         .verbalComparison = true, .verbalComparisonOfUnits = true},
+                                          .land = {.unitLandPriced = true},
                       .serviceBank = &bank}};
   return bank;
 }

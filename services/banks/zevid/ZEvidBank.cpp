@@ -50,6 +50,7 @@ const TBank& ZEvidBank() {
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"},
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
                                           .check = MbBankCheck,
+                                          .costMethod = {.manualReadiness = false},
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false},
                                           .propertyTypes = &kZEvidPropertyTypes,

@@ -4,7 +4,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/system/MessageBox.h"

@@ -7,7 +7,7 @@
 #include "appraisal/document/common/FileNameText.h"
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/document/cost/CostRounding.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/methods/cost/catalogues/BuildingTypes.h"
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "services/protocols/compute/ProtocolAppraisal.h"

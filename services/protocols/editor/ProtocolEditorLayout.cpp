@@ -4,9 +4,9 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
 #include "appraisal/document/common/FileNameText.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/document/methodology/BankRegistry.h"
@@ -43,9 +43,9 @@ void SetMortgageBankPanels(ProtocolEditorSetup& setup, const SetupCodes& codes) 
     setup.topPanels = {"KXPanel20"};
     return;
   }
-  setup.topPanels = BankHasTrait(TBankTrait::OrderPanel, codes.methodology)
-                        ? std::vector<const char*>{"KXPanel55", "KXPanel20"}
-                        : std::vector<const char*>{"KXPanel20"};
+  setup.topPanels = BankHasTrait(TBankTrait::WithoutOrderPanel, codes.methodology)
+                        ? std::vector<const char*>{"KXPanel20"}
+                        : std::vector<const char*>{"KXPanel55", "KXPanel20"};
   setup.workflowShown = BankHasTrait(TBankTrait::OrderIdentifier, codes.methodology);
   setup.workflowLabel = "Identifikátor zakázky:"_cp;
   if (codes.appraisalKind == 0) {
@@ -65,7 +65,7 @@ void SetSecurityForm(ProtocolEditorSetup& setup, const SetupCodes& codes) {
 }
 
 void SetBuildingPanels(ProtocolEditorSetup& setup, TKXDataObject& protocol, TKXDataObject& root,
-                       const MethodologySendRow* sendRow) {
+                       const TBankSending* sendRow) {
   protocol.SetBool("IsBouraciPrace", true);
   protocol.SetBool("IsOstatniStavby", true);
   if (root.GetByte("Posouzeni nakladu.Typ bourani") == 0 || !sendRow->costAssessment) {
@@ -101,8 +101,8 @@ ProtocolEditorSetup SetupProtocolEditor(TKXDataObject& protocol, TKXDataObject& 
                          BuildingStateClass(root.GetDword("Titulni strana.Typ stavby")),
                          root.GetByte("Titulni strana.Typ dokumentu"),
                          root.GetByte("Druh odhadu")};
-  const MethodologySendRow* sendRow = MethodologySendInfo(methodology);
-  const MethodologyProtocolRow* protocolRow = MethodologyProtocolInfo(methodology);
+  const TBankSending* sendRow = MethodologySendInfo(methodology);
+  const TBankProtocols* protocolRow = MethodologyProtocolInfo(methodology);
   ProtocolEditorSetup setup;
   setup.methodologyGroup = codes.group;
   setup.pricesWithoutVatShown = codes.propertyGroup == 17;
@@ -115,7 +115,7 @@ ProtocolEditorSetup SetupProtocolEditor(TKXDataObject& protocol, TKXDataObject& 
     protocol.SetByte("Typ protokolu", setup.allowedTypes.front());
   }
   setup.sendCaption = protocolRow->sendCommand;
-  setup.orderPanelShown = protocolRow->flag3 != 0;
+  setup.orderPanelShown = protocolRow->orderPanel;
   setup.supervisionShown =
       BankHasTrait(TBankTrait::InternalSupervision, codes.methodology) && codes.appraisalKind == 0;
   SetValueTermLabels(setup, codes.documentType);

@@ -1,7 +1,7 @@
 #include "services/protocols/editor/ProtocolMainBuilding.h"
 
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/texts/ChoiceLists.h"
 #include "appraisal/review/model/Posudek.h"

@@ -2,7 +2,7 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/document/methodology/BankRegistry.h"
 
@@ -40,7 +40,7 @@ std::vector<const char*> ConstructionReportPanels(bool energyPanel) {
 }  // namespace
 
 std::vector<std::uint8_t> ProtocolAllowedTypes(std::int16_t methodology) {
-  const MethodologyProtocolRow* row = MethodologyProtocolInfo(methodology);
+  const TBankProtocols* row = MethodologyProtocolInfo(methodology);
   std::vector<std::uint8_t> types;
   for (std::uint8_t i = 0; i < 4; ++i)
     if (row->kinds[i]) types.push_back(std::uint8_t(i + 1));

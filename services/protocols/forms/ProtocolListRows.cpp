@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"

@@ -14,7 +14,7 @@
 #include "framework/controls/panels/KXScrollBox.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/document/KXAppStatus.h"
 #include "framework/document/KXConfig.h"

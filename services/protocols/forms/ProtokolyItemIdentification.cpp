@@ -13,7 +13,7 @@
 #include "framework/controls/panels/KXScrollBox.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "framework/document/KXConfig.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/IdentificationLayout.h"

@@ -1,7 +1,7 @@
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/review/model/Posudek.h"
 

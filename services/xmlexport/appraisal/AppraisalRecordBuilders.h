@@ -11,7 +11,7 @@ class TKXList;
 class TKXMethod;
 class TKXObject;
 class TKXReview;
-struct MethodologySendRow;
+struct TBankSending;
 
 // The builders that turn one valued object of the appraisal into one record of the appraisal
 // XML's export object. Each reads the data of the object's first method and returns a new
@@ -69,4 +69,4 @@ TKXMethod* FindFirstMethodOfSection(TKXReview* appraisal, const char* bundle, co
 bool IsMainPropertyItem(TKXReview* appraisal, bool futureState, std::uint32_t itemIndex);
 // Whether the methodology identifies by title deeds per state and every owner of the deed
 // holds an accessory co-ownership (codes 3 to 6); false for a deed without owners.
-bool IsAccessoryCoOwnershipLv(const MethodologySendRow* row, TKXDataObject& titleDeed);
+bool IsAccessoryCoOwnershipLv(const TBankSending* row, TKXDataObject& titleDeed);

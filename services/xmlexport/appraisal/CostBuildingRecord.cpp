@@ -1,7 +1,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/numbers/KXExpression.h"
 #include "appraisal/document/common/FlatLayouts.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"

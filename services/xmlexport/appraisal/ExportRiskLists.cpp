@@ -3,7 +3,7 @@
 #include "appraisal/sections/risks/RiskDefinitionSearch.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"
 
 #include <memory>

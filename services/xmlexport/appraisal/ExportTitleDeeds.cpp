@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/identification/deeds/ExportCopy.h"
 #include "appraisal/identification/deeds/FunctionalUnitLvs.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
@@ -90,7 +90,7 @@ TKXString ExportedStreetOf(TKXDataObject& ident) {
 TKXDataObject* SelectCurrentDeeds(const AppraisalExportContext& context, bool identMode, TKXDataObject& ident,
                                   const std::vector<TKXDataClassObject*>& deeds, TKXList& exported,
                                   TKXDataClassObject*& nameless) {
-  const MethodologySendRow* row = MethodologySendInfo(context.methodology);
+  const TBankSending* row = MethodologySendInfo(context.methodology);
   const std::uint8_t lvMode = ident.GetByte("LV mode");
   TKXDataObject* lastCopy = nullptr;
   for (std::size_t i = 0; i < deeds.size() && (lvMode != 0 || i == 0); ++i) {

@@ -1,5 +1,5 @@
 #include "core/data/KXDataClassObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/review/model/Posudek.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"

@@ -1,6 +1,6 @@
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/review/model/Posudek.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"
@@ -76,7 +76,7 @@ bool IsMainPropertyItem(TKXReview* appraisal, bool futureState, std::uint32_t it
   return method && method->GetData().GetDword("IdxStavbaLV") == itemIndex;
 }
 
-bool IsAccessoryCoOwnershipLv(const MethodologySendRow* row, TKXDataObject& titleDeed) {
+bool IsAccessoryCoOwnershipLv(const TBankSending* row, TKXDataObject& titleDeed) {
   if (!row || row->deedListsPerState == 0) return false;
   TKXList* owners = titleDeed.GetList("Vlastnici");
   if (!owners || owners->GetCount() == 0) return false;

@@ -5,6 +5,7 @@
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 
 #include <gtest/gtest.h>
 
@@ -143,36 +144,36 @@ TEST_F(AttachmentRecordsTest, AnEntryComesBackWithItsComparableIdsButWithoutItsR
   EXPECT_EQ(entryBack.GetList("Soubory")->GetCount(), 0);
 }
 
-TEST_F(AttachmentRecordsTest, FilingRowIsFoundByCodeThenByGroupThenDefault) {
+// The test program registers the program's banks at its start: the code's own filing, else its
+// group's, else none.
+TEST_F(AttachmentRecordsTest, FilingIsTheCodesElseItsGroupsElseNone) {
   const struct {
     std::int16_t code;
-    std::int16_t rowCode;
-    std::uint8_t filing;
-    std::uint8_t sendButton;
+    bool filing;
+    bool sendButton;
     const char* caption;
   } kCases[] = {
-      {21, 21, 1, 1, "Odeslat na iPodatelnu"},
-      {2, 2, 0, 1, "Odeslat na iPodatelnu"},
-      {25, 2, 0, 1, "Odeslat na iPodatelnu"},
-      {1, 1, 0, 0, ""},
-      {13, 1, 0, 0, ""},
-      {105, 105, 0, 0, ""},
-      {1050, 105, 0, 0, ""},
-      {900, 900, 0, 0, ""},
-      {108, 108, 0, 0, ""},
-      {9, 999, 0, 0, ""},
-      {999, 999, 0, 0, ""},
-      {0, 999, 0, 0, ""},
-      {-21, 999, 0, 0, ""},
+      {21, true, true, "Odeslat na iPodatelnu"},
+      {22, false, true, "Odeslat na iPodatelnu"},
+      {25, false, true, "Odeslat na iPodatelnu"},
+      {11, false, false, ""},
+      {13, false, false, ""},
+      {1051, false, false, ""},
+      {1050, false, false, ""},
+      {9001, false, false, ""},
+      {1081, false, false, ""},
+      {9, false, false, ""},
+      {9999, false, false, ""},
+      {0, false, false, ""},
+      {-21, false, false, ""},
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.code);
-    const MethodologyFilingRow* row = MethodologyFilingInfo(test.code);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->code, test.rowCode);
-    EXPECT_EQ(row->filing, test.filing);
-    EXPECT_EQ(row->sendButton, test.sendButton);
-    EXPECT_STREQ(row->caption, test.caption);
+    const TBankFiling* filing = MethodologyFilingInfo(test.code);
+    ASSERT_NE(filing, nullptr);
+    EXPECT_EQ(filing->filing, test.filing);
+    EXPECT_EQ(filing->sendButton, test.sendButton);
+    EXPECT_STREQ(filing->caption, test.caption);
   }
 }
 

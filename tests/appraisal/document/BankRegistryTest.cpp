@@ -106,15 +106,19 @@ TEST(BankRegistry, AnEmptyRegistryListsNothing) {
   EXPECT_EQ(BankOfMethodology(11), nullptr);
 }
 
-// A row for all the bank's codes covers the unlisted codes of its group, a row for one code only
-// that code, and a code belongs to the bank that lists it first, else to the first bank of its group.
+// A row of the group's first bank for all its codes covers the unlisted codes of its group and
+// the codes of the group's later banks, which add rows of their own; a row for one code covers
+// only that code, and a code belongs to the bank that lists it first, else to the first bank of
+// its group.
 constexpr TBankMethodology kTraitFirstEntries[] = {{11, "A1"}, {12, "A2"}};
 constexpr TBankMethodology kTraitSecondEntries[] = {{15, "B1"}};
 constexpr TBankMethodology kTraitThirdEntries[] = {{21, "C1"}, {12, "A2 again"}};
 constexpr TBankTraitRow kTraitFirstRows[] = {{TBankTrait::CostEnergyTab}, {TBankTrait::OwnHeatingList, 12}};
 constexpr TBankTraitRow kTraitThirdRows[] = {{TBankTrait::OwnHeatingList}, {TBankTrait::LandFlatUnits, 12}};
 const TBankDescription kTraitFirst{.id = "first", .group = 1, .methodologies = kTraitFirstEntries, .traits = kTraitFirstRows};
-const TBankDescription kTraitSecond{.id = "second", .group = 1, .methodologies = kTraitSecondEntries};
+constexpr TBankTraitRow kTraitSecondRows[] = {{TBankTrait::RentRoll}};
+const TBankDescription kTraitSecond{
+    .id = "second", .group = 1, .methodologies = kTraitSecondEntries, .traits = kTraitSecondRows};
 const TBankDescription kTraitThird{.id = "third", .group = 2, .methodologies = kTraitThirdEntries, .traits = kTraitThirdRows};
 
 TEST(BankRegistry, TheCodesBankDecidesItsTraits) {
@@ -126,7 +130,9 @@ TEST(BankRegistry, TheCodesBankDecidesItsTraits) {
   };
   const Case cases[] = {
       {11, TBankTrait::CostEnergyTab, true},   {19, TBankTrait::CostEnergyTab, true},
-      {15, TBankTrait::CostEnergyTab, false},  {12, TBankTrait::OwnHeatingList, true},
+      {15, TBankTrait::CostEnergyTab, true},   {12, TBankTrait::OwnHeatingList, true},
+      {15, TBankTrait::RentRoll, true},        {11, TBankTrait::RentRoll, false},
+      {19, TBankTrait::RentRoll, false},       {15, TBankTrait::OwnHeatingList, false},
       {11, TBankTrait::OwnHeatingList, false}, {12, TBankTrait::LandFlatUnits, false},
       {21, TBankTrait::OwnHeatingList, true},  {29, TBankTrait::OwnHeatingList, true},
       {0, TBankTrait::CostEnergyTab, false},   {111, TBankTrait::CostEnergyTab, false},
@@ -138,6 +144,7 @@ TEST(BankRegistry, TheCodesBankDecidesItsTraits) {
   EXPECT_TRUE(GroupHasTrait(TBankTrait::OwnHeatingList, 2));
   EXPECT_FALSE(GroupHasTrait(TBankTrait::LandFlatUnits, 2));
   EXPECT_FALSE(GroupHasTrait(TBankTrait::CostEnergyTab, 0));
+  EXPECT_FALSE(GroupHasTrait(TBankTrait::RentRoll, 1)) << "a later bank of the group answers for its own codes only";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/records/AppraisalRecords.h"
@@ -10,41 +10,47 @@
 
 namespace {
 
-std::string Flags(const MethodologyRulesRow& row) {
+std::string Flags(const TBankLandRules& rules) {
   std::string flags;
-  for (std::uint8_t flag : {row.landComparison, row.landControl, row.unused, row.unitLandPriced, row.currentLandPrice,
-                            row.markedStructuresOnly, row.widerParcelSheet, row.builtUpDiscount})
-    flags += std::to_string(flag);
+  for (bool flag : {rules.landComparison, rules.landControl, rules.unitLandPriced, rules.currentLandPrice,
+                    rules.markedStructuresOnly, rules.widerParcelSheet, rules.builtUpDiscount})
+    flags += flag ? '1' : '0';
   return flags;
 }
 
-TEST(MethodologyRulesTest, FindsTheCodeThenItsGroupThenTheDefaultRow) {
+// The test program registers the program's banks at its start. The bank's rules by one of its
+// codes or an unlisted code of its group, else the defaults.
+TEST(MethodologyRulesTest, EachMethodologyHasItsBanksLandRules) {
   struct Case {
     std::int16_t code;
-    std::int16_t row;
     const char* flags;
   };
   const Case cases[] = {
-      {1, 1, "11101100"},      {11, 1, "11101100"},    {31, 3, "11011000"},  {3, 3, "11011000"},
-      {1021, 102, "11101101"}, {1000, 100, "11101100"}, {9991, 999, "11111000"}, {108, 108, "11001000"},
-      {9, 108, "11001000"},    {1081, 108, "11001000"}, {-5, 108, "11001000"},  {900, 900, "11001000"},
+      {11, "1101100"},
+      {17, "1101100"},
+      {31, "1111000"},
+      {1021, "1101101"},
+      {1001, "1101100"},
+      {9999, "1111000"},
+      {9001, "1101000"},
+      {21, "1101000"},
+      {25, "1101000"},
+      {1081, "1101000"},
+      {9, "1101000"},
+      {1, "1101100"},
+      {999, "1111000"},
+      {-5, "1101000"},
   };
-  for (const Case& c : cases) {
-    const MethodologyRulesRow* row = FindMethodologyRules(c.code);
-    ASSERT_NE(row, nullptr) << c.code;
-    EXPECT_EQ(row->code, c.row) << c.code;
-    EXPECT_EQ(Flags(*row), c.flags) << c.code;
-  }
+  for (const Case& c : cases) EXPECT_EQ(Flags(*FindMethodologyRules(c.code)), c.flags) << c.code;
 }
 
 TEST(MethodologyRulesTest, OnlyTheBanksThatPriceTheLandOfUnitsHaveThatRule) {
   std::string pricing;
-  for (std::int16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 100, 101, 102, 104, 105, 900, 999, 106, 107, 108})
+  for (std::int16_t code : {11, 21, 25, 31, 41, 42, 51, 61, 71, 81, 1001, 1011, 1021, 1041, 1051, 9001, 9999, 1061,
+                            1071, 1081})
     if (FindMethodologyRules(code)->unitLandPriced) pricing += std::to_string(code) + " ";
-  EXPECT_EQ(pricing, "3 4 999 ");
+  EXPECT_EQ(pricing, "31 41 42 9999 ");
 }
-
-TEST(MethodologyRulesTest, ACodeOfAGroupFindsTheGroupsRow) { EXPECT_EQ(FindMethodologyRules(21)->code, 2); }
 
 DataItem landRulesRootItems[] = {
     {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
@@ -94,10 +100,10 @@ TEST_F(LandOfUnitsPricedTest, TheRuleOrASetOfUnitsDividedIntoParts) {
 }
 
 // One appraisal's answer never changes the rules that the next one reads.
-TEST_F(LandOfUnitsPricedTest, LeavesTheMethodologysRowAsItIs) {
+TEST_F(LandOfUnitsPricedTest, LeavesTheMethodologysRulesAsTheyAre) {
   EXPECT_TRUE(Priced(2, 83, 1));
-  EXPECT_EQ(FindMethodologyRules(2)->unitLandPriced, 0);
-  EXPECT_EQ(FindMethodologyRules(21)->unitLandPriced, 0);
+  EXPECT_FALSE(FindMethodologyRules(2)->unitLandPriced);
+  EXPECT_FALSE(FindMethodologyRules(21)->unitLandPriced);
   EXPECT_FALSE(Priced(2, 21, 0));
 }
 

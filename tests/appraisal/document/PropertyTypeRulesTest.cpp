@@ -1,7 +1,7 @@
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -3,8 +3,8 @@
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/FlatLayouts.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
-#include "appraisal/document/cost/CostMethodSettings.h"
 #include "appraisal/document/methodology/BankRegistry.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/yield/YieldMethodSettings.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/ScopedBankRegistry.h"
@@ -13,25 +13,25 @@
 
 namespace {
 
-TEST(ValuationSettingsTest, CostSettingsByCodeThenGroupThenDefault) {
+// The test program registers the program's banks at its start: the cost method of the code's
+// bank, else the defaults.
+TEST(ValuationSettingsTest, CostSettingsByTheCodesBankElseDefault) {
   const struct {
     std::int16_t code;
-    std::int16_t row;
     bool manualReadiness;
     bool floorArea;
     bool deduction;
     bool variantFlag;
-  } cases[] = {{11, 1, false, false, false, true},   {21, 2, true, false, false, false},
-               {1021, 102, false, true, true, false}, {9001, 900, false, false, false, false},
-               {1061, 106, false, false, false, false}, {1091, 999, true, false, false, false},
-               {9999, 999, true, false, false, false}, {-1, 999, true, false, false, false}};
+  } cases[] = {{11, false, false, false, true},    {21, true, false, false, false},   {25, true, false, false, false},
+               {1021, false, true, true, false},   {9001, false, false, false, false},
+               {1061, false, false, false, false}, {1081, false, false, false, false},
+               {1091, true, false, false, false},  {9999, true, false, false, false},   {-1, true, false, false, false}};
   for (const auto& c : cases) {
-    const CostMethodSettingsRow* row = CostMethodSettings(c.code);
-    EXPECT_EQ(row->code, c.row) << c.code;
-    EXPECT_EQ(row->manualReadiness != 0, c.manualReadiness) << c.code;
-    EXPECT_EQ(row->pricePerFloorArea != 0, c.floorArea) << c.code;
-    EXPECT_EQ(row->lostCostDeduction != 0, c.deduction) << c.code;
-    EXPECT_EQ(row->variantFlag != 0, c.variantFlag) << c.code;
+    const TBankCostMethod* settings = CostMethodSettings(c.code);
+    EXPECT_EQ(settings->manualReadiness, c.manualReadiness) << c.code;
+    EXPECT_EQ(settings->pricePerFloorArea, c.floorArea) << c.code;
+    EXPECT_EQ(settings->lostCostDeduction, c.deduction) << c.code;
+    EXPECT_EQ(settings->variantFlag, c.variantFlag) << c.code;
   }
 }
 

@@ -87,20 +87,32 @@ constexpr TBankMethodology kCheckedEntries[] = {{.code = 11, .name = "checked"},
                                                 {.code = 14, .name = "no suitability", .suitabilityConditionsUnchecked = true}};
 constexpr TBankTraitRow kCheckedTraits[] = {
     {TBankTrait::DeedDuplicatesChecked}, {TBankTrait::ReferenceEnergyChecked}, {TBankTrait::SuitabilityConditionsChecked}};
-const TBankDescription kCheckedBank{
-    .id = "checked", .group = 1, .methodologies = kCheckedEntries, .check = RecordingBankCheck, .traits = kCheckedTraits};
-// The banks of groups 2 and 104 as far as the common check reads their traits.
+const TBankDescription kCheckedBank{.id = "checked",
+                                   .group = 1,
+                                   .methodologies = kCheckedEntries,
+                                   .check = RecordingBankCheck,
+                                   .traits = kCheckedTraits,
+                                   .sending = {.deedListsPerState = true},
+                                   .findings = {.accessParcelsValidated = true}};
+// The banks of groups 2, 104, 3, 4 and 999 as far as the common check reads their traits and rules.
 constexpr TBankTraitRow kGroupTwoTraits[] = {{TBankTrait::HeatingRequired},
                                              {TBankTrait::FuturePriceOnly},
                                              {TBankTrait::SimplifiedCostAssessment},
                                              {TBankTrait::EnergyDemandChecked}};
 // Its code 21 asks for the order's identifier on the title page.
+constexpr TBankFiling kGroupTwoFiling{.filing = true};
 constexpr TBankMethodology kGroupTwoEntries[] = {
-    {.code = 21, .name = "filing", .title = {.bankFields = TitleBankFields::MortgageFiling, .filingDetails = true}}};
+    {.code = 21,
+     .name = "filing",
+     .title = {.bankFields = TitleBankFields::MortgageFiling, .filingDetails = true},
+     .filing = &kGroupTwoFiling}};
 const TBankDescription kGroupTwoBank{
     .id = "group two", .group = 2, .methodologies = kGroupTwoEntries, .traits = kGroupTwoTraits};
 constexpr TBankTraitRow kCertificateTraits[] = {{TBankTrait::CertificateRequired}};
 const TBankDescription kCertificateBank{.id = "certificate", .group = 104, .traits = kCertificateTraits};
+const TBankDescription kUnitLandBanks[] = {{.id = "unit land 3", .group = 3, .land = {.unitLandPriced = true}},
+                                           {.id = "unit land 4", .group = 4, .land = {.unitLandPriced = true}},
+                                           {.id = "unit land 999", .group = 999, .land = {.unitLandPriced = true}}};
 
 class AppraisalCheckTest : public ::testing::Test {
  protected:
@@ -171,7 +183,8 @@ class AppraisalCheckTest : public ::testing::Test {
   TKXDataClassObject building{&standInCheckMethod};
   TKXDataClassObject land{&standInCheckMethod};
   TAppraisalCheckInput input{nullptr, root, {}, nullptr};
-  ScopedBankRegistry banks{&kCheckedBank, &kGroupTwoBank, &kCertificateBank};
+  ScopedBankRegistry banks{&kCheckedBank,      &kGroupTwoBank,     &kCertificateBank,
+                           &kUnitLandBanks[0], &kUnitLandBanks[1], &kUnitLandBanks[2]};
 };
 
 TEST_F(AppraisalCheckTest, CleanAppraisalPassesAndReachesTheBankCheck) {

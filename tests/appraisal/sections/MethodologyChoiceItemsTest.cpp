@@ -19,8 +19,8 @@ constexpr std::uint32_t kOpen = kSelItemGroupStart;
 constexpr std::uint32_t kClose = kSelItemGroupEnd;
 constexpr std::uint16_t kDisabled = 0xFFFE;
 
-// Group 1 takes inspection protocols, group 8 (the chamber of appraisers) does not, whichever
-// codes its bank's blocks hold.
+// Group 1 takes inspection protocols, group 8 (the chamber of appraisers) says it does not, for
+// whichever codes its banks' blocks hold.
 constexpr TBankMethodology kGroupEntries[] = {
     {11, "K1", "Group K", "K1 offered"}, {12, "K2", "Group K"}, {13, "K3", "Group K", "Renamed 13"}};
 constexpr TBankMethodology kChamberEntries[] = {{81, "Chamber", nullptr, "Chamber"}};
@@ -28,7 +28,8 @@ constexpr TBankMethodology kJoinedEntries[] = {{82, "J1", "Group J", "J1"}, {11,
 constexpr TBankMethodology kHiddenEntries[] = {{9999, "Test mode"}};
 
 const TBankDescription kGroup{"group", 1, kGroupEntries};
-const TBankDescription kChamber{"chamber", 8, kChamberEntries};
+const TBankDescription kChamber{
+    .id = "chamber", .group = 8, .methodologies = kChamberEntries, .protocols = {.taken = false}};
 const TBankDescription kJoined{"joined", 8, kJoinedEntries};
 const TBankDescription kHidden{"hidden", 999, kHiddenEntries};
 

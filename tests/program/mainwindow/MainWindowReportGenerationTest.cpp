@@ -18,7 +18,7 @@
 #include "report/forms/texts/TextEditor.h"
 #include "framework/editor/documents/DocumentWindows.h"
 #include "framework/editor/documents/KXTextDocument.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/methods/comparison/MarketComparisonClasses.h"
 #include "appraisal/methods/comparison/forms/PorovTrhItem.h"
 #include "appraisal/methods/cost/forms/ObjectWindowServices.h"

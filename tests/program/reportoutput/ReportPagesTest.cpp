@@ -16,7 +16,7 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/OwnerEditing.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "services/banks/Bank.h"
 #include "appraisal/methods/land/ComparableParcels.h"
 #include "platform/rtl/text/Cp1250.h"
@@ -106,7 +106,7 @@ class ReportPagesTest : public testing::Test {
   // does: the functional unit's, or the identification by deeds with its first deed, still
   // without number in the placeholder place.
   static void UseIdentificationOf(TKXReview& review, std::uint32_t methodology) {
-    const MethodologySendRow* send = MethodologySendInfo(std::int16_t(methodology));
+    const TBankSending* send = MethodologySendInfo(std::int16_t(methodology));
     ApplyMethodologyIdentificationMode(*review.GetRootData().GetDataObject("Listy vlastnictvi"),
                                        send && send->deedListsPerState);
   }

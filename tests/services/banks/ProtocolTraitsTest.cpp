@@ -1,7 +1,7 @@
 #include "services/banks/Bank.h"
 #include "tests/support/ScopedBankRegistry.h"
 
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,22 @@
 namespace {
 
 // The test program registers the program's banks at its start.
+
+// The building society's code has every group-wide trait of ČSOB's (an unlisted code of the
+// group has them alone) and takes away only the order panel.
+TEST(ProtocolTraits, TheBuildingSocietyHasItsGroupsTraitsButTheOrderPanel) {
+  ASSERT_NE(BankOfMethodology(25), BankOfMethodology(26)) << "the society answers for its own code";
+  int shared = 0;
+  for (int value = 0; value <= std::numeric_limits<std::uint8_t>::max(); ++value) {
+    const auto trait = TBankTrait(value);
+    if (trait == TBankTrait::WithoutOrderPanel) continue;
+    EXPECT_EQ(BankHasTrait(trait, 25), BankHasTrait(trait, 26)) << value;
+    shared += BankHasTrait(trait, 26);
+  }
+  EXPECT_GT(shared, 0) << "the group states traits of its own";
+  EXPECT_TRUE(BankHasTrait(TBankTrait::WithoutOrderPanel, 25));
+  EXPECT_FALSE(BankHasTrait(TBankTrait::WithoutOrderPanel, 26));
+}
 
 // A protocol's rules ask the same traits as the appraisal's (BankTraitsTest reads every row of
 // the registry); the reasons for a missing certificate are the group's first bank's, and a group
@@ -31,13 +47,13 @@ TEST(ProtocolTraits, AGroupsReasonsForAMissingCertificateAreItsFirstBanks) {
 TEST(ProtocolTraits, ANewAppraisalStartsAtTheFirstMethodologyOfTheHsGroup) { EXPECT_EQ(StartingMethodology(), 11); }
 
 // A small registry where the lookup's rules tell: a row for all the bank's codes covers the
-// unlisted codes of its group, a row for one code only that code, and a code belongs to the bank
-// that lists it first, else to the first bank of its group.
+// unlisted codes of its group and the codes of the group's later banks, a row for one code only
+// that code, and a code belongs to the bank that lists it first, else to the first bank of its group.
 constexpr TBankMethodology kFirstEntries[] = {{11, "A1"}, {12, "A2"}};
 constexpr TBankMethodology kSecondEntries[] = {{15, "B1"}};
 constexpr TBankMethodology kThirdEntries[] = {{21, "C1"}, {12, "A2 again"}};
 constexpr TBankTraitRow kFirstTraits[] = {{TBankTrait::NotSent}, {TBankTrait::SecurityForm, 12}};
-constexpr TBankTraitRow kThirdTraits[] = {{TBankTrait::SecurityForm}, {TBankTrait::OrderPanel, 12}};
+constexpr TBankTraitRow kThirdTraits[] = {{TBankTrait::SecurityForm}, {TBankTrait::FixedPageMargins, 12}};
 const TBank kFirst{.description = {.id = "first", .group = 1, .methodologies = kFirstEntries, .traits = kFirstTraits}};
 const TBank kSecond{.description = {"second", 1, kSecondEntries}, .startingMethodology = 15};
 const TBank kThird{.description = {.id = "third", .group = 2, .methodologies = kThirdEntries, .traits = kThirdTraits},
@@ -52,8 +68,8 @@ TEST(ProtocolTraits, TheMethodologysBankDecidesItsTraits) {
   };
   const Case cases[] = {
       {11, TBankTrait::NotSent, true},        {19, TBankTrait::NotSent, true},
-      {15, TBankTrait::NotSent, false},       {12, TBankTrait::SecurityForm, true},
-      {11, TBankTrait::SecurityForm, false},  {12, TBankTrait::OrderPanel, false},
+      {15, TBankTrait::NotSent, true},         {12, TBankTrait::SecurityForm, true},
+      {11, TBankTrait::SecurityForm, false},  {12, TBankTrait::FixedPageMargins, false},
       {21, TBankTrait::SecurityForm, true},   {29, TBankTrait::SecurityForm, true},
       {0, TBankTrait::NotSent, false},        {-11, TBankTrait::NotSent, false},
       {111, TBankTrait::NotSent, false},

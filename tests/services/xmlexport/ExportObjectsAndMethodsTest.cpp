@@ -1,6 +1,6 @@
 #include "ValuedObjectsFixture.h"
 
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
@@ -477,7 +477,7 @@ TEST_F(ObjectsAndMethodsTest, TheMainPropertyAndAccessoryCoOwnershipLookups) {
   Root().SetWord("Titulni strana.Typ nemovitosti", 81);
   EXPECT_FALSE(IsMainPropertyItem(review.get(), false, 5));
 
-  MethodologySendRow row{};
+  TBankSending row{};
   row.deedListsPerState = 1;
   TKXDataClassObject deed(&DC_LV);
   EXPECT_FALSE(IsAccessoryCoOwnershipLv(&row, deed));

@@ -9,7 +9,7 @@ class QWidget;
 class TFPorovTrhFrame;
 class TKXDataObject;
 class TKXList;
-struct ComparisonRulesRow;
+struct TBankComparison;
 
 // What the market comparison frame hands the window that edits one comparable.
 struct ComparableWindowRequest {
@@ -24,7 +24,7 @@ struct ComparableWindowRequest {
   std::uint16_t subjectCode;
   std::uint8_t comparisonKind;
   // The methodology's comparison rules; null when it has none.
-  const ComparisonRulesRow* rules;
+  const TBankComparison* rules;
   // A comparable precedes this one.
   bool hasPrevious;
   // The window gives its name field the focus once it is shown.

@@ -15,7 +15,7 @@
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "framework/editor/KXRichText.h"
@@ -39,7 +39,11 @@
 namespace {
 
 // The comparison rules of a frame without an appraisal: nothing shown that a rule must allow.
-const ComparisonRulesRow kTrhFrameNoRules{};
+const TBankComparison kTrhFrameNoRules{.coefficientMode = false,
+                                       .userDefinitions = false,
+                                       .byFloorArea = false,
+                                       .variationCoefficients = false,
+                                       .minMaxPrices = false};
 
 constexpr std::size_t kTrhFrameLongestLayout = 15;
 
@@ -68,7 +72,7 @@ TKXDataObject& TFPorovTrhFrame::Data() const { return *GetDataObject(); }
 
 TKXReview* TFPorovTrhFrame::Review() const { return method_ ? method_->GetDocument() : nullptr; }
 
-const ComparisonRulesRow& TFPorovTrhFrame::Rules() const { return rules_ ? *rules_ : kTrhFrameNoRules; }
+const TBankComparison& TFPorovTrhFrame::Rules() const { return rules_ ? *rules_ : kTrhFrameNoRules; }
 
 bool TFPorovTrhFrame::LabelsAsFactors() const { return ::LabelsAsFactors(Rules()); }
 
@@ -86,7 +90,7 @@ void TFPorovTrhFrame::SetupForVariant(std::uint8_t) {
     buildingClass_ = codes.stateClass;
     rules_ = FindComparisonRules(codes.methodology);
   }
-  const ComparisonRulesRow& rules = Rules();
+  const TBankComparison& rules = Rules();
   headerPanel_->setVisible(rules.headerPanels);
   describePanel_->setVisible(rules.headerPanels);
   unitsPanel_->setVisible(rules.headerPanels && subjectCode_ == psUnit);
@@ -106,7 +110,7 @@ void TFPorovTrhFrame::ShowVariationCoefficients(bool shown) {
   for (QWidget* control : variationControls_) control->setVisible(shown);
 }
 
-void TFPorovTrhFrame::ArrangeDefinitions(const ComparisonRulesRow& rules) {
+void TFPorovTrhFrame::ArrangeDefinitions(const TBankComparison& rules) {
   const DefinitionMode mode = DefinitionModeOf(rules);
   coefficientMode_ = mode == DefinitionMode::Coefficients;
   coefficientPanelShown_ = mode != DefinitionMode::None;
@@ -123,7 +127,7 @@ void TFPorovTrhFrame::ArrangeDefinitions(const ComparisonRulesRow& rules) {
   outer_[1]->setVisible(coefficientPanelShown_);
 }
 
-void TFPorovTrhFrame::OfferKinds(const ComparisonRulesRow& rules) {
+void TFPorovTrhFrame::OfferKinds(const TBankComparison& rules) {
   AppraisalCodes codes{};
   codes.propertyType = propertyType_;
   codes.propertyGroup = PropertyTypeGroup(propertyType_);

@@ -29,7 +29,7 @@ class TKXSheet;
 class TKXStringEdit;
 class TKXString;
 class TSheetModel;
-struct ComparisonRulesRow;
+struct TBankComparison;
 struct CoefficientRow;
 
 // The frame of the market comparison: the valued property with the comparison kind and areas,
@@ -167,13 +167,13 @@ class TFPorovTrhFrame : public TKXMainFrame {
   void FollowSheet(TKXSheet* sheet, QWidget* panel, std::vector<QWidget*> below);
   void PlaceSheetFollowers();
   void ShowVariationCoefficients(bool shown);
-  void ArrangeDefinitions(const ComparisonRulesRow& rules);
-  void OfferKinds(const ComparisonRulesRow& rules);
+  void ArrangeDefinitions(const TBankComparison& rules);
+  void OfferKinds(const TBankComparison& rules);
   void HideUnitAreas();
   void ArrangeTakeOverButtons();
 
   TKXReview* Review() const;
-  const ComparisonRulesRow& Rules() const;
+  const TBankComparison& Rules() const;
   TKXList* Comparables() const;
   TKXDataObject* ComparableAt(int row) const;
   // The line of the comparables sheet the user stands on, or -1.
@@ -210,7 +210,7 @@ class TFPorovTrhFrame : public TKXMainFrame {
   bool coefficientMode_ = false;
   bool coefficientPanelShown_ = false;
   bool futureState_ = false;
-  const ComparisonRulesRow* rules_ = nullptr;
+  const TBankComparison* rules_ = nullptr;
   std::vector<ComparableWindow> windows_;
   std::vector<SheetFollower> followers_;
   std::vector<SheetPanel> sheetPanels_;

@@ -17,7 +17,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/cost/CostRounding.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/document/KXConfig.h"

@@ -20,13 +20,13 @@ class TKXSelection;
 class TKXSheet;
 class TKXStringEdit;
 struct ComparableWindowLayout;
-struct ComparisonRulesRow;
+struct TBankComparison;
 
 // What the comparison frame gives the comparable window: the frame itself (the window closes
 // when it goes), its comparison rules and its recomputation of the method.
 struct TPorovTrhItemFrame {
   QWidget* frame = nullptr;
-  const ComparisonRulesRow* rules = nullptr;
+  const TBankComparison* rules = nullptr;
   std::function<void()> recalculate;
 };
 
@@ -102,7 +102,7 @@ class TFPorovTrhItem : public TKXForm {
 
   TKXList* comparables_ = nullptr;
   QPointer<QWidget> frame_;
-  const ComparisonRulesRow* rules_ = nullptr;
+  const TBankComparison* rules_ = nullptr;
   std::function<void()> recalculate_;
   std::uint8_t kind_ = 0;
   std::uint16_t subject_ = 0;

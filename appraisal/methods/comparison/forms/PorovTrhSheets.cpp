@@ -8,7 +8,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/ListRecords.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/methods/comparison/forms/ComparableWindowOpener.h"
 #include "appraisal/methods/comparison/market/CoefficientTables.h"

@@ -21,7 +21,7 @@
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "appraisal/document/yield/YieldMethodComputation.h"
@@ -195,7 +195,7 @@ void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
   DoubleEdit(1)->MaxValue = residentialBank ? 98 : settings->upperLimit;
   DoubleEdit(20)->MinValue = settings->lowerLimit;
 
-  const MethodologySendRow* send = MethodologySendInfo(codes.methodology);
+  const TBankSending* send = MethodologySendInfo(codes.methodology);
   rentAnalysis_ = send && send->rentAnalysis;
   buttons_[1]->setVisible(rentAnalysis_);
   buttons_[2]->setVisible(codes.propertyType == 173 || group == 7 || group == 9);

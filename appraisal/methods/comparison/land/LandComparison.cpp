@@ -7,7 +7,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/CostRounding.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 #include "platform/rtl/text/Cp1250Literal.h"

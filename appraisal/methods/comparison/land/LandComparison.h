@@ -7,7 +7,7 @@
 
 class TKXConsistList;
 class TKXDataObject;
-struct MethodologyRulesRow;
+struct TBankLandRules;
 struct ValuationDetail;
 
 // The land valuation by comparison over its records: the method's data "DC_POZEMKY_PM" with its
@@ -17,7 +17,7 @@ struct ValuationDetail;
 struct LandComparisonContext {
   AppraisalCodes codes;
   // The methodology's land rules; never null.
-  const MethodologyRulesRow* rules;
+  const TBankLandRules* rules;
   // Land valued with a unit carries a price in this appraisal (LandOfUnitsPriced).
   bool unitLandPriced;
   // Written into the comparables' evaluation texts.

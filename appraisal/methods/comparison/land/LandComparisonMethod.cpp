@@ -1,7 +1,7 @@
 #include "appraisal/methods/comparison/land/LandComparisonMethod.h"
 
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 #include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "appraisal/methods/comparison/land/LandComparison.h"

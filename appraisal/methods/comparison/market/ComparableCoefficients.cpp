@@ -4,7 +4,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/CostRounding.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/methods/comparison/market/CoefficientTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -33,7 +33,7 @@ bool KeptIsMandatoryKind(TKXDataObject& definition) {
   return kind == kEnergyCoefficient || kind == kPhysicalRisksCoefficient;
 }
 
-bool KeptProtectsMandatory(const ComparisonRulesRow& rules) {
+bool KeptProtectsMandatory(const TBankComparison& rules) {
   return rules.energyCoefficient || rules.physicalRisksCoefficient;
 }
 
@@ -61,13 +61,13 @@ TKXDataObject* KeptInsertNeutral(TKXDataObject& owner, std::uint16_t position) {
 
 }  // namespace
 
-DefinitionMode DefinitionModeOf(const ComparisonRulesRow& rules) {
+DefinitionMode DefinitionModeOf(const TBankComparison& rules) {
   if (rules.coefficientMode) return DefinitionMode::Coefficients;
   if (rules.factorMode) return DefinitionMode::Factors;
   return DefinitionMode::None;
 }
 
-bool LabelsAsFactors(const ComparisonRulesRow& rules) { return rules.factorMode != 0; }
+bool LabelsAsFactors(const TBankComparison& rules) { return rules.factorMode != 0; }
 
 DefinitionVerdict MayAddDefinition(DefinitionMode mode, std::uint16_t definitions) {
   switch (mode) {
@@ -83,7 +83,7 @@ DefinitionVerdict MayAddDefinition(DefinitionMode mode, std::uint16_t definition
   return {false, nullptr};
 }
 
-DefinitionVerdict MayDeleteDefinition(const ComparisonRulesRow& rules, TKXDataObject& data, std::uint16_t position) {
+DefinitionVerdict MayDeleteDefinition(const TBankComparison& rules, TKXDataObject& data, std::uint16_t position) {
   const std::uint16_t definitions = KeptCoefficientCount(data);
   switch (DefinitionModeOf(rules)) {
     case DefinitionMode::Coefficients: {
@@ -102,7 +102,7 @@ DefinitionVerdict MayDeleteDefinition(const ComparisonRulesRow& rules, TKXDataOb
   return {false, nullptr};
 }
 
-bool DefinitionNameEditable(const ComparisonRulesRow& rules, TKXDataObject& data, std::uint16_t position) {
+bool DefinitionNameEditable(const TBankComparison& rules, TKXDataObject& data, std::uint16_t position) {
   if (DefinitionModeOf(rules) != DefinitionMode::Coefficients) return false;
   TKXDataObject* definition = KeptCoefficientAt(data, position);
   return !(definition && KeptProtectsMandatory(rules) && KeptIsMandatoryKind(*definition));

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class TKXDataObject;
-struct ComparisonRulesRow;
+struct TBankComparison;
 
 // Keeps the comparables of the market comparison ("DC_POROVNAVACI_TRH") in step with its
 // coefficient definitions: the n-th coefficient of every comparable belongs to the n-th
@@ -14,9 +14,9 @@ struct ComparisonRulesRow;
 // coefficient, as factors whose total is typed, or not at all.
 enum class DefinitionMode : std::uint8_t { None, Coefficients, Factors };
 
-DefinitionMode DefinitionModeOf(const ComparisonRulesRow& rules);
+DefinitionMode DefinitionModeOf(const TBankComparison& rules);
 // The labels' prefix is "F" under the rules' factor flag, whatever the mode.
-bool LabelsAsFactors(const ComparisonRulesRow& rules);
+bool LabelsAsFactors(const TBankComparison& rules);
 
 // Whether a definition may be added or removed; a refusal may carry a message for the user
 // (code page 1250, caption "Upozornění").
@@ -25,9 +25,9 @@ struct DefinitionVerdict {
   const char* message;
 };
 DefinitionVerdict MayAddDefinition(DefinitionMode mode, std::uint16_t definitions);
-DefinitionVerdict MayDeleteDefinition(const ComparisonRulesRow& rules, TKXDataObject& data, std::uint16_t position);
+DefinitionVerdict MayDeleteDefinition(const TBankComparison& rules, TKXDataObject& data, std::uint16_t position);
 // Whether the name of the definition may be edited.
-bool DefinitionNameEditable(const ComparisonRulesRow& rules, TKXDataObject& data, std::uint16_t position);
+bool DefinitionNameEditable(const TBankComparison& rules, TKXDataObject& data, std::uint16_t position);
 
 // Labels the definitions and every comparable's coefficients by their position.
 void RelabelCoefficientLists(TKXDataObject& data, bool factorMode);

@@ -5,7 +5,7 @@
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/CostRounding.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 
@@ -39,7 +39,7 @@ ComparableWindowLayout ComparableDesignedLayout() {
           "Kč / m2"_cp};
 }
 
-void ComparableApplySheetMode(ComparableWindowLayout& layout, const ComparisonRulesRow& rules, bool withCoefficients,
+void ComparableApplySheetMode(ComparableWindowLayout& layout, const TBankComparison& rules, bool withCoefficients,
                               std::int16_t methodology) {
   layout.totalCaption = "Koeficient za zdroj ceny Kzc:"_cp;
   layout.justificationCaption = "Zdůvodnění:"_cp;
@@ -139,7 +139,7 @@ bool TakeOverPreviousCoefficients(TKXList* comparables, int position) {
   return true;
 }
 
-ComparableWindowLayout ComparableWindowLayoutFor(const ComparisonRulesRow& rules, int coefficientCount,
+ComparableWindowLayout ComparableWindowLayoutFor(const TBankComparison& rules, int coefficientCount,
                                                  std::uint16_t subject, std::int16_t methodology,
                                                  std::uint8_t kind) {
   ComparableWindowLayout layout = ComparableDesignedLayout();

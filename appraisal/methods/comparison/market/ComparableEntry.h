@@ -7,7 +7,7 @@
 
 class TKXDataObject;
 class TKXList;
-struct ComparisonRulesRow;
+struct TBankComparison;
 
 // What the window of one comparable computes and decides without its widgets: the unit prices
 // it shows while the user types, the total coefficient from the comparable's coefficients, the
@@ -79,6 +79,6 @@ struct ComparableWindowLayout {
 
 // The window's parts for the rules, the comparable's number of coefficients, the appraisal's
 // subject code and methodology and the comparison kind.
-ComparableWindowLayout ComparableWindowLayoutFor(const ComparisonRulesRow& rules, int coefficientCount,
+ComparableWindowLayout ComparableWindowLayoutFor(const TBankComparison& rules, int coefficientCount,
                                                  std::uint16_t subject, std::int16_t methodology,
                                                  std::uint8_t kind);

@@ -1,7 +1,7 @@
 #include "appraisal/methods/comparison/market/ComparisonKinds.h"
 
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -23,7 +23,7 @@ std::vector<SelItem> OfferedComparisonKinds::Choices() const {
   return choices;
 }
 
-OfferedComparisonKinds OfferComparisonKinds(const ComparisonRulesRow& rules, const AppraisalCodes& codes) {
+OfferedComparisonKinds OfferComparisonKinds(const TBankComparison& rules, const AppraisalCodes& codes) {
   OfferedComparisonKinds offer;
   const bool unit = codes.subject == psUnit;
   auto offerKind = [&offer](std::uint8_t kind) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct AppraisalCodes;
-struct ComparisonRulesRow;
+struct TBankComparison;
 
 // The comparison kinds of the market comparison ("Typ srovnani"): by countable floor area (0),
 // by usable floor area (1), by built-up volume (2), directly (3) and in words only (4). Code page
@@ -30,4 +30,4 @@ struct OfferedComparisonKinds {
   std::vector<SelItem> Choices() const;
 };
 
-OfferedComparisonKinds OfferComparisonKinds(const ComparisonRulesRow& rules, const AppraisalCodes& codes);
+OfferedComparisonKinds OfferComparisonKinds(const TBankComparison& rules, const AppraisalCodes& codes);

@@ -3,7 +3,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/methods/comparison/market/CoefficientTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -57,7 +57,7 @@ bool HasCoefficientOfKind(TKXDataObject& owner, std::uint32_t kind) {
   return found;
 }
 
-void EnsureMandatoryCoefficients(TKXDataObject& data, const ComparisonRulesRow& rules, const ComparisonAsker& ask) {
+void EnsureMandatoryCoefficients(TKXDataObject& data, const TBankComparison& rules, const ComparisonAsker& ask) {
   const bool required[] = {rules.energyCoefficient != 0, rules.physicalRisksCoefficient != 0};
   for (std::size_t i = 0; i < std::size(kMandatoryOffers); ++i)
     if (required[i]) OfferMandatoryCoefficient(data, kMandatoryOffers[i], rules.factorMode != 0, ask);

@@ -6,7 +6,7 @@
 #include <functional>
 
 class TKXDataObject;
-struct ComparisonRulesRow;
+struct TBankComparison;
 
 // Puts a Yes/No question to the user and tells whether the answer was Yes.
 using ComparisonAsker = std::function<bool(const AnsiString& question)>;
@@ -21,7 +21,7 @@ inline constexpr std::size_t kShownCoefficientDefinitions = 10;
 // asked now) and while the definitions fill the sheets, nothing is asked and the offer stays
 // pending. On Yes the definition is appended, labelled by its position, and every comparable
 // that lacks the kind gets it too.
-void EnsureMandatoryCoefficients(TKXDataObject& data, const ComparisonRulesRow& rules, const ComparisonAsker& ask);
+void EnsureMandatoryCoefficients(TKXDataObject& data, const TBankComparison& rules, const ComparisonAsker& ask);
 
 // Whether the list of coefficients ("Koeficienty") holds one of the kind.
 bool HasCoefficientOfKind(TKXDataObject& owner, std::uint32_t kind);

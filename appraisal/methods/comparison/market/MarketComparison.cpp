@@ -7,7 +7,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/CostRounding.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 #include "appraisal/methods/comparison/market/CoefficientTables.h"
@@ -60,7 +60,7 @@ struct MarketComparisonOutcome {
 };
 
 void WriteMarketFlags(const MarketComparisonContext& context, std::uint8_t kind, TKXDataObject& results) {
-  const ComparisonRulesRow& rules = *context.rules;
+  const TBankComparison& rules = *context.rules;
   const bool unit = context.codes.subject == psUnit;
   results.SetBool("IsZahlavi", rules.headerPanels);
   results.SetBool("IsIndexy", rules.coefficientMode);
@@ -208,7 +208,7 @@ AnsiString ComparableEvaluation(const MarketComparisonContext& context, TKXDataO
 
 double ComputeMarketComparisonVariant(const MarketComparisonContext& context, TKXDataObject& data,
                                       TKXDataObject& results, ValuationDetail* detail) {
-  const ComparisonRulesRow& rules = *context.rules;
+  const TBankComparison& rules = *context.rules;
   const std::uint8_t kind = data.GetByte("Typ srovnani");
   WriteMarketFlags(context, kind, results);
   EnsureMandatoryCoefficients(data, rules, context.ask);
@@ -289,7 +289,7 @@ AnsiString MissingComparisonMeasureText(TKXDataObject& data) {
                  "přebírejte z odhadu."_cp;
 }
 
-void CheckMarketComparisonVariant(const ComparisonRulesRow& rules, TKXDataObject& data, TKXConsistList& list) {
+void CheckMarketComparisonVariant(const TBankComparison& rules, TKXDataObject& data, TKXConsistList& list) {
   if (rules.energyCoefficient && !HasCoefficientOfKind(data, kEnergyCoefficient))
     list.AddError("V porovnávací metodě chybí povinný koeficient Energetická náročnost budovy."_cp, "Koeficienty");
   if (rules.physicalRisksCoefficient && !HasCoefficientOfKind(data, kPhysicalRisksCoefficient))

@@ -8,7 +8,7 @@
 
 class TKXConsistList;
 class TKXDataObject;
-struct ComparisonRulesRow;
+struct TBankComparison;
 struct ValuationDetail;
 
 // The market comparison over its records: the method's data "DC_POROVNAVACI_TRH" with its
@@ -18,7 +18,7 @@ struct ValuationDetail;
 struct MarketComparisonContext {
   AppraisalCodes codes;
   // The methodology's comparison rules; never null.
-  const ComparisonRulesRow* rules;
+  const TBankComparison* rules;
   // Asks whether to add a missing mandatory coefficient; empty where no one can answer (the
   // offer then stays pending).
   ComparisonAsker ask;
@@ -56,4 +56,4 @@ double ComputeUnitComparisonVariant(const AppraisalCodes& codes, TKXDataObject& 
 AnsiString MissingComparisonMeasureText(TKXDataObject& data);
 
 // The mandatory coefficients the methodology requires and the data lack.
-void CheckMarketComparisonVariant(const ComparisonRulesRow& rules, TKXDataObject& data, TKXConsistList& list);
+void CheckMarketComparisonVariant(const TBankComparison& rules, TKXDataObject& data, TKXConsistList& list);

@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"

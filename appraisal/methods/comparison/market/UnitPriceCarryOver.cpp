@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"

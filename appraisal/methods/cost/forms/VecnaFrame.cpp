@@ -18,10 +18,10 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/cost/CostMethodSettings.h"
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "framework/editor/ChapterEditor.h"
 #include "framework/editor/KXRichText.h"
@@ -242,12 +242,12 @@ void TFVecnaFrame::ReadAppraisal() {
   stateClass_ = BuildingStateClass(root->GetDword("Titulni strana.Typ stavby"));
   methodology_ = std::int16_t(std::uint16_t(root->GetDword("Titulni strana.Metodika")));
   methodologyGroup_ = MethodologyGroup(methodology_);
-  const CostMethodSettingsRow* settings = CostMethodSettings(methodology_);
+  const TBankCostMethod* settings = CostMethodSettings(methodology_);
   manualCompletion_ = settings->manualReadiness != 0;
   simplifiedPrice_ = settings->pricePerFloorArea != 0;
   lostCost_ = settings->lostCostDeduction != 0;
   bankLayout_ = settings->variantFlag != 0;
-  const MethodologySendRow* send = MethodologySendInfo(methodology_);
+  const TBankSending* send = MethodologySendInfo(methodology_);
   assessmentHidden_ = send && send->landMethods != 0;
 }
 

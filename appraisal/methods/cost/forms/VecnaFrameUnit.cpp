@@ -11,7 +11,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/FlatLayouts.h"
 #include "appraisal/document/cost/CostMethodComputation.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/identification/texts/ChoiceLists.h"
 #include "appraisal/methods/cost/choices/CostFrameLayout.h"
 #include "appraisal/methods/cost/choices/CostFrameChoices.h"

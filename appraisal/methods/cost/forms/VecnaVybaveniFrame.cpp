@@ -14,7 +14,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/cost/CostMethodSettings.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/document/KXConfig.h"
 #include "appraisal/methods/cost/catalogues/BuildingTypes.h"

@@ -4,7 +4,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/methods/comparison/MarketComparisonClasses.h"
 #include "appraisal/methods/comparison/market/CoefficientTables.h"
 #include "appraisal/methods/comparison/market/CoefficientTemplates.h"
@@ -19,6 +19,13 @@
 #include <vector>
 
 namespace {
+
+// Rules that switch every part of the comparison off.
+constexpr TBankComparison kNoComparisonRules{.coefficientMode = false,
+                                             .userDefinitions = false,
+                                             .byFloorArea = false,
+                                             .variationCoefficients = false,
+                                             .minMaxPrices = false};
 
 using comparisontesting::Codes;
 
@@ -84,7 +91,7 @@ TEST_F(ComparableCoefficientsTest, OffersTheKindsTheMethodologyAllows) {
 
 // Both verbal flags on a unit offer kind 4 once but count twice, so the choice stays.
 TEST_F(ComparableCoefficientsTest, TheTwoVerbalFlagsOfAUnitCountTwice) {
-  ComparisonRulesRow rules{};
+  TBankComparison rules = kNoComparisonRules;
   rules.verbalComparison = 1;
   rules.verbalComparisonOfUnits = 1;
   const OfferedComparisonKinds unit = OfferComparisonKinds(rules, Codes(100, 21));
@@ -93,7 +100,7 @@ TEST_F(ComparableCoefficientsTest, TheTwoVerbalFlagsOfAUnitCountTwice) {
   const OfferedComparisonKinds house = OfferComparisonKinds(rules, Codes(100, 11));
   EXPECT_FALSE(house.OffersChoice());
   EXPECT_EQ(house.OnlyKind(), 4);
-  EXPECT_EQ(OfferComparisonKinds(ComparisonRulesRow{}, Codes(100, 11)).OnlyKind(), 0);
+  EXPECT_EQ(OfferComparisonKinds(kNoComparisonRules, Codes(100, 11)).OnlyKind(), 0);
 }
 
 TEST_F(ComparableCoefficientsTest, AFourthDefinitionGivesEveryComparableANeutralK4) {
@@ -173,7 +180,7 @@ TEST_F(ComparableCoefficientsTest, RefusesAddingAndDeletingPastTheLimits) {
   EXPECT_FALSE(MayAddDefinition(DefinitionMode::None, 0).allowed);
   EXPECT_EQ(MayAddDefinition(DefinitionMode::None, 0).message, nullptr);
 
-  ComparisonRulesRow rules{};
+  TBankComparison rules = kNoComparisonRules;
   rules.coefficientMode = 1;
   rules.energyCoefficient = 1;
   Element(data, "Koeficienty", 2).SetDword("Typ", kEnergyCoefficient);

@@ -3,7 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/methodology/BankRegistry.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/methods/comparison/MarketComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
@@ -140,7 +140,8 @@ TEST_F(ComparableEntryTest, TheRulesShapeTheWindow) {
   EXPECT_STREQ(factors.idCaption, "F");
   EXPECT_EQ(factors.descriptionWidth, 300);
   EXPECT_STREQ(factors.justifyCommand, "Převzít zdůvodnění faktorů z popisu dílčích faktorů"_cp);
-  const ComparisonRulesRow neither{9, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const TBankComparison neither{
+      .coefficientMode = false, .userDefinitions = false, .variationCoefficients = false, .minMaxPrices = false};
   const ComparableWindowLayout plain = ComparableWindowLayoutFor(neither, 2, 1001, 9, 0);
   EXPECT_EQ(plain.mode, ComparableSheetMode::None);
   EXPECT_FALSE(plain.sheetShown || plain.coefficientNoteShown || plain.justifyCommand);

@@ -6,7 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 
 namespace comparisontesting {

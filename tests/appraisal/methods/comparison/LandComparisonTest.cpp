@@ -5,7 +5,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 #include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -112,7 +112,7 @@ TEST_F(LandComparisonTest, TheFutureStateAndTheRounding) {
   EXPECT_EQ(results->GetDouble("Plna cena B"), 666000);
   EXPECT_EQ(data.GetDouble("Jednotkova cena B"), 2000);
   EXPECT_TRUE(results->GetBool("IsFuturePozemky"));
-  MethodologyRulesRow noCurrentPrice = *FindMethodologyRules(2);
+  TBankLandRules noCurrentPrice = *FindMethodologyRules(2);
   noCurrentPrice.currentLandPrice = 0;
   LandComparisonContext context = Context(2);
   context.rules = &noCurrentPrice;
@@ -178,7 +178,7 @@ TEST_F(LandComparisonTest, AveragesTheComparableParcelsAndWritesTheirEvaluation)
             "-  - 1,00; vybavenost pozemku -  - 1,00; úvaha zpracovatele ocenění -  - 1,00"_cp);
   // Without the methodology's comparison the averages stay, the texts are still written.
   Element(data, "Porov_pozemky", 0).SetString("Hodnoceni", "");
-  MethodologyRulesRow noComparison = *FindMethodologyRules(2);
+  TBankLandRules noComparison = *FindMethodologyRules(2);
   noComparison.landComparison = 0;
   LandComparisonContext context = Context(2);
   context.rules = &noComparison;

@@ -1,7 +1,7 @@
 #include "appraisal/methods/comparison/market/MandatoryCoefficients.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/methods/comparison/MarketComparisonClasses.h"
 #include "appraisal/methods/comparison/market/CoefficientTables.h"
 #include "appraisal/methods/comparison/market/CoefficientTemplates.h"
@@ -52,7 +52,7 @@ class MandatoryCoefficientsTest : public testing::Test {
   }
 
   TKXDataClassObject data{&DC_POROVNAVACI_TRH};
-  const ComparisonRulesRow& rules = *FindComparisonRules(1);
+  const TBankComparison& rules = *FindComparisonRules(1);
 };
 
 TEST_F(MandatoryCoefficientsTest, YesTwiceAddsBothEverywhere) {
@@ -122,7 +122,7 @@ TEST_F(MandatoryCoefficientsTest, OnlyTheRequiredKindsAreOffered) {
   EXPECT_EQ(Labels(data), "K1:1 K2:2 K3:3 K4:4 K5:5 K6:6 K7:8 K8:11 ");
   EnsureMandatoryCoefficients(data, *FindComparisonRules(2), asker.Asker());
   EXPECT_EQ(asker.asked.size(), 1u);
-  ComparisonRulesRow factors = *FindComparisonRules(1);
+  TBankComparison factors = *FindComparisonRules(1);
   factors.factorMode = 1;
   data.SetBool("UpdateKoeficienty FR", true);
   EnsureMandatoryCoefficients(data, factors, asker.Asker());

@@ -4,7 +4,7 @@
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 #include "appraisal/methods/comparison/MarketComparisonClasses.h"

@@ -1,7 +1,7 @@
 #include "appraisal/methods/land/LandFrameSetup.h"
 
 #include "appraisal/document/common/AppraisalCodes.h"
-#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -23,17 +23,22 @@ AppraisalCodes LandCodes(std::int16_t type, std::uint32_t methodologyGroup = 1, 
   return codes;
 }
 
-// Rule bytes 2 to 9 in the order of the row.
-MethodologyRulesRow LandRules(std::uint8_t comparison, std::uint8_t structures, std::uint8_t unitLand,
-                              std::uint8_t currentPrice, std::uint8_t marked = 0, std::uint8_t wider = 0,
-                              std::uint8_t builtUp = 0) {
-  return MethodologyRulesRow{1, comparison, structures, 0, unitLand, currentPrice, marked, wider, builtUp};
+// The land rules in the order of their members.
+TBankLandRules LandRules(bool comparison, bool structures, bool unitLand, bool currentPrice, bool marked = false,
+                         bool wider = false, bool builtUp = false) {
+  return TBankLandRules{.landComparison = comparison,
+                        .landControl = structures,
+                        .unitLandPriced = unitLand,
+                        .currentLandPrice = currentPrice,
+                        .markedStructuresOnly = marked,
+                        .widerParcelSheet = wider,
+                        .builtUpDiscount = builtUp};
 }
 
 TEST(LandFrameSetupTest, RuleBytesShowTheComparisonStructuresAndColumns) {
   struct Case {
     const char* name;
-    MethodologyRulesRow rules;
+    TBankLandRules rules;
     std::uint32_t methodologyGroup;
     bool comparison, valueStructures, priceInfluences, raisesValue, builtUp;
   };
@@ -94,7 +99,7 @@ TEST(LandFrameSetupTest, PropertyTypesChoosePanelsAndTheBuiltUpCaption) {
 }
 
 TEST(LandFrameSetupTest, UnitsWithPartsPriceTheirLandWithoutChangingTheRuleRow) {
-  const MethodologyRulesRow* shared = FindMethodologyRules(1);
+  const TBankLandRules* shared = FindMethodologyRules(1);
   ASSERT_EQ(shared->unitLandPriced, 0);
   ASSERT_EQ(shared->landComparison, 1);
   const AppraisalCodes units = LandCodes(83, 3, 2, psUnit);
@@ -111,7 +116,7 @@ TEST(LandFrameSetupTest, UnitsWithPartsPriceTheirLandWithoutChangingTheRuleRow) 
   EXPECT_TRUE(parts.parcelChoiceShown);
   EXPECT_TRUE(parts.currentPricesShown);
   EXPECT_TRUE(parts.futurePricesShown);
-  EXPECT_EQ(FindMethodologyRules(1)->unitLandPriced, 0) << "the appraisal's rule row stays as it was";
+  EXPECT_FALSE(FindMethodologyRules(1)->unitLandPriced) << "the appraisal's rule row stays as it was";
   EXPECT_EQ(SetUpLandFrame(units, *shared, false).comparisonShown, false) << "nothing carried to the next setup";
 
   EXPECT_TRUE(IsPropertyWithParts(85, 1));

@@ -19,7 +19,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXEmptyValues.h"
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"

@@ -18,6 +18,7 @@
 #include "platform/wp/RtfStorage.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/recapitulation/RecapitulationRows.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 
 #include <string>
 
@@ -136,7 +137,7 @@ std::unique_ptr<TKXDataClassObject> BuildHbAppraisalRecord(TKXReview& appraisal,
   CopyHbAttachments(root.GetList("Podklady.Podklady"), *record->GetList("Prilohy"));
   const TKXFile pdf(AnsiString(pdfPath.c_str()));
   FillHbFileItems(*record, "Odhad", HbFileNamePart(pdfPath), pdf);
-  const MethodologyFilingRow* filing = MethodologyFilingInfo(methodology);
+  const TBankFiling* filing = MethodologyFilingInfo(methodology);
   if (filing && filing->filing && (findings.GetDword("Energeticky prukaz") & 0xFF) != 0)
     FillHbCertificate(root, certificatePath, *record);
   FillHbRouting(title, internal, *record);

@@ -8,7 +8,7 @@
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "tests/appraisal/methods/comparison/FakeComparableServices.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "framework/editor/KXRichText.h"

@@ -1,8 +1,9 @@
-#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/ValueTermMarkers.h"
 
-#include "appraisal/document/methodology/MethodologyTableLookup.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -11,13 +12,8 @@ namespace {
 
 constexpr const char* kMarkers[] = {"<oc>", "<OC>", "<OCS>", "<ocou>", "<oclé>"_cp, "<ocych>", "<ocu>"};
 
-constexpr MethodologyValueTermRow kMethodologyRows[] = {
-    {1, {"NHZP", "NHZP", "NHZP", "NHZP", "NHZP", "NHZP"}},
-    {999, {"obvyklá cena"_cp, "Obvyklá cena"_cp, "OC", "obvyklou cenu", "obvyklé ceny"_cp, "obvyklých cen"_cp}},
-};
-
 // The forms of all seven markers by kind of document, 0 to 3.
-constexpr const char* kDocumentForms[][std::size(kMarkers)] = {
+constexpr std::array<const char*, std::size(kMarkers)> kDocumentForms[] = {
     {"NHZP", "NHZP", "NHZP", "NHZP", "NHZP", "NHZP", "NHZP"},
     {"NHZP", "NHZP", "NHZP", "NHZP", "NHZP", "NHZP", "NHZP"},
     {"obvyklá cena"_cp, "Obvyklá cena"_cp, "OC", "obvyklou cenu", "obvyklé ceny"_cp, "obvyklých cen"_cp,
@@ -33,17 +29,13 @@ void ReplaceFirst(AnsiString& text, const char* marker, const char* form) {
 }
 
 template <std::size_t N>
-AnsiString ReplaceMarkers(const AnsiString& text, const char* const (&forms)[N]) {
+AnsiString ReplaceMarkers(const AnsiString& text, const std::array<const char*, N>& forms) {
   AnsiString result = text;
   for (std::size_t i = 0; i < N; ++i) ReplaceFirst(result, kMarkers[i], forms[i]);
   return result;
 }
 
 }  // namespace
-
-const MethodologyValueTermRow* MethodologyValueTerms(std::int16_t code) {
-  return methodologytables::FindRow(kMethodologyRows, code, 999);
-}
 
 AnsiString ReplaceValueTermMarkers(const AnsiString& text, std::int16_t code) {
   return ReplaceMarkers(text, MethodologyValueTerms(code)->forms);
