@@ -6,7 +6,7 @@
 #include "appraisal/sections/risks/RiskLevelForMetodika.h"
 #include "appraisal/sections/title/EnergyCertificateCodes.h"
 
-#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "core/text/KXString.h"
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"
