@@ -37,9 +37,17 @@ std::set<TBankTrait> ListedTraits() {
   return traits;
 }
 
+// The first registered bank of the group, which states the group's traits once.
+const TBankDescription* FirstBankOfGroup(std::uint32_t group) {
+  for (const TBankDescription* bank : RegisteredBanks())
+    if (bank->group == group) return bank;
+  return nullptr;
+}
+
 // A trait holds for a code when the bank that answers for the code lists it for all its codes
-// (the unlisted codes of its group too) or for that code; a code of no bank has none, and a code
-// listed again under another bank's group keeps its own bank's traits.
+// (the unlisted codes of its group too) or for that code, or the first bank of the code's group
+// lists it for all its codes (a bank sharing another's group); a code of no bank has none, and a
+// code listed again under another bank's group keeps its own bank's traits.
 TEST(BankTraits, EachTraitHoldsForTheCodesOfTheBanksListingIt) {
   const std::set<TBankTrait> traits = ListedTraits();
   ASSERT_FALSE(traits.empty()) << "no registered bank lists a trait";
@@ -48,8 +56,10 @@ TEST(BankTraits, EachTraitHoldsForTheCodesOfTheBanksListingIt) {
     SCOPED_TRACE(int(trait));
     int holds = 0;
     for (const auto& [code, owner] : codes) {
-      const bool expected =
-          owner && (ListsTrait(*owner, trait, 0) || ListsTrait(*owner, trait, std::uint32_t(std::uint16_t(code))));
+      const std::uint32_t unsignedCode = std::uint16_t(code);
+      const TBankDescription* groupsFirst = owner ? FirstBankOfGroup(unsignedCode / 10) : nullptr;
+      const bool expected = owner && (ListsTrait(*owner, trait, 0) || ListsTrait(*owner, trait, unsignedCode) ||
+                                      (groupsFirst && ListsTrait(*groupsFirst, trait, 0)));
       ASSERT_EQ(BankHasTrait(trait, std::uint16_t(code)), expected) << code;
       holds += expected;
     }

@@ -153,12 +153,14 @@ TEST_F(ComparableEntryTest, TextOnlyFactorsFollowTheBankOfTheCode) {
   static constexpr TBankMethodology kEntries[] = {{501, "Words"}, {502, "Values"}};
   static constexpr TBankTraitRow kTraits[] = {{TBankTrait::TextOnlyFactors, 501}};
   static const TBankDescription kBank{.id = "factors", .group = 50, .methodologies = kEntries, .traits = kTraits};
+  // The rules of the program's bank whose comparables are described by factors (MONETA's).
+  const TBankComparison factorRules = *FindComparisonRules(71);
   const ScopedBankRegistry banks{&kBank};
   // 71 has no bank here.
   for (const auto& [methodology, textOnly] : {std::pair{501, true}, std::pair{502, false}, std::pair{71, false}}) {
     EXPECT_EQ(ComparableFactorsTextOnly(std::int16_t(methodology)), textOnly) << methodology;
     const ComparableWindowLayout layout =
-        ComparableWindowLayoutFor(*FindComparisonRules(71), 2, 1001, std::int16_t(methodology), 0);
+        ComparableWindowLayoutFor(factorRules, 2, 1001, std::int16_t(methodology), 0);
     EXPECT_EQ(layout.mode, ComparableSheetMode::Factors) << methodology;
     EXPECT_EQ(layout.sizeNoteShown, !textOnly) << methodology;
   }
