@@ -9,6 +9,7 @@
 #include <vector>
 
 struct SelItem;
+class TKXDataObject;
 
 // The banks the program knows, each described once by its own folder under services/banks/ and
 // registered at start-up in the order the program lists them. Everything below the services
@@ -78,6 +79,12 @@ struct TBankMethodology {
   bool internalApproval = false;
 };
 
+// Writes the findings' energy certificate into the appraisal's XML the bank's way: the
+// appraisal's findings, the XML's, whether the building has a certificate, the methodology code
+// and the subject's code (2003 a unit, 2004 land).
+using TBankCertificateXml = void (*)(TKXDataObject& findings, TKXDataObject& exported, bool certified,
+                                     std::int16_t methodology, std::int16_t subject);
+
 // The risks page of the bank's appraisals.
 enum class TBankRisksPage : std::uint8_t {
   Common,
@@ -143,6 +150,12 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
+  // The XML exports.
+  // The energy certificate in the appraisal's XML; null: the XML gives only its class.
+  TBankCertificateXml certificateXml = nullptr;
+  // The banks' option that makes the appraiser one of the bank's own ("HS.IsInterni"), whose
+  // protocols the XML gives as internal; null: the XML gives every protocol as external.
+  const char* internalProtocolsOption = nullptr;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -4,6 +4,7 @@
 #include "core/text/Validators.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/cmss/CmssEnergyCertificateXml.h"
 #include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/csob/CsobBank.h"
 
@@ -55,6 +56,7 @@ constexpr TBankTraitRow kCmssTraits[] = {
     {TBankTrait::EnergyDemandFindings}, {TBankTrait::HeatingRequired},
     {TBankTrait::FuturePriceOnly},      {TBankTrait::SimplifiedCostAssessment},
     {TBankTrait::EnergyDemandChecked},  {TBankTrait::MortgageBankPanels},
+    {TBankTrait::LoanNumberInXml},      {TBankTrait::UnpricedParcelsAtZero},
 };
 
 }  // namespace
@@ -67,7 +69,8 @@ const TBank& CmssBank() {
                                           .energyReport = TBankEnergyReport::MainSource,
                                           .energyReportFlag = "IsESG_HB",
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
-                                          .traits = kCmssTraits},
+                                          .traits = kCmssTraits,
+                                          .certificateXml = WriteCmssEnergyCertificateXml},
                           .deliveries = kCmssBankDeliveries,
                           .reportFunctions = kCmssBankReportFunctions,
                           .routedXml = kCmssRoutedXml};

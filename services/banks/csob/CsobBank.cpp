@@ -3,6 +3,7 @@
 #include "appraisal/sections/title/IdentifierChecks.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/csob/CsobEnergyCertificateXml.h"
 #include "services/banks/mortgage/HbReportFunctions.h"
 #include "services/banks/mortgage/HbTitlePage.h"
 #include "services/banks/mortgage/efiling/HbFilings.h"
@@ -106,6 +107,9 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::MortgageBankPanels},
     {TBankTrait::OrderPanel},
     {TBankTrait::OrderIdentifier, 21},
+    {TBankTrait::AssessedRisksInXml},
+    {TBankTrait::EnergyRiskInXml},
+    {TBankTrait::StructureTypeInXml},
 };
 
 }  // namespace
@@ -120,7 +124,8 @@ const TBank& CsobBank() {
                                           .energyReportFlag = "IsESG_HB",
                                           .check = BankCheck::Hb,
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
-                                          .traits = kCsobTraits},
+                                          .traits = kCsobTraits,
+                                          .certificateXml = WriteCsobEnergyCertificateXml},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions,
                           .routedXml = kCsobRoutedXml};

@@ -5,6 +5,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/exports/RevExport.h"
 #include "services/banks/exports/WspkDeliveries.h"
+#include "services/banks/hs/HsEnergyCertificateXml.h"
 
 namespace {
 
@@ -107,6 +108,12 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::EnergyDataFromMainMethod},
     {TBankTrait::NoSourcePower},
     {TBankTrait::AgriculturalLandForm},
+    {TBankTrait::CompletedOwnerNumbers},
+    {TBankTrait::RiskValuesInXml},
+    {TBankTrait::ClimateRisksInXml},
+    {TBankTrait::UnitHouseInXml},
+    {TBankTrait::ValuationSummaryInXml},
+    {TBankTrait::BuildingEnergyInXml},
 };
 
 }  // namespace
@@ -125,7 +132,9 @@ const TBank& HsBank() {
                                           .check = BankCheck::Hs,
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
-                                          .traits = kHsTraits},
+                                          .traits = kHsTraits,
+                                          .certificateXml = WriteHsEnergyCertificateXml,
+                                          .internalProtocolsOption = "HS.IsInterni"},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

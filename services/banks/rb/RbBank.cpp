@@ -6,6 +6,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/rb/RbDeliveries.h"
+#include "services/banks/rb/RbEnergyCertificateXml.h"
 #include "services/banks/rb/RbSupervision.h"
 #include "services/banks/rb/RbTitlePage.h"
 
@@ -77,6 +78,7 @@ constexpr TBankTraitRow kRbTraits[] = {
     {TBankTrait::CompletionWithoutOtherBuildings, 31},
     {TBankTrait::FixedPageMargins, 31},
     {TBankTrait::ChangesWithoutReason},
+    {TBankTrait::ConstructionRegimeRequired, 32},
 };
 
 }  // namespace
@@ -91,7 +93,8 @@ const TBank& RbBank() {
                                           .appraiser = {.settingsKey = "RB", .prefix = "S-"},
                                           .check = BankCheck::Rb,
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
-                                          .traits = kRbTraits},
+                                          .traits = kRbTraits,
+                                          .certificateXml = WriteRbEnergyCertificateXml},
                           .deliveries = kRbBankDeliveries,
                           .reportFunctions = kRbBankReportFunctions};
   return bank;
