@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+struct BookCodeItem;
 struct SelItem;
 class TKXDataObject;
 
@@ -150,12 +151,14 @@ struct TBankDescription {
   bool futureSuitabilityText = false;
   // What sets the bank's appraisals apart, by methodology or for all its codes.
   std::span<const TBankTraitRow> traits = {};
-  // The XML exports.
+  // The XML exports and the report's sections.
   // The energy certificate in the appraisal's XML; null: the XML gives only its class.
   TBankCertificateXml certificateXml = nullptr;
   // The banks' option that makes the appraiser one of the bank's own ("HS.IsInterni"), whose
   // protocols the XML gives as internal; null: the XML gives every protocol as external.
   const char* internalProtocolsOption = nullptr;
+  // The kinds of purchase document the recapitulation's report names; null: the general ones.
+  const BookCodeItem* purchaseDocumentKinds = nullptr;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -118,7 +118,7 @@ enum class TBankTrait : std::uint8_t {
   ChangesWithoutReason,
   // Agricultural land (property type 161) has its own form of the title-deed sheets.
   AgriculturalLandForm,
-  // The XML exports.
+  // The XML exports and the report's sections.
   // The XML completes a deed owner's six-digit company number with "9999".
   CompletedOwnerNumbers,
   // The XML gives the legal risk's severity and the climate risks' statements as their values.
@@ -143,6 +143,8 @@ enum class TBankTrait : std::uint8_t {
   StructureTypeInXml,
   // The XML states the construction regime 5 where the cost assessment states none.
   ConstructionRegimeRequired,
+  // The report heads the location's risks as physical risks.
+  PhysicalRiskHeadings,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

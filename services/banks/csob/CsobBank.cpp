@@ -110,6 +110,7 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::AssessedRisksInXml},
     {TBankTrait::EnergyRiskInXml},
     {TBankTrait::StructureTypeInXml},
+    {TBankTrait::PhysicalRiskHeadings},
 };
 
 }  // namespace

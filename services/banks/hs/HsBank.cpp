@@ -1,6 +1,7 @@
 #include "services/banks/hs/HsBank.h"
 
 #include "appraisal/document/common/EnergyCertificateChoices.h"
+#include "appraisal/sections/recap/RecapitulationPrices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/RevExport.h"
@@ -114,6 +115,7 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::UnitHouseInXml},
     {TBankTrait::ValuationSummaryInXml},
     {TBankTrait::BuildingEnergyInXml},
+    {TBankTrait::PhysicalRiskHeadings},
 };
 
 }  // namespace
@@ -134,7 +136,8 @@ const TBank& HsBank() {
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kHsTraits,
                                           .certificateXml = WriteHsEnergyCertificateXml,
-                                          .internalProtocolsOption = "HS.IsInterni"},
+                                          .internalProtocolsOption = "HS.IsInterni",
+                                          .purchaseDocumentKinds = kGroupOnePurchaseDocuments},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;
