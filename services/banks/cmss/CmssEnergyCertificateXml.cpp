@@ -4,18 +4,16 @@
 
 void WriteCmssEnergyCertificateXml(TKXDataObject& findings, TKXDataObject& exported, bool certified,
                                    std::int16_t methodology, std::int16_t) {
-  TKXDataObject* n = &findings;
-  TKXDataObject* e = &exported;
-  e->SetString("DatumPorizeniEPC", n->GetString("Energeticky prukaz ze dne"));
+  exported.SetString("DatumPorizeniEPC", findings.GetString("Energeticky prukaz ze dne"));
   if (!certified) return;
-  e->SetDword("EnergetickyPrukazStavby", n->GetDword("Energeticky prukaz"));
-  e->SetDouble("CelkovaDodanaEnergie", DeliveredEnergyOf(n));
-  e->SetDouble("EnergetickyVztaznaPlocha", n->GetDouble("Energeticky vztazna plocha"));
-  e->SetDouble("MernaSpotrebaEnergie", n->GetDouble("Merna spotreba energie"));
-  e->SetDouble("ReferencniPrimarniEnergie", n->GetDouble("Referencni energie"));
-  e->SetDouble("NeobnovitelnaPrimarniEnergie", n->GetDouble("Primarni energie"));
-  e->SetDword("PredpisEPC", CertificateRegulationCode(n, methodology));
-  e->SetDword("HlavniZdrojEnergie", n->GetDword("Hlavni zdroj energie"));
-  e->SetString("EvidencniCisloPrukazu", n->GetString("Evidencni cislo prukazu PENB"));
-  e->SetString("ZpracovatelEPC", TKXString(""));
+  exported.SetDword("EnergetickyPrukazStavby", findings.GetDword("Energeticky prukaz"));
+  exported.SetDouble("CelkovaDodanaEnergie", DeliveredEnergyOf(&findings));
+  exported.SetDouble("EnergetickyVztaznaPlocha", findings.GetDouble("Energeticky vztazna plocha"));
+  exported.SetDouble("MernaSpotrebaEnergie", findings.GetDouble("Merna spotreba energie"));
+  exported.SetDouble("ReferencniPrimarniEnergie", findings.GetDouble("Referencni energie"));
+  exported.SetDouble("NeobnovitelnaPrimarniEnergie", findings.GetDouble("Primarni energie"));
+  exported.SetDword("PredpisEPC", CertificateRegulationCode(&findings, methodology));
+  exported.SetDword("HlavniZdrojEnergie", findings.GetDword("Hlavni zdroj energie"));
+  exported.SetString("EvidencniCisloPrukazu", findings.GetString("Evidencni cislo prukazu PENB"));
+  exported.SetString("ZpracovatelEPC", TKXString(""));
 }

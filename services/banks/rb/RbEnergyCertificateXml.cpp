@@ -10,24 +10,22 @@ constexpr std::int16_t kLandSubject = 2004;
 
 void WriteRbEnergyCertificateXml(TKXDataObject& findings, TKXDataObject& exported, bool certified,
                                  std::int16_t methodology, std::int16_t subject) {
-  TKXDataObject* n = &findings;
-  TKXDataObject* e = &exported;
   if (certified) {
-    e->SetDword("EnergetickyPrukazStavby", n->GetDword("Energeticky prukaz"));
-    e->SetString("DatumPorizeniEPC", n->GetString("Energeticky prukaz ze dne"));
+    exported.SetDword("EnergetickyPrukazStavby", findings.GetDword("Energeticky prukaz"));
+    exported.SetString("DatumPorizeniEPC", findings.GetString("Energeticky prukaz ze dne"));
     // The bank reads the specific consumption as the delivered energy.
-    e->SetDouble("CelkovaDodanaEnergie", n->GetDouble("Merna spotreba energie"));
-    e->SetDouble("EnergetickyVztaznaPlocha", n->GetDouble("Energeticky vztazna plocha"));
-    e->SetDouble("MernaSpotrebaEnergie", kExportNoDouble);
-    e->SetDouble("NeobnovitelnaPrimarniEnergie", n->GetDouble("Primarni energie"));
-    e->SetDword("PredpisEPC", CertificateRegulationCode(n, methodology));
-    e->SetDword("HlavniZdrojEnergie", n->GetDword("Hlavni zdroj energie"));
-    e->SetString("ZpracovatelEPC", TKXString(""));
-    e->SetString("EvidencniCisloPrukazu", TKXString(""));
+    exported.SetDouble("CelkovaDodanaEnergie", findings.GetDouble("Merna spotreba energie"));
+    exported.SetDouble("EnergetickyVztaznaPlocha", findings.GetDouble("Energeticky vztazna plocha"));
+    exported.SetDouble("MernaSpotrebaEnergie", kExportNoDouble);
+    exported.SetDouble("NeobnovitelnaPrimarniEnergie", findings.GetDouble("Primarni energie"));
+    exported.SetDword("PredpisEPC", CertificateRegulationCode(&findings, methodology));
+    exported.SetDword("HlavniZdrojEnergie", findings.GetDword("Hlavni zdroj energie"));
+    exported.SetString("ZpracovatelEPC", TKXString(""));
+    exported.SetString("EvidencniCisloPrukazu", TKXString(""));
   }
   // A land subject counts as taxonomy criterion 4 in the export; the appraisal keeps its own
   // value, since an export must not change the open appraisal.
-  const std::uint32_t criterion = subject == kLandSubject ? 4 : n->GetDword("Kriterium taxonomie");
-  e->SetDword("KriteriumRekonstrukce", criterion);
-  e->SetWord("RokRekonstrukceEUTax", n->GetWord("Rok taxonomie"));
+  const std::uint32_t criterion = subject == kLandSubject ? 4 : findings.GetDword("Kriterium taxonomie");
+  exported.SetDword("KriteriumRekonstrukce", criterion);
+  exported.SetWord("RokRekonstrukceEUTax", findings.GetWord("Rok taxonomie"));
 }
