@@ -61,6 +61,13 @@ void FillFindingsPanels(TKXDataObject& root, TKXDataObject& findings, const Appr
   result.SetBool("SD", !findings.GetString("Datum dokonceni").IsEmpty());
 }
 
+// The findings' energy panel of the methodology's bank, which decides what the report gives of
+// the reconstructions and the certificate.
+TBankEnergyPanel EnergyPanelOf(const AppraisalCodes& codes) {
+  const TBankDescription* bank = BankOfGroup(codes.methodologyGroup);
+  return bank ? bank->energyPanel : TBankEnergyPanel::None;
+}
+
 void FillFindingsReconstruction(TKXDataObject& findings, const AppraisalCodes& codes, TKXDataObject& result) {
   const bool unit = codes.propertyGroup == 2 || codes.propertyGroup == 3;
   const std::uint32_t bits = findings.GetDword(unit ? "Rekonstrukce J" : "Rekonstrukce");
@@ -78,7 +85,7 @@ void FillFindingsReconstruction(TKXDataObject& findings, const AppraisalCodes& c
     result.SetBool("RS", true);
     if (!is_NaN(partialYear)) findings.SetString("Datum rekonstrukce", IntToStr(unsigned(partialYear)));
   }
-  if (codes.methodologyGroup == 2) {
+  if (EnergyPanelOf(codes) == TBankEnergyPanel::EnergyDemand) {
     const std::uint32_t building = findings.GetDword("Rekonstrukce");
     result.SetBool("IsDilci", building & 0x02);
     result.SetBool("IsRS", building & 0x04);
@@ -155,7 +162,7 @@ void FillFindingsStates(TKXDataObject& findings, const AppraisalCodes& codes, bo
                                                                EnglishCertificateCategory(label), english));
   result.SetString("Duvod nezajisteni txt", FindingsCaption(MissingCertificateReasons(codes.methodologyGroup),
                                                             findings.GetDword("Duvod nezajisteni")));
-  if (codes.methodologyGroup == 3) {
+  if (EnergyPanelOf(codes) == TBankEnergyPanel::EuTaxonomy) {
     result.SetBool("IsRB", true);
     result.SetString("Kriterium taxonomie txt",
                      FindingsCaption(TaxonomyCriterionItems, findings.GetDword("Kriterium taxonomie")));

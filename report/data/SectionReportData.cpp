@@ -61,7 +61,7 @@ void FillRiskReport(TKXDataObject& root, TKXDataObject& result) {
   result.SetBool("IsRatingRizika", MethodologyRiskSectionFlags(codes.methodology)->rating);
   result.SetBool("IsPovoden", root.GetByte("Rizika.Povoden") == 1);
   result.SetBool("IsZaplavovaZona", root.GetByte("Rizika.Rizika misto.#0") > 1);
-  const bool physical = codes.methodologyGroup == 1 || codes.methodologyGroup == 2;
+  const bool physical = GroupHasTrait(TBankTrait::PhysicalRiskHeadings, codes.methodologyGroup);
   result.SetString("Rizika pravo nadpis", "Rizika spojená s právním stavem nemovité věci"_cp);
   result.SetString("Rizika misto nadpis",
                    physical ? "Fyzická rizika"_cp : "Rizika spojená s umístěním nemovité věci"_cp);
@@ -110,7 +110,7 @@ void FillRecapitulationReport(TKXDataObject& root, const BookCodeItem* generalDo
     return;
   }
   const AnsiString code = recapitulation->GetBookCode("Druh dokladu");
-  const BookCodeItem* book = codes.methodologyGroup == 1 ? kGroupOnePurchaseDocuments : generalDocuments;
+  const BookCodeItem* book = bank && bank->purchaseDocumentKinds ? bank->purchaseDocumentKinds : generalDocuments;
   result.SetString("Druh dokladu txt", DocumentKindText(book, code.c_str()));
 }
 

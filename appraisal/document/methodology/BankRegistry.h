@@ -14,6 +14,7 @@ class TDataStack;
 class TKXConsistList;
 class TKXDataObject;
 class TKXReview;
+struct BookCodeItem;
 struct SelItem;
 struct TAppraisalCheckInput;
 struct TBank;
@@ -100,6 +101,12 @@ struct TBankReportFunction {
   const char* slot;
   TKXDataObject* (*function)(TDataStack& stack);
 };
+
+// Writes the findings' energy certificate into the appraisal's XML the bank's way: the
+// appraisal's findings, the XML's, whether the building has a certificate, the methodology code
+// and the subject's code (2003 a unit, 2004 land).
+using TBankCertificateXml = void (*)(TKXDataObject& findings, TKXDataObject& exported, bool certified,
+                                     std::int16_t methodology, std::int16_t subject);
 
 // The risks page of the bank's appraisals.
 enum class TBankRisksPage : std::uint8_t {
@@ -205,6 +212,15 @@ struct TBankDescription {
 
   // The methods.
   TBankYieldMethod yieldMethod{};
+
+  // The XML exports and the report's sections.
+  // The energy certificate in the appraisal's XML; null: the XML gives only its class.
+  TBankCertificateXml certificateXml = nullptr;
+  // The banks' option that makes the appraiser one of the bank's own ("HS.IsInterni"), whose
+  // protocols the XML gives as internal; null: the XML gives every protocol as external.
+  const char* internalProtocolsOption = nullptr;
+  // The kinds of purchase document the recapitulation's report names; null: the general ones.
+  const BookCodeItem* purchaseDocumentKinds = nullptr;
 
   // The title page, the check and the review.
   // The banks' settings' item that makes the user the bank's internal appraiser, whose new

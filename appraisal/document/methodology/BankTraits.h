@@ -180,6 +180,33 @@ enum class TBankTrait : std::uint8_t {
   // What a bank sharing its group takes away from the group's protocols.
   // Among the mortgage bank's panels, no order panel above the common ones.
   WithoutOrderPanel,
+  // The XML exports and the report's sections.
+  // The XML completes a deed owner's six-digit company number with "9999".
+  CompletedOwnerNumbers,
+  // The XML gives the legal risk's severity and the climate risks' statements as their values.
+  RiskValuesInXml,
+  // The XML states of the location's risks whether each was assessed.
+  AssessedRisksInXml,
+  // The XML states the energy risk.
+  EnergyRiskInXml,
+  // The XML carries the physical climate risks loaded from the provider.
+  ClimateRisksInXml,
+  // The XML of a unit's cost method gives the unit's house as a building of its own.
+  UnitHouseInXml,
+  // The XML carries the summary of the valuation.
+  ValuationSummaryInXml,
+  // The XML of a building of the cost method gives its energy data.
+  BuildingEnergyInXml,
+  // The XML gives the loan's number.
+  LoanNumberInXml,
+  // The XML prices a parcel without a price at 0.
+  UnpricedParcelsAtZero,
+  // The XML gives the type of the land's other structures.
+  StructureTypeInXml,
+  // The XML states the construction regime 5 where the cost assessment states none.
+  ConstructionRegimeRequired,
+  // The report heads the location's risks as physical risks.
+  PhysicalRiskHeadings,
 };
 
 // One trait of a bank's appraisals: for one of its methodologies, or with 0 for every code the

@@ -5,6 +5,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/cmss/CmssAppraisalCheck.h"
+#include "services/banks/cmss/CmssEnergyCertificateXml.h"
 #include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/csob/CsobBank.h"
 
@@ -59,9 +60,11 @@ constexpr TBankReportFunction kCmssBankReportFunctions[] = {
 
 constexpr std::uint16_t kCmssRoutedXml[] = {25};
 
-// The group's traits are ČSOB's (csob/); the society states only what its code takes away.
+// The group's traits are ČSOB's (csob/); the society states only what its code adds or takes away.
 constexpr TBankTraitRow kCmssTraits[] = {
     {TBankTrait::WithoutOrderPanel},
+    {TBankTrait::LoanNumberInXml},
+    {TBankTrait::UnpricedParcelsAtZero},
 };
 
 }  // namespace
@@ -75,6 +78,7 @@ const TBank& CmssBank() {
                                           .energyReportFlag = "IsESG_HB",
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
                                           .traits = kCmssTraits,
+                                          .certificateXml = WriteCmssEnergyCertificateXml,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCmssBankReportFunctions},
                           .deliveries = kCmssBankDeliveries,

@@ -3,6 +3,7 @@
 #include "appraisal/sections/title/IdentifierChecks.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/csob/CsobEnergyCertificateXml.h"
 #include "services/banks/csob/mortgage/HbBookCodes.h"
 #include "services/banks/csob/mortgage/HbPledgeValues.h"
 #include "services/banks/csob/mortgage/HbReportFunctions.h"
@@ -124,6 +125,10 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::InternalUnitWear},
     {TBankTrait::MethodsChosenPerState, 21},
     {TBankTrait::MortgageValuationTypes},
+    {TBankTrait::AssessedRisksInXml},
+    {TBankTrait::EnergyRiskInXml},
+    {TBankTrait::StructureTypeInXml},
+    {TBankTrait::PhysicalRiskHeadings},
 };
 
 // Type 37 only for the mortgage bank's detail of the retail methodology.
@@ -160,6 +165,7 @@ const TBank& CsobBank() {
                                           .filing = kIPodatelnaButton,
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false},
+                                          .certificateXml = WriteCsobEnergyCertificateXml,
                                           .internalAppraiserOption = "HB.IsInterni",
                                           .propertyTypes = &kCsobPropertyTypes,
                                           .serviceBank = &bank,

@@ -1,9 +1,11 @@
 #include "services/banks/hs/HsBank.h"
 
 #include "appraisal/document/common/EnergyCertificateChoices.h"
+#include "appraisal/sections/recap/RecapitulationPrices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/hs/HsAppraisalCheck.h"
+#include "services/banks/hs/HsEnergyCertificateXml.h"
 #include "services/banks/hs/RevExport.h"
 #include "services/banks/hs/WspkDeliveries.h"
 
@@ -140,6 +142,13 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::SuitabilityConditionsChecked},
     {TBankTrait::InternalSimplifiedVariants},
     {TBankTrait::FirstDocumentTypePair},
+    {TBankTrait::CompletedOwnerNumbers},
+    {TBankTrait::RiskValuesInXml},
+    {TBankTrait::ClimateRisksInXml},
+    {TBankTrait::UnitHouseInXml},
+    {TBankTrait::ValuationSummaryInXml},
+    {TBankTrait::BuildingEnergyInXml},
+    {TBankTrait::PhysicalRiskHeadings},
 };
 
 // Farmland and forest only where the components are allowed.
@@ -182,6 +191,9 @@ const TBank& HsBank() {
                                           .yieldMethod = {.autoMaintenance = true,
                                                           .economicLifetime = true,
                                                           .surchargeRate = true},
+                                          .certificateXml = WriteHsEnergyCertificateXml,
+                                          .internalProtocolsOption = "HS.IsInterni",
+                                          .purchaseDocumentKinds = kGroupOnePurchaseDocuments,
                                           .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank},
                           .deliveries = kHsBankDeliveries,

@@ -7,6 +7,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/rb/RbAppraisalCheck.h"
 #include "services/banks/rb/RbDeliveries.h"
+#include "services/banks/rb/RbEnergyCertificateXml.h"
 #include "services/banks/rb/RbSupervision.h"
 #include "services/banks/rb/RbTitlePage.h"
 
@@ -79,6 +80,7 @@ constexpr TBankTraitRow kRbTraits[] = {
     {TBankTrait::FixedPageMargins, 31},
     {TBankTrait::ChangesWithoutReason},
     {TBankTrait::OldCertificatesAccepted},
+    {TBankTrait::ConstructionRegimeRequired, 32},
 };
 
 constexpr TPropertyTypeRange kRbLeftOut[] = {{22, 22},   {37, 37},   {73, 74},   {82, 82},   {85, 85},
@@ -107,6 +109,7 @@ const TBank& RbBank() {
                                           .costMethod = {.manualReadiness = false},
                                           .costGreenMortgage = false,
                                           .yieldMethod = {.percentOfYields = false, .lowerLimit = 2},
+                                          .certificateXml = WriteRbEnergyCertificateXml,
                                           .propertyTypes = &kRbPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kRbBankReportFunctions},

@@ -1,4 +1,5 @@
 #include "core/data/KXDataClassObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/numbers/KXExpression.h"
 #include "appraisal/document/common/FlatLayouts.h"
 #include "appraisal/document/methodology/MethodologyGroup.h"
@@ -131,7 +132,7 @@ void SetAtticUse(TKXDataObject& data, const BuildingFloorAreas& areas, TKXDataOb
   }
 }
 
-void FillHsBuildingEnergy(TKXDataObject& root, TKXDataObject& data, TKXDataObject& record) {
+void FillBuildingEnergy(TKXDataObject& root, TKXDataObject& data, TKXDataObject& record) {
   TKXDataObject& ena = *record.GetDataObject("DataENA");
   const std::int16_t methodology = std::int16_t(root.GetDword("Titulni strana.Metodika"));
   const std::int16_t propertyType = std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti"));
@@ -223,8 +224,9 @@ std::unique_ptr<TKXDataClassObject> BuildCostBuildingRecord(TKXDataObject& root,
   for (int sum = 0; sum < basCount; ++sum) record->SetDouble(kBuildingAreaItems[sum], areas.sums[sum]);
   CopyBuildingItems(data, *record);
   SetAtticUse(data, areas, *record);
-  if (MethodologyGroup(std::int16_t(root.GetDword("Titulni strana.Metodika"))) == 1)
-    FillHsBuildingEnergy(root, data, *record);
+  const std::uint32_t methodologyGroup = MethodologyGroup(std::int16_t(root.GetDword("Titulni strana.Metodika")));
+  if (GroupHasTrait(TBankTrait::BuildingEnergyInXml, methodologyGroup))
+    FillBuildingEnergy(root, data, *record);
   else
     LeaveOutEnergyValues(*record);
   record->SetString("Jednotka", UnitOfQuantity(data));

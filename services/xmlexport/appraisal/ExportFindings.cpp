@@ -1,5 +1,6 @@
 #include "services/xmlexport/appraisal/ExportFindings.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "platform/wp/RtfStorage.h"
@@ -7,9 +8,7 @@
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
 #include "services/xmlexport/appraisal/ExportValueCodes.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -17,7 +16,6 @@ namespace {
 
 constexpr std::uint32_t kNoFindingsDword = 4294967295u;
 constexpr std::uint16_t kNoFindingsWord = 65535;
-constexpr double kNoFindingsDouble = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int16_t kFindingsSubjectUnit = 2003;
 constexpr std::int16_t kFindingsSubjectLand = 2004;
 
@@ -58,78 +56,13 @@ TKXString FindingsYearText(std::uint16_t year) {
   return year == kNoFindingsWord ? TKXString("") : TKXString(std::to_string(year).c_str());
 }
 
-void ExportHsCertificate(TKXDataObject* n, TKXDataObject* e, bool hasCertificate, std::int16_t methodology) {
-  if (!hasCertificate) {
-    e->SetDword("DuvodNezajisteniPENB", n->GetDword("Duvod nezajisteni"));
-    e->SetString("KomentarDuvodNezajisteniPENB", n->GetString("Duvod komentar"));
-    e->SetString("DatumPorizeniEPC", TKXString(""));
-    e->SetString("ZpracovatelEPC", TKXString(""));
-    for (const char* item : {"CelkovaDodanaEnergie", "EnergetickyVztaznaPlocha", "MernaSpotrebaEnergie",
-                             "NeobnovitelnaPrimarniEnergie", "ReferencniPrimarniEnergie", "VykonKombinovanychZdroju"})
-      e->SetDouble(item, kNoFindingsDouble);
-    e->SetDword("PredpisEPC", kNoFindingsDword);
-    e->SetDword("HlavniZdrojEnergie", kNoFindingsDword);
-    e->SetString("EvidencniCisloPrukazu", TKXString(""));
-    return;
-  }
-  e->SetDword("DuvodNezajisteniPENB", kNoFindingsDword);
-  e->SetString("KomentarDuvodNezajisteniPENB", TKXString(""));
-  e->SetString("DatumPorizeniEPC", n->GetString("Energeticky prukaz ze dne"));
-  e->SetString("ZpracovatelEPC", n->GetString("Zpracovatel PENB"));
-  e->SetDouble("CelkovaDodanaEnergie", DeliveredEnergyOf(n));
-  e->SetDouble("EnergetickyVztaznaPlocha", n->GetDouble("Energeticky vztazna plocha"));
-  e->SetDouble("MernaSpotrebaEnergie", n->GetDouble("Merna spotreba energie"));
-  e->SetDouble("NeobnovitelnaPrimarniEnergie", n->GetDouble("Primarni energie"));
-  e->SetDword("PredpisEPC", CertificateRegulationCode(n, methodology));
-  e->SetDword("HlavniZdrojEnergie", kNoFindingsDword);
-  e->SetDouble("ReferencniPrimarniEnergie", n->GetDouble("Referencni energie"));
-  e->SetDouble("VykonKombinovanychZdroju", n->GetDouble("Vykon zdroju"));
-  e->SetString("EvidencniCisloPrukazu", TKXString(""));
-}
-
-void ExportRbCertificate(TKXDataObject* n, TKXDataObject* e, bool hasCertificate, const AppraisalExportContext& context) {
-  if (hasCertificate) {
-    e->SetDword("EnergetickyPrukazStavby", n->GetDword("Energeticky prukaz"));
-    e->SetString("DatumPorizeniEPC", n->GetString("Energeticky prukaz ze dne"));
-    // The bank reads the specific consumption as the delivered energy.
-    e->SetDouble("CelkovaDodanaEnergie", n->GetDouble("Merna spotreba energie"));
-    e->SetDouble("EnergetickyVztaznaPlocha", n->GetDouble("Energeticky vztazna plocha"));
-    e->SetDouble("MernaSpotrebaEnergie", kNoFindingsDouble);
-    e->SetDouble("NeobnovitelnaPrimarniEnergie", n->GetDouble("Primarni energie"));
-    e->SetDword("PredpisEPC", CertificateRegulationCode(n, context.methodology));
-    e->SetDword("HlavniZdrojEnergie", n->GetDword("Hlavni zdroj energie"));
-    e->SetString("ZpracovatelEPC", TKXString(""));
-    e->SetString("EvidencniCisloPrukazu", TKXString(""));
-  }
-  // A land subject counts as taxonomy criterion 4 in the export; the appraisal keeps its own
-  // value, since an export must not change the open appraisal.
-  const std::uint32_t criterion = context.subjectCode == kFindingsSubjectLand ? 4 : n->GetDword("Kriterium taxonomie");
-  e->SetDword("KriteriumRekonstrukce", criterion);
-  e->SetWord("RokRekonstrukceEUTax", n->GetWord("Rok taxonomie"));
-}
-
-void ExportCsobCertificate(TKXDataObject* n, TKXDataObject* e, bool hasCertificate, const AppraisalExportContext& context) {
-  e->SetString("DatumPorizeniEPC", n->GetString("Energeticky prukaz ze dne"));
-  if (context.methodology != 25 || !hasCertificate) return;
-  e->SetDword("EnergetickyPrukazStavby", n->GetDword("Energeticky prukaz"));
-  e->SetDouble("CelkovaDodanaEnergie", DeliveredEnergyOf(n));
-  e->SetDouble("EnergetickyVztaznaPlocha", n->GetDouble("Energeticky vztazna plocha"));
-  e->SetDouble("MernaSpotrebaEnergie", n->GetDouble("Merna spotreba energie"));
-  e->SetDouble("ReferencniPrimarniEnergie", n->GetDouble("Referencni energie"));
-  e->SetDouble("NeobnovitelnaPrimarniEnergie", n->GetDouble("Primarni energie"));
-  e->SetDword("PredpisEPC", CertificateRegulationCode(n, context.methodology));
-  e->SetDword("HlavniZdrojEnergie", n->GetDword("Hlavni zdroj energie"));
-  e->SetString("EvidencniCisloPrukazu", n->GetString("Evidencni cislo prukazu PENB"));
-  e->SetString("ZpracovatelEPC", TKXString(""));
-}
-
 void ExportEnergyCertificate(TKXDataObject* n, TKXDataObject* e, const AppraisalExportContext& context) {
   const std::int8_t certificateClass = CertificateClass(n);
   e->SetDword("EnergetickyPrukazStavby", std::uint32_t(std::int32_t(certificateClass)));
-  const bool hasCertificate = IsCertificateClass(certificateClass);
-  if (context.methodologyGroup == 1) ExportHsCertificate(n, e, hasCertificate, context.methodology);
-  if (context.methodologyGroup == 3) ExportRbCertificate(n, e, hasCertificate, context);
-  if (context.methodologyGroup == 2) ExportCsobCertificate(n, e, hasCertificate, context);
+  const TBankDescription* bank =
+      context.methodology > 0 ? BankOfMethodology(std::uint32_t(context.methodology)) : nullptr;
+  if (bank && bank->certificateXml)
+    bank->certificateXml(*n, *e, IsCertificateClass(certificateClass), context.methodology, context.subjectCode);
 }
 
 void ExportStoreysAndUnits(TKXDataObject* n, TKXDataObject* e, const AppraisalExportContext& context) {

@@ -97,7 +97,8 @@ void ExportHeaderItems(const AppraisalExportContext& context) {
   target->SetDword("TypOdhadu", 1);
   target->SetString("UcelOceneni", title->GetString("Ucel oceneni"));
   target->SetDword("UcelUveru", title->GetDword("Ucel uveru"));
-  if (context.methodology == 25) target->SetString("CisloUveru", title->GetString("CMSS Cislo uveru"));
+  if (context.methodology > 0 && BankHasTrait(TBankTrait::LoanNumberInXml, std::uint32_t(context.methodology)))
+    target->SetString("CisloUveru", title->GetString("CMSS Cislo uveru"));
   target->SetString("DatumVyhotoveni", title->GetString("Datum vyhotoveni"));
   target->SetString("PodleStavuKeDni", title->GetString("Datum zapocteni"));
   target->SetString("DatumProhlidky", title->GetString("Datum prohlidky"));

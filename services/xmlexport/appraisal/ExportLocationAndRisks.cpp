@@ -1,5 +1,6 @@
 #include "services/xmlexport/appraisal/ExportLocationAndRisks.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/sections/risks/PhysicalRiskLevels.h"
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/FormatSettings.h"
@@ -70,7 +71,8 @@ void ExportLocationAndRisks(const AppraisalExportContext& context) {
   TKXDataObject* t = context.target->GetDataObject("Rizika");
   t->SetDword("RizikaExport", BuildExportRiskLists(context.data, t, risks));
   t->SetByte("RatingRizika", risks->GetByte("Rating rizika"));
-  if (context.methodologyGroup == 2) {
+  const auto group = std::uint32_t(context.methodologyGroup);
+  if (GroupHasTrait(TBankTrait::EnergyRiskInXml, group)) {
     const char* word = context.subjectCode == 2004
                            ? "NENI_RELEVANTNI"
                            : EnergyRiskWord(context.data->GetDword("Nalez.Energeticka narocnost ZH"));
@@ -80,5 +82,5 @@ void ExportLocationAndRisks(const AppraisalExportContext& context) {
   CopyRiskComment(risks, "Popis rizik misto", t, "KomentarPolohaNemovitosti");
   CopyRiskComment(risks, "Popis rizik bremena", t, "KomentarVecnaBremena");
   CopyRiskComment(risks, "Popis rizik stav", t, "KomentarOstatniRizika");
-  if (context.methodologyGroup == 1) ExportClimateRisks(risks, t);
+  if (GroupHasTrait(TBankTrait::ClimateRisksInXml, group)) ExportClimateRisks(risks, t);
 }

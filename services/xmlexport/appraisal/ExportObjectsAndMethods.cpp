@@ -1,5 +1,6 @@
 #include "services/xmlexport/appraisal/ExportObjectsAndMethods.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/cost/CostMethodComputation.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
@@ -68,7 +69,8 @@ ObjectWalk ExportValuedObject(const AppraisalExportContext& context, TKXObject& 
       return ObjectWalk::kGoOn;
     }
     AppendExportRecord(cost->GetList("Jednotky"), BuildCostUnitRecord(object, 0));
-    if (context.methodologyGroup == 1) return AppendUnitHouse(context, object, cost->GetList("Stavby"), state.future);
+    if (GroupHasTrait(TBankTrait::UnitHouseInXml, std::uint32_t(context.methodologyGroup)))
+      return AppendUnitHouse(context, object, cost->GetList("Stavby"), state.future);
   } else if (IsSectionCode(object, "SG_OSTATNI")) {
     AppendExportRecord(cost->GetList("OstatniStavby"), BuildOtherStructureRecord(object, 0));
   } else if (IsSectionCode(object, "SG_PRISLUSENSTVI")) {

@@ -1,5 +1,6 @@
 #include "services/xmlexport/appraisal/ExportPrices.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -67,8 +68,9 @@ void ExportConstructionAssessment(const AppraisalExportContext& context, TKXData
     ExportReconstructedBuildings(context, pn, c);
     c.SetDword("VelkaRenovace", pn.GetDword("VelkaRenovace"));
   }
-  // The RB building society wants a regime even for an existing property.
-  if (context.methodology == 32 && c.GetDword("PosouzeniRezimuVystavby") == kExportNoDword)
+  if (context.methodology > 0 &&
+      BankHasTrait(TBankTrait::ConstructionRegimeRequired, std::uint32_t(context.methodology)) &&
+      c.GetDword("PosouzeniRezimuVystavby") == kExportNoDword)
     c.SetDword("PosouzeniRezimuVystavby", 5);
 }
 

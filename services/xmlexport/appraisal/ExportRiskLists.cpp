@@ -1,5 +1,6 @@
 #include "services/xmlexport/appraisal/ExportRiskLists.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/sections/risks/RiskDefinitionSearch.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
@@ -79,11 +80,17 @@ void ChoiceRiskItem(TKXDataObject* root, std::uint8_t group, std::uint8_t index,
   }
 }
 
-ExportRiskItem RiskItemOf(TKXDataObject* root, TKXDataObject* risks, std::int16_t methodologyGroup, std::uint8_t group,
+// What the methodology's bank wants of the XML's risks.
+struct ExportRiskRules {
+  bool values = false;
+  bool assessed = false;
+};
+
+ExportRiskItem RiskItemOf(TKXDataObject* root, TKXDataObject* risks, const ExportRiskRules& rules, std::uint8_t group,
                           std::uint8_t index, std::uint8_t kind, const std::vector<TKXString>& texts) {
   ExportRiskItem item;
   const std::uint8_t answer = ExportRiskAnswer(risks, kExportRiskGroups[group].answers, index);
-  if (methodologyGroup == 1 && group == 0 && index == 0 && answer == 2)
+  if (rules.values && group == 0 && index == 0 && answer == 2)
     item.value = risks->GetByte("Rizika pravo zavaznost.#0");
   if (kind == rdkPair && answer == 2) item = {item.value, true, texts[kRiskStatementText], true};
   if (kind == rdkNoRiskOnly && answer != 2) {
@@ -92,16 +99,16 @@ ExportRiskItem RiskItemOf(TKXDataObject* root, TKXDataObject* risks, std::int16_
   }
   if (kind == rdkStatement && answer > 1) {
     item = {item.value, true, texts[kRiskStatementText], true};
-    if (methodologyGroup == 1 && group == 1 && index == 7) item.value = risks->GetDword("RizikaSK") & 0xD2u;
-    if (methodologyGroup == 1 && group == 1 && index == 8) item.value = risks->GetDword("RizikaNK") & 0x1Eu;
+    if (rules.values && group == 1 && index == 7) item.value = risks->GetDword("RizikaSK") & 0xD2u;
+    if (rules.values && group == 1 && index == 8) item.value = risks->GetDword("RizikaNK") & 0x1Eu;
   }
   if (kind == rdkStatement && answer == 1) item = {item.value, false, texts[kRiskStatementText], true};
   if (kind == rdkOptions) ChoiceRiskItem(root, group, index, answer, texts, item);
   return item;
 }
 
-TKXString AssessmentOf(TKXDataObject* risks, std::int16_t methodologyGroup, std::uint8_t group, std::uint8_t index) {
-  if (methodologyGroup != 2 || group != 1) return TKXString("");
+TKXString AssessmentOf(TKXDataObject* risks, const ExportRiskRules& rules, std::uint8_t group, std::uint8_t index) {
+  if (!rules.assessed || group != 1) return TKXString("");
   if (index == 0) return TKXString(RiskAssessmentWord(risks->GetDword("RizikoPovodniZH")));
   if (index == 10 || index == 11 || index == 13 || index == 14)
     return TKXString(RiskAssessmentWord(ExportRiskAnswer(risks, "Rizika misto", index)));
@@ -130,18 +137,20 @@ std::uint32_t RiskClassification(TKXDataObject* risks) {
 }  // namespace
 
 std::uint32_t BuildExportRiskLists(TKXDataObject* appraisalRoot, TKXDataObject* exportRisks, TKXDataObject* risks) {
-  const std::int16_t methodologyGroup =
-      std::int16_t(MethodologyGroup(std::int16_t(appraisalRoot->GetDword("Titulni strana.Metodika"))));
+  const std::uint32_t methodologyGroup =
+      MethodologyGroup(std::int16_t(appraisalRoot->GetDword("Titulni strana.Metodika")));
+  const ExportRiskRules rules{GroupHasTrait(TBankTrait::RiskValuesInXml, methodologyGroup),
+                              GroupHasTrait(TBankTrait::AssessedRisksInXml, methodologyGroup)};
   std::vector<TKXString> texts;
   for (std::uint8_t group = 0; group < std::size(kExportRiskGroups); ++group)
     for (std::uint8_t index = 0; index < kExportRiskGroups[group].count; ++index) {
       texts.clear();
       const std::uint8_t kind = ListRiskDefinitions(appraisalRoot, group, index, &texts);
       if (kind == rdkNone) continue;
-      const ExportRiskItem item = RiskItemOf(appraisalRoot, risks, methodologyGroup, group, index, kind, texts);
+      const ExportRiskItem item = RiskItemOf(appraisalRoot, risks, rules, group, index, kind, texts);
       if (!item.produced) continue;
       AppendExportRisk(exportRisks, kExportRiskGroups[group].list, index, item,
-                       AssessmentOf(risks, methodologyGroup, group, index));
+                       AssessmentOf(risks, rules, group, index));
     }
   return RiskClassification(risks);
 }

@@ -1,4 +1,5 @@
 #include "core/data/KXDataClassObject.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/review/model/Posudek.h"
@@ -12,16 +13,18 @@
 namespace {
 
 struct LandCodes {
-  std::int16_t methodology;
-  std::uint32_t methodologyGroup;
+  // The methodology prices an unpriced parcel at 0 and gives the structures' type.
+  bool unpricedAtZero;
+  bool structureTypes;
   std::uint32_t propertyGroup;
   std::uint8_t stateClass;
 };
 
 LandCodes ReadLandCodes(TKXDataObject& root) {
   LandCodes codes;
-  codes.methodology = std::int16_t(root.GetDword("Titulni strana.Metodika"));
-  codes.methodologyGroup = MethodologyGroup(codes.methodology);
+  const std::int16_t methodology = std::int16_t(root.GetDword("Titulni strana.Metodika"));
+  codes.unpricedAtZero = methodology > 0 && BankHasTrait(TBankTrait::UnpricedParcelsAtZero, std::uint32_t(methodology));
+  codes.structureTypes = GroupHasTrait(TBankTrait::StructureTypeInXml, MethodologyGroup(methodology));
   codes.propertyGroup = PropertyTypeGroup(std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti")));
   codes.stateClass = BuildingStateClass(std::uint8_t(root.GetDword("Titulni strana.Typ stavby")));
   return codes;
@@ -39,8 +42,7 @@ void AppendLandParcels(TKXDataObject& data, const LandCodes& codes, TKXDataObjec
     item->SetQword("VlastnickyPodil.Jmenovatel", parcel.GetQword("SPodil 2"));
     const double unitPrice = parcel.GetDouble("Jednotkova cena");
     const double price = parcel.GetDouble("Cena");
-    // CMSS takes an unpriced parcel as one of no value.
-    const bool unpriced = codes.methodology == 25 && (std::isnan(unitPrice) || std::isnan(price));
+    const bool unpriced = codes.unpricedAtZero && (std::isnan(unitPrice) || std::isnan(price));
     item->SetDouble("JednotkovaCenaS", unpriced ? 0 : unitPrice);
     item->SetDouble("CenaS", unpriced ? 0 : price);
     item->SetDouble("JednotkovaCenaB", parcel.GetDouble("Jednotkova cena B"));
@@ -73,7 +75,7 @@ void AppendLandStructures(TKXDataObject& data, const LandCodes& codes, TKXDataOb
       item->SetString("Popis", structure.GetString("Popis"));
       item->SetDouble("Mnozstvi", structure.GetDouble("Mnozstvi"));
     }
-    item->SetDword("Typ", codes.methodologyGroup == 2 ? structure.GetDword("Typ stavby") : kExportNoDword);
+    item->SetDword("Typ", codes.structureTypes ? structure.GetDword("Typ stavby") : kExportNoDword);
     item->SetDouble("JednotkovaCena", structure.GetDouble("JC"));
     item->SetString("Jednotka", structure.GetString("Jednotka"));
     item->SetDouble("ReprodukcniCena", structure.GetDouble("RC"));

@@ -1,5 +1,6 @@
 #include "services/xmlexport/appraisal/TitleDeedConversion.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/deeds/PropertyPlace.h"
@@ -45,9 +46,10 @@ bool DeedParcelIsMainProperty(std::uint8_t propertyTypeGroup) {
 }
 
 void ConvertDeedOwners(const AppraisalExportContext& context, TKXDataObject& deed) {
+  const bool completed = GroupHasTrait(TBankTrait::CompletedOwnerNumbers, std::uint32_t(context.methodologyGroup));
   ForEachListRecord(deed.GetList("Vlastnici"), [&](TKXDataClassObject& owner) {
     for (const char* number : {"Vlastnik.ICO", "Vlastnik 2.ICO"})
-      owner.SetString(number, ExportedOwnerNumber(owner.GetString(number), context.methodologyGroup == 1));
+      owner.SetString(number, ExportedOwnerNumber(owner.GetString(number), completed));
     const std::uint32_t kind = owner.GetDword("TypVlastnictviCode");
     if (kind >= 3 && kind <= 6) owner.SetString("NazevSJM", owner.GetString("Nazev"));
     NameSpousesJointly(owner);
@@ -166,9 +168,9 @@ void NameSpousesJointly(TKXDataObject& owner) {
     owner.SetString("NazevSJM", SpousesJointName(owner).c_str());
 }
 
-TKXString ExportedOwnerNumber(TKXString number, bool groupOne) {
+TKXString ExportedOwnerNumber(TKXString number, bool completed) {
   number.RemoveSlashes();
-  if (groupOne && number.Length() == 6) number += "9999";
+  if (completed && number.Length() == 6) number += "9999";
   return number;
 }
 

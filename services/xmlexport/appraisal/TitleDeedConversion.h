@@ -34,9 +34,9 @@ bool LinkBuildingParcels(TKXDataObject& building, TKXList* deeds, bool skipDupli
 // the cadastre's extract names them.
 void NameSpousesJointly(TKXDataObject& owner);
 
-// An owner's birth or company number without "/" and "\"; in group 1 a six-character number
-// takes "9999" after it.
-TKXString ExportedOwnerNumber(TKXString number, bool groupOne);
+// An owner's birth or company number without "/" and "\"; completed, a six-character number
+// takes "9999" after it (TBankTrait::CompletedOwnerNumbers).
+TKXString ExportedOwnerNumber(TKXString number, bool completed);
 
 // The conversions that the protocol XML shares with the appraisal XML, on a copied deed's items:
 // the cadastre's codes in place of the program's own through the code lists.

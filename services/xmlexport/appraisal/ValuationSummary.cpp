@@ -1,5 +1,6 @@
 #include "services/xmlexport/appraisal/ValuationSummary.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
@@ -166,5 +167,6 @@ void ExportTitlePhotosAndSummary(const AppraisalExportContext& context) {
     if (!copy) copy = new TKXFile();
     *copy = *source;
   }
-  if (context.methodologyGroup == 1) BuildValuationSummary(*context.target, *context.data);
+  if (GroupHasTrait(TBankTrait::ValuationSummaryInXml, std::uint32_t(context.methodologyGroup)))
+    BuildValuationSummary(*context.target, *context.data);
 }

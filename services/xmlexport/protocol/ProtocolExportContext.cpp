@@ -1,5 +1,6 @@
 #include "services/xmlexport/protocol/ProtocolExportContext.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
@@ -21,7 +22,9 @@ ProtocolExportContext MakeProtocolExportContext(TKXReview* appraisal, TKXDataObj
   context.stateClass = common.stateClass;
   context.methodology = common.methodology;
   context.methodologyGroup = common.methodologyGroup;
+  const TBankDescription* bank = BankOfGroup(std::uint32_t(context.methodologyGroup));
+  const char* option = bank ? bank->internalProtocolsOption : nullptr;
   TKXDataObject* banks = OptionGroup(ogBanky);
-  context.internal = context.methodologyGroup == 1 && banks && banks->GetBool("HS.IsInterni");
+  context.internal = option && banks && banks->GetBool(option);
   return context;
 }
