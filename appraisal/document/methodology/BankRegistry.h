@@ -219,7 +219,8 @@ struct TBankDescription {
   // The banks' option that makes the appraiser one of the bank's own ("HS.IsInterni"), whose
   // protocols the XML gives as internal; null: the XML gives every protocol as external.
   const char* internalProtocolsOption = nullptr;
-  // The kinds of purchase document the recapitulation's report names; null: the general ones.
+  // The kinds of purchase document the recapitulation offers and its report names; null: the
+  // code book's.
   const BookCodeItem* purchaseDocumentKinds = nullptr;
 
   // The title page, the check and the review.

@@ -137,8 +137,6 @@ enum class TBankTrait : std::uint8_t {
   InternalUnitWear,
   // An energy certificate older than ten years is accepted.
   OldCertificatesAccepted,
-  // The recapitulation offers the bank's own purchase documents, not the code book's.
-  OwnPurchaseDocuments,
   // A development project's unit sheets explain their columns as pledge values, not usual prices.
   DevelopmentPledgeLegend,
   // The bank's internal users exchange a development project's units as CSV.

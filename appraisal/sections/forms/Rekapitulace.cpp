@@ -264,8 +264,8 @@ void TFRekapitulace::BuildPurchase() {
   DocumentKind->AutoWidth = false;
   DocumentKind->setGeometry(kRecapColumn[0], documentRow, 270, kRecapEditHeight);
   DocumentKind->OnSetParams = [this](TKXSelection* sender) {
-    const bool own = GroupHasTrait(TBankTrait::OwnPurchaseDocuments, layout_.methodologyGroup);
-    sender->SetSpecParams(own ? kGroupOnePurchaseDocuments : RecapPurchaseDocuments());
+    const TBankDescription* bank = BankOfGroup(layout_.methodologyGroup);
+    sender->SetSpecParams(bank && bank->purchaseDocumentKinds ? bank->purchaseDocumentKinds : RecapPurchaseDocuments());
   };
   DocumentKindTyped = new TKXStringEdit(PurchasePanel);
   DocumentKindTyped->Reference = "Druh dokladu manual";

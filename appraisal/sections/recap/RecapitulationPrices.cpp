@@ -10,17 +10,6 @@
 
 const char* const kPurchasePriceRefused = "Zadaná hodnota je chybná nebo příliš malá."_cp;
 
-const BookCodeItem kGroupOnePurchaseDocuments[] = {
-    {5, "BKSN", "Budoucí kupní smlouva - návrh"_cp, {}},
-    {4, "BKSP", "Budoucí kupní smlouva - podepsaná"_cp, {}},
-    {3, "KSN", "Kupní smlouva - návrh"_cp, {}},
-    {2, "KSP", "Kupní smlouva - podepsaná"_cp, {}},
-    {1, "KSKN", "Kupní smlouva - zavkladovaná v KN"_cp, {}},
-    {6, "SDEL", "Dle sdělení"_cp, {}},
-    {7, "REZS", "Rezervační smlouva"_cp, {}},
-    {0, nullptr, nullptr, {}},
-};
-
 const char* const kTypedDocumentKindMenu[kTypedDocumentKindCount] = {
     "Budoucí kupní smlouva - návrh"_cp, "Budoucí kupní smlouva - podepsaná"_cp, "Kupní smlouva - zavkladová v KN"_cp,
     "Kupní smlouva - návrh"_cp,         "Kupní smlouva - podepsaná"_cp,         "Dle sdělení"_cp,

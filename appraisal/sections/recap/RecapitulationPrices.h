@@ -32,8 +32,6 @@ double AgriculturalUsualPrice(TKXDataObject& recapitulation);
 // The sum of the parts' usual prices ("Obvykla cena"), empty values skipped.
 double PartsUsualPriceSum(TKXList* rows);
 
-// The purchase documents of the banks with a list of their own, in the order offered.
-extern const BookCodeItem kGroupOnePurchaseDocuments[];
 // The typed document kind's menu and the texts its items write ("zavkladovaná" where the menu
 // reads "zavkladová").
 inline constexpr int kTypedDocumentKindCount = 6;

@@ -1,11 +1,11 @@
 #include "services/banks/hs/HsBank.h"
 
 #include "appraisal/document/common/EnergyCertificateChoices.h"
-#include "appraisal/sections/recap/RecapitulationPrices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/hs/HsAppraisalCheck.h"
 #include "services/banks/hs/HsEnergyCertificateXml.h"
+#include "services/banks/hs/HsPurchaseDocuments.h"
 #include "services/banks/hs/RevExport.h"
 #include "services/banks/hs/WspkDeliveries.h"
 
@@ -132,7 +132,6 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::EnergyDecree2024Known},
     {TBankTrait::ApproximateCompletionYear},
     {TBankTrait::OldAccessParcelsSplit},
-    {TBankTrait::OwnPurchaseDocuments},
     {TBankTrait::DevelopmentPledgeLegend},
     {TBankTrait::DevelopmentUnitsCsv},
     {TBankTrait::DetailedCostAssessment},
@@ -193,7 +192,7 @@ const TBank& HsBank() {
                                                           .surchargeRate = true},
                                           .certificateXml = WriteHsEnergyCertificateXml,
                                           .internalProtocolsOption = "HS.IsInterni",
-                                          .purchaseDocumentKinds = kGroupOnePurchaseDocuments,
+                                          .purchaseDocumentKinds = kHsPurchaseDocuments,
                                           .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank},
                           .deliveries = kHsBankDeliveries,

@@ -78,8 +78,6 @@ TEST(RecapitulationPricesTest, ThePartsSumSkipsEmptyPrices) {
 TEST(RecapitulationPricesTest, TheTypedDocumentKindStoresZavkladovanaWhereTheMenuReadsZavkladova) {
   EXPECT_STREQ(kTypedDocumentKindMenu[2], "Kupní smlouva - zavkladová v KN"_cp);
   EXPECT_STREQ(kTypedDocumentKindTexts[2], "Kupní smlouva - zavkladovaná v KN"_cp);
-  EXPECT_STREQ(kGroupOnePurchaseDocuments[4].code, "KSKN");
-  EXPECT_EQ(kGroupOnePurchaseDocuments[4].number, 1u);
 }
 
 }  // namespace

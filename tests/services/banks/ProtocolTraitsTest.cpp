@@ -12,19 +12,27 @@ namespace {
 // The test program registers the program's banks at its start.
 
 // The building society's code has every group-wide trait of ČSOB's (an unlisted code of the
-// group has them alone) and takes away only the order panel.
-TEST(ProtocolTraits, TheBuildingSocietyHasItsGroupsTraitsButTheOrderPanel) {
-  ASSERT_NE(BankOfMethodology(25), BankOfMethodology(26)) << "the society answers for its own code";
+// group has them alone) and what it lists of its own: the order panel taken away and its XML's.
+TEST(ProtocolTraits, TheBuildingSocietyHasItsGroupsTraitsAndItsOwn) {
+  const TBankDescription* society = BankOfMethodology(25);
+  ASSERT_NE(society, BankOfMethodology(26)) << "the society answers for its own code";
+  const auto listsItself = [society](TBankTrait trait) {
+    for (const TBankTraitRow& row : society->traits)
+      if (row.trait == trait) return true;
+    return false;
+  };
   int shared = 0;
   for (int value = 0; value <= std::numeric_limits<std::uint8_t>::max(); ++value) {
     const auto trait = TBankTrait(value);
-    if (trait == TBankTrait::WithoutOrderPanel) continue;
+    if (listsItself(trait)) continue;
     EXPECT_EQ(BankHasTrait(trait, 25), BankHasTrait(trait, 26)) << value;
     shared += BankHasTrait(trait, 26);
   }
   EXPECT_GT(shared, 0) << "the group states traits of its own";
-  EXPECT_TRUE(BankHasTrait(TBankTrait::WithoutOrderPanel, 25));
-  EXPECT_FALSE(BankHasTrait(TBankTrait::WithoutOrderPanel, 26));
+  for (const TBankTrait own : {TBankTrait::WithoutOrderPanel, TBankTrait::LoanNumberInXml}) {
+    EXPECT_TRUE(BankHasTrait(own, 25)) << int(own);
+    EXPECT_FALSE(BankHasTrait(own, 26)) << int(own);
+  }
 }
 
 // A protocol's rules ask the same traits as the appraisal's (BankTraitsTest reads every row of
