@@ -45,13 +45,25 @@ constexpr TBankTraitRow kAirBankTraits[] = {
     {TBankTrait::CertificateRequired},
 };
 
+constexpr TBankSaveFolder kAirBankSaveFolders[] = {{15, "AirBank"}};
+
+constexpr TBankOptions kAirBankOptions{.key = "Airbank",
+                                       .savedRank = 14,
+                                       .panelName = "AirbankPanel",
+                                       .pageRank = 13,
+                                       .caption = "Air Bank",
+                                       .numberEdit = "KXStringEdit24",
+                                       .numberCaption = "Osobní číslo:"_cp,
+                                       .saveFolders = kAirBankSaveFolders};
+
 }  // namespace
 
 const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies,
                                           .traits = kAirBankTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kAirBankBankReportFunctions},
+                                          .reportFunctions = kAirBankBankReportFunctions,
+                                          .options = kAirBankOptions},
                           .deliveries = kAirBankBankDeliveries};
   return bank;
 }

@@ -35,6 +35,14 @@ constexpr TBankReportFunction kArtesaBankReportFunctions[] = {
     {"TitulniArtesa", ArtesaTitlePageData},
 };
 
+constexpr TBankOptions kArtesaOptions{.key = "Artesa",
+                                      .savedRank = 17,
+                                      .panelName = "ArtesaPanel",
+                                      .pageRank = 16,
+                                      .caption = "Artesa",
+                                      .numberEdit = "KXStringEdit27",
+                                      .numberCaption = "Osobní číslo odhadce:"_cp};
+
 }  // namespace
 
 const TBank& ArtesaBank() {
@@ -44,7 +52,8 @@ const TBank& ArtesaBank() {
                                           .appraiser = {.settingsKey = "Artesa"},
                                           .check = BankCheck::Artesa,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kArtesaBankReportFunctions},
+                                          .reportFunctions = kArtesaBankReportFunctions,
+                                          .options = kArtesaOptions},
                           .deliveries = kArtesaBankDeliveries};
   return bank;
 }

@@ -44,6 +44,20 @@ constexpr TBankTraitRow kBhTraits[] = {
     {TBankTrait::InternalSupervision},
 };
 
+constexpr TBankSaveFolder kBhSaveFolders[] = {{9, "Brandhof"}};
+
+constexpr TBankOptions kBhOptions{.key = "BH",
+                                  .savedRank = 2,
+                                  .panelName = "BHPanel",
+                                  .pageRank = 4,
+                                  .caption = "Skupina Brandhof",
+                                  .numberEdit = "KXStringEdit3",
+                                  .numberCaption = "Osobní číslo:"_cp,
+                                  .certificate = {"KXStringEdit22", "KXButton6", "KXButton11"},
+                                  .internalRole = "BHInternalCheck",
+                                  .rows = TBankOptionsRows::DeliveryArchives,
+                                  .saveFolders = kBhSaveFolders};
+
 }  // namespace
 
 const TBank& BhBank() {
@@ -54,7 +68,8 @@ const TBank& BhBank() {
                                           .check = BankCheck::Bh,
                                           .traits = kBhTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kBhBankReportFunctions},
+                                          .reportFunctions = kBhBankReportFunctions,
+                                          .options = kBhOptions},
                           .deliveries = kBhBankDeliveries};
   return bank;
 }

@@ -26,6 +26,17 @@ constexpr TBankTraitRow kCkomTraits[] = {
     {TBankTrait::NotSent},
 };
 
+constexpr TBankSaveFolder kCkomSaveFolders[] = {{11, "Česká komora odhadců majetku"_cp}};
+
+constexpr TBankOptions kCkomOptions{.key = "CKOM",
+                                    .savedRank = 9,
+                                    .panelName = "CKOMPanel",
+                                    .pageRank = 9,
+                                    .caption = "Česká komora odhadců majetku"_cp,
+                                    .numberEdit = "KXStringEdit6",
+                                    .numberCaption = "Osobní číslo:"_cp,
+                                    .saveFolders = kCkomSaveFolders};
+
 }  // namespace
 
 const TBank& CkomBank() {
@@ -36,6 +47,7 @@ const TBank& CkomBank() {
                                           .check = BankCheck::Ckom,
                                           .traits = kCkomTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kCkomBankReportFunctions}};
+                                          .reportFunctions = kCkomBankReportFunctions,
+                                          .options = kCkomOptions}};
   return bank;
 }

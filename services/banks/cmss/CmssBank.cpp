@@ -57,6 +57,19 @@ constexpr TBankTraitRow kCmssTraits[] = {
     {TBankTrait::EnergyDemandChecked},  {TBankTrait::MortgageBankPanels},
 };
 
+constexpr TBankSaveFolder kCmssSaveFolders[] = {{2, "Českomoravská stavební spořitelna"_cp}};
+
+constexpr TBankOptions kCmssOptions{.key = "CMSS",
+                                    .savedRank = 8,
+                                    .panelName = "CMSSPanel",
+                                    .pageRank = 8,
+                                    .caption = "ČSOB stavební spořitelna"_cp,
+                                    .numberEdit = "KXStringEdit12",
+                                    .numberCaption = "Osobní číslo:"_cp,
+                                    .certificate = {"KXStringEdit14", "KXButton4", "KXButton10"},
+                                    .rows = TBankOptionsRows::FilingServiceAddress,
+                                    .saveFolders = kCmssSaveFolders};
+
 }  // namespace
 
 const TBank& CmssBank() {
@@ -69,7 +82,8 @@ const TBank& CmssBank() {
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
                                           .traits = kCmssTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kCmssBankReportFunctions},
+                                          .reportFunctions = kCmssBankReportFunctions,
+                                          .options = kCmssOptions},
                           .deliveries = kCmssBankDeliveries,
                           .routedXml = kCmssRoutedXml};
   return bank;

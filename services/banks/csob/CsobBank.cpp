@@ -108,6 +108,20 @@ constexpr TBankTraitRow kCsobTraits[] = {
     {TBankTrait::OrderIdentifier, 21},
 };
 
+constexpr TBankSaveFolder kCsobSaveFolders[] = {{0, "ČSOB Hypoteční banka"_cp}, {1, "ČSOB"_cp}};
+
+constexpr TBankOptions kCsobOptions{.key = "HB",
+                                    .savedRank = 6,
+                                    .panelName = "HBPanel",
+                                    .pageRank = 6,
+                                    .caption = "Skupina ČSOB Hypoteční banka a ČSOB"_cp,
+                                    .numberEdit = "KXStringEdit5",
+                                    .numberCaption = "Identifikátor odhadce:"_cp,
+                                    .certificate = {"KXStringEdit10", "KXButton5", "KXButton9"},
+                                    .internalRole = "HBInternalCheck",
+                                    .rows = TBankOptionsRows::TechnicianIdentity,
+                                    .saveFolders = kCsobSaveFolders};
+
 }  // namespace
 
 const TBank& CsobBank() {
@@ -122,7 +136,8 @@ const TBank& CsobBank() {
                                           .energyPanel = TBankEnergyPanel::EnergyDemand,
                                           .traits = kCsobTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kCsobBankReportFunctions},
+                                          .reportFunctions = kCsobBankReportFunctions,
+                                          .options = kCsobOptions},
                           .deliveries = kCsobBankDeliveries,
                           .routedXml = kCsobRoutedXml};
   return bank;

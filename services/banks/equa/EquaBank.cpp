@@ -42,13 +42,25 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
     {"TitulniEQ", TitulniEQ},
 };
 
+constexpr TBankSaveFolder kEquaSaveFolders[] = {{13, "Equa bank"}};
+
+constexpr TBankOptions kEquaOptions{.key = "Equabank",
+                                    .savedRank = 13,
+                                    .panelName = "EquabankPanel",
+                                    .pageRank = 11,
+                                    .caption = "Equabank",
+                                    .numberEdit = "KXStringEdit19",
+                                    .numberCaption = "Osobní číslo:"_cp,
+                                    .saveFolders = kEquaSaveFolders};
+
 }  // namespace
 
 const TBank& EquaBank() {
   static const TBank bank{
       .description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies, .check = BankCheck::Eq,
                       .serviceBank = &bank,
-                      .reportFunctions = kEquaBankReportFunctions},
+                      .reportFunctions = kEquaBankReportFunctions,
+                      .options = kEquaOptions},
       .deliveries = kEquaBankDeliveries};
   return bank;
 }

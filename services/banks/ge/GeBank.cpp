@@ -36,13 +36,26 @@ constexpr TBankReportFunction kGeBankReportFunctions[] = {
     {"TitulniGE", GeTitleReportData},
 };
 
+constexpr TBankSaveFolder kGeSaveFolders[] = {{12, "Moneta Money Bank"}};
+
+constexpr TBankOptions kGeOptions{.key = "GE",
+                                  .savedRank = 7,
+                                  .panelName = "GEPanel",
+                                  .pageRank = 7,
+                                  .caption = "Skupina MONETA Money Bank",
+                                  .numberEdit = "KXStringEdit11",
+                                  .numberCaption = "Osobní číslo:"_cp,
+                                  .certificate = {"KXStringEdit15", "KXButton3", "KXButton8"},
+                                  .saveFolders = kGeSaveFolders};
+
 }  // namespace
 
 const TBank& GeBank() {
   static const TBank bank{
       .description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies, .check = BankCheck::Ge,
                       .serviceBank = &bank,
-                      .reportFunctions = kGeBankReportFunctions},
+                      .reportFunctions = kGeBankReportFunctions,
+                      .options = kGeOptions},
       .deliveries = kGeBankDeliveries};
   return bank;
 }

@@ -109,6 +109,22 @@ constexpr TBankTraitRow kHsTraits[] = {
     {TBankTrait::AgriculturalLandForm},
 };
 
+constexpr TBankSaveFolder kHsSaveFolders[] = {
+    {3, "Horácká spořitelna"_cp},
+    {4, "Stavební spořitelna Horácké spořitelny"_cp},
+    {5, "Erste bank"},
+};
+
+constexpr TBankOptions kHsOptions{.key = "HS",
+                                  .savedRank = 1,
+                                  .panelName = "HSPanel",
+                                  .pageRank = 1,
+                                  .caption = "Skupina Horácké spořitelny"_cp,
+                                  .numberEdit = "KXStringEdit17",
+                                  .numberCaption = "Osobní číslo odhadce:"_cp,
+                                  .internalRole = "HSInternalCheck",
+                                  .saveFolders = kHsSaveFolders};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -126,7 +142,8 @@ const TBank& HsBank() {
                                           .missingCertificateReasons = Group1MissingCertificateItems,
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kHsTraits,
-                                          .serviceBank = &bank},
+                                          .serviceBank = &bank,
+                                          .options = kHsOptions},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

@@ -40,6 +40,14 @@ constexpr TBankTraitRow kInvestownTraits[] = {
     {TBankTrait::RentRoll},
 };
 
+constexpr TBankOptions kInvestownOptions{.key = "Investown",
+                                         .savedRank = 16,
+                                         .panelName = "InvestownPanel",
+                                         .pageRank = 17,
+                                         .caption = "Investown",
+                                         .numberEdit = "KXStringEdit28",
+                                         .numberCaption = "Osobní číslo odhadce:"_cp};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -53,7 +61,8 @@ const TBank& InvestownBank() {
                                           .futureSuitabilityText = true,
                                           .traits = kInvestownTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kInvestownBankReportFunctions},
+                                          .reportFunctions = kInvestownBankReportFunctions,
+                                          .options = kInvestownOptions},
                           .deliveries = kInvestownBankDeliveries};
   return bank;
 }

@@ -25,6 +25,17 @@ constexpr TBankReportFunction kLbBankReportFunctions[] = {
     {"TitulniLB", LbTitleReportData},
 };
 
+constexpr TBankSaveFolder kLbSaveFolders[] = {{6, "Expobank"}};
+
+constexpr TBankOptions kLbOptions{.key = "ZAZI",
+                                  .savedRank = 3,
+                                  .panelName = "ZAZIPanel",
+                                  .pageRank = 3,
+                                  .caption = "Max banka",
+                                  .numberEdit = "KXStringEdit2",
+                                  .numberCaption = "Osobní číslo:"_cp,
+                                  .saveFolders = kLbSaveFolders};
+
 }  // namespace
 
 const TBank& LbBank() {
@@ -34,7 +45,8 @@ const TBank& LbBank() {
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"},
                                           .check = BankCheck::Lb,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kLbBankReportFunctions},
+                                          .reportFunctions = kLbBankReportFunctions,
+                                          .options = kLbOptions},
                           .deliveries = kLbBankDeliveries};
   return bank;
 }

@@ -43,6 +43,15 @@ constexpr TBankTraitRow kOberbankTraits[] = {
     {TBankTrait::FictitiousBuildYear},
 };
 
+constexpr TBankOptions kOberbankOptions{.key = "Oberbank",
+                                        .savedRank = 11,
+                                        .panelName = "OberbankPanel",
+                                        .pageRank = 10,
+                                        .caption = "Oberbank AG",
+                                        .numberEdit = "KXStringEdit16",
+                                        .numberCaption = "Osobní číslo:"_cp,
+                                        .rows = TBankOptionsRows::EuroRate};
+
 }  // namespace
 
 const TBank& OberbankBank() {
@@ -52,7 +61,8 @@ const TBank& OberbankBank() {
                                           .missingCertificateReasons = Group102MissingCertificateItems,
                                           .traits = kOberbankTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kOberbankBankReportFunctions},
+                                          .reportFunctions = kOberbankBankReportFunctions,
+                                          .options = kOberbankOptions},
                           .deliveries = kOberbankBankDeliveries};
   return bank;
 }

@@ -38,6 +38,14 @@ constexpr TBankTraitRow kPartnersTraits[] = {
     {TBankTrait::SimplifiedAppraisal},
 };
 
+constexpr TBankOptions kPartnersOptions{.key = "Partners",
+                                        .savedRank = 12,
+                                        .panelName = "PartnersPanel",
+                                        .pageRank = 12,
+                                        .caption = "Partners Banka",
+                                        .numberEdit = "KXStringEdit20",
+                                        .numberCaption = "Osobní číslo:"_cp};
+
 }  // namespace
 
 const TBank& PartnersBank() {
@@ -50,7 +58,8 @@ const TBank& PartnersBank() {
                                           .energyPanel = TBankEnergyPanel::ReferenceEnergy,
                                           .traits = kPartnersTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kPartnersBankReportFunctions},
+                                          .reportFunctions = kPartnersBankReportFunctions,
+                                          .options = kPartnersOptions},
                           .deliveries = kPartnersBankDeliveries};
   return bank;
 }

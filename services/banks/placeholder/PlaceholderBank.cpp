@@ -12,11 +12,20 @@ constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
      .templateFlags = {"IsNewMed2"}},
 };
 
+constexpr TBankOptions kPlaceholderOptions{.key = "NewMed2",
+                                           .savedRank = 18,
+                                           .panelName = "NewMed2Panel",
+                                           .pageRank = 15,
+                                           .caption = "NewMed2",
+                                           .numberEdit = "KXStringEdit26",
+                                           .numberCaption = "Osobní číslo odhadce:"_cp};
+
 }  // namespace
 
 const TBank& PlaceholderBank() {
   static const TBank bank{
       .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies,
-                      .serviceBank = &bank}};
+                      .serviceBank = &bank,
+                      .options = kPlaceholderOptions}};
   return bank;
 }

@@ -79,6 +79,18 @@ constexpr TBankTraitRow kRbTraits[] = {
     {TBankTrait::ChangesWithoutReason},
 };
 
+constexpr TBankSaveFolder kRbSaveFolders[] = {{7, "Raiffeisen bank"}, {8, "Raiffeisen stavební spořitelna"_cp}};
+
+constexpr TBankOptions kRbOptions{.key = "RB",
+                                  .savedRank = 5,
+                                  .panelName = "RBPanel",
+                                  .pageRank = 5,
+                                  .caption = "Skupina Raiffeisen bank",
+                                  .numberEdit = "KXStringEdit4",
+                                  .numberCaption = "Osobní číslo:"_cp,
+                                  .signature = "KXImage1",
+                                  .saveFolders = kRbSaveFolders};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -93,7 +105,8 @@ const TBank& RbBank() {
                                           .energyPanel = TBankEnergyPanel::EuTaxonomy,
                                           .traits = kRbTraits,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kRbBankReportFunctions},
+                                          .reportFunctions = kRbBankReportFunctions,
+                                          .options = kRbOptions},
                           .deliveries = kRbBankDeliveries};
   return bank;
 }

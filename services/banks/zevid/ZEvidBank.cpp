@@ -35,6 +35,18 @@ constexpr TBankReportFunction kZEvidBankReportFunctions[] = {
     {"TitulniMB", MbTitlePageData},
 };
 
+constexpr TBankSaveFolder kZEvidSaveFolders[] = {{10, "zEvid"}};
+
+constexpr TBankOptions kZEvidOptions{.key = "zEvid",
+                                     .savedRank = 4,
+                                     .panelName = "zEvidPanel",
+                                     .pageRank = 2,
+                                     .caption = "zEvid",
+                                     .numberEdit = "KXStringEdit1",
+                                     .numberCaption = "Osobní číslo:"_cp,
+                                     .certificate = {"KXStringEdit23", "KXButton7", "KXButton12"},
+                                     .saveFolders = kZEvidSaveFolders};
+
 }  // namespace
 
 const TBank& ZEvidBank() {
@@ -45,7 +57,8 @@ const TBank& ZEvidBank() {
                                           .appraiser = {.settingsKey = "zEvid", .inProtocols = true},
                                           .check = BankCheck::Mb,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kZEvidBankReportFunctions},
+                                          .reportFunctions = kZEvidBankReportFunctions,
+                                          .options = kZEvidOptions},
                           .deliveries = kZEvidBankDeliveries};
   return bank;
 }

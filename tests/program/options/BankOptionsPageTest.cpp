@@ -2,12 +2,14 @@
 
 #include "program/options/OptionsPages.h"
 #include "framework/controls/KXWinControl.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,41 @@ TEST(BankOptionsPageTest, ShowsEveryBanksPanelInItsPlace) {
       "InvestownPanel 1608+59: 'Investown' KXStringEdit28=Investown.Osobni cislo KXStringEdit28Caption'Osobní číslo odhadce:'"_cp,
   };
   EXPECT_EQ(shown, expected);
+}
+
+// Each bank's folder row keeps its place, which the saved options' folder list is read by.
+TEST(BankOptionsPageTest, NamesEveryBanksFolderRowInItsPlace) {
+  OptionsDialogFixture f;
+  f.Open();
+  const char* const expected[] = {
+      "ČSOB Hypoteční banka"_cp,
+      "ČSOB"_cp,
+      "Českomoravská stavební spořitelna"_cp,
+      "Horácká spořitelna"_cp,
+      "Stavební spořitelna Horácké spořitelny"_cp,
+      "Erste bank",
+      "Expobank",
+      "Raiffeisen bank",
+      "Raiffeisen stavební spořitelna"_cp,
+      "Brandhof",
+      "zEvid",
+      "Česká komora odhadců majetku"_cp,
+      "Moneta Money Bank",
+      "Equa bank",
+      "Uživatelsky definovaná"_cp,
+      "AirBank",
+      "Banka Creditas",
+  };
+  for (std::size_t row = 0; row < std::size(expected); ++row) {
+    const std::string index = std::to_string(row);
+    const auto* name = f.On<TKXLabel>(opAdresare, ("KXGrid1Name" + index).c_str());
+    const auto* folder = f.On<TKXStringEdit>(opAdresare, ("KXGrid1Folder" + index).c_str());
+    ASSERT_NE(name, nullptr) << row;
+    ASSERT_NE(folder, nullptr) << row;
+    EXPECT_EQ(name->GetText(), expected[row]) << row;
+    EXPECT_EQ(folder->Reference, "Adresar multi save.#" + index);
+  }
+  EXPECT_EQ(f.On<TKXLabel>(opAdresare, ("KXGrid1Name" + std::to_string(std::size(expected))).c_str()), nullptr);
 }
 
 }  // namespace
