@@ -12,6 +12,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/BankOptionsOrder.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -67,7 +68,6 @@ TKXStringEdit* PersonalNumber(TPageLayout& page, const char* name, const char* b
 TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
     : TOptionsFrame(owner, container, "FBankyOptionsFrame1", "Banky") {
   TPageLayout page(this, 300, kBankPageWidth);
-  std::vector<QWidget*> panels;
   auto certificate = [this, &page](const char* bank, const char* field, const char* choose, const char* clear) {
     TKXStringEdit* edit = page.Text(field, Path(bank, "Nazev certifikatu").c_str(),
                                     "Digitální certifikát pro podpis odhadu:"_cp, 240);
@@ -79,114 +79,89 @@ TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
     return edit;
   };
 
-  panels.push_back(BankPanel(page, this, "HSPanel", "Skupina Horácké spořitelny"_cp));
-  KXStringEdit17 = PersonalNumber(page, "KXStringEdit17", "HS", "Osobní číslo odhadce:"_cp);
-  RoleCheck(page, "HSInternalCheck", "HS.IsInterni", "Interní odhadce banky"_cp);
-  page.FitPanel(panels.back());
+  for (const TBankDescription* bank : BanksByOptionsRank(&TBankOptions::pageRank)) {
+    const TBankOptions& options = bank->options;
+    if (!options.panelName) continue;
+    TKXPanel* panel = BankPanel(page, this, options.panelName, options.caption);
+    TKXStringEdit* number = PersonalNumber(page, options.numberEdit, options.key, options.numberCaption);
+    if (options.certificate[0])
+      certificate(options.key, options.certificate[0], options.certificate[1], options.certificate[2]);
+    if (options.signature) SignaturePicture(page, options.signature, options.key);
+    if (options.internalRole)
+      RoleCheck(page, options.internalRole, Path(options.key, "IsInterni").c_str(), "Interní odhadce banky"_cp);
+    BankRows(page, *panel, options, number);
+  }
+  KXStringEdit17 = findChild<TKXStringEdit*>("KXStringEdit17");
+  KXStringEdit12 = findChild<TKXStringEdit*>("KXStringEdit12");
+  resize(kBankPageWidth + 16, 10);
+  Loaded();
+  ApplyRoles();
+}
 
-  panels.push_back(BankPanel(page, this, "zEvidPanel", "zEvid"));
-  PersonalNumber(page, "KXStringEdit1", "zEvid", "Osobní číslo:"_cp);
-  certificate("zEvid", "KXStringEdit23", "KXButton7", "KXButton12");
-  page.FitPanel(panels.back());
+// The rows that only some banks' panels have; the panel ends below them.
+void TFBankyOptionsFrame::BankRows(TPageLayout& page, TKXPanel& bank, const TBankOptions& options,
+                                   TKXStringEdit* number) {
+  const char* key = options.key;
+  if (options.rows == TBankOptionsRows::DeliveryArchives) return DeliveryArchiveRows(page, bank, key);
+  if (options.rows == TBankOptionsRows::TechnicianIdentity) return TechnicianIdentityRows(page, bank, key, number);
+  if (options.rows == TBankOptionsRows::FilingServiceAddress)
+    page.Text("KXStringEdit13", Path(key, "Adresa webove sluzby").c_str(), "Adresa webové služby ePodatelny:"_cp, 300);
+  if (options.rows == TBankOptionsRows::EuroRate) {
+    page.Double("KXDoubleEdit1", Path(key, "Kurz").c_str(), "Kurz eura:", 2, 100);
+    page.Text("KXStringEdit18", Path(key, "Kurz ke dni").c_str(), "Kč/€ ke dni:"_cp, 100);
+  }
+  page.FitPanel(&bank);
+}
 
-  panels.push_back(BankPanel(page, this, "ZAZIPanel", "Max banka"));
-  PersonalNumber(page, "KXStringEdit2", "ZAZI", "Osobní číslo:"_cp);
-  page.FitPanel(panels.back());
-
-  TKXPanel* bh = BankPanel(page, this, "BHPanel", "Skupina Brandhof");
-  panels.push_back(bh);
-  PersonalNumber(page, "KXStringEdit3", "BH", "Osobní číslo:"_cp);
-  certificate("BH", "KXStringEdit22", "KXButton6", "KXButton11");
-  RoleCheck(page, "BHInternalCheck", "BH.IsInterni", "Interní odhadce banky"_cp);
-  const int bhTop = page.Y();
-  page.FitPanel(bh);
-  KXPanel1 = page.Panel(bh, "KXPanel1", bhTop);
-  page.Text("KXStringEdit7", "BH.Zpracovatel CTP", "Zpracovatel CTP:", 200)->SetReadOnly(true);
+// Shown to the bank's internal appraiser only.
+void TFBankyOptionsFrame::DeliveryArchiveRows(TPageLayout& page, TKXPanel& bank, const char* key) {
+  const int top = page.Y();
+  page.FitPanel(&bank);
+  KXPanel1 = page.Panel(&bank, "KXPanel1", top);
+  page.Text("KXStringEdit7", Path(key, "Zpracovatel CTP").c_str(), "Zpracovatel CTP:", 200)->SetReadOnly(true);
   const char* const archives[][4] = {
-      {"KXStringEdit8", "BH.PDF archiv", "Adresář pro ukládání doručených POS a PDF souborů:"_cp, "KXButton1"},
-      {"KXStringEdit9", "BH.POS archiv", "Adresář pro ukládání doručených XML a PDF souborů:"_cp, "KXButton2"},
+      {"KXStringEdit8", "PDF archiv", "Adresář pro ukládání doručených POS a PDF souborů:"_cp, "KXButton1"},
+      {"KXStringEdit9", "POS archiv", "Adresář pro ukládání doručených XML a PDF souborů:"_cp, "KXButton2"},
   };
   for (const auto& archive : archives) {
-    TKXStringEdit* edit = page.Text(archive[0], archive[1], archive[2], 240);
+    TKXStringEdit* edit = page.Text(archive[0], Path(key, archive[1]).c_str(), archive[2], 240);
     page.ButtonBeside(archive[3], "Výběr adresáře"_cp)->OnClick = [this, edit](TKXWinControl*) { ChooseArchiveFolder(edit); };
   }
   page.FitPanel(KXPanel1);
+}
 
-  panels.push_back(BankPanel(page, this, "RBPanel", "Skupina Raiffeisen bank"));
-  PersonalNumber(page, "KXStringEdit4", "RB", "Osobní číslo:"_cp);
-  KXImage1 = SignaturePicture(page, "KXImage1", "RB");
-  page.FitPanel(panels.back());
-
-  TKXPanel* hb = BankPanel(page, this, "HBPanel", "Skupina ČSOB Hypoteční banka a ČSOB"_cp);
-  panels.push_back(hb);
-  KXStringEdit5 = PersonalNumber(page, "KXStringEdit5", "HB", "Identifikátor odhadce:"_cp);
-  KXStringEdit10 = certificate("HB", "KXStringEdit10", "KXButton5", "KXButton9");
-  RoleCheck(page, "HBInternalCheck", "HB.IsInterni", "Interní odhadce banky"_cp);
-  RoleCheck(page, "HBAdminCheck", "HB.IsAdmin", "Správce odhadců banky"_cp);
-  const int hbTop = page.Y();
-  page.FitPanel(hb);
-  HBPanelInt = page.Panel(hb, "HBPanelInt", hbTop);
-  KXSelection1 = page.Choice("KXSelection1", "HB.Technik banky", "Technik banky:", nullptr, 240);
+// The internal appraiser's rows and the administrator's, each shown by its role.
+void TFBankyOptionsFrame::TechnicianIdentityRows(TPageLayout& page, TKXPanel& bank, const char* key,
+                                                 TKXStringEdit* number) {
+  RoleCheck(page, "HBAdminCheck", Path(key, "IsAdmin").c_str(), "Správce odhadců banky"_cp);
+  KXStringEdit5 = number;
+  const int top = page.Y();
+  page.FitPanel(&bank);
+  HBPanelInt = page.Panel(&bank, "HBPanelInt", top);
+  KXSelection1 = page.Choice("KXSelection1", Path(key, "Technik banky").c_str(), "Technik banky:", nullptr, 240);
   KXSelection1->IntType = TKXSelection::itBookCode;
   KXSelection1->OnSetParams = [](TKXSelection* sender) { sender->SetSpecParams(BankTechnicians()); };
   KXSelection1->OnChangeData = [this](TKXSelection*, std::int32_t value, bool fromLoaded) {
     KXSelection1ChangeData(value, fromLoaded);
   };
-  TKXCheckBox* testService = page.Check("KXCheckBox1", "HB.IsTestovaciPodatelna",
+  TKXCheckBox* testService = page.Check("KXCheckBox1", Path(key, "IsTestovaciPodatelna").c_str(),
                                         "Používat pro odesílání testovací iPodatelnu"_cp);
   testService->OnChangeData = [this](TKXCheckBox*, bool value, bool) { KXCheckBox1ChangeData(value); };
-  KXStringEdit21 = page.Text("KXStringEdit21", "HB.Adresa webove sluzby",
+  KXStringEdit21 = page.Text("KXStringEdit21", Path(key, "Adresa webove sluzby").c_str(),
                              "Adresa webové služby testovací iPodatelny:"_cp, 300);
   TestServiceCaption = page.LastCaption();
   page.FitPanel(HBPanelInt);
-  HBPanelAdmin = page.Panel(hb, "HBPanelAdmin", 0);
-  KXCheckBox2 = page.Check("KXCheckBox2", "HB.AllowedChangeIdentity",
+  HBPanelAdmin = page.Panel(&bank, "HBPanelAdmin", 0);
+  KXCheckBox2 = page.Check("KXCheckBox2", Path(key, "AllowedChangeIdentity").c_str(),
                            "Povolit změnu identity (umožnit odeslání odhadu za externího odhadce)"_cp);
   KXCheckBox2->OnChangeData = [this](TKXCheckBox*, bool value, bool fromLoaded) { KXCheckBox2ChangeData(value, fromLoaded); };
-  KXSelection2 = page.Choice("KXSelection2", "HB.Allowed component", "Externí odhadce:"_cp, nullptr, 240);
+  KXSelection2 =
+      page.Choice("KXSelection2", Path(key, "Allowed component").c_str(), "Externí odhadce:"_cp, nullptr, 240);
   KXSelection2->IntType = TKXSelection::itDWord;
   KXSelection2->OnSetParams = [](TKXSelection* sender) { sender->SetParams(ExternalAppraisers()); };
   KXSelection2->OnChangeData = [this](TKXSelection*, std::int32_t, bool fromLoaded) { KXSelection2ChangeData(fromLoaded); };
   ExternalAppraiserCaption = page.LastCaption();
   page.FitPanel(HBPanelAdmin);
-
-  panels.push_back(BankPanel(page, this, "GEPanel", "Skupina MONETA Money Bank"));
-  PersonalNumber(page, "KXStringEdit11", "GE", "Osobní číslo:"_cp);
-  certificate("GE", "KXStringEdit15", "KXButton3", "KXButton8");
-  page.FitPanel(panels.back());
-
-  panels.push_back(BankPanel(page, this, "CMSSPanel", "ČSOB stavební spořitelna"_cp));
-  KXStringEdit12 = PersonalNumber(page, "KXStringEdit12", "CMSS", "Osobní číslo:"_cp);
-  certificate("CMSS", "KXStringEdit14", "KXButton4", "KXButton10");
-  page.Text("KXStringEdit13", "CMSS.Adresa webove sluzby", "Adresa webové služby ePodatelny:"_cp, 300);
-  page.FitPanel(panels.back());
-
-  const char* const simple[][4] = {
-      {"CKOMPanel", "Česká komora odhadců majetku"_cp, "KXStringEdit6", "CKOM"},
-      {"OberbankPanel", "Oberbank AG", "KXStringEdit16", "Oberbank"},
-      {"EquabankPanel", "Equabank", "KXStringEdit19", "Equabank"},
-      {"PartnersPanel", "Partners Banka", "KXStringEdit20", "Partners"},
-      {"AirbankPanel", "Air Bank", "KXStringEdit24", "Airbank"},
-      {"CreditasPanel", "Banka CREDITAS", "KXStringEdit25", "Creditas"},
-      {"NewMed2Panel", "NewMed2", "KXStringEdit26", "NewMed2"},
-      {"ArtesaPanel", "Artesa", "KXStringEdit27", "Artesa"},
-      {"InvestownPanel", "Investown", "KXStringEdit28", "Investown"},
-  };
-  for (const auto& bank : simple) {
-    panels.push_back(BankPanel(page, this, bank[0], bank[1]));
-    const bool ownNumber = bank[3] == std::string("NewMed2") || bank[3] == std::string("Artesa") ||
-                           bank[3] == std::string("Investown");
-    PersonalNumber(page, bank[2], bank[3], ownNumber ? "Osobní číslo odhadce:"_cp : "Osobní číslo:"_cp);
-    if (bank[3] == std::string("Creditas")) KXImage2 = SignaturePicture(page, "KXImage2", "Creditas");
-    if (bank[3] == std::string("Oberbank")) {
-      page.Double("KXDoubleEdit1", "Oberbank.Kurz", "Kurz eura:", 2, 100);
-      page.Text("KXStringEdit18", "Oberbank.Kurz ke dni", "Kč/€ ke dni:"_cp, 100);
-    }
-    page.FitPanel(panels.back());
-  }
-  resize(kBankPageWidth + 16, 10);
-  Loaded();
-  ApplyRoles();
 }
 
 // The banks' roles come from no registration of ours: the appraiser states his here, and the
@@ -201,11 +176,14 @@ void TFBankyOptionsFrame::ApplyRoles() {
   TKXDataObject* data = GetDataObject();
   if (!data) return;
   const BankPanels roles = BankPanelsOf(*data);
-  HBPanelInt->setVisible(roles.hbInternal);
-  HBPanelAdmin->setVisible(roles.hbAdmin);
-  KXPanel1->setVisible(roles.bhInternal);
-  ShowAll({ExternalAppraiserCaption, KXSelection2}, roles.externalAppraiser);
-  ShowAll({TestServiceCaption, KXStringEdit21}, roles.testServiceAddress);
+  // A registry without the banks these rows belong to shows none of them.
+  if (KXPanel1) KXPanel1->setVisible(roles.bhInternal);
+  if (HBPanelInt) {
+    HBPanelInt->setVisible(roles.hbInternal);
+    HBPanelAdmin->setVisible(roles.hbAdmin);
+    ShowAll({ExternalAppraiserCaption, KXSelection2}, roles.externalAppraiser);
+    ShowAll({TestServiceCaption, KXStringEdit21}, roles.testServiceAddress);
+  }
   Relayout();
 }
 

@@ -11,6 +11,7 @@ class TKXPanel;
 class TKXSelection;
 class TKXStringEdit;
 class TPageLayout;
+struct TBankOptions;
 
 // The "Nastavení bank" page: for each bank group the appraiser's personal number, the
 // signing certificate and the group's own settings (group "Banky").
@@ -32,24 +33,27 @@ class TFBankyOptionsFrame : public TOptionsFrame {
   void KXCheckBox1ChangeData(bool value);
   void KXCheckBox2ChangeData(bool value, bool fromLoaded);
 
-  TKXStringEdit* KXStringEdit17;  // "HS"
-  TKXStringEdit* KXStringEdit5;   // "HB"
-  TKXStringEdit* KXStringEdit12;  // "CMSS"
-  TKXStringEdit* KXStringEdit10;  // "HB" certificate
-  TKXPanel* KXPanel1;             // "BH" internal
-  TKXPanel* HBPanelInt;
-  TKXPanel* HBPanelAdmin;
-  TKXSelection* KXSelection1;
-  TKXSelection* KXSelection2;
-  TKXLabel* ExternalAppraiserCaption;
-  TKXLabel* TestServiceCaption;
-  TKXStringEdit* KXStringEdit21;
-  TKXCheckBox* KXCheckBox2;
-  // The signatures with the stamp of "RB" and "Creditas", stored as JPEG.
-  TKXImage* KXImage1 = nullptr;
-  TKXImage* KXImage2 = nullptr;
+  // Two banks' numbers as the page's callers reach them; null without their
+  // banks.
+  TKXStringEdit* KXStringEdit17 = nullptr;
+  TKXStringEdit* KXStringEdit12 = nullptr;
+  // The rows of the banks that have them (TBankOptionsRows); null without such
+  // a bank.
+  TKXStringEdit* KXStringEdit5 = nullptr;  // the technician's bank's number
+  TKXPanel* KXPanel1 = nullptr;            // the delivery archives
+  TKXPanel* HBPanelInt = nullptr;
+  TKXPanel* HBPanelAdmin = nullptr;
+  TKXSelection* KXSelection1 = nullptr;
+  TKXSelection* KXSelection2 = nullptr;
+  TKXLabel* ExternalAppraiserCaption = nullptr;
+  TKXLabel* TestServiceCaption = nullptr;
+  TKXStringEdit* KXStringEdit21 = nullptr;
+  TKXCheckBox* KXCheckBox2 = nullptr;
 
  private:
   void RoleCheck(TPageLayout& page, const char* name, const char* item, const char* caption);
   void Relayout();
+  void BankRows(TPageLayout& page, TKXPanel& bank, const TBankOptions& options, TKXStringEdit* number);
+  void DeliveryArchiveRows(TPageLayout& page, TKXPanel& bank, const char* key);
+  void TechnicianIdentityRows(TPageLayout& page, TKXPanel& bank, const char* key, TKXStringEdit* number);
 };

@@ -12,11 +12,13 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "core/data/KXDataObject.h"
 #include "core/text/Validators.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "appraisal/document/options/OptionColors.h"
 #include "framework/editor/dialogs/KXColorPick.h"
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -27,25 +29,15 @@ const SelItem kSexes[] = {
     {kSelItemEnd, "", nullptr, kSelItemNoImage},
 };
 
-const char* const kMultiSaveNames[TFAdresareOptionsFrame::kMultiSaveRows] = {
-    "ČSOB Hypoteční banka"_cp,
-    "ČSOB"_cp,
-    "Českomoravská stavební spořitelna"_cp,
-    "Horácká spořitelna"_cp,
-    "Stavební spořitelna Horácké spořitelny"_cp,
-    "Erste bank",
-    "Expobank",
-    "Raiffeisen bank",
-    "Raiffeisen stavební spořitelna"_cp,
-    "Brandhof",
-    "zEvid",
-    "Česká komora odhadců majetku"_cp,
-    "Moneta Money Bank",
-    "Equa bank",
-    "Uživatelsky definovaná"_cp,
-    "AirBank",
-    "Banka Creditas",
-};
+// The save folders' rows as the registered banks name them; a row no bank names stays unnamed.
+std::array<const char*, TFAdresareOptionsFrame::kMultiSaveRows> MultiSaveNames() {
+  std::array<const char*, TFAdresareOptionsFrame::kMultiSaveRows> names;
+  names.fill("");
+  for (const TBankDescription* bank : RegisteredBanks())
+    for (const TBankSaveFolder& folder : bank->options.saveFolders)
+      if (folder.row < names.size()) names[folder.row] = folder.name;
+  return names;
+}
 
 const char* const kColorCaptions[optioncolors::kColorItemCount] = {
     "Barva aktivní položky:"_cp,
@@ -125,11 +117,12 @@ TFAdresareOptionsFrame::TFAdresareOptionsFrame(QWidget* owner, QWidget* containe
 
   KXPanel2 = page.Panel(this, "KXPanel2", 0);
   page.Caption("KXLabel2", "Adresáře pro ukládání odhadů:"_cp);
+  const auto multiSaveNames = MultiSaveNames();
   for (int row = 0; row < kMultiSaveRows; ++row) {
     const std::string index = std::to_string(row);
     auto* name = new TKXLabel(KXPanel2);
     name->setObjectName(QString("KXGrid1Name%1").arg(row));
-    name->SetText(kMultiSaveNames[row]);
+    name->SetText(multiSaveNames[std::size_t(row)]);
     name->setGeometry(8, page.Y(), 230, DefaultControlHeight);
     TKXStringEdit* edit = new TKXStringEdit(KXPanel2);
     edit->setObjectName(QString("KXGrid1Folder%1").arg(row));

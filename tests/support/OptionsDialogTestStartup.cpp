@@ -5,10 +5,13 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "framework/document/FrameworkRegistration.h"
+#include "services/banks/Banks.h"
 
 #include <QApplication>
 
 void TestStartup() {
+  // The banks' settings and their page list the registered banks.
+  RegisterBanks();
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();

@@ -154,6 +154,55 @@ struct TBankPropertyTypes {
   std::uint16_t detailMethodology = 0;
 };
 
+// The rows of a bank's panel on the banks' options page beyond its number, certificate,
+// signature and role.
+enum class TBankOptionsRows : std::uint8_t {
+  None,
+  // The folders where the bank's internal appraiser keeps the delivered packages.
+  DeliveryArchives,
+  // The bank's administrator, its technician, its test filing service and the external
+  // appraisers its administrator may send for.
+  TechnicianIdentity,
+  // The address of the bank's filing web service.
+  FilingServiceAddress,
+  // The euro's exchange rate and its date.
+  EuroRate,
+};
+
+// A row of the bank's in the list of folders that the appraisals are saved in by methodology.
+struct TBankSaveFolder {
+  // The row's place in the saved list ("Adresar multi save").
+  std::uint8_t row;
+  const char* name;
+};
+
+// The bank's settings: its record among the banks' settings ("Banky") and its panel on their
+// options page. Either order is the saved one or the one the appraiser knows: each is stated
+// here, and a bank that states none comes after the ranked ones in the registration order.
+struct TBankOptions {
+  // The record's name among the banks' settings ("HS"); null: the bank has none.
+  const char* key = nullptr;
+  // The record's place among the banks' settings, lowest first.
+  std::uint8_t savedRank = 0;
+  // The panel's object name ("HSPanel"); null: the options page shows the bank no panel.
+  const char* panelName = nullptr;
+  // The panel's place on the page, lowest first.
+  std::uint8_t pageRank = 0;
+  const char* caption = nullptr;
+  // The edit of the appraiser's number with the bank, and its caption.
+  const char* numberEdit = nullptr;
+  const char* numberCaption = nullptr;
+  // The edit of the signing certificate and its choose and clear buttons; null: none.
+  std::array<const char*, 3> certificate{};
+  // The picture of the signature with the stamp; null: none.
+  const char* signature = nullptr;
+  // The check of the bank's internal appraiser; null: none.
+  const char* internalRole = nullptr;
+  TBankOptionsRows rows = TBankOptionsRows::None;
+  // The bank's rows in the list of save folders.
+  std::span<const TBankSaveFolder> saveFolders = {};
+};
+
 struct TBankDescription {
   // The name of the bank's folder ("cred").
   const char* id;
@@ -238,6 +287,9 @@ struct TBankDescription {
   // The bank's report functions (its title pages', protocols' and supervision's), each under a name
   // of its own.
   std::span<const TBankReportFunction> reportFunctions = {};
+
+  // The bank's settings and its panel on their options page.
+  TBankOptions options{};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -1,9 +1,12 @@
 #include "appraisal/document/options/OptionGroups.h"
 
 #include "core/data/KXDataItemRows.h"
+#include "appraisal/document/methodology/BankOptionsOrder.h"
 #include "appraisal/document/options/OptionGroupDefaults.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include <deque>
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_ADRESAR;
@@ -196,25 +199,8 @@ DataItem metodikaItems[] = {
     EndOfTable(),
 };
 
+// The banks' records come from the registry (AddRegisteredBankOptions).
 DataItem bankyOptionItems[] = {
-    Saved("HS", dtDataObject, &DC_BANKA_OPTION),
-    Saved("BH", dtDataObject, &DC_BANKA_OPTION),
-    Saved("ZAZI", dtDataObject, &DC_BANKA_OPTION),
-    Saved("zEvid", dtDataObject, &DC_BANKA_OPTION),
-    Saved("RB", dtDataObject, &DC_BANKA_OPTION),
-    Saved("HB", dtDataObject, &DC_BANKA_OPTION),
-    Saved("GE", dtDataObject, &DC_BANKA_OPTION),
-    Saved("CMSS", dtDataObject, &DC_BANKA_OPTION),
-    Saved("CKOM", dtDataObject, &DC_BANKA_OPTION),
-    Saved("UDEF", dtDataObject, &DC_BANKA_OPTION),
-    Saved("Oberbank", dtDataObject, &DC_BANKA_OPTION),
-    Saved("Partners", dtDataObject, &DC_BANKA_OPTION),
-    Saved("Equabank", dtDataObject, &DC_BANKA_OPTION),
-    Saved("Airbank", dtDataObject, &DC_BANKA_OPTION),
-    Saved("Creditas", dtDataObject, &DC_BANKA_OPTION),
-    Saved("Investown", dtDataObject, &DC_BANKA_OPTION),
-    Saved("Artesa", dtDataObject, &DC_BANKA_OPTION),
-    Saved("NewMed2", dtDataObject, &DC_BANKA_OPTION),
     EndOfTable(),
 };
 
@@ -362,7 +348,10 @@ void RegisterOptionClasses() {
   DeclareOption(DC_COLOR, "DC_COLOR", colorItems, InitColor);
   DeclareOption(DC_BANKA_OPTION, "DC_BANKA_OPTION", bankaOptionItems, InitBankaOption);
   DeclareOption(DC_METODIKA, "DC_METODIKA", metodikaItems, nullptr);
-  DeclareOption(DC_BANKY_OPTION, "DC_BANKY_OPTION", bankyOptionItems, InitBankyOption);
+  if (!DC_BANKY_OPTION.GetName()) {
+    DeclareOption(DC_BANKY_OPTION, "DC_BANKY_OPTION", bankyOptionItems, InitBankyOption);
+    AddRegisteredBankOptions();
+  }
   DeclareOption(DC_ZD_FILTR_OPTIONS, "DC_ZD_FILTR_OPTIONS", zdFiltrItems, InitZdFiltrOptions);
   DeclareOption(DC_ZD_OPTIONS, "DC_ZD_OPTIONS", zdOptionsItems, InitZdOptions);
   DeclareOption(DC_KOMUNIKACE, "DC_KOMUNIKACE", komunikaceItems, InitKomunikace);
@@ -371,4 +360,15 @@ void RegisterOptionClasses() {
   DeclareOption(DC_BROWSER, "DC_BROWSER", browserItems, InitBrowser);
   DeclareOption(DC_USER_MET, "DC_USER_MET", userMetItems, InitUserMet);
   DeclareOption(DC_OPTIONS, "DC_OPTIONS", optionsItems, InitOptions);
+}
+
+void AddRegisteredBankOptions() {
+  // The class keeps pointers to its rows: they stay where they are while more
+  // are added.
+  static std::deque<DataItem> rows;
+  for (const TBankDescription* bank : BanksByOptionsRank(&TBankOptions::savedRank)) {
+    if (DC_BANKY_OPTION.GetItem(bank->options.key)) continue;
+    rows.push_back(Saved(bank->options.key, dtDataObject, &DC_BANKA_OPTION));
+    DC_BANKY_OPTION.InsertItem(&rows.back());
+  }
 }

@@ -31,6 +31,10 @@ extern TKXDataClass DC_OPTIONS;
 // Declares and registers the eighteen classes in the order above; a further call does
 // nothing. DC_ADRESA must be registered first (RegisterCommonDataClasses).
 void RegisterOptionClasses();
+// Gives the banks' settings a record for each registered bank that has none yet, in the order
+// the banks state (the start-up's registration, or a bank a test registers later); no record
+// of the banks' settings may exist yet.
+void AddRegisteredBankOptions();
 
 // The numbers by which every caller asks for a group; they are fixed (13 is unassigned).
 enum OptionGroupNumber : std::uint8_t {

@@ -47,6 +47,17 @@ constexpr TBankTraitRow kAirBankTraits[] = {
     {TBankTrait::CostFiveSentences},
 };
 
+constexpr TBankSaveFolder kAirBankSaveFolders[] = {{15, "AirBank"}};
+
+constexpr TBankOptions kAirBankOptions{.key = "Airbank",
+                                       .savedRank = 14,
+                                       .panelName = "AirbankPanel",
+                                       .pageRank = 13,
+                                       .caption = "Air Bank",
+                                       .numberEdit = "KXStringEdit24",
+                                       .numberCaption = "Osobní číslo:"_cp,
+                                       .saveFolders = kAirBankSaveFolders};
+
 }  // namespace
 
 const TBank& AirBankBank() {
@@ -61,7 +72,8 @@ const TBank& AirBankBank() {
                                           .yieldMethod = {.autoMaintenance = true},
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kAirBankBankReportFunctions},
+                                          .reportFunctions = kAirBankBankReportFunctions,
+                                          .options = kAirBankOptions},
                           .deliveries = kAirBankBankDeliveries};
   return bank;
 }

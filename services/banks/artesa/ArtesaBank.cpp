@@ -37,6 +37,14 @@ constexpr TBankReportFunction kArtesaBankReportFunctions[] = {
     {"TitulniArtesa", ArtesaTitlePageData},
 };
 
+constexpr TBankOptions kArtesaOptions{.key = "Artesa",
+                                      .savedRank = 17,
+                                      .panelName = "ArtesaPanel",
+                                      .pageRank = 16,
+                                      .caption = "Artesa",
+                                      .numberEdit = "KXStringEdit27",
+                                      .numberCaption = "Osobní číslo odhadce:"_cp};
+
 }  // namespace
 
 const TBank& ArtesaBank() {
@@ -48,7 +56,8 @@ const TBank& ArtesaBank() {
                                           .costMethod = {.manualReadiness = false},
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kArtesaBankReportFunctions},
+                                          .reportFunctions = kArtesaBankReportFunctions,
+                                          .options = kArtesaOptions},
                           .deliveries = kArtesaBankDeliveries};
   return bank;
 }

@@ -49,6 +49,20 @@ constexpr TPropertyTypeRange kBhLeftOut[] = {{22, 22},   {32, 33},   {37, 37},  
                                             {151, 153}, {161, 165}, {171, 174}, {181, 182}, {191, 191}};
 constexpr TBankPropertyTypes kBhPropertyTypes{.codes = kBhLeftOut};
 
+constexpr TBankSaveFolder kBhSaveFolders[] = {{9, "Brandhof"}};
+
+constexpr TBankOptions kBhOptions{.key = "BH",
+                                  .savedRank = 2,
+                                  .panelName = "BHPanel",
+                                  .pageRank = 4,
+                                  .caption = "Skupina Brandhof",
+                                  .numberEdit = "KXStringEdit3",
+                                  .numberCaption = "Osobní číslo:"_cp,
+                                  .certificate = {"KXStringEdit22", "KXButton6", "KXButton11"},
+                                  .internalRole = "BHInternalCheck",
+                                  .rows = TBankOptionsRows::DeliveryArchives,
+                                  .saveFolders = kBhSaveFolders};
+
 }  // namespace
 
 const TBank& BhBank() {
@@ -70,7 +84,8 @@ const TBank& BhBank() {
                                           .internalAppraiserOption = "BH.IsInterni",
                                           .propertyTypes = &kBhPropertyTypes,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kBhBankReportFunctions},
+                                          .reportFunctions = kBhBankReportFunctions,
+                                          .options = kBhOptions},
                           .deliveries = kBhBankDeliveries};
   return bank;
 }

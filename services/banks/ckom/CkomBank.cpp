@@ -32,6 +32,17 @@ constexpr TPropertyTypeRange kCkomLeftOut[] = {{22, 22}, {37, 37},   {71, 74},  
                                               {91, 92}, {165, 165}, {171, 174}};
 constexpr TBankPropertyTypes kCkomPropertyTypes{.codes = kCkomLeftOut};
 
+constexpr TBankSaveFolder kCkomSaveFolders[] = {{11, "Česká komora odhadců majetku"_cp}};
+
+constexpr TBankOptions kCkomOptions{.key = "CKOM",
+                                    .savedRank = 9,
+                                    .panelName = "CKOMPanel",
+                                    .pageRank = 9,
+                                    .caption = "Česká komora odhadců majetku"_cp,
+                                    .numberEdit = "KXStringEdit6",
+                                    .numberCaption = "Osobní číslo:"_cp,
+                                    .saveFolders = kCkomSaveFolders};
+
 }  // namespace
 
 const TBank& CkomBank() {
@@ -54,6 +65,7 @@ const TBank& CkomBank() {
                                           .yieldMethod = {.lowerLimit = 2, .upperLimit = 100},
                                           .propertyTypes = &kCkomPropertyTypes,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kCkomBankReportFunctions}};
+                                          .reportFunctions = kCkomBankReportFunctions,
+                                          .options = kCkomOptions}};
   return bank;
 }

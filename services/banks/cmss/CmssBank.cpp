@@ -67,6 +67,19 @@ constexpr TBankTraitRow kCmssTraits[] = {
     {TBankTrait::UnpricedParcelsAtZero},
 };
 
+constexpr TBankSaveFolder kCmssSaveFolders[] = {{2, "Českomoravská stavební spořitelna"_cp}};
+
+constexpr TBankOptions kCmssOptions{.key = "CMSS",
+                                    .savedRank = 8,
+                                    .panelName = "CMSSPanel",
+                                    .pageRank = 8,
+                                    .caption = "ČSOB stavební spořitelna"_cp,
+                                    .numberEdit = "KXStringEdit12",
+                                    .numberCaption = "Osobní číslo:"_cp,
+                                    .certificate = {"KXStringEdit14", "KXButton4", "KXButton10"},
+                                    .rows = TBankOptionsRows::FilingServiceAddress,
+                                    .saveFolders = kCmssSaveFolders};
+
 }  // namespace
 
 const TBank& CmssBank() {
@@ -80,7 +93,8 @@ const TBank& CmssBank() {
                                           .traits = kCmssTraits,
                                           .certificateXml = WriteCmssEnergyCertificateXml,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kCmssBankReportFunctions},
+                                          .reportFunctions = kCmssBankReportFunctions,
+                                          .options = kCmssOptions},
                           .deliveries = kCmssBankDeliveries,
                           .routedXml = kCmssRoutedXml};
   return bank;

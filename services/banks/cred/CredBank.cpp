@@ -32,6 +32,18 @@ constexpr TBankTraitRow kCredTraits[] = {
     {TBankTrait::NoHousingSourcePower},
 };
 
+constexpr TBankSaveFolder kCredSaveFolders[] = {{16, "Banka Creditas"}};
+
+constexpr TBankOptions kCredOptions{.key = "Creditas",
+                                    .savedRank = 15,
+                                    .panelName = "CreditasPanel",
+                                    .pageRank = 14,
+                                    .caption = "Banka CREDITAS",
+                                    .numberEdit = "KXStringEdit25",
+                                    .numberCaption = "Osobní číslo:"_cp,
+                                    .signature = "KXImage2",
+                                    .saveFolders = kCredSaveFolders};
+
 }  // namespace
 
 const TBank& CredBank() {
@@ -51,7 +63,8 @@ const TBank& CredBank() {
                                           .costGreenMortgage = false,
                                           .propertyTypes = &kPropertyTypesWithoutForest,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kCredBankReportFunctions},
+                                          .reportFunctions = kCredBankReportFunctions,
+                                          .options = kCredOptions},
                           .deliveries = kCredBankDeliveries};
   return bank;
 }

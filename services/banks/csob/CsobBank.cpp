@@ -136,6 +136,19 @@ constexpr TPropertyTypeRange kCsobLeftOut[] = {{85, 85}, {165, 165}, {174, 174},
 constexpr TPropertyTypeRange kCsobRetailOnly[] = {{37, 37}};
 constexpr TBankPropertyTypes kCsobPropertyTypes{
     .codes = kCsobLeftOut, .unlessDetail = kCsobRetailOnly, .detailMethodology = 21};
+constexpr TBankSaveFolder kCsobSaveFolders[] = {{0, "ČSOB Hypoteční banka"_cp}, {1, "ČSOB"_cp}};
+
+constexpr TBankOptions kCsobOptions{.key = "HB",
+                                    .savedRank = 6,
+                                    .panelName = "HBPanel",
+                                    .pageRank = 6,
+                                    .caption = "Skupina ČSOB Hypoteční banka a ČSOB"_cp,
+                                    .numberEdit = "KXStringEdit5",
+                                    .numberCaption = "Identifikátor odhadce:"_cp,
+                                    .certificate = {"KXStringEdit10", "KXButton5", "KXButton9"},
+                                    .internalRole = "HBInternalCheck",
+                                    .rows = TBankOptionsRows::TechnicianIdentity,
+                                    .saveFolders = kCsobSaveFolders};
 
 }  // namespace
 
@@ -169,7 +182,8 @@ const TBank& CsobBank() {
                                           .internalAppraiserOption = "HB.IsInterni",
                                           .propertyTypes = &kCsobPropertyTypes,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kCsobBankReportFunctions},
+                                          .reportFunctions = kCsobBankReportFunctions,
+                                          .options = kCsobOptions},
                           .deliveries = kCsobBankDeliveries,
                           .routedXml = kCsobRoutedXml};
   return bank;

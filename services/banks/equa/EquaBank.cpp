@@ -44,6 +44,17 @@ constexpr TBankReportFunction kEquaBankReportFunctions[] = {
     {"TitulniEQ", TitulniEQ},
 };
 
+constexpr TBankSaveFolder kEquaSaveFolders[] = {{13, "Equa bank"}};
+
+constexpr TBankOptions kEquaOptions{.key = "Equabank",
+                                    .savedRank = 13,
+                                    .panelName = "EquabankPanel",
+                                    .pageRank = 11,
+                                    .caption = "Equabank",
+                                    .numberEdit = "KXStringEdit19",
+                                    .numberCaption = "Osobní číslo:"_cp,
+                                    .saveFolders = kEquaSaveFolders};
+
 }  // namespace
 
 const TBank& EquaBank() {
@@ -59,7 +70,8 @@ const TBank& EquaBank() {
                       .yieldMethod = {.autoMaintenance = true},
                       .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                       .serviceBank = &bank,
-                      .reportFunctions = kEquaBankReportFunctions},
+                      .reportFunctions = kEquaBankReportFunctions,
+                      .options = kEquaOptions},
       .deliveries = kEquaBankDeliveries};
   return bank;
 }

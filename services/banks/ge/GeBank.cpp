@@ -44,6 +44,18 @@ constexpr TPropertyTypeRange kGeLeftOut[] = {{22, 22},   {37, 37},   {73, 74},  
                                             {123, 123}, {165, 165}, {171, 174}, {181, 182}};
 constexpr TBankPropertyTypes kGePropertyTypes{.codes = kGeLeftOut};
 
+constexpr TBankSaveFolder kGeSaveFolders[] = {{12, "Moneta Money Bank"}};
+
+constexpr TBankOptions kGeOptions{.key = "GE",
+                                  .savedRank = 7,
+                                  .panelName = "GEPanel",
+                                  .pageRank = 7,
+                                  .caption = "Skupina MONETA Money Bank",
+                                  .numberEdit = "KXStringEdit11",
+                                  .numberCaption = "Osobní číslo:"_cp,
+                                  .certificate = {"KXStringEdit15", "KXButton3", "KXButton8"},
+                                  .saveFolders = kGeSaveFolders};
+
 }  // namespace
 
 const TBank& GeBank() {
@@ -62,7 +74,8 @@ const TBank& GeBank() {
                       .yieldMethod = {.autoMaintenance = true, .percentOfYields = false},
                       .propertyTypes = &kGePropertyTypes,
                       .serviceBank = &bank,
-                      .reportFunctions = kGeBankReportFunctions},
+                      .reportFunctions = kGeBankReportFunctions,
+                      .options = kGeOptions},
       .deliveries = kGeBankDeliveries};
   return bank;
 }

@@ -155,6 +155,22 @@ constexpr TPropertyTypeRange kHsLeftOut[] = {{22, 22}, {37, 37}, {73, 74}, {181,
 constexpr TPropertyTypeRange kHsComponents[] = {{161, 161}, {165, 165}};
 constexpr TBankPropertyTypes kHsPropertyTypes{.codes = kHsLeftOut, .unlessComponents = kHsComponents};
 
+constexpr TBankSaveFolder kHsSaveFolders[] = {
+    {3, "Horácká spořitelna"_cp},
+    {4, "Stavební spořitelna Horácké spořitelny"_cp},
+    {5, "Erste bank"},
+};
+
+constexpr TBankOptions kHsOptions{.key = "HS",
+                                  .savedRank = 1,
+                                  .panelName = "HSPanel",
+                                  .pageRank = 1,
+                                  .caption = "Skupina Horácké spořitelny"_cp,
+                                  .numberEdit = "KXStringEdit17",
+                                  .numberCaption = "Osobní číslo odhadce:"_cp,
+                                  .internalRole = "HSInternalCheck",
+                                  .saveFolders = kHsSaveFolders};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -194,7 +210,8 @@ const TBank& HsBank() {
                                           .internalProtocolsOption = "HS.IsInterni",
                                           .purchaseDocumentKinds = kHsPurchaseDocuments,
                                           .propertyTypes = &kHsPropertyTypes,
-                                          .serviceBank = &bank},
+                                          .serviceBank = &bank,
+                                          .options = kHsOptions},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

@@ -43,6 +43,14 @@ constexpr TBankTraitRow kInvestownTraits[] = {
     {TBankTrait::ManualRentRoll},
 };
 
+constexpr TBankOptions kInvestownOptions{.key = "Investown",
+                                         .savedRank = 16,
+                                         .panelName = "InvestownPanel",
+                                         .pageRank = 17,
+                                         .caption = "Investown",
+                                         .numberEdit = "KXStringEdit28",
+                                         .numberCaption = "Osobní číslo odhadce:"_cp};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -59,7 +67,8 @@ const TBank& InvestownBank() {
                                           .costMethod = {.manualReadiness = false},
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kInvestownBankReportFunctions},
+                                          .reportFunctions = kInvestownBankReportFunctions,
+                                          .options = kInvestownOptions},
                           .deliveries = kInvestownBankDeliveries};
   return bank;
 }

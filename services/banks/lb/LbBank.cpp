@@ -31,6 +31,17 @@ constexpr TPropertyTypeRange kLbLeftOut[] = {{37, 37},   {73, 74},   {85, 85},  
                                             {139, 139}, {165, 165}, {171, 174}, {181, 182}};
 constexpr TBankPropertyTypes kLbPropertyTypes{.codes = kLbLeftOut};
 
+constexpr TBankSaveFolder kLbSaveFolders[] = {{6, "Expobank"}};
+
+constexpr TBankOptions kLbOptions{.key = "ZAZI",
+                                  .savedRank = 3,
+                                  .panelName = "ZAZIPanel",
+                                  .pageRank = 3,
+                                  .caption = "Max banka",
+                                  .numberEdit = "KXStringEdit2",
+                                  .numberCaption = "Osobní číslo:"_cp,
+                                  .saveFolders = kLbSaveFolders};
+
 }  // namespace
 
 const TBank& LbBank() {
@@ -48,7 +59,8 @@ const TBank& LbBank() {
                                           .yieldMethod = {.percentOfYields = false},
                                           .propertyTypes = &kLbPropertyTypes,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kLbBankReportFunctions},
+                                          .reportFunctions = kLbBankReportFunctions,
+                                          .options = kLbOptions},
                           .deliveries = kLbBankDeliveries};
   return bank;
 }

@@ -46,6 +46,15 @@ constexpr TBankTraitRow kOberbankTraits[] = {
     {TBankTrait::NoFloodInsuranceAdvice},
 };
 
+constexpr TBankOptions kOberbankOptions{.key = "Oberbank",
+                                        .savedRank = 11,
+                                        .panelName = "OberbankPanel",
+                                        .pageRank = 10,
+                                        .caption = "Oberbank AG",
+                                        .numberEdit = "KXStringEdit16",
+                                        .numberCaption = "Osobní číslo:"_cp,
+                                        .rows = TBankOptionsRows::EuroRate};
+
 }  // namespace
 
 const TBank& OberbankBank() {
@@ -69,7 +78,8 @@ const TBank& OberbankBank() {
                                           .yieldMethod = {.autoMaintenance = true, .rentalPeriod = true},
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kOberbankBankReportFunctions},
+                                          .reportFunctions = kOberbankBankReportFunctions,
+                                          .options = kOberbankOptions},
                           .deliveries = kOberbankBankDeliveries};
   return bank;
 }

@@ -40,6 +40,14 @@ constexpr TBankTraitRow kPartnersTraits[] = {
     {TBankTrait::SimplifiedAppraisal},
 };
 
+constexpr TBankOptions kPartnersOptions{.key = "Partners",
+                                        .savedRank = 12,
+                                        .panelName = "PartnersPanel",
+                                        .pageRank = 12,
+                                        .caption = "Partners Banka",
+                                        .numberEdit = "KXStringEdit20",
+                                        .numberCaption = "Osobní číslo:"_cp};
+
 }  // namespace
 
 const TBank& PartnersBank() {
@@ -62,7 +70,8 @@ const TBank& PartnersBank() {
                                           .yieldMethod = {.autoMaintenance = true},
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kPartnersBankReportFunctions},
+                                          .reportFunctions = kPartnersBankReportFunctions,
+                                          .options = kPartnersOptions},
                           .deliveries = kPartnersBankDeliveries};
   return bank;
 }

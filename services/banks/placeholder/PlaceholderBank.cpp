@@ -15,6 +15,14 @@ constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
 // Every property type.
 constexpr TBankPropertyTypes kPlaceholderPropertyTypes{};
 
+constexpr TBankOptions kPlaceholderOptions{.key = "NewMed2",
+                                           .savedRank = 18,
+                                           .panelName = "NewMed2Panel",
+                                           .pageRank = 15,
+                                           .caption = "NewMed2",
+                                           .numberEdit = "KXStringEdit26",
+                                           .numberCaption = "Osobní číslo odhadce:"_cp};
+
 }  // namespace
 
 const TBank& PlaceholderBank() {
@@ -22,6 +30,7 @@ const TBank& PlaceholderBank() {
       .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies,
                       .costMethod = {.manualReadiness = false},
                       .propertyTypes = &kPlaceholderPropertyTypes,
-                      .serviceBank = &bank}};
+                      .serviceBank = &bank,
+                      .options = kPlaceholderOptions}};
   return bank;
 }

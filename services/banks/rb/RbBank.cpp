@@ -87,6 +87,18 @@ constexpr TPropertyTypeRange kRbLeftOut[] = {{22, 22},   {37, 37},   {73, 74},  
                                             {123, 123}, {161, 165}, {171, 172}, {181, 182}, {191, 191}};
 constexpr TBankPropertyTypes kRbPropertyTypes{.codes = kRbLeftOut};
 
+constexpr TBankSaveFolder kRbSaveFolders[] = {{7, "Raiffeisen bank"}, {8, "Raiffeisen stavební spořitelna"_cp}};
+
+constexpr TBankOptions kRbOptions{.key = "RB",
+                                  .savedRank = 5,
+                                  .panelName = "RBPanel",
+                                  .pageRank = 5,
+                                  .caption = "Skupina Raiffeisen bank",
+                                  .numberEdit = "KXStringEdit4",
+                                  .numberCaption = "Osobní číslo:"_cp,
+                                  .signature = "KXImage1",
+                                  .saveFolders = kRbSaveFolders};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -112,7 +124,8 @@ const TBank& RbBank() {
                                           .certificateXml = WriteRbEnergyCertificateXml,
                                           .propertyTypes = &kRbPropertyTypes,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kRbBankReportFunctions},
+                                          .reportFunctions = kRbBankReportFunctions,
+                                          .options = kRbOptions},
                           .deliveries = kRbBankDeliveries};
   return bank;
 }

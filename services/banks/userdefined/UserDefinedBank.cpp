@@ -32,6 +32,11 @@ constexpr TBankReportFunction kUserDefinedBankReportFunctions[] = {
     {"TitulniUD", TitulniUD},
 };
 
+constexpr TBankSaveFolder kUserDefinedSaveFolders[] = {{14, "Uživatelsky definovaná"_cp}};
+
+// The banks' settings hold a record of the bank's; the banks' options page shows it no panel.
+constexpr TBankOptions kUserDefinedOptions{.key = "UDEF", .savedRank = 10, .saveFolders = kUserDefinedSaveFolders};
+
 }  // namespace
 
 const TBank& UserDefinedBank() {
@@ -51,7 +56,8 @@ const TBank& UserDefinedBank() {
                                           .yieldMethod = {.lowerLimit = 2, .upperLimit = 100},
                                           .propertyTypes = &kPropertyTypesWithoutForest,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kUserDefinedBankReportFunctions},
+                                          .reportFunctions = kUserDefinedBankReportFunctions,
+                                          .options = kUserDefinedOptions},
                           .deliveries = kUserDefinedBankDeliveries};
   return bank;
 }

@@ -41,6 +41,18 @@ constexpr TPropertyTypeRange kZEvidOffered[] = {{11, 12}, {21, 22}, {31, 36}, {4
                                                {51, 53}, {61, 61}, {71, 72}, {81, 84}};
 constexpr TBankPropertyTypes kZEvidPropertyTypes{.codes = kZEvidOffered, .offered = true};
 
+constexpr TBankSaveFolder kZEvidSaveFolders[] = {{10, "zEvid"}};
+
+constexpr TBankOptions kZEvidOptions{.key = "zEvid",
+                                     .savedRank = 4,
+                                     .panelName = "zEvidPanel",
+                                     .pageRank = 2,
+                                     .caption = "zEvid",
+                                     .numberEdit = "KXStringEdit1",
+                                     .numberCaption = "Osobní číslo:"_cp,
+                                     .certificate = {"KXStringEdit23", "KXButton7", "KXButton12"},
+                                     .saveFolders = kZEvidSaveFolders};
+
 }  // namespace
 
 const TBank& ZEvidBank() {
@@ -55,7 +67,8 @@ const TBank& ZEvidBank() {
                                           .yieldMethod = {.percentOfYields = false},
                                           .propertyTypes = &kZEvidPropertyTypes,
                                           .serviceBank = &bank,
-                                          .reportFunctions = kZEvidBankReportFunctions},
+                                          .reportFunctions = kZEvidBankReportFunctions,
+                                          .options = kZEvidOptions},
                           .deliveries = kZEvidBankDeliveries};
   return bank;
 }

@@ -2,7 +2,11 @@
 #include "program/mainwindow/window/MMainWindow.h"
 #include "program/mainwindow/window/MainWindowAppStatus.h"
 #include "program/mainwindow/window/ProgramInitialisation.h"
+#include "program/options/OptionsForm.h"
+#include "program/options/OptionsPages.h"
 #include "framework/controls/KXForm.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/panels/KXPanel.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
@@ -66,19 +70,24 @@ constexpr TBankDelivery kTestBankDeliveries[] = {
 
 constexpr TBankReportFunction kTestBankReportFunctions[] = {{"TitulniZkusebniBanka", TestBankTitlePage}};
 
+constexpr TBankOptions kTestBankOptions{.key = "ZkusebniBanka",
+                                        .panelName = "ZkusebniBankaPanel",
+                                        .caption = "Zkušební banka"_cp,
+                                        .numberEdit = "ZkusebniBankaNumber",
+                                        .numberCaption = "Osobní číslo:"_cp};
+
 void CheckTestBankAppraisal(const TAppraisalCheckInput&, TKXConsistList&) {}
 
-// Its appraiser's number reuses a real bank's key of the banks' settings: the options rows are
-// no list of the registry's yet.
 const TBank kTestBank{.description = {.id = "testbank",
                                       .group = kTestBankCode / 10,
                                       .methodologies = kTestBankMethodologies,
-                                      .appraiser = {.settingsKey = "Artesa",
+                                      .appraiser = {.settingsKey = "ZkusebniBanka",
                                                     .prefix = "ZK-",
                                                     .appraisalNumber = TBankAppraisalNumber::BankNumberYear},
                                       .check = CheckTestBankAppraisal,
                                       .serviceBank = &kTestBank,
-                                      .reportFunctions = kTestBankReportFunctions},
+                                      .reportFunctions = kTestBankReportFunctions,
+                                      .options = kTestBankOptions},
                       .deliveries = kTestBankDeliveries};
 
 // An appraisal whose own check passes, so that each command reaches its routine.
@@ -100,6 +109,10 @@ class TestBankTest : public testing::Test {
  protected:
   void SetUp() override {
     called.clear();
+    // The banks' settings were declared at the start-up, before the test's registry came in:
+    // they take its bank while no settings are held.
+    FreeOptions();
+    AddRegisteredBankOptions();
     OptionGroup(ogProgram)->SetBool("Auto save", false);
     InitGlobalStyles();
     window = std::make_unique<TFMainWindow>();
@@ -185,11 +198,21 @@ TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
     EXPECT_EQ(BankCheckOf(std::int16_t(kTestBankUnlistedCode)), CheckTestBankAppraisal);
   }
   {
+    SCOPED_TRACE("the options: its settings and its panel");
+    EXPECT_NE(DC_BANKY_OPTION.GetItem("ZkusebniBanka"), nullptr);
+    auto options = std::make_unique<TFOptions>();
+    auto* panel = options->PageFrame(opBanky)->findChild<TKXPanel*>("ZkusebniBankaPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* number = panel->findChild<TKXStringEdit*>("ZkusebniBankaNumber");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Reference, "ZkusebniBanka.Osobni cislo");
+  }
+  {
     SCOPED_TRACE("the XML export's appraiser number");
     PassingReview appraisal(kTestBankCode);
     appraisal.GetRootData().SetString("Titulni strana.Cislo odhadu", TKXString("12"));
     appraisal.GetRootData().SetString("Titulni strana.Datum vyhotoveni", TKXString("1.1.2025"));
-    OptionGroup(ogBanky)->SetString("Artesa.Osobni cislo", TKXString("77"));
+    OptionGroup(ogBanky)->SetString("ZkusebniBanka.Osobni cislo", TKXString("77"));
     TKXDataClassObject target(&DC_XML_ODHAD);
     ExportHeaderAndParties(MakeAppraisalExportContext(&appraisal, &target));
     EXPECT_EQ(AnsiString(target.GetString("ExterniOdhadceId")), "ZK-77");
