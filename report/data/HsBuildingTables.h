@@ -10,6 +10,8 @@ class TKXReview;
 // cost table of the present and future state, the other structures, and the summary of the
 // building and its land. Each builder fills a new record of its report class and answers
 // whether the record is to be printed: false when the appraisal lacks what the table shows.
+// The standard templates' recapitulation prints the other structures for every bank, so these
+// stay the report's own whatever bank their names recall.
 
 // The first record of the list whose "Konstrukce" and "Index" are the two values; null when none.
 TKXDataObject* FindKonstrukceItem(TKXList* list, std::uint8_t construction, std::uint8_t index);

@@ -11,6 +11,8 @@ class TKXReview;
 
 // The HS edition's title page and summary of the valued buildings (DC_TITULNI_HS_V with one
 // DC_TITULNI_ITEM_HS_V per building), and the identification block of inspection protocols.
+// The edition is the standard templates' one: every bank's report prints this title page, so
+// it stays the report's own and no bank brings it; "HS" in its names is the templates' wording.
 
 // The heating of a unit as the HS title page words it, with the short captions it prints.
 const SelItem* HsHeatingChoices();
