@@ -63,7 +63,7 @@ QRgb PageColourOnceShown(QWidget* view) {
 TEST_F(BrowserAfterTheApplicationTest, TheFirstLoadSharesTheContextsAndTheBrowserShowsAPage) {
   // Run alone (under the sanitizers each test has its process), it starts the application first.
   if (!qApp) StartTheApplicationAsTheProgramDoes();
-  ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv profileFolder{"XDG_DATA_HOME", EngineProfileFolder()};
   ScopedEnv withoutSandbox{"QTWEBENGINE_DISABLE_SANDBOX", "1"};
   const QtMessageHandler previousHandler = qInstallMessageHandler(RecordQtMessage);
   QRgb colour = 0;

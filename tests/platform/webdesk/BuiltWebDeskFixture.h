@@ -7,6 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+// The browser engine's profile, for every test of the program that opens a browser: the engine
+// starts once in a process, keeps the profile it started with and writes into its folder (the
+// cookies, the cache's index) until the process ends, long after the test that started it. So
+// the folder lives as long as the test program, never as long as one test's folder.
+inline std::string EngineProfileFolder() {
+  static const TempDir folder;
+  return folder.File("data");
+}
+
 // The library as the build made it, bound as the program binds it, with a registry and an
 // engine runtime of the test's own.
 class BuiltWebDeskFixture : public testing::Test {

@@ -26,13 +26,6 @@
 
 namespace {
 
-// The browser engine's profile: the engine starts once in a process and writes into the folder
-// it started with until the process ends, so the folder lives as long as the test program.
-std::string EngineProfileFolder() {
-  static const TempDir folder;
-  return folder.File("data");
-}
-
 // The names the library defines for the dynamic loader, as binutils lists them.
 std::set<std::string> DefinedDynamicSymbols(const std::string& library) {
   std::set<std::string> names;
