@@ -5,6 +5,7 @@
 #include "services/banks/air/AirTitlePage.h"
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ const TBank& AirBankBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions,
-                                          .options = kAirBankOptions},
+                                          .options = kAirBankOptions,
+                                          .mailboxes = kAirBankMailboxes},
                           .deliveries = kAirBankBankDeliveries};
   return bank;
 }

@@ -8,6 +8,7 @@
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/equa/EqAppraisalId.h"
 #include "services/banks/equa/EqTitlePage.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
 
 namespace {
@@ -71,7 +72,8 @@ const TBank& EquaBank() {
                       .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions,
-                      .options = kEquaOptions},
+                      .options = kEquaOptions,
+                      .mailboxes = kEquaMailboxes},
       .deliveries = kEquaBankDeliveries};
   return bank;
 }

@@ -5,6 +5,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/hs/HsAppraisalCheck.h"
 #include "services/banks/hs/HsEnergyCertificateXml.h"
+#include "services/banks/hs/HsMailboxes.h"
 #include "services/banks/hs/HsPurchaseDocuments.h"
 #include "services/banks/hs/RevExport.h"
 #include "services/banks/hs/WspkDeliveries.h"
@@ -211,7 +212,8 @@ const TBank& HsBank() {
                                           .purchaseDocumentKinds = kHsPurchaseDocuments,
                                           .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank,
-                                          .options = kHsOptions},
+                                          .options = kHsOptions,
+                                          .mailboxes = kHsMailboxes},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

@@ -13,6 +13,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/report/AttachmentKinds.h"
+#include "services/banks/hs/HsMailboxes.h"
 
 #include <cstdint>
 
@@ -42,7 +43,7 @@ AnsiString WspkAppraisalStem(TKXReview& appraisal) {
 
 }  // namespace
 
-AnsiString WspkAppraisalMailbox() { return RequiredServiceAddress(TServiceId::WspkMailbox); }
+AnsiString WspkAppraisalMailbox() { return RequiredServiceAddress(kWspkMailbox.key); }
 
 AnsiString WspkAppraisalSubject(TKXDataObject& root) {
   const char* type = PropertyTypeFullName(std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti")));

@@ -5,6 +5,7 @@
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/investown/InvestownAppraisalCheck.h"
 #include "services/banks/investown/InvestownDeliveries.h"
+#include "services/banks/investown/InvestownMailboxes.h"
 #include "services/banks/investown/InvestownTitlePage.h"
 
 namespace {
@@ -68,7 +69,8 @@ const TBank& InvestownBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kInvestownBankReportFunctions,
-                                          .options = kInvestownOptions},
+                                          .options = kInvestownOptions,
+                                          .mailboxes = kInvestownMailboxes},
                           .deliveries = kInvestownBankDeliveries};
   return bank;
 }

@@ -2,6 +2,7 @@
 
 #include "services/banks/common/BankDeliveryFolder.h"
 #include "services/banks/investown/InvestownFileNames.h"
+#include "services/banks/investown/InvestownMailboxes.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "appraisal/document/options/ServiceAddresses.h"
 
@@ -15,7 +16,7 @@ const TUnitMailDelivery kInvestownDelivery{InvestownAppraisalFileName, Investown
 
 }  // namespace
 
-AnsiString InvestownAppraisalMailbox() { return RequiredServiceAddress(TServiceId::InvestownMailbox); }
+AnsiString InvestownAppraisalMailbox() { return RequiredServiceAddress(kInvestownMailbox.key); }
 
 void SendInvestownAppraisal(TKXReview& appraisal) { SendUnitAppraisal(kInvestownDelivery, appraisal); }
 void SendInvestownProtocol(TKXReview& appraisal, TKXDataObject& protocol) {

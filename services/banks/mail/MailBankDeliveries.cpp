@@ -7,6 +7,7 @@
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/SignedDelivery.h"
 #include "services/banks/mail/MailBankFileNames.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 #include "core/data/KXDataObject.h"
 #include "core/time/KXDateTime.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -213,9 +214,9 @@ void SendMailBankProtocol(TMailBankProtocolName name, AnsiString (*recipient)(TK
 
 }  // namespace
 
-AnsiString ObAppraisalMailbox() { return RequiredServiceAddress(TServiceId::ObMailbox); }
-AnsiString PartnersAppraisalMailbox() { return RequiredServiceAddress(TServiceId::PartnersMailbox); }
-AnsiString AirAppraisalMailbox() { return RequiredServiceAddress(TServiceId::AirMailbox); }
+AnsiString ObAppraisalMailbox() { return RequiredServiceAddress(kOberbankMailbox.key); }
+AnsiString PartnersAppraisalMailbox() { return RequiredServiceAddress(kPartnersMailbox.key); }
+AnsiString AirAppraisalMailbox() { return RequiredServiceAddress(kAirBankMailbox.key); }
 
 TEqMailbox EqAppraisalMailboxOf(TKXDataObject& root) {
   return root.GetDword("Titulni strana.Typ uveru") == 2 ? TEqMailbox::NonMortgage : TEqMailbox::Appraisal;
@@ -227,9 +228,9 @@ TEqMailbox EqProtocolMailboxOf(TKXDataObject& root) {
 
 AnsiString EqMailboxAddress(TEqMailbox mailbox) {
   switch (mailbox) {
-    case TEqMailbox::Appraisal: return RequiredServiceAddress(TServiceId::EqMailbox);
-    case TEqMailbox::NonMortgage: return RequiredServiceAddress(TServiceId::EqNonMortgageMailbox);
-    case TEqMailbox::Protocol: return RequiredServiceAddress(TServiceId::EqProtocolMailbox);
+    case TEqMailbox::Appraisal: return RequiredServiceAddress(kEquaMailbox.key);
+    case TEqMailbox::NonMortgage: return RequiredServiceAddress(kEquaNonMortgageMailbox.key);
+    case TEqMailbox::Protocol: return RequiredServiceAddress(kEquaProtocolMailbox.key);
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 #include "services/banks/oberbank/ObTitlePage.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
@@ -79,7 +80,8 @@ const TBank& OberbankBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions,
-                                          .options = kOberbankOptions},
+                                          .options = kOberbankOptions,
+                                          .mailboxes = kOberbankMailboxes},
                           .deliveries = kOberbankBankDeliveries};
   return bank;
 }

@@ -4,6 +4,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 #include "services/banks/partners/PartnersTitlePage.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
@@ -71,7 +72,8 @@ const TBank& PartnersBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions,
-                                          .options = kPartnersOptions},
+                                          .options = kPartnersOptions,
+                                          .mailboxes = kPartnersMailboxes},
                           .deliveries = kPartnersBankDeliveries};
   return bank;
 }
