@@ -5,6 +5,7 @@
 #include "program/options/OptionsForm.h"
 #include "program/options/OptionsPages.h"
 #include "framework/controls/KXForm.h"
+#include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "core/classes/KXBasic.h"
@@ -12,6 +13,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/methodology/MethodologySelItems.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/options/ServiceAddresses.h"
 #include "appraisal/document/options/ProgramOptions.h"
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "appraisal/review/check/AppraisalCheck.h"
@@ -29,12 +31,15 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedBankRegistry.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ServicesFileForTests.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +81,8 @@ constexpr TBankOptions kTestBankOptions{.key = "ZkusebniBanka",
                                         .numberEdit = "ZkusebniBankaNumber",
                                         .numberCaption = "Osobní číslo:"_cp};
 
+constexpr TBankMailbox kTestBankMailboxes[] = {{"ZkusebniBanka", "Zkušební banka – schránka pro odhady"_cp}};
+
 void CheckTestBankAppraisal(const TAppraisalCheckInput&, TKXConsistList&) {}
 
 const TBank kTestBank{.description = {.id = "testbank",
@@ -87,7 +94,8 @@ const TBank kTestBank{.description = {.id = "testbank",
                                       .check = CheckTestBankAppraisal,
                                       .serviceBank = &kTestBank,
                                       .reportFunctions = kTestBankReportFunctions,
-                                      .options = kTestBankOptions},
+                                      .options = kTestBankOptions,
+                                      .mailboxes = kTestBankMailboxes},
                       .deliveries = kTestBankDeliveries};
 
 // An appraisal whose own check passes, so that each command reaches its routine.
@@ -206,6 +214,29 @@ TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
     auto* number = panel->findChild<TKXStringEdit*>("ZkusebniBankaNumber");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->Reference, "ZkusebniBanka.Osobni cislo");
+  }
+  {
+    SCOPED_TRACE("the services: its mailbox in the services file and on their page");
+    const AnsiString file = WriteServicesFileForTest(QString::fromStdString(dir.File("sluzby.ini")),
+                                                     "ZkusebniBanka=odhady@zkusebni.example\n");
+    const TServiceFiles previous = SetServiceFiles({file, ""});
+    const std::vector<TServiceEntry> entries = ServiceEntries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const TServiceEntry& e) {
+      return std::string(e.key) == "ZkusebniBanka";
+    });
+    ASSERT_NE(entry, entries.end());
+    EXPECT_EQ(entry->kind, TServiceKind::Mailbox);
+    EXPECT_STREQ(entry->caption, "Zkušební banka – schránka pro odhady"_cp);
+    EXPECT_EQ(RequiredServiceAddress("ZkusebniBanka"), "odhady@zkusebni.example");
+    auto options = std::make_unique<TFOptions>();
+    QWidget* page = options->PageFrame(opSluzby);
+    auto* caption = page->findChild<TKXLabel*>("ServiceCaptionZkusebniBanka");
+    auto* edit = page->findChild<QLineEdit*>("ServiceEditZkusebniBanka");
+    SetServiceFiles(previous);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(caption->GetText(), "Zkušební banka – schránka pro odhady"_cp);
+    EXPECT_EQ(edit->text(), "odhady@zkusebni.example");
   }
   {
     SCOPED_TRACE("the XML export's appraiser number");
