@@ -303,6 +303,9 @@ struct TBankDescription {
 
   // The bank's mailboxes among the services' addresses.
   std::span<const TBankMailbox> mailboxes = {};
+  // The private folders in which the bank's deliveries hand copies to the mail route; emptied
+  // at start, when no mail client reads them any more.
+  std::span<const char* const> deliveryFolders = {};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -59,6 +59,8 @@ constexpr TBankOptions kAirBankOptions{.key = "Airbank",
                                        .numberCaption = "Osobní číslo:"_cp,
                                        .saveFolders = kAirBankSaveFolders};
 
+constexpr const char* kAirBankDeliveryFolders[] = {kAirDeliveryFolder};
+
 }  // namespace
 
 const TBank& AirBankBank() {
@@ -75,7 +77,8 @@ const TBank& AirBankBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions,
                                           .options = kAirBankOptions,
-                                          .mailboxes = kAirBankMailboxes},
+                                          .mailboxes = kAirBankMailboxes,
+                                          .deliveryFolders = kAirBankDeliveryFolders},
                           .deliveries = kAirBankBankDeliveries};
   return bank;
 }

@@ -56,6 +56,8 @@ constexpr TBankOptions kEquaOptions{.key = "Equabank",
                                     .numberCaption = "Osobní číslo:"_cp,
                                     .saveFolders = kEquaSaveFolders};
 
+constexpr const char* kEquaDeliveryFolders[] = {kEqDeliveryFolder};
+
 }  // namespace
 
 const TBank& EquaBank() {
@@ -73,7 +75,8 @@ const TBank& EquaBank() {
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions,
                       .options = kEquaOptions,
-                      .mailboxes = kEquaMailboxes},
+                      .mailboxes = kEquaMailboxes,
+                      .deliveryFolders = kEquaDeliveryFolders},
       .deliveries = kEquaBankDeliveries};
   return bank;
 }

@@ -172,6 +172,8 @@ constexpr TBankOptions kHsOptions{.key = "HS",
                                   .internalRole = "HSInternalCheck",
                                   .saveFolders = kHsSaveFolders};
 
+constexpr const char* kHsDeliveryFolders[] = {kWspkCopiesFolder};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -213,7 +215,8 @@ const TBank& HsBank() {
                                           .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank,
                                           .options = kHsOptions,
-                                          .mailboxes = kHsMailboxes},
+                                          .mailboxes = kHsMailboxes,
+                                          .deliveryFolders = kHsDeliveryFolders},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kWspkCopiesFolder = "wspk-delivery";
 
 TBankMail WspkMail(const AnsiString& subject, const AnsiString& attachments) {
   TBankMail mail;
@@ -101,4 +100,3 @@ void SendWspkProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   SendBankMail(*services, WspkMail(subject, pdf + ";" + xml + ";"));
 }
 
-void ClearWspkDeliveryCopies() { ClearBankDeliveryFolder(kWspkCopiesFolder); }

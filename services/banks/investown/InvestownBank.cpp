@@ -52,6 +52,8 @@ constexpr TBankOptions kInvestownOptions{.key = "Investown",
                                          .numberEdit = "KXStringEdit28",
                                          .numberCaption = "Osobní číslo odhadce:"_cp};
 
+constexpr const char* kInvestownDeliveryFolders[] = {kInvestownCopiesFolder};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -70,7 +72,8 @@ const TBank& InvestownBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kInvestownBankReportFunctions,
                                           .options = kInvestownOptions,
-                                          .mailboxes = kInvestownMailboxes},
+                                          .mailboxes = kInvestownMailboxes,
+                                          .deliveryFolders = kInvestownDeliveryFolders},
                           .deliveries = kInvestownBankDeliveries};
   return bank;
 }

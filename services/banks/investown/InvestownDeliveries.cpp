@@ -9,7 +9,6 @@
 namespace {
 
 // The folder under the user's cache that Investown's copies of the documents go to.
-constexpr const char* kInvestownCopiesFolder = "investown-delivery";
 
 const TUnitMailDelivery kInvestownDelivery{InvestownAppraisalFileName, InvestownProtocolFileName,
                                            InvestownAppraisalMailbox, kInvestownCopiesFolder};
@@ -23,4 +22,3 @@ void SendInvestownProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   SendUnitProtocol(kInvestownDelivery, appraisal, protocol);
 }
 
-void ClearInvestownAttachmentCopies() { ClearBankDeliveryFolder(kInvestownCopiesFolder); }

@@ -22,12 +22,6 @@
 
 namespace {
 
-constexpr const char* kObDeliveryFolder = "ob-delivery";
-constexpr const char* kPartnersDeliveryFolder = "partners-delivery";
-constexpr const char* kAirDeliveryFolder = "air-delivery";
-constexpr const char* kEqDeliveryFolder = "eq-delivery";
-constexpr const char* kUdDeliveryFolder = "ud-delivery";
-
 enum class TMailBankFileKind : std::uint8_t { Pdf, SimplifiedPdf, Xml };
 
 // One file of a delivery, with the line the progress window shows while it is made (none:
@@ -270,8 +264,3 @@ void SendUdProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   SendMailBankProtocol(UdProtocolFileName, [](TKXDataObject&) { return UdMailbox(); }, appraisal, protocol);
 }
 
-void ClearMailBankDeliveryFolders() {
-  for (const char* folder : {kObDeliveryFolder, kPartnersDeliveryFolder, kAirDeliveryFolder, kEqDeliveryFolder,
-                             kUdDeliveryFolder})
-    ClearBankDeliveryFolder(folder);
-}

@@ -56,6 +56,8 @@ constexpr TBankOptions kOberbankOptions{.key = "Oberbank",
                                         .numberCaption = "Osobní číslo:"_cp,
                                         .rows = TBankOptionsRows::EuroRate};
 
+constexpr const char* kOberbankDeliveryFolders[] = {kObDeliveryFolder};
+
 }  // namespace
 
 const TBank& OberbankBank() {
@@ -81,7 +83,8 @@ const TBank& OberbankBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions,
                                           .options = kOberbankOptions,
-                                          .mailboxes = kOberbankMailboxes},
+                                          .mailboxes = kOberbankMailboxes,
+                                          .deliveryFolders = kOberbankDeliveryFolders},
                           .deliveries = kOberbankBankDeliveries};
   return bank;
 }

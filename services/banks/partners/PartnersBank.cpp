@@ -49,6 +49,8 @@ constexpr TBankOptions kPartnersOptions{.key = "Partners",
                                         .numberEdit = "KXStringEdit20",
                                         .numberCaption = "Osobní číslo:"_cp};
 
+constexpr const char* kPartnersDeliveryFolders[] = {kPartnersDeliveryFolder};
+
 }  // namespace
 
 const TBank& PartnersBank() {
@@ -73,7 +75,8 @@ const TBank& PartnersBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions,
                                           .options = kPartnersOptions,
-                                          .mailboxes = kPartnersMailboxes},
+                                          .mailboxes = kPartnersMailboxes,
+                                          .deliveryFolders = kPartnersDeliveryFolders},
                           .deliveries = kPartnersBankDeliveries};
   return bank;
 }

@@ -24,6 +24,7 @@
 #include "report/engine/reporter/KXReporter.h"
 #include "report/functions/ReportFunctionTable.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankDeliveryFolder.h"
 #include "services/protocols/send/ProtocolSenders.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
@@ -35,6 +36,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,8 @@ constexpr TBankOptions kTestBankOptions{.key = "ZkusebniBanka",
                                         .numberEdit = "ZkusebniBankaNumber",
                                         .numberCaption = "Osobní číslo:"_cp};
 
+constexpr const char* kTestBankDeliveryFolders[] = {"testbank-delivery"};
+
 constexpr TBankMailbox kTestBankMailboxes[] = {{"ZkusebniBanka", "Zkušební banka – schránka pro odhady"_cp}};
 
 void CheckTestBankAppraisal(const TAppraisalCheckInput&, TKXConsistList&) {}
@@ -95,7 +100,8 @@ const TBank kTestBank{.description = {.id = "testbank",
                                       .serviceBank = &kTestBank,
                                       .reportFunctions = kTestBankReportFunctions,
                                       .options = kTestBankOptions,
-                                      .mailboxes = kTestBankMailboxes},
+                                      .mailboxes = kTestBankMailboxes,
+                                      .deliveryFolders = kTestBankDeliveryFolders},
                       .deliveries = kTestBankDeliveries};
 
 // An appraisal whose own check passes, so that each command reaches its routine.
@@ -123,6 +129,10 @@ class TestBankTest : public testing::Test {
     AddRegisteredBankOptions();
     OptionGroup(ogProgram)->SetBool("Auto save", false);
     InitGlobalStyles();
+    // What the test bank's last delivery left for the mail route, before the program starts.
+    leftCopy = PrepareBankDeliveryFolder("testbank-delivery") + "posudek.pdf";
+    QFile copy(QString::fromStdString(NativePath(leftCopy)));
+    if (copy.open(QIODevice::WriteOnly)) copy.write("%PDF");
     window = std::make_unique<TFMainWindow>();
     InitializeProgram("");
   }
@@ -148,11 +158,13 @@ class TestBankTest : public testing::Test {
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
   ScopedEnv tmp{"TMPDIR", dir.Path()};
+  ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
   MessageSink messages;
   // Installed before the main window starts, which installs the banks' deliveries, and removed
   // after it goes.
   ScopedBankRegistry registry{&kTestBank.description};
   std::unique_ptr<TFMainWindow> window;
+  AnsiString leftCopy;
 };
 
 TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
@@ -237,6 +249,11 @@ TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(caption->GetText(), "Zkušební banka – schránka pro odhady"_cp);
     EXPECT_EQ(edit->text(), "odhady@zkusebni.example");
+  }
+  {
+    SCOPED_TRACE("its delivery folder, emptied at start");
+    ASSERT_NE(leftCopy, "posudek.pdf");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(NativePath(leftCopy))));
   }
   {
     SCOPED_TRACE("the XML export's appraiser number");
