@@ -29,6 +29,6 @@ inline void UseBankServicesForTests() {
   static QTemporaryDir folder;
   std::string lines = "HBPodatelna=podatelna.banka.example\nCMSSNamespace=ws.stavebni.example\n";
   for (const TServiceEntry& entry : ServiceEntries())
-    if (entry.kind == TServiceKind::Mailbox && entry.id != TServiceId::CmssHelpMailbox) lines += std::string(entry.key) + "=" + entry.key + "@banka.example\n";
+    if (entry.kind == TServiceKind::Mailbox && std::string(entry.key) != "CMSSPodpora") lines += std::string(entry.key) + "=" + entry.key + "@banka.example\n";
   SetServiceFiles({WriteServicesFileForTest(folder.filePath("sluzby.ini"), lines), ""});
 }

@@ -203,6 +203,16 @@ struct TBankOptions {
   std::span<const TBankSaveFolder> saveFolders = {};
 };
 
+// A mailbox of the bank among the services' addresses: its key in the services file ("WSPK")
+// and its caption on the services' options page, where the banks' mailboxes come first, each
+// in the place its rank states (lowest first; rank 0: after the ranked ones, in registration
+// order), as installations and appraisers know them.
+struct TBankMailbox {
+  const char* key;
+  const char* caption;
+  std::uint8_t rank = 0;
+};
+
 struct TBankDescription {
   // The name of the bank's folder ("cred").
   const char* id;
@@ -290,6 +300,12 @@ struct TBankDescription {
 
   // The bank's settings and its panel on their options page.
   TBankOptions options{};
+
+  // The bank's mailboxes among the services' addresses.
+  std::span<const TBankMailbox> mailboxes = {};
+  // The private folders in which the bank's deliveries hand copies to the mail route; emptied
+  // at start, when no mail client reads them any more.
+  std::span<const char* const> deliveryFolders = {};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

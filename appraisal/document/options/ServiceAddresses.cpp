@@ -1,5 +1,7 @@
 #include "appraisal/document/options/ServiceAddresses.h"
 
+#include "appraisal/document/methodology/BankRegistry.h"
+
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -24,28 +28,7 @@ namespace {
 constexpr const char* kServicesFileName = "sluzby.ini";
 constexpr const char* kServicesSection = "Sluzby";
 
-const TServiceEntry kServiceEntries[] = {
-    {TServiceId::HsMailbox1, "HS1", "Horácká spořitelna – 1. schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::HsMailbox2, "HS2", "Horácká spořitelna – 2. schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::RbMailbox, "RB", "RB – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::RstsMailbox, "RSTS", "Stavební spořitelna RB – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::LbMailbox, "LB", "Max banka – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::BhMailbox, "BH", "BH – schránka pro odhady (balíčky do roku 2020)"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::GeMailbox, "GE", "MONETA – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::CredMailbox, "CRED", "Creditas – schránka pro ocenění"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::ArtesaMailbox, "Artesa", "Artesa – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::InvestownMailbox, "Investown", "Investown – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::ZevidMailbox, "zEvid", "zEvid – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::ObMailbox, "Oberbank", "Oberbank – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::PartnersMailbox, "Partners", "Partners banka – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::AirMailbox, "AirBank", "Air Bank – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::EqMailbox, "EQ", "Equa bank – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::EqNonMortgageMailbox, "EQNehypotecni", "Equa bank – schránka pro odhady k nehypotečním úvěrům"_cp,
-     TServiceKind::Mailbox, ""},
-    {TServiceId::EqProtocolMailbox, "EQProtokoly", "Equa bank – schránka pro protokoly"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::WspkMailbox, "WSPK", "WSPK – schránka pro odhady"_cp, TServiceKind::Mailbox, ""},
-    {TServiceId::CmssHelpMailbox, "CMSSPodpora", "ePodatelna stavební spořitelny – schránka IT podpory"_cp,
-     TServiceKind::Mailbox, ""},
+const TServiceEntry kProgramServiceEntries[] = {
     {TServiceId::GePartnerPage, "GEPartner", "MONETA – partnerská stránka (https)"_cp, TServiceKind::Https, ""},
     {TServiceId::CsobProxy, "CSOBProxy", "ČSOB – adresa proxy služby (https)"_cp, TServiceKind::Https, ""},
     {TServiceId::HbPodatelnaHost, "HBPodatelna", "iPodatelna hypoteční banky – server"_cp, TServiceKind::Host, ""},
@@ -150,7 +133,8 @@ bool ServiceFileRefused(const AnsiString& path) {
   return true;
 }
 
-void ApplyServiceFile(const AnsiString& path, std::vector<AnsiString>& values) {
+void ApplyServiceFile(const AnsiString& path, std::span<const TServiceEntry> entries,
+                      std::vector<AnsiString>& values) {
   if (path.empty() || !QFileInfo(QString::fromStdString(NativePath(path))).isFile()) return;
   if (ServiceFileRefused(path)) return;
   TMemIniFile file;
@@ -160,7 +144,6 @@ void ApplyServiceFile(const AnsiString& path, std::vector<AnsiString>& values) {
     qWarning("Services file %s cannot be read", NativePath(path).c_str());
     return;
   }
-  const auto entries = ServiceEntries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (!file.ValueExists(kServicesSection, entries[i].key)) continue;
     const AnsiString text = TrimmedServiceText(file.ReadString(kServicesSection, entries[i].key, ""));
@@ -175,18 +158,48 @@ void ApplyServiceFile(const AnsiString& path, std::vector<AnsiString>& values) {
   }
 }
 
-std::size_t ServiceIndex(TServiceId id) {
-  const auto entries = ServiceEntries();
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].id == id) return i;
-  throw std::out_of_range("unknown service");
+std::vector<AnsiString> LoadValuesOf(std::span<const TServiceEntry> entries, const TServiceFiles& files,
+                                     bool installationOnly) {
+  std::vector<AnsiString> values;
+  for (const TServiceEntry& entry : entries) values.emplace_back(entry.defaultValue);
+  ApplyServiceFile(files.installation, entries, values);
+  if (!installationOnly) ApplyServiceFile(files.user, entries, values);
+  return values;
+}
+
+std::vector<TServiceEntry> BankMailboxEntries() {
+  std::vector<const TBankMailbox*> mailboxes;
+  for (const TBankDescription* bank : RegisteredBanks())
+    for (const TBankMailbox& mailbox : bank->mailboxes) mailboxes.push_back(&mailbox);
+  // Unranked mailboxes after the ranked ones, each kept in registration order.
+  const auto place = [](const TBankMailbox* mailbox) { return mailbox->rank ? int(mailbox->rank) : 256; };
+  std::stable_sort(mailboxes.begin(), mailboxes.end(),
+                   [&](const TBankMailbox* a, const TBankMailbox* b) { return place(a) < place(b); });
+  std::vector<TServiceEntry> entries;
+  for (const TBankMailbox* mailbox : mailboxes)
+    entries.push_back({TServiceId::BankMailbox, mailbox->key, mailbox->caption, TServiceKind::Mailbox, ""});
+  return entries;
 }
 
 }  // namespace
 
-std::span<const TServiceEntry> ServiceEntries() { return kServiceEntries; }
+std::vector<TServiceEntry> ServiceEntries() {
+  std::vector<TServiceEntry> entries = BankMailboxEntries();
+  entries.insert(entries.end(), std::begin(kProgramServiceEntries), std::end(kProgramServiceEntries));
+  return entries;
+}
 
-const TServiceEntry& ServiceEntryOf(TServiceId id) { return kServiceEntries[ServiceIndex(id)]; }
+TServiceEntry ServiceEntryOf(TServiceId id) {
+  for (const TServiceEntry& entry : kProgramServiceEntries)
+    if (entry.id == id) return entry;
+  throw std::out_of_range("unknown service");
+}
+
+TServiceEntry ServiceEntryOf(const char* key) {
+  for (const TServiceEntry& entry : ServiceEntries())
+    if (std::strcmp(entry.key, key) == 0) return entry;
+  return {TServiceId::BankMailbox, key, key, TServiceKind::Mailbox, ""};
+}
 
 AnsiString CheckedServiceValue(TServiceKind kind, const AnsiString& value) {
   const AnsiString text = TrimmedServiceText(value);
@@ -226,25 +239,36 @@ TServiceFiles CurrentServiceFiles() {
 }
 
 std::vector<AnsiString> LoadServiceValues(const TServiceFiles& files, bool installationOnly) {
-  std::vector<AnsiString> values;
-  for (const TServiceEntry& entry : ServiceEntries()) values.emplace_back(entry.defaultValue);
-  ApplyServiceFile(files.installation, values);
-  if (!installationOnly) ApplyServiceFile(files.user, values);
-  return values;
+  return LoadValuesOf(ServiceEntries(), files, installationOnly);
 }
 
-AnsiString ServiceAddress(TServiceId id) { return LoadServiceValues(CurrentServiceFiles())[ServiceIndex(id)]; }
+namespace {
 
-AnsiString ServiceNotSetMessage(TServiceId id) {
-  return "Adresa služby není nastavena: „"_cp + AnsiString(ServiceEntryOf(id).caption) +
+AnsiString ServiceAddressOf(const TServiceEntry& entry) {
+  return LoadValuesOf(std::span(&entry, 1), CurrentServiceFiles(), false)[0];
+}
+
+AnsiString NotSetMessageOf(const TServiceEntry& entry) {
+  return "Adresa služby není nastavena: „"_cp + AnsiString(entry.caption) +
          "“.\r\n\r\nVyplňte ji v nabídce Volby - Nastavení na kartě „Služby“."_cp;
 }
 
-AnsiString RequiredServiceAddress(TServiceId id) {
-  AnsiString value = ServiceAddress(id);
-  if (value.empty()) throw EServiceNotSet(ServiceNotSetMessage(id));
+AnsiString RequiredAddressOf(const TServiceEntry& entry) {
+  AnsiString value = ServiceAddressOf(entry);
+  if (value.empty()) throw EServiceNotSet(NotSetMessageOf(entry));
   return value;
 }
+
+}  // namespace
+
+AnsiString ServiceAddress(TServiceId id) { return ServiceAddressOf(ServiceEntryOf(id)); }
+AnsiString ServiceAddress(const char* key) { return ServiceAddressOf(ServiceEntryOf(key)); }
+
+AnsiString ServiceNotSetMessage(TServiceId id) { return NotSetMessageOf(ServiceEntryOf(id)); }
+AnsiString ServiceNotSetMessage(const char* key) { return NotSetMessageOf(ServiceEntryOf(key)); }
+
+AnsiString RequiredServiceAddress(TServiceId id) { return RequiredAddressOf(ServiceEntryOf(id)); }
+AnsiString RequiredServiceAddress(const char* key) { return RequiredAddressOf(ServiceEntryOf(key)); }
 
 AnsiString SaveUserServiceValues(const std::vector<AnsiString>& values) {
   const auto entries = ServiceEntries();

@@ -12,26 +12,10 @@
 // (group "[Sluzby]", one key a service): first the installation's file among the shipped data,
 // then the user's own in their settings folder, key by key over it. The files hold addresses
 // only; passwords and keys stay in the keyring.
+// The services the program itself knows. A bank's mailboxes are the bank's own (its description
+// names each by its key, TBankMailbox) and are all BankMailbox here, found by their keys.
 enum class TServiceId {
-  HsMailbox1,
-  HsMailbox2,
-  RbMailbox,
-  RstsMailbox,
-  LbMailbox,
-  BhMailbox,
-  GeMailbox,
-  CredMailbox,
-  ArtesaMailbox,
-  InvestownMailbox,
-  ZevidMailbox,
-  ObMailbox,
-  PartnersMailbox,
-  AirMailbox,
-  EqMailbox,
-  EqNonMortgageMailbox,
-  EqProtocolMailbox,
-  WspkMailbox,
-  CmssHelpMailbox,
+  BankMailbox,
   GePartnerPage,
   CsobProxy,
   HbPodatelnaHost,
@@ -58,9 +42,13 @@ struct TServiceEntry {
   const char* defaultValue;
 };
 
-// Every service in the order of the options page.
-std::span<const TServiceEntry> ServiceEntries();
-const TServiceEntry& ServiceEntryOf(TServiceId id);
+// Every service in the order of the options page: the registered banks' mailboxes in the order
+// of their ranks, then the services the program knows.
+std::vector<TServiceEntry> ServiceEntries();
+TServiceEntry ServiceEntryOf(TServiceId id);
+// The service of the key; a key that no registered bank lists is read as a mailbox captioned by
+// its key, so that a bank's mailbox is read the same whoever registered it.
+TServiceEntry ServiceEntryOf(const char* key);
 
 // The value in its kind's form, trimmed, or the empty text when it does not have that form
 // (an address with a user name or a password in it among them).
@@ -88,9 +76,11 @@ std::vector<AnsiString> LoadServiceValues(const TServiceFiles& files, bool insta
 
 // The current value of a service from the current files; empty when it is not set.
 AnsiString ServiceAddress(TServiceId id);
+AnsiString ServiceAddress(const char* key);
 
 // The Czech text that a missing value gives, naming the option to fill.
 AnsiString ServiceNotSetMessage(TServiceId id);
+AnsiString ServiceNotSetMessage(const char* key);
 
 // Raised by RequiredServiceAddress with ServiceNotSetMessage.
 class EServiceNotSet : public Exception {
@@ -99,6 +89,7 @@ class EServiceNotSet : public Exception {
 };
 // The current value; raises EServiceNotSet when it is not set.
 AnsiString RequiredServiceAddress(TServiceId id);
+AnsiString RequiredServiceAddress(const char* key);
 
 // The options page's save: the values in the order of ServiceEntries, each checked; the user's
 // file then holds those that differ from the installation's values, written durably and

@@ -26,8 +26,8 @@ std::array<ContextText, 2>& BuiltInContextTable() {
   static std::array<ContextText, 2> table{};
   const std::array<AnsiString, 2> current =
       HsMailboxesSet() ? *HsMailboxesSet()
-                       : std::array<AnsiString, 2>{ServiceAddress(TServiceId::HsMailbox1),
-                                                   ServiceAddress(TServiceId::HsMailbox2)};
+                       : std::array<AnsiString, 2>{ServiceAddress("HS1"),
+                                                   ServiceAddress("HS2")};
   // The texts handed out before stay valid while the mailboxes stay as they were.
   if (current != mailboxes) mailboxes = current;
   table = {ContextText{"HS Email", mailboxes[0].c_str()}, ContextText{"HS Email", mailboxes[1].c_str()}};

@@ -11,14 +11,12 @@
 #include "program/mainwindow/send/BankOutputs.h"
 #include "appraisal/sections/title/IdentifierChecks.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankDeliveryFolder.h"
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/BankXmlExport.h"
-#include "services/banks/mail/MailBankDeliveries.h"
 #include "services/banks/forms/CsobSending.h"
-#include "services/banks/hs/WspkDeliveries.h"
 #include "services/banks/forms/EPodatelnaSending.h"
-#include "services/banks/investown/InvestownDeliveries.h"
 #include "framework/controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -194,15 +192,10 @@ void InstallBankDeliveryServices() {
   InstallBankServices(&bankDeliveryServices);
   for (const TBank* bank : Banks())
     for (const TBankDelivery& delivery : bank->deliveries) InstallRoutineOf(delivery);
-  // The copies of the documents the last Investown delivery handed to the mail route.
-  ClearInvestownAttachmentCopies();
   InstallEPodatelnaSenders();
   InstallCsobSenders();
   InstallClientNumberCheck(CheckClientNumber);
-  // The copies of the documents the last e-mail banks' deliveries handed to the mail route.
-  ClearMailBankDeliveryFolders();
-  // The copies the last WSPK appraisal mail handed to the mail route.
-  ClearWspkDeliveryCopies();
+  ClearRegisteredBankDeliveryFolders();
 }
 
 void RemoveBankDeliveryServices() {

@@ -5,6 +5,7 @@
 #include "services/banks/air/AirTitlePage.h"
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ constexpr TBankOptions kAirBankOptions{.key = "Airbank",
                                        .numberCaption = "Osobní číslo:"_cp,
                                        .saveFolders = kAirBankSaveFolders};
 
+constexpr const char* kAirBankDeliveryFolders[] = {kAirDeliveryFolder};
+
 }  // namespace
 
 const TBank& AirBankBank() {
@@ -73,7 +76,9 @@ const TBank& AirBankBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions,
-                                          .options = kAirBankOptions},
+                                          .options = kAirBankOptions,
+                                          .mailboxes = kAirBankMailboxes,
+                                          .deliveryFolders = kAirBankDeliveryFolders},
                           .deliveries = kAirBankBankDeliveries};
   return bank;
 }

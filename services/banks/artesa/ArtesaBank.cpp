@@ -4,6 +4,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/artesa/ArtesaAppraisalCheck.h"
 #include "services/banks/artesa/ArtesaDeliveries.h"
+#include "services/banks/artesa/ArtesaMailboxes.h"
 #include "services/banks/artesa/ArtesaTitlePage.h"
 #include "services/banks/common/BankPropertyTypes.h"
 
@@ -57,7 +58,8 @@ const TBank& ArtesaBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kArtesaBankReportFunctions,
-                                          .options = kArtesaOptions},
+                                          .options = kArtesaOptions,
+                                          .mailboxes = kArtesaMailboxes},
                           .deliveries = kArtesaBankDeliveries};
   return bank;
 }

@@ -1,6 +1,7 @@
 #include "services/banks/artesa/ArtesaDeliveries.h"
 
 #include "services/banks/artesa/ArtesaFileNames.h"
+#include "services/banks/artesa/ArtesaMailboxes.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "appraisal/document/options/ServiceAddresses.h"
 
@@ -11,7 +12,7 @@ const TUnitMailDelivery kArtesaDelivery{ArtesaAppraisalFileName, ArtesaProtocolF
 
 }  // namespace
 
-AnsiString ArtesaAppraisalMailbox() { return RequiredServiceAddress(TServiceId::ArtesaMailbox); }
+AnsiString ArtesaAppraisalMailbox() { return RequiredServiceAddress(kArtesaMailbox.key); }
 
 void SendArtesaAppraisal(TKXReview& appraisal) { SendUnitAppraisal(kArtesaDelivery, appraisal); }
 void SendArtesaProtocol(TKXReview& appraisal, TKXDataObject& protocol) {

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/bh/BhDeliveries.h"
+#include "services/banks/bh/BhMailboxes.h"
 #include "services/banks/bh/BhSupervision.h"
 #include "services/banks/bh/BhTitlePage.h"
 #include "services/banks/common/BankAppraisalCheck.h"
@@ -85,7 +86,8 @@ const TBank& BhBank() {
                                           .propertyTypes = &kBhPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kBhBankReportFunctions,
-                                          .options = kBhOptions},
+                                          .options = kBhOptions,
+                                          .mailboxes = kBhMailboxes},
                           .deliveries = kBhBankDeliveries};
   return bank;
 }

@@ -1,6 +1,7 @@
 #include "services/banks/bh/BhDeliveries.h"
 
 #include "services/banks/bh/BhFileNames.h"
+#include "services/banks/bh/BhMailboxes.h"
 #include "services/banks/bh/BhProtocolCheck.h"
 #include "services/banks/bh/XdePackage.h"
 #include "services/banks/certificates/PersonalCertStore.h"
@@ -16,6 +17,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/report/AttachmentKinds.h"
+#include "services/banks/ge/GeMailboxes.h"
 
 #include <chrono>
 #include <exception>
@@ -106,7 +108,7 @@ TBhMailbox BhMailboxAt(const QDateTime& when) {
 }
 
 AnsiString BhMailboxAddress(TBhMailbox mailbox) {
-  return RequiredServiceAddress(mailbox == TBhMailbox::Bh ? TServiceId::BhMailbox : TServiceId::GeMailbox);
+  return RequiredServiceAddress(mailbox == TBhMailbox::Bh ? kBhMailbox.key : kGeMailbox.key);
 }
 
 AnsiString BhAppraisalSubject(TKXDataObject& root) {

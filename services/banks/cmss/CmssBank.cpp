@@ -8,6 +8,7 @@
 #include "services/banks/cmss/CmssEnergyCertificateXml.h"
 #include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/csob/CsobBank.h"
+#include "services/banks/epodatelna/EPodatelnaMailboxes.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ const TBank& CmssBank() {
                                           .certificateXml = WriteCmssEnergyCertificateXml,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCmssBankReportFunctions,
-                                          .options = kCmssOptions},
+                                          .options = kCmssOptions,
+                                          .mailboxes = kEPodatelnaMailboxes},
                           .deliveries = kCmssBankDeliveries,
                           .routedXml = kCmssRoutedXml};
   return bank;

@@ -1,6 +1,7 @@
 #include "services/banks/common/BankDeliveryFolder.h"
 
 #include "services/banks/common/BankFileNames.h"
+#include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/NativePath.h"
@@ -55,6 +56,11 @@ void ClearBankDeliveryFolder(const char* name) {
   std::error_code error;
   if (!folder.empty() && std::filesystem::is_directory(std::filesystem::symlink_status(folder, error)))
     RemoveBankDeliveryFiles(folder);
+}
+
+void ClearRegisteredBankDeliveryFolders() {
+  for (const TBankDescription* bank : RegisteredBanks())
+    for (const char* folder : bank->deliveryFolders) ClearBankDeliveryFolder(folder);
 }
 
 AnsiString BankAttachmentCopyName(const AnsiString& folder, unsigned number, const AnsiString& fileName) {

@@ -9,6 +9,8 @@
 AnsiString PrepareBankDeliveryFolder(const char* name);
 // Removes the files of the last delivery from the folder, where there is one; makes none.
 void ClearBankDeliveryFolder(const char* name);
+// Removes the files the registered banks' last deliveries left in their folders.
+void ClearRegisteredBankDeliveryFolders();
 
 class TKXDataObject;
 

@@ -5,6 +5,7 @@
 #include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/cred/CredDeliveries.h"
+#include "services/banks/cred/CredMailboxes.h"
 #include "services/banks/cred/CredTitlePage.h"
 
 namespace {
@@ -64,7 +65,8 @@ const TBank& CredBank() {
                                           .propertyTypes = &kPropertyTypesWithoutForest,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCredBankReportFunctions,
-                                          .options = kCredOptions},
+                                          .options = kCredOptions,
+                                          .mailboxes = kCredMailboxes},
                           .deliveries = kCredBankDeliveries};
   return bank;
 }

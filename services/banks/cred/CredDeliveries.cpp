@@ -12,6 +12,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/report/AttachmentKinds.h"
+#include "services/banks/cred/CredMailboxes.h"
 
 #include <optional>
 #include <string>
@@ -36,7 +37,7 @@ AnsiString CredPathIn(TKXReview& appraisal, const AnsiString& name) {
 
 }  // namespace
 
-AnsiString CredValuationMailbox() { return RequiredServiceAddress(TServiceId::CredMailbox); }
+AnsiString CredValuationMailbox() { return RequiredServiceAddress(kCredMailbox.key); }
 
 void SendCredAppraisal(TKXReview& appraisal) {
   TBankServices* services = BankServices();

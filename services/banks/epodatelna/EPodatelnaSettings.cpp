@@ -4,6 +4,7 @@
 #include "appraisal/document/options/CommunicationProxy.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ServiceAddresses.h"
+#include "services/banks/epodatelna/EPodatelnaMailboxes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEPodatelnaSettings ReadEPodatelnaSettings() {
   }
   if (settings.serviceUrl.empty()) settings.serviceUrl = CmssDefaultServiceUrl();
   settings.namespaceHost = ServiceAddress(TServiceId::CmssNamespaceHost);
-  settings.helpMailbox = ServiceAddress(TServiceId::CmssHelpMailbox);
+  settings.helpMailbox = ServiceAddress(kCmssHelpMailbox.key);
   settings.proxy = EPodatelnaProxy(OptionGroup(ogKomunikace));
   return settings;
 }

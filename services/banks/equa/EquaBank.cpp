@@ -8,6 +8,7 @@
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/equa/EqAppraisalId.h"
 #include "services/banks/equa/EqTitlePage.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
 
 namespace {
@@ -55,6 +56,8 @@ constexpr TBankOptions kEquaOptions{.key = "Equabank",
                                     .numberCaption = "Osobní číslo:"_cp,
                                     .saveFolders = kEquaSaveFolders};
 
+constexpr const char* kEquaDeliveryFolders[] = {kEqDeliveryFolder};
+
 }  // namespace
 
 const TBank& EquaBank() {
@@ -71,7 +74,9 @@ const TBank& EquaBank() {
                       .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions,
-                      .options = kEquaOptions},
+                      .options = kEquaOptions,
+                      .mailboxes = kEquaMailboxes,
+                      .deliveryFolders = kEquaDeliveryFolders},
       .deliveries = kEquaBankDeliveries};
   return bank;
 }

@@ -15,6 +15,7 @@
 #include "services/banks/certificates/PersonalCertStore.h"
 #include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "services/banks/common/BankServices.h"
+#include "services/banks/epodatelna/EPodatelnaMailboxes.h"
 #include "services/banks/epodatelna/EPodatelnaReport.h"
 #include "services/banks/epodatelna/EPodatelnaSettings.h"
 #include "services/banks/epodatelna/ElectronicRegistryService.h"
@@ -318,7 +319,7 @@ void SendCmssAppraisal(TKXReview* appraisal, QWidget* mainWindow, const AnsiStri
     // Without the society's help mailbox the user keeps the report to pass on.
     ShowMessageBox(
         "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp + report + "." +
-            (settings.helpMailbox.empty() ? "\r\n\r\n" + ServiceNotSetMessage(TServiceId::CmssHelpMailbox) : AnsiString()),
+            (settings.helpMailbox.empty() ? "\r\n\r\n" + ServiceNotSetMessage(kCmssHelpMailbox.key) : AnsiString()),
         "Informace programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
     return;
   }

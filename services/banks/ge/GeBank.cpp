@@ -4,6 +4,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/ge/GeDeliveries.h"
+#include "services/banks/ge/GeMailboxes.h"
 #include "services/banks/ge/GeTitlePage.h"
 
 namespace {
@@ -75,7 +76,8 @@ const TBank& GeBank() {
                       .propertyTypes = &kGePropertyTypes,
                       .serviceBank = &bank,
                       .reportFunctions = kGeBankReportFunctions,
-                      .options = kGeOptions},
+                      .options = kGeOptions,
+                      .mailboxes = kGeMailboxes},
       .deliveries = kGeBankDeliveries};
   return bank;
 }

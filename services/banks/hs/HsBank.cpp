@@ -5,6 +5,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/hs/HsAppraisalCheck.h"
 #include "services/banks/hs/HsEnergyCertificateXml.h"
+#include "services/banks/hs/HsMailboxes.h"
 #include "services/banks/hs/HsPurchaseDocuments.h"
 #include "services/banks/hs/RevExport.h"
 #include "services/banks/hs/WspkDeliveries.h"
@@ -171,6 +172,8 @@ constexpr TBankOptions kHsOptions{.key = "HS",
                                   .internalRole = "HSInternalCheck",
                                   .saveFolders = kHsSaveFolders};
 
+constexpr const char* kHsDeliveryFolders[] = {kWspkCopiesFolder};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -211,7 +214,9 @@ const TBank& HsBank() {
                                           .purchaseDocumentKinds = kHsPurchaseDocuments,
                                           .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank,
-                                          .options = kHsOptions},
+                                          .options = kHsOptions,
+                                          .mailboxes = kHsMailboxes,
+                                          .deliveryFolders = kHsDeliveryFolders},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

@@ -13,12 +13,12 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/report/AttachmentKinds.h"
+#include "services/banks/hs/HsMailboxes.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr const char* kWspkCopiesFolder = "wspk-delivery";
 
 TBankMail WspkMail(const AnsiString& subject, const AnsiString& attachments) {
   TBankMail mail;
@@ -42,7 +42,7 @@ AnsiString WspkAppraisalStem(TKXReview& appraisal) {
 
 }  // namespace
 
-AnsiString WspkAppraisalMailbox() { return RequiredServiceAddress(TServiceId::WspkMailbox); }
+AnsiString WspkAppraisalMailbox() { return RequiredServiceAddress(kWspkMailbox.key); }
 
 AnsiString WspkAppraisalSubject(TKXDataObject& root) {
   const char* type = PropertyTypeFullName(std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti")));
@@ -100,4 +100,3 @@ void SendWspkProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   SendBankMail(*services, WspkMail(subject, pdf + ";" + xml + ";"));
 }
 
-void ClearWspkDeliveryCopies() { ClearBankDeliveryFolder(kWspkCopiesFolder); }

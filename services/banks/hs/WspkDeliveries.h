@@ -25,6 +25,5 @@ AnsiString WspkAppraisalMailbox();
 // without one), ", " and the client.
 AnsiString WspkAppraisalSubject(TKXDataObject& root);
 
-// Removes the files the last appraisal mail handed to the mail route; the program calls it at
-// start, when no mail program reads them any more.
-void ClearWspkDeliveryCopies();
+// The private folder in which the appraisal mail hands its copies to the mail route.
+inline constexpr const char* kWspkCopiesFolder = "wspk-delivery";

@@ -5,6 +5,7 @@
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/investown/InvestownAppraisalCheck.h"
 #include "services/banks/investown/InvestownDeliveries.h"
+#include "services/banks/investown/InvestownMailboxes.h"
 #include "services/banks/investown/InvestownTitlePage.h"
 
 namespace {
@@ -51,6 +52,8 @@ constexpr TBankOptions kInvestownOptions{.key = "Investown",
                                          .numberEdit = "KXStringEdit28",
                                          .numberCaption = "Osobní číslo odhadce:"_cp};
 
+constexpr const char* kInvestownDeliveryFolders[] = {kInvestownCopiesFolder};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -68,7 +71,9 @@ const TBank& InvestownBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kInvestownBankReportFunctions,
-                                          .options = kInvestownOptions},
+                                          .options = kInvestownOptions,
+                                          .mailboxes = kInvestownMailboxes,
+                                          .deliveryFolders = kInvestownDeliveryFolders},
                           .deliveries = kInvestownBankDeliveries};
   return bank;
 }

@@ -2,24 +2,23 @@
 
 #include "services/banks/common/BankDeliveryFolder.h"
 #include "services/banks/investown/InvestownFileNames.h"
+#include "services/banks/investown/InvestownMailboxes.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "appraisal/document/options/ServiceAddresses.h"
 
 namespace {
 
 // The folder under the user's cache that Investown's copies of the documents go to.
-constexpr const char* kInvestownCopiesFolder = "investown-delivery";
 
 const TUnitMailDelivery kInvestownDelivery{InvestownAppraisalFileName, InvestownProtocolFileName,
                                            InvestownAppraisalMailbox, kInvestownCopiesFolder};
 
 }  // namespace
 
-AnsiString InvestownAppraisalMailbox() { return RequiredServiceAddress(TServiceId::InvestownMailbox); }
+AnsiString InvestownAppraisalMailbox() { return RequiredServiceAddress(kInvestownMailbox.key); }
 
 void SendInvestownAppraisal(TKXReview& appraisal) { SendUnitAppraisal(kInvestownDelivery, appraisal); }
 void SendInvestownProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   SendUnitProtocol(kInvestownDelivery, appraisal, protocol);
 }
 
-void ClearInvestownAttachmentCopies() { ClearBankDeliveryFolder(kInvestownCopiesFolder); }

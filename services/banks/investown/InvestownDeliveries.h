@@ -15,6 +15,5 @@ void SendInvestownProtocol(TKXReview& appraisal, TKXDataObject& protocol);
 // for the recipient.
 AnsiString InvestownAppraisalMailbox();
 
-// Removes the copies the last Investown delivery handed to the mail route; the program calls
-// it at start, when no mail client reads them any more.
-void ClearInvestownAttachmentCopies();
+// The private folder in which the delivery hands its copies to the mail route.
+inline constexpr const char* kInvestownCopiesFolder = "investown-delivery";

@@ -5,6 +5,7 @@
 #include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/lb/LbBranches.h"
 #include "services/banks/lb/LbDeliveries.h"
+#include "services/banks/lb/LbMailboxes.h"
 #include "services/banks/lb/LbTitlePage.h"
 
 namespace {
@@ -60,7 +61,8 @@ const TBank& LbBank() {
                                           .propertyTypes = &kLbPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kLbBankReportFunctions,
-                                          .options = kLbOptions},
+                                          .options = kLbOptions,
+                                          .mailboxes = kLbMailboxes},
                           .deliveries = kLbBankDeliveries};
   return bank;
 }

@@ -6,6 +6,7 @@
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/lb/ExportZaziXml.h"
+#include "services/banks/lb/LbMailboxes.h"
 #include "services/banks/lb/ZaziCodes.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -45,7 +46,7 @@ void SetLbFullReport(TKXDataObject& root) {
 
 }  // namespace
 
-AnsiString LbAppraisalMailbox() { return RequiredServiceAddress(TServiceId::LbMailbox); }
+AnsiString LbAppraisalMailbox() { return RequiredServiceAddress(kLbMailbox.key); }
 
 AnsiString LbAppraisalBaseName(TKXDataObject& root) {
   return BareFileName(LbPersonalNumber() + " " + LbPropertyTypeCode(LbPropertyType(root)) + " " +

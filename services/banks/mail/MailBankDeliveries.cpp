@@ -7,6 +7,7 @@
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/SignedDelivery.h"
 #include "services/banks/mail/MailBankFileNames.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 #include "core/data/KXDataObject.h"
 #include "core/time/KXDateTime.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -20,12 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* kObDeliveryFolder = "ob-delivery";
-constexpr const char* kPartnersDeliveryFolder = "partners-delivery";
-constexpr const char* kAirDeliveryFolder = "air-delivery";
-constexpr const char* kEqDeliveryFolder = "eq-delivery";
-constexpr const char* kUdDeliveryFolder = "ud-delivery";
 
 enum class TMailBankFileKind : std::uint8_t { Pdf, SimplifiedPdf, Xml };
 
@@ -213,9 +208,9 @@ void SendMailBankProtocol(TMailBankProtocolName name, AnsiString (*recipient)(TK
 
 }  // namespace
 
-AnsiString ObAppraisalMailbox() { return RequiredServiceAddress(TServiceId::ObMailbox); }
-AnsiString PartnersAppraisalMailbox() { return RequiredServiceAddress(TServiceId::PartnersMailbox); }
-AnsiString AirAppraisalMailbox() { return RequiredServiceAddress(TServiceId::AirMailbox); }
+AnsiString ObAppraisalMailbox() { return RequiredServiceAddress(kOberbankMailbox.key); }
+AnsiString PartnersAppraisalMailbox() { return RequiredServiceAddress(kPartnersMailbox.key); }
+AnsiString AirAppraisalMailbox() { return RequiredServiceAddress(kAirBankMailbox.key); }
 
 TEqMailbox EqAppraisalMailboxOf(TKXDataObject& root) {
   return root.GetDword("Titulni strana.Typ uveru") == 2 ? TEqMailbox::NonMortgage : TEqMailbox::Appraisal;
@@ -227,9 +222,9 @@ TEqMailbox EqProtocolMailboxOf(TKXDataObject& root) {
 
 AnsiString EqMailboxAddress(TEqMailbox mailbox) {
   switch (mailbox) {
-    case TEqMailbox::Appraisal: return RequiredServiceAddress(TServiceId::EqMailbox);
-    case TEqMailbox::NonMortgage: return RequiredServiceAddress(TServiceId::EqNonMortgageMailbox);
-    case TEqMailbox::Protocol: return RequiredServiceAddress(TServiceId::EqProtocolMailbox);
+    case TEqMailbox::Appraisal: return RequiredServiceAddress(kEquaMailbox.key);
+    case TEqMailbox::NonMortgage: return RequiredServiceAddress(kEquaNonMortgageMailbox.key);
+    case TEqMailbox::Protocol: return RequiredServiceAddress(kEquaProtocolMailbox.key);
   }
   return {};
 }
@@ -269,8 +264,3 @@ void SendUdProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   SendMailBankProtocol(UdProtocolFileName, [](TKXDataObject&) { return UdMailbox(); }, appraisal, protocol);
 }
 
-void ClearMailBankDeliveryFolders() {
-  for (const char* folder : {kObDeliveryFolder, kPartnersDeliveryFolder, kAirDeliveryFolder, kEqDeliveryFolder,
-                             kUdDeliveryFolder})
-    ClearBankDeliveryFolder(folder);
-}

@@ -52,6 +52,9 @@ AnsiString EqMailboxAddress(TEqMailbox mailbox);
 // surname).
 AnsiString MailBankAppraisalSubject(TKXDataObject& root);
 
-// Removes the copies the last deliveries handed to the mail route; the program calls it at
-// start, when no mail client reads them any more.
-void ClearMailBankDeliveryFolders();
+// The private folders in which each bank's deliveries hand their copies to the mail route.
+inline constexpr const char* kObDeliveryFolder = "ob-delivery";
+inline constexpr const char* kPartnersDeliveryFolder = "partners-delivery";
+inline constexpr const char* kAirDeliveryFolder = "air-delivery";
+inline constexpr const char* kEqDeliveryFolder = "eq-delivery";
+inline constexpr const char* kUdDeliveryFolder = "ud-delivery";

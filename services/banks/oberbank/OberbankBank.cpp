@@ -5,6 +5,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 #include "services/banks/oberbank/ObTitlePage.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
@@ -55,6 +56,8 @@ constexpr TBankOptions kOberbankOptions{.key = "Oberbank",
                                         .numberCaption = "Osobní číslo:"_cp,
                                         .rows = TBankOptionsRows::EuroRate};
 
+constexpr const char* kOberbankDeliveryFolders[] = {kObDeliveryFolder};
+
 }  // namespace
 
 const TBank& OberbankBank() {
@@ -79,7 +82,9 @@ const TBank& OberbankBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions,
-                                          .options = kOberbankOptions},
+                                          .options = kOberbankOptions,
+                                          .mailboxes = kOberbankMailboxes,
+                                          .deliveryFolders = kOberbankDeliveryFolders},
                           .deliveries = kOberbankBankDeliveries};
   return bank;
 }

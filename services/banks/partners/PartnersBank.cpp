@@ -4,6 +4,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/mail/MailBankMailboxes.h"
 #include "services/banks/partners/PartnersTitlePage.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 
@@ -48,6 +49,8 @@ constexpr TBankOptions kPartnersOptions{.key = "Partners",
                                         .numberEdit = "KXStringEdit20",
                                         .numberCaption = "Osobní číslo:"_cp};
 
+constexpr const char* kPartnersDeliveryFolders[] = {kPartnersDeliveryFolder};
+
 }  // namespace
 
 const TBank& PartnersBank() {
@@ -71,7 +74,9 @@ const TBank& PartnersBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions,
-                                          .options = kPartnersOptions},
+                                          .options = kPartnersOptions,
+                                          .mailboxes = kPartnersMailboxes,
+                                          .deliveryFolders = kPartnersDeliveryFolders},
                           .deliveries = kPartnersBankDeliveries};
   return bank;
 }

@@ -8,6 +8,7 @@
 #include "services/banks/rb/RbAppraisalCheck.h"
 #include "services/banks/rb/RbDeliveries.h"
 #include "services/banks/rb/RbEnergyCertificateXml.h"
+#include "services/banks/rb/RbMailboxes.h"
 #include "services/banks/rb/RbSupervision.h"
 #include "services/banks/rb/RbTitlePage.h"
 
@@ -125,7 +126,8 @@ const TBank& RbBank() {
                                           .propertyTypes = &kRbPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kRbBankReportFunctions,
-                                          .options = kRbOptions},
+                                          .options = kRbOptions,
+                                          .mailboxes = kRbMailboxes},
                           .deliveries = kRbBankDeliveries};
   return bank;
 }

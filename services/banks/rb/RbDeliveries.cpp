@@ -13,6 +13,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/report/AttachmentKinds.h"
+#include "services/banks/rb/RbMailboxes.h"
 
 #include <memory>
 #include <vector>
@@ -52,7 +53,7 @@ void SetRbNotSimplified(TKXDataObject& root) {
 }  // namespace
 
 AnsiString RbAppraisalMailbox(std::uint32_t methodology) {
-  return RequiredServiceAddress(methodology == kRstsMethodology ? TServiceId::RstsMailbox : TServiceId::RbMailbox);
+  return RequiredServiceAddress(methodology == kRstsMethodology ? kRstsMailbox.key : kRbMailbox.key);
 }
 
 AnsiString RbProtocolMailbox(std::uint32_t methodology) {

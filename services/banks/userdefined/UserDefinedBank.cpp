@@ -37,6 +37,8 @@ constexpr TBankSaveFolder kUserDefinedSaveFolders[] = {{14, "Uživatelsky defino
 // The banks' settings hold a record of the bank's; the banks' options page shows it no panel.
 constexpr TBankOptions kUserDefinedOptions{.key = "UDEF", .savedRank = 10, .saveFolders = kUserDefinedSaveFolders};
 
+constexpr const char* kUserDefinedDeliveryFolders[] = {kUdDeliveryFolder};
+
 }  // namespace
 
 const TBank& UserDefinedBank() {
@@ -57,7 +59,8 @@ const TBank& UserDefinedBank() {
                                           .propertyTypes = &kPropertyTypesWithoutForest,
                                           .serviceBank = &bank,
                                           .reportFunctions = kUserDefinedBankReportFunctions,
-                                          .options = kUserDefinedOptions},
+                                          .options = kUserDefinedOptions,
+                                          .deliveryFolders = kUserDefinedDeliveryFolders},
                           .deliveries = kUserDefinedBankDeliveries};
   return bank;
 }

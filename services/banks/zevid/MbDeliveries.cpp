@@ -13,6 +13,7 @@
 #include "platform/secrets/SecretStore.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/report/AttachmentKinds.h"
+#include "services/banks/zevid/ZEvidMailboxes.h"
 
 #include <optional>
 #include <string>
@@ -52,7 +53,7 @@ void FailMbOutput(TBankProgress& progress, const char* message) {
 
 }  // namespace
 
-AnsiString MbAppraisalMailbox() { return RequiredServiceAddress(TServiceId::ZevidMailbox); }
+AnsiString MbAppraisalMailbox() { return RequiredServiceAddress(kZEvidMailbox.key); }
 
 const char* MbPackagePasswordKey() { return "Banky/zEvid/Heslo baliku"; }
 

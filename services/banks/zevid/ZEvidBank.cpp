@@ -5,6 +5,7 @@
 #include "services/banks/zevid/MbAppraisalCheck.h"
 #include "services/banks/zevid/MbDeliveries.h"
 #include "services/banks/zevid/MbTitlePage.h"
+#include "services/banks/zevid/ZEvidMailboxes.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ const TBank& ZEvidBank() {
                                           .propertyTypes = &kZEvidPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kZEvidBankReportFunctions,
-                                          .options = kZEvidOptions},
+                                          .options = kZEvidOptions,
+                                          .mailboxes = kZEvidMailboxes},
                           .deliveries = kZEvidBankDeliveries};
   return bank;
 }

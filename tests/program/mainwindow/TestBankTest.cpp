@@ -5,6 +5,7 @@
 #include "program/options/OptionsForm.h"
 #include "program/options/OptionsPages.h"
 #include "framework/controls/KXForm.h"
+#include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "core/classes/KXBasic.h"
@@ -12,6 +13,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/methodology/MethodologySelItems.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/options/ServiceAddresses.h"
 #include "appraisal/document/options/ProgramOptions.h"
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "appraisal/review/check/AppraisalCheck.h"
@@ -22,6 +24,7 @@
 #include "report/engine/reporter/KXReporter.h"
 #include "report/functions/ReportFunctionTable.h"
 #include "services/banks/Bank.h"
+#include "services/banks/common/BankDeliveryFolder.h"
 #include "services/protocols/send/ProtocolSenders.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
@@ -29,12 +32,17 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedBankRegistry.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ServicesFileForTests.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +84,10 @@ constexpr TBankOptions kTestBankOptions{.key = "ZkusebniBanka",
                                         .numberEdit = "ZkusebniBankaNumber",
                                         .numberCaption = "Osobní číslo:"_cp};
 
+constexpr const char* kTestBankDeliveryFolders[] = {"testbank-delivery"};
+
+constexpr TBankMailbox kTestBankMailboxes[] = {{"ZkusebniBanka", "Zkušební banka – schránka pro odhady"_cp}};
+
 void CheckTestBankAppraisal(const TAppraisalCheckInput&, TKXConsistList&) {}
 
 const TBank kTestBank{.description = {.id = "testbank",
@@ -87,7 +99,9 @@ const TBank kTestBank{.description = {.id = "testbank",
                                       .check = CheckTestBankAppraisal,
                                       .serviceBank = &kTestBank,
                                       .reportFunctions = kTestBankReportFunctions,
-                                      .options = kTestBankOptions},
+                                      .options = kTestBankOptions,
+                                      .mailboxes = kTestBankMailboxes,
+                                      .deliveryFolders = kTestBankDeliveryFolders},
                       .deliveries = kTestBankDeliveries};
 
 // An appraisal whose own check passes, so that each command reaches its routine.
@@ -115,6 +129,10 @@ class TestBankTest : public testing::Test {
     AddRegisteredBankOptions();
     OptionGroup(ogProgram)->SetBool("Auto save", false);
     InitGlobalStyles();
+    // What the test bank's last delivery left for the mail route, before the program starts.
+    leftCopy = PrepareBankDeliveryFolder("testbank-delivery") + "posudek.pdf";
+    QFile copy(QString::fromStdString(NativePath(leftCopy)));
+    if (copy.open(QIODevice::WriteOnly)) copy.write("%PDF");
     window = std::make_unique<TFMainWindow>();
     InitializeProgram("");
   }
@@ -140,11 +158,13 @@ class TestBankTest : public testing::Test {
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
   ScopedEnv tmp{"TMPDIR", dir.Path()};
+  ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
   MessageSink messages;
   // Installed before the main window starts, which installs the banks' deliveries, and removed
   // after it goes.
   ScopedBankRegistry registry{&kTestBank.description};
   std::unique_ptr<TFMainWindow> window;
+  AnsiString leftCopy;
 };
 
 TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
@@ -206,6 +226,34 @@ TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
     auto* number = panel->findChild<TKXStringEdit*>("ZkusebniBankaNumber");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->Reference, "ZkusebniBanka.Osobni cislo");
+  }
+  {
+    SCOPED_TRACE("the services: its mailbox in the services file and on their page");
+    const AnsiString file = WriteServicesFileForTest(QString::fromStdString(dir.File("sluzby.ini")),
+                                                     "ZkusebniBanka=odhady@zkusebni.example\n");
+    const TServiceFiles previous = SetServiceFiles({file, ""});
+    const std::vector<TServiceEntry> entries = ServiceEntries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const TServiceEntry& e) {
+      return std::string(e.key) == "ZkusebniBanka";
+    });
+    ASSERT_NE(entry, entries.end());
+    EXPECT_EQ(entry->kind, TServiceKind::Mailbox);
+    EXPECT_STREQ(entry->caption, "Zkušební banka – schránka pro odhady"_cp);
+    EXPECT_EQ(RequiredServiceAddress("ZkusebniBanka"), "odhady@zkusebni.example");
+    auto options = std::make_unique<TFOptions>();
+    QWidget* page = options->PageFrame(opSluzby);
+    auto* caption = page->findChild<TKXLabel*>("ServiceCaptionZkusebniBanka");
+    auto* edit = page->findChild<QLineEdit*>("ServiceEditZkusebniBanka");
+    SetServiceFiles(previous);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(caption->GetText(), "Zkušební banka – schránka pro odhady"_cp);
+    EXPECT_EQ(edit->text(), "odhady@zkusebni.example");
+  }
+  {
+    SCOPED_TRACE("its delivery folder, emptied at start");
+    ASSERT_NE(leftCopy, "posudek.pdf");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(NativePath(leftCopy))));
   }
   {
     SCOPED_TRACE("the XML export's appraiser number");

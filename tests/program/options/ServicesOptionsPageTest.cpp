@@ -8,15 +8,19 @@
 
 namespace {
 
-std::size_t ServiceIndexForTest(TServiceId id) {
+std::size_t ServiceIndexForTest(const char* key) {
   const auto entries = ServiceEntries();
   for (std::size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].id == id) return i;
+    if (std::string(entries[i].key) == key) return i;
   return entries.size();
 }
 
+QLineEdit* ServiceEditForTest(OptionsDialogFixture& f, const char* key) {
+  return f.form->ServicesPage()->Edit(ServiceIndexForTest(key));
+}
+
 QLineEdit* ServiceEditForTest(OptionsDialogFixture& f, TServiceId id) {
-  return f.form->ServicesPage()->Edit(ServiceIndexForTest(id));
+  return ServiceEditForTest(f, ServiceEntryOf(id).key);
 }
 
 // The page shows the values in force; "Ok" keeps what the user changed in the user's file, which
@@ -28,15 +32,15 @@ TEST(ServicesOptionsPageTest, ShowsTheValuesInForceAndOkWritesTheUsersChanges) {
   f.Open();
   EXPECT_TRUE(f.form->PageTabVisible(opSluzby));
   EXPECT_EQ(f.form->KXPageControl1->tabText(opSluzby), QString::fromUtf8("Služby"));
-  EXPECT_EQ(ServiceEditForTest(f, TServiceId::LbMailbox)->text(), "odhady@lb.example");
+  EXPECT_EQ(ServiceEditForTest(f, "LB")->text(), "odhady@lb.example");
   EXPECT_EQ(ServiceEditForTest(f, TServiceId::FloodMapService)->text(), "https://www.fluvioreport.cz");
 
-  ServiceEditForTest(f, TServiceId::RbMailbox)->setText("mailto:odhady@rb.example");
+  ServiceEditForTest(f, "RB")->setText("mailto:odhady@rb.example");
   f.form->OkButtonClick();
   EXPECT_TRUE(f.form->isHidden());
   EXPECT_TRUE(f.messages.Shown().empty());
-  EXPECT_EQ(ServiceAddress(TServiceId::RbMailbox), "odhady@rb.example");
-  EXPECT_EQ(ServiceAddress(TServiceId::LbMailbox), "odhady@lb.example");
+  EXPECT_EQ(ServiceAddress("RB"), "odhady@rb.example");
+  EXPECT_EQ(ServiceAddress("LB"), "odhady@lb.example");
   const std::string saved = ReadFileBytes(NativePath(f.serviceFiles.user));
   EXPECT_NE(saved.find("RB=odhady@rb.example"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("LB="), std::string::npos) << saved;

@@ -1,4 +1,5 @@
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/common/BankDeliveryFolder.h"
 
 #include "core/data/KXFile.h"
 #include "core/time/KXDateTime.h"
@@ -273,7 +274,7 @@ TEST_F(MailBankDeliveryTest, DocumentsOfTheMailedKindsFollowTheFilesAsPrivateCop
   // The next delivery of the bank takes away what the last one left; so does the next start.
   SendEqAppraisal(*review);
   EXPECT_EQ(MailBankFileBytes(folder + "00000001_smlouva.pdf"), "s1");
-  ClearMailBankDeliveryFolders();
+  ClearRegisteredBankDeliveryFolders();
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 

@@ -1,4 +1,5 @@
 #include "services/banks/bh/BhDataClasses.h"
+#include "services/banks/common/BankDeliveryFolder.h"
 #include "services/banks/certificates/PersonalCertStore.h"
 #include "services/banks/zevid/MbDeliveries.h"
 #include "services/banks/artesa/ArtesaDeliveries.h"
@@ -213,10 +214,10 @@ TEST_F(UnitDeliveryTest, InvestownCopiesItsDocumentsUnderBareNamesIntoAFolderOfI
   EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all);
   // The next start removes them, and makes no folder where there is none.
-  ClearInvestownAttachmentCopies();
+  ClearRegisteredBankDeliveryFolders();
   EXPECT_TRUE(std::filesystem::is_empty(folder));
   std::filesystem::remove(folder);
-  ClearInvestownAttachmentCopies();
+  ClearRegisteredBankDeliveryFolders();
   EXPECT_FALSE(std::filesystem::exists(folder));
 }
 

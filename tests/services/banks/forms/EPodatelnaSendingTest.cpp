@@ -260,7 +260,7 @@ TEST_F(EPodatelnaSendingTest, TheCommandRefusesWhatItCannotSendAndKeepsTheReport
   EXPECT_EQ(Messages()[3],
             "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp +
                 AnsiString(folder_.File("odhad.log")) + ".\r\n\r\n" +
-                ServiceNotSetMessage(TServiceId::CmssHelpMailbox));
+                ServiceNotSetMessage("CMSSPodpora"));
   EXPECT_NE(ReadFileBytes(folder_.File("odhad.log")).find(std::string("Nepodařilo se založit podání"_cp)),
             std::string::npos);
 }
