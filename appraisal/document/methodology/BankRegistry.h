@@ -203,6 +203,13 @@ struct TBankOptions {
   std::span<const TBankSaveFolder> saveFolders = {};
 };
 
+// A flag the bank names in its place among the items of the report's flags record ("DC_INIT_V"),
+// counted from the record's first item ("IsHS" 1).
+struct TBankFlagPlace {
+  const char* flag;
+  std::uint8_t place;
+};
+
 struct TBankDescription {
   // The name of the bank's folder ("cred").
   const char* id;
@@ -290,6 +297,12 @@ struct TBankDescription {
 
   // The bank's settings and its panel on their options page.
   TBankOptions options{};
+
+  // The report's flags record and the banks' report records.
+  // The places of the flags the bank names (its group's, its entries' and their details') among
+  // the report's flags record's items; a flag whose place no bank states comes after the record's
+  // items, in the order the banks name them.
+  std::span<const TBankFlagPlace> flagPlaces = {};
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

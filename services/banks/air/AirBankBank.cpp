@@ -58,6 +58,9 @@ constexpr TBankOptions kAirBankOptions{.key = "Airbank",
                                        .numberCaption = "Osobní číslo:"_cp,
                                        .saveFolders = kAirBankSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kAirBankFlagPlaces[] = {{"IsAIR", 26}};
+
 }  // namespace
 
 const TBank& AirBankBank() {
@@ -73,7 +76,8 @@ const TBank& AirBankBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions,
-                                          .options = kAirBankOptions},
+                                          .options = kAirBankOptions,
+                                          .flagPlaces = kAirBankFlagPlaces},
                           .deliveries = kAirBankBankDeliveries};
   return bank;
 }

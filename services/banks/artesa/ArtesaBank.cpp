@@ -45,6 +45,9 @@ constexpr TBankOptions kArtesaOptions{.key = "Artesa",
                                       .numberEdit = "KXStringEdit27",
                                       .numberCaption = "Osobní číslo odhadce:"_cp};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kArtesaFlagPlaces[] = {{"IsArtesa", 30}};
+
 }  // namespace
 
 const TBank& ArtesaBank() {
@@ -57,7 +60,8 @@ const TBank& ArtesaBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kArtesaBankReportFunctions,
-                                          .options = kArtesaOptions},
+                                          .options = kArtesaOptions,
+                                          .flagPlaces = kArtesaFlagPlaces},
                           .deliveries = kArtesaBankDeliveries};
   return bank;
 }

@@ -63,6 +63,9 @@ constexpr TBankOptions kBhOptions{.key = "BH",
                                   .rows = TBankOptionsRows::DeliveryArchives,
                                   .saveFolders = kBhSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kBhFlagPlaces[] = {{"IsBHGroup", 5}, {"IsBHBank", 6}, {"IsBHSS", 7}};
+
 }  // namespace
 
 const TBank& BhBank() {
@@ -85,7 +88,8 @@ const TBank& BhBank() {
                                           .propertyTypes = &kBhPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kBhBankReportFunctions,
-                                          .options = kBhOptions},
+                                          .options = kBhOptions,
+                                          .flagPlaces = kBhFlagPlaces},
                           .deliveries = kBhBankDeliveries};
   return bank;
 }

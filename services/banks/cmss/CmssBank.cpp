@@ -80,6 +80,9 @@ constexpr TBankOptions kCmssOptions{.key = "CMSS",
                                     .rows = TBankOptionsRows::FilingServiceAddress,
                                     .saveFolders = kCmssSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kCmssFlagPlaces[] = {{"IsCMSS", 18}};
+
 }  // namespace
 
 const TBank& CmssBank() {
@@ -94,7 +97,8 @@ const TBank& CmssBank() {
                                           .certificateXml = WriteCmssEnergyCertificateXml,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCmssBankReportFunctions,
-                                          .options = kCmssOptions},
+                                          .options = kCmssOptions,
+                                          .flagPlaces = kCmssFlagPlaces},
                           .deliveries = kCmssBankDeliveries,
                           .routedXml = kCmssRoutedXml};
   return bank;

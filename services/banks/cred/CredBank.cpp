@@ -44,6 +44,9 @@ constexpr TBankOptions kCredOptions{.key = "Creditas",
                                     .signature = "KXImage2",
                                     .saveFolders = kCredSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kCredFlagPlaces[] = {{"IsCRED", 27}};
+
 }  // namespace
 
 const TBank& CredBank() {
@@ -64,7 +67,8 @@ const TBank& CredBank() {
                                           .propertyTypes = &kPropertyTypesWithoutForest,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCredBankReportFunctions,
-                                          .options = kCredOptions},
+                                          .options = kCredOptions,
+                                          .flagPlaces = kCredFlagPlaces},
                           .deliveries = kCredBankDeliveries};
   return bank;
 }

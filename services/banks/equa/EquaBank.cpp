@@ -55,6 +55,9 @@ constexpr TBankOptions kEquaOptions{.key = "Equabank",
                                     .numberCaption = "Osobní číslo:"_cp,
                                     .saveFolders = kEquaSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kEquaFlagPlaces[] = {{"IsEQ", 25}};
+
 }  // namespace
 
 const TBank& EquaBank() {
@@ -71,7 +74,8 @@ const TBank& EquaBank() {
                       .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions,
-                      .options = kEquaOptions},
+                      .options = kEquaOptions,
+                      .flagPlaces = kEquaFlagPlaces},
       .deliveries = kEquaBankDeliveries};
   return bank;
 }

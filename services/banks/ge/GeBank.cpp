@@ -56,6 +56,9 @@ constexpr TBankOptions kGeOptions{.key = "GE",
                                   .certificate = {"KXStringEdit15", "KXButton3", "KXButton8"},
                                   .saveFolders = kGeSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kGeFlagPlaces[] = {{"IsGE", 22}};
+
 }  // namespace
 
 const TBank& GeBank() {
@@ -75,7 +78,8 @@ const TBank& GeBank() {
                       .propertyTypes = &kGePropertyTypes,
                       .serviceBank = &bank,
                       .reportFunctions = kGeBankReportFunctions,
-                      .options = kGeOptions},
+                      .options = kGeOptions,
+                      .flagPlaces = kGeFlagPlaces},
       .deliveries = kGeBankDeliveries};
   return bank;
 }

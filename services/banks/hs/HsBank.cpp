@@ -171,6 +171,10 @@ constexpr TBankOptions kHsOptions{.key = "HS",
                                   .internalRole = "HSInternalCheck",
                                   .saveFolders = kHsSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kHsFlagPlaces[] = {
+    {"IsHSGroup", 0}, {"IsHS", 1}, {"IsSSHS", 2}, {"IsVelta", 3}, {"IsWSPK", 4}, {"PrintCenaPozemku", 65}};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -211,7 +215,8 @@ const TBank& HsBank() {
                                           .purchaseDocumentKinds = kHsPurchaseDocuments,
                                           .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank,
-                                          .options = kHsOptions},
+                                          .options = kHsOptions,
+                                          .flagPlaces = kHsFlagPlaces},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

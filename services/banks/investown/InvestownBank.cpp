@@ -51,6 +51,9 @@ constexpr TBankOptions kInvestownOptions{.key = "Investown",
                                          .numberEdit = "KXStringEdit28",
                                          .numberCaption = "Osobní číslo odhadce:"_cp};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kInvestownFlagPlaces[] = {{"IsInvestown", 29}, {"PrintCenaPozemku", 65}};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -68,7 +71,8 @@ const TBank& InvestownBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kInvestownBankReportFunctions,
-                                          .options = kInvestownOptions},
+                                          .options = kInvestownOptions,
+                                          .flagPlaces = kInvestownFlagPlaces},
                           .deliveries = kInvestownBankDeliveries};
   return bank;
 }

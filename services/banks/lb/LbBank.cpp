@@ -42,6 +42,9 @@ constexpr TBankOptions kLbOptions{.key = "ZAZI",
                                   .numberCaption = "Osobní číslo:"_cp,
                                   .saveFolders = kLbSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kLbFlagPlaces[] = {{"IsZAZI", 8}, {"PrintCenaPozemku", 65}};
+
 }  // namespace
 
 const TBank& LbBank() {
@@ -60,7 +63,8 @@ const TBank& LbBank() {
                                           .propertyTypes = &kLbPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kLbBankReportFunctions,
-                                          .options = kLbOptions},
+                                          .options = kLbOptions,
+                                          .flagPlaces = kLbFlagPlaces},
                           .deliveries = kLbBankDeliveries};
   return bank;
 }

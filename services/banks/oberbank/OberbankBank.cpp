@@ -55,6 +55,9 @@ constexpr TBankOptions kOberbankOptions{.key = "Oberbank",
                                         .numberCaption = "Osobní číslo:"_cp,
                                         .rows = TBankOptionsRows::EuroRate};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kOberbankFlagPlaces[] = {{"IsOB", 24}};
+
 }  // namespace
 
 const TBank& OberbankBank() {
@@ -79,7 +82,8 @@ const TBank& OberbankBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions,
-                                          .options = kOberbankOptions},
+                                          .options = kOberbankOptions,
+                                          .flagPlaces = kOberbankFlagPlaces},
                           .deliveries = kOberbankBankDeliveries};
   return bank;
 }

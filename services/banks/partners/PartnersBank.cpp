@@ -48,6 +48,9 @@ constexpr TBankOptions kPartnersOptions{.key = "Partners",
                                         .numberEdit = "KXStringEdit20",
                                         .numberCaption = "Osobní číslo:"_cp};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kPartnersFlagPlaces[] = {{"IsPartners", 23}};
+
 }  // namespace
 
 const TBank& PartnersBank() {
@@ -71,7 +74,8 @@ const TBank& PartnersBank() {
                                           .propertyTypes = &kPropertyTypesWithoutLandAndBuildingRights,
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions,
-                                          .options = kPartnersOptions},
+                                          .options = kPartnersOptions,
+                                          .flagPlaces = kPartnersFlagPlaces},
                           .deliveries = kPartnersBankDeliveries};
   return bank;
 }

@@ -99,6 +99,9 @@ constexpr TBankOptions kRbOptions{.key = "RB",
                                   .signature = "KXImage1",
                                   .saveFolders = kRbSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kRbFlagPlaces[] = {{"IsRBGroup", 10}, {"IsRB", 11}, {"IsRSTS", 12}};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -125,7 +128,8 @@ const TBank& RbBank() {
                                           .propertyTypes = &kRbPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kRbBankReportFunctions,
-                                          .options = kRbOptions},
+                                          .options = kRbOptions,
+                                          .flagPlaces = kRbFlagPlaces},
                           .deliveries = kRbBankDeliveries};
   return bank;
 }

@@ -37,6 +37,9 @@ constexpr TBankSaveFolder kUserDefinedSaveFolders[] = {{14, "Uživatelsky defino
 // The banks' settings hold a record of the bank's; the banks' options page shows it no panel.
 constexpr TBankOptions kUserDefinedOptions{.key = "UDEF", .savedRank = 10, .saveFolders = kUserDefinedSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kUserDefinedFlagPlaces[] = {{"IsUD", 28}, {"IsCKOMandUD", 32}};
+
 }  // namespace
 
 const TBank& UserDefinedBank() {
@@ -57,7 +60,8 @@ const TBank& UserDefinedBank() {
                                           .propertyTypes = &kPropertyTypesWithoutForest,
                                           .serviceBank = &bank,
                                           .reportFunctions = kUserDefinedBankReportFunctions,
-                                          .options = kUserDefinedOptions},
+                                          .options = kUserDefinedOptions,
+                                          .flagPlaces = kUserDefinedFlagPlaces},
                           .deliveries = kUserDefinedBankDeliveries};
   return bank;
 }

@@ -53,6 +53,9 @@ constexpr TBankOptions kZEvidOptions{.key = "zEvid",
                                      .certificate = {"KXStringEdit23", "KXButton7", "KXButton12"},
                                      .saveFolders = kZEvidSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kZEvidFlagPlaces[] = {{"IsmBank", 9}, {"PrintCenaPozemku", 65}};
+
 }  // namespace
 
 const TBank& ZEvidBank() {
@@ -68,7 +71,8 @@ const TBank& ZEvidBank() {
                                           .propertyTypes = &kZEvidPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kZEvidBankReportFunctions,
-                                          .options = kZEvidOptions},
+                                          .options = kZEvidOptions,
+                                          .flagPlaces = kZEvidFlagPlaces},
                           .deliveries = kZEvidBankDeliveries};
   return bank;
 }
