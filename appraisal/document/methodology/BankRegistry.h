@@ -303,6 +303,15 @@ struct TBankDescription {
   // the report's flags record's items; a flag whose place no bank states comes after the record's
   // items, in the order the banks name them.
   std::span<const TBankFlagPlace> flagPlaces = {};
+  // Registers the bank's own report records, once (the records several banks share are the
+  // shared code's); null: the bank has none.
+  void (*registerClasses)() = nullptr;
+  // The place of the bank's records among the banks' records, lowest first: the templates find
+  // the classes by position. A bank that states none comes after the ranked ones.
+  std::uint8_t classesRank = 0;
+  // Installs what the bank gives the rest of the program once the banks' records are registered;
+  // null: nothing.
+  void (*installModule)() = nullptr;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -1,5 +1,6 @@
 #include "services/banks/air/AirBankBank.h"
 
+#include "services/banks/air/AirTitleClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/air/AirTitlePage.h"
@@ -77,7 +78,9 @@ const TBank& AirBankBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions,
                                           .options = kAirBankOptions,
-                                          .flagPlaces = kAirBankFlagPlaces},
+                                          .flagPlaces = kAirBankFlagPlaces,
+                                          .registerClasses = RegisterAirTitleClasses,
+                                          .classesRank = 16},
                           .deliveries = kAirBankBankDeliveries};
   return bank;
 }

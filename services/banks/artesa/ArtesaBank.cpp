@@ -1,5 +1,6 @@
 #include "services/banks/artesa/ArtesaBank.h"
 
+#include "services/banks/artesa/ArtesaDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/artesa/ArtesaAppraisalCheck.h"
@@ -61,7 +62,9 @@ const TBank& ArtesaBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kArtesaBankReportFunctions,
                                           .options = kArtesaOptions,
-                                          .flagPlaces = kArtesaFlagPlaces},
+                                          .flagPlaces = kArtesaFlagPlaces,
+                                          .registerClasses = RegisterArtesaDataClasses,
+                                          .classesRank = 7},
                           .deliveries = kArtesaBankDeliveries};
   return bank;
 }

@@ -70,6 +70,8 @@ const TBank& CkomBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kCkomBankReportFunctions,
                                           .options = kCkomOptions,
-                                          .flagPlaces = kCkomFlagPlaces}};
+                                          .flagPlaces = kCkomFlagPlaces,
+                                          .registerClasses = RegisterCkomDataClasses,
+                                          .classesRank = 4}};
   return bank;
 }

@@ -98,7 +98,9 @@ const TBank& CmssBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kCmssBankReportFunctions,
                                           .options = kCmssOptions,
-                                          .flagPlaces = kCmssFlagPlaces},
+                                          .flagPlaces = kCmssFlagPlaces,
+                                          .registerClasses = RegisterCmssDataClasses,
+                                          .classesRank = 10},
                           .deliveries = kCmssBankDeliveries,
                           .routedXml = kCmssRoutedXml};
   return bank;

@@ -1,5 +1,6 @@
 #include "services/banks/cred/CredBank.h"
 
+#include "services/banks/cred/CredTitleClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
@@ -68,7 +69,9 @@ const TBank& CredBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kCredBankReportFunctions,
                                           .options = kCredOptions,
-                                          .flagPlaces = kCredFlagPlaces},
+                                          .flagPlaces = kCredFlagPlaces,
+                                          .registerClasses = RegisterCredTitleClasses,
+                                          .classesRank = 3},
                           .deliveries = kCredBankDeliveries};
   return bank;
 }

@@ -1,5 +1,6 @@
 #include "services/banks/equa/EquaBank.h"
 
+#include "services/banks/equa/EqTitleClasses.h"
 #include "core/text/KXString.h"
 #include "core/text/Validators.h"
 #include "core/time/KXDateTime.h"
@@ -75,7 +76,9 @@ const TBank& EquaBank() {
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions,
                       .options = kEquaOptions,
-                      .flagPlaces = kEquaFlagPlaces},
+                      .flagPlaces = kEquaFlagPlaces,
+                      .registerClasses = RegisterEqTitleClasses,
+                      .classesRank = 17},
       .deliveries = kEquaBankDeliveries};
   return bank;
 }

@@ -1,5 +1,6 @@
 #include "services/banks/ge/GeBank.h"
 
+#include "services/banks/ge/GeDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
@@ -79,7 +80,9 @@ const TBank& GeBank() {
                       .serviceBank = &bank,
                       .reportFunctions = kGeBankReportFunctions,
                       .options = kGeOptions,
-                      .flagPlaces = kGeFlagPlaces},
+                      .flagPlaces = kGeFlagPlaces,
+                      .registerClasses = RegisterGeDataClasses,
+                      .classesRank = 5},
       .deliveries = kGeBankDeliveries};
   return bank;
 }

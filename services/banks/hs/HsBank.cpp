@@ -1,5 +1,7 @@
 #include "services/banks/hs/HsBank.h"
 
+#include "services/banks/hs/LvTextOfPart.h"
+#include "services/banks/hs/HsEstimateRecord.h"
 #include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
@@ -216,7 +218,10 @@ const TBank& HsBank() {
                                           .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank,
                                           .options = kHsOptions,
-                                          .flagPlaces = kHsFlagPlaces},
+                                          .flagPlaces = kHsFlagPlaces,
+                                          .registerClasses = RegisterHsEstimateClass,
+                                          .classesRank = 18,
+                                          .installModule = InstallLvTextOfPart},
                           .deliveries = kHsBankDeliveries,
                           .startingMethodology = 11};
   return bank;

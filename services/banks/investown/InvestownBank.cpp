@@ -1,5 +1,6 @@
 #include "services/banks/investown/InvestownBank.h"
 
+#include "services/banks/investown/InvestownDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
@@ -72,7 +73,9 @@ const TBank& InvestownBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kInvestownBankReportFunctions,
                                           .options = kInvestownOptions,
-                                          .flagPlaces = kInvestownFlagPlaces},
+                                          .flagPlaces = kInvestownFlagPlaces,
+                                          .registerClasses = RegisterInvestownDataClasses,
+                                          .classesRank = 8},
                           .deliveries = kInvestownBankDeliveries};
   return bank;
 }

@@ -4,8 +4,10 @@
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/lb/LbBranches.h"
+#include "services/banks/lb/LbDataClasses.h"
 #include "services/banks/lb/LbDeliveries.h"
 #include "services/banks/lb/LbTitlePage.h"
+#include "services/banks/lb/ZaziDataClasses.h"
 
 namespace {
 
@@ -45,6 +47,12 @@ constexpr TBankOptions kLbOptions{.key = "ZAZI",
 // The places of the bank's template flags among the report's flags record's items.
 constexpr TBankFlagPlace kLbFlagPlaces[] = {{"IsZAZI", 8}, {"PrintCenaPozemku", 65}};
 
+// The title page's records, then those of the ZAZI export.
+void RegisterLbClasses() {
+  RegisterLbDataClasses();
+  RegisterZaziDataClasses();
+}
+
 }  // namespace
 
 const TBank& LbBank() {
@@ -64,7 +72,9 @@ const TBank& LbBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kLbBankReportFunctions,
                                           .options = kLbOptions,
-                                          .flagPlaces = kLbFlagPlaces},
+                                          .flagPlaces = kLbFlagPlaces,
+                                          .registerClasses = RegisterLbClasses,
+                                          .classesRank = 2},
                           .deliveries = kLbBankDeliveries};
   return bank;
 }

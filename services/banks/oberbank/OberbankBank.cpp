@@ -1,5 +1,6 @@
 #include "services/banks/oberbank/OberbankBank.h"
 
+#include "services/banks/oberbank/ObTitleClasses.h"
 #include "appraisal/sections/findings/FindingsChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
@@ -83,7 +84,9 @@ const TBank& OberbankBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions,
                                           .options = kOberbankOptions,
-                                          .flagPlaces = kOberbankFlagPlaces},
+                                          .flagPlaces = kOberbankFlagPlaces,
+                                          .registerClasses = RegisterObTitleClasses,
+                                          .classesRank = 13},
                           .deliveries = kOberbankBankDeliveries};
   return bank;
 }

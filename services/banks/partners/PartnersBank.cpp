@@ -1,5 +1,6 @@
 #include "services/banks/partners/PartnersBank.h"
 
+#include "services/banks/partners/PartnersTitleClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
@@ -75,7 +76,9 @@ const TBank& PartnersBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions,
                                           .options = kPartnersOptions,
-                                          .flagPlaces = kPartnersFlagPlaces},
+                                          .flagPlaces = kPartnersFlagPlaces,
+                                          .registerClasses = RegisterPartnersTitleClasses,
+                                          .classesRank = 15},
                           .deliveries = kPartnersBankDeliveries};
   return bank;
 }

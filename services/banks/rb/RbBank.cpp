@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "services/banks/rb/RbDataClasses.h"
 #include "core/text/KXString.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
@@ -129,7 +130,9 @@ const TBank& RbBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kRbBankReportFunctions,
                                           .options = kRbOptions,
-                                          .flagPlaces = kRbFlagPlaces},
+                                          .flagPlaces = kRbFlagPlaces,
+                                          .registerClasses = RegisterRbDataClasses,
+                                          .classesRank = 1},
                           .deliveries = kRbBankDeliveries};
   return bank;
 }

@@ -1,5 +1,6 @@
 #include "services/banks/userdefined/UserDefinedBank.h"
 
+#include "services/banks/userdefined/UdTitleClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
@@ -61,7 +62,9 @@ const TBank& UserDefinedBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kUserDefinedBankReportFunctions,
                                           .options = kUserDefinedOptions,
-                                          .flagPlaces = kUserDefinedFlagPlaces},
+                                          .flagPlaces = kUserDefinedFlagPlaces,
+                                          .registerClasses = RegisterUdTitleClass,
+                                          .classesRank = 14},
                           .deliveries = kUserDefinedBankDeliveries};
   return bank;
 }

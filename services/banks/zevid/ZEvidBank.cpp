@@ -1,5 +1,6 @@
 #include "services/banks/zevid/ZEvidBank.h"
 
+#include "services/banks/zevid/MbDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/zevid/MbAppraisalCheck.h"
@@ -72,7 +73,9 @@ const TBank& ZEvidBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kZEvidBankReportFunctions,
                                           .options = kZEvidOptions,
-                                          .flagPlaces = kZEvidFlagPlaces},
+                                          .flagPlaces = kZEvidFlagPlaces,
+                                          .registerClasses = RegisterMbDataClasses,
+                                          .classesRank = 9},
                           .deliveries = kZEvidBankDeliveries};
   return bank;
 }
