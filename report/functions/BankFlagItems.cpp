@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -42,6 +43,9 @@ bool DeclaresItem(std::span<const DataItem> items, const char* name) {
                      [name](const DataItem& item) { return std::strcmp(item.name, name) == 0; });
 }
 
+// The rows appended to a declared record, which keeps pointers to them.
+std::deque<DataItem> appendedFlagItems;
+
 }  // namespace
 
 std::vector<DataItem> FlagItemsWithBanks(std::span<const DataItem> own) {
@@ -66,4 +70,12 @@ std::vector<DataItem> FlagItemsWithBanks(std::span<const DataItem> own) {
   for (const char* flag : unplaced) items.push_back(kxrows::Saved(flag, dtBool));
   items.push_back(kxrows::EndOfTable());
   return items;
+}
+
+void AddBankFlagItems(TKXDataClass& record) {
+  for (const char* flag : BanksNamedFlags()) {
+    if (record.GetItem(flag)) continue;
+    appendedFlagItems.push_back(kxrows::Saved(flag, dtBool));
+    record.InsertItem(&appendedFlagItems.back());
+  }
 }

@@ -439,6 +439,7 @@ TReportPrepStatics reportPrepStatics{};
 void RegisterPrepClass(const TReportPrepClass& entry) {
   if (entry.dataClass->GetName()) {
     TKXDataClass::RegisterDataClass(entry.dataClass);
+    if (entry.makeItems) AddBankFlagItems(*entry.dataClass);
   } else {
     entry.dataClass->Declare(entry.name, 0, entry.makeItems ? entry.makeItems() : entry.items, 0, entry.init, nullptr,
                              true);

@@ -10,6 +10,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
 #include "appraisal/document/methodology/MethodologySelItems.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ProgramOptions.h"
@@ -21,7 +22,10 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/engine/reporter/KXReporter.h"
 #include "report/functions/ReportFunctionTable.h"
+#include "report/functions/ReportPrepClasses.h"
+#include "report/functions/TemplateFlags.h"
 #include "services/banks/Bank.h"
+#include "services/banks/BankDataClasses.h"
 #include "services/protocols/send/ProtocolSenders.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"
 #include "services/xmlexport/appraisal/AppraisalExportContext.h"
@@ -53,12 +57,19 @@ void MailTestBankAppraisal(TKXReview&) { called.push_back("MailTestBankAppraisal
 void SendTestBankProtocol(TKXReview&, TKXDataObject&) { called.push_back("SendTestBankProtocol"); }
 TKXDataObject* TestBankTitlePage(TDataStack&) { return nullptr; }
 
+TKXDataClass DC_TITULNI_ZKUSEBNI_V;
+DataItem testBankTitleItems[] = {kxrows::RunTime("Cislo odhadu txt", dtString), kxrows::EndOfTable()};
+void RegisterTestBankClasses() {
+  DC_TITULNI_ZKUSEBNI_V.Declare("DC_TITULNI_ZKUSEBNI_V", 0, testBankTitleItems, 0, nullptr, nullptr, true);
+}
+
 constexpr TBankMethodology kTestBankMethodologies[] = {
     {.code = kTestBankCode,
      .name = "Zkušební banka"_cp,
      .groupCaption = "Skupina zkušební banky"_cp,
      .offerName = "Zkušební banka pro titulní stranu"_cp,
-     .title = {.logo = "ZkusebniBanka.png"}},
+     .title = {.logo = "ZkusebniBanka.png"},
+     .templateFlags = {"IsZkusebniBanka"}},
 };
 
 constexpr TBankDelivery kTestBankDeliveries[] = {
@@ -87,7 +98,8 @@ const TBank kTestBank{.description = {.id = "testbank",
                                       .check = CheckTestBankAppraisal,
                                       .serviceBank = &kTestBank,
                                       .reportFunctions = kTestBankReportFunctions,
-                                      .options = kTestBankOptions},
+                                      .options = kTestBankOptions,
+                                      .registerClasses = RegisterTestBankClasses},
                       .deliveries = kTestBankDeliveries};
 
 // An appraisal whose own check passes, so that each command reaches its routine.
@@ -113,6 +125,11 @@ class TestBankTest : public testing::Test {
     // they take its bank while no settings are held.
     FreeOptions();
     AddRegisteredBankOptions();
+    // So were the report's flags record and the banks' records: registered again, they take its
+    // bank's flag and records.
+    UnregisterReportPrepClasses();
+    RegisterReportPrepClasses();
+    RegisterBankDataClasses();
     OptionGroup(ogProgram)->SetBool("Auto save", false);
     InitGlobalStyles();
     window = std::make_unique<TFMainWindow>();
@@ -206,6 +223,12 @@ TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
     auto* number = panel->findChild<TKXStringEdit*>("ZkusebniBankaNumber");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->Reference, "ZkusebniBanka.Osobni cislo");
+  }
+  {
+    SCOPED_TRACE("the report's flags and the bank's records");
+    PassingReview appraisal(kTestBankCode);
+    EXPECT_TRUE(SetTemplateFlags(appraisal)->GetBool("IsZkusebniBanka"));
+    EXPECT_EQ(TKXDataClass::FindDataClass("DC_TITULNI_ZKUSEBNI_V"), &DC_TITULNI_ZKUSEBNI_V);
   }
   {
     SCOPED_TRACE("the XML export's appraiser number");
