@@ -7,8 +7,10 @@
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "report/functions/BankFlagItems.h"
 
 #include <memory>
+#include <vector>
 
 // Defined in registration order.
 TKXDataClass DC_TEMPLATE_NAME;
@@ -162,40 +164,10 @@ DataItem hsPrepareKoeficientyItems[] = {
     EndOfTable(),
 };
 
-DataItem initVItems[] = {
-    Saved("IsHSGroup", dtBool),
-    Saved("IsHS", dtBool),
-    Saved("IsSSHS", dtBool),
-    Saved("IsVelta", dtBool),
-    Saved("IsWSPK", dtBool),
-    Saved("IsBHGroup", dtBool),
-    Saved("IsBHBank", dtBool),
-    Saved("IsBHSS", dtBool),
-    Saved("IsZAZI", dtBool),
-    Saved("IsmBank", dtBool),
-    Saved("IsRBGroup", dtBool),
-    Saved("IsRB", dtBool),
-    Saved("IsRSTS", dtBool),
-    Saved("IsHBGroup", dtBool),
-    Saved("IsHB", dtBool),
-    Saved("IsCSOB", dtBool),
-    Saved("IsCSOBS", dtBool),
+// The flags record's own items; the flags the banks name are declared among them in the places
+// the banks state.
+const DataItem initVItems[] = {
     Saved("IsPOST", dtBool),
-    Saved("IsCMSS", dtBool),
-    Saved("IsHBCSOB", dtBool),
-    Saved("IsCKOMGroup", dtBool),
-    Saved("IsCKOM", dtBool),
-    Saved("IsGE", dtBool),
-    Saved("IsPartners", dtBool),
-    Saved("IsOB", dtBool),
-    Saved("IsEQ", dtBool),
-    Saved("IsAIR", dtBool),
-    Saved("IsCRED", dtBool),
-    Saved("IsUD", dtBool),
-    Saved("IsInvestown", dtBool),
-    Saved("IsArtesa", dtBool),
-    Saved("IsNewMed2", dtBool),
-    Saved("IsCKOMandUD", dtBool),
     Saved("IsStavajici", dtBool),
     Saved("IsNovostavba", dtBool),
     Saved("IsRekonstrukce", dtBool),
@@ -228,12 +200,10 @@ DataItem initVItems[] = {
     Saved("TypDokumentu1ps", dtString),
     Saved("TypDokumentu2ps", dtString),
     Saved("TypDokumentu1pp", dtString),
-    Saved("PrintCenaPozemku", dtBool),
     Saved("IsSamoProt", dtBool),
     Saved("IsMaCasti", dtBool),
     Saved("PrehledJednotek", dtBool),
     Saved("PrehledJednotekBS", dtBool),
-    EndOfTable(),
 };
 
 DataItem titulniItemHsVItems[] = {
@@ -409,11 +379,21 @@ void InitKoeficientyItem(TKXDataObject* object) {
 
 void InitTitulniHs(TKXDataObject* object) { CreateSubRecords(object, {"Zhotovitel"}); }
 
+// The flags record's items as declared, kept for as long as the class is.
+std::vector<DataItem> declaredInitVItems;
+
+DataItem* DeclaredInitVItems() {
+  declaredInitVItems = FlagItemsWithBanks(initVItems);
+  return declaredInitVItems.data();
+}
+
 struct TReportPrepClass {
   TKXDataClass* dataClass;
   const char* name;
   DataItem* items;
   TKXDataInitFunction init;
+  // Makes the items when the class is declared; null: the items above.
+  DataItem* (*makeItems)() = nullptr;
 };
 
 const TReportPrepClass kReportPrepClasses[] = {
@@ -433,7 +413,7 @@ const TReportPrepClass kReportPrepClasses[] = {
     {&DC_HS_PREPARE_KOEFICIENTY_ITEM, "DC_HS_PREPARE_KOEFICIENTY_ITEM", hsPrepareKoeficientyItemItems,
      InitKoeficientyItem},
     {&DC_HS_PREPARE_KOEFICIENTY, "DC_HS_PREPARE_KOEFICIENTY", hsPrepareKoeficientyItems, nullptr},
-    {&DC_INIT_V, "DC_INIT_V", initVItems, nullptr},
+    {&DC_INIT_V, "DC_INIT_V", nullptr, nullptr, DeclaredInitVItems},
     {&DC_TITULNI_ITEM_HS_V, "DC_TITULNI_ITEM_HS_V", titulniItemHsVItems, InitValuedRecords},
     {&DC_TITULNI_HS_V, "DC_TITULNI_HS_V", titulniHsVItems, InitTitulniHs},
     {&DC_NALEZ_V, "DC_NALEZ_V", nalezVItems, nullptr},
@@ -459,8 +439,10 @@ TReportPrepStatics reportPrepStatics{};
 void RegisterPrepClass(const TReportPrepClass& entry) {
   if (entry.dataClass->GetName()) {
     TKXDataClass::RegisterDataClass(entry.dataClass);
+    if (entry.makeItems) AddBankFlagItems(*entry.dataClass);
   } else {
-    entry.dataClass->Declare(entry.name, 0, entry.items, 0, entry.init, nullptr, true);
+    entry.dataClass->Declare(entry.name, 0, entry.makeItems ? entry.makeItems() : entry.items, 0, entry.init, nullptr,
+                             true);
   }
 }
 

@@ -49,7 +49,8 @@ const TReportPrepStatics& ReportPrepStatics();
 // Registers the 22 classes in the order above and makes the shared objects, each right after
 // its class. Needs the appraisal's records (DC_CASTI, DC_ADRESA, DC_STRING_LIST and the cost
 // method's "DC VECNA THU", "DC VECNA THU V", DC_VECNA_OSTATNI) registered first. A further call
-// does nothing.
+// does nothing; registering again after UnregisterReportPrepClasses gives the flags record the
+// flags of the banks registered since.
 void RegisterReportPrepClasses();
 // Releases the shared objects and unregisters the classes in the reverse order.
 void UnregisterReportPrepClasses();

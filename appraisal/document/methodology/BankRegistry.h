@@ -213,6 +213,13 @@ struct TBankMailbox {
   std::uint8_t rank = 0;
 };
 
+// A flag the bank names in its place among the items of the report's flags record ("DC_INIT_V"),
+// counted from the record's first item ("IsHS" 1).
+struct TBankFlagPlace {
+  const char* flag;
+  std::uint8_t place;
+};
+
 struct TBankDescription {
   // The name of the bank's folder ("cred").
   const char* id;
@@ -300,6 +307,21 @@ struct TBankDescription {
 
   // The bank's settings and its panel on their options page.
   TBankOptions options{};
+
+  // The report's flags record and the banks' report records.
+  // The places of the flags the bank names (its group's, its entries' and their details') among
+  // the report's flags record's items; a flag whose place no bank states comes after the record's
+  // items, in the order the banks name them.
+  std::span<const TBankFlagPlace> flagPlaces = {};
+  // Registers the bank's own report records, once (the records several banks share are the
+  // shared code's); null: the bank has none.
+  void (*registerClasses)() = nullptr;
+  // The place of the bank's records among the banks' records, lowest first: the templates find
+  // the classes by position. A bank that states none comes after the ranked ones.
+  std::uint8_t classesRank = 0;
+  // Installs what the bank gives the rest of the program once the banks' records are registered;
+  // null: nothing.
+  void (*installModule)() = nullptr;
 
   // The bank's mailboxes among the services' addresses.
   std::span<const TBankMailbox> mailboxes = {};

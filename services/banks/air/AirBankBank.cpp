@@ -1,5 +1,6 @@
 #include "services/banks/air/AirBankBank.h"
 
+#include "services/banks/air/AirTitleClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/air/AirTitlePage.h"
@@ -61,6 +62,9 @@ constexpr TBankOptions kAirBankOptions{.key = "Airbank",
 
 constexpr const char* kAirBankDeliveryFolders[] = {kAirDeliveryFolder};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kAirBankFlagPlaces[] = {{"IsAIR", 26}};
+
 }  // namespace
 
 const TBank& AirBankBank() {
@@ -77,6 +81,9 @@ const TBank& AirBankBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kAirBankBankReportFunctions,
                                           .options = kAirBankOptions,
+                                          .flagPlaces = kAirBankFlagPlaces,
+                                          .registerClasses = RegisterAirTitleClasses,
+                                          .classesRank = 16,
                                           .mailboxes = kAirBankMailboxes,
                                           .deliveryFolders = kAirBankDeliveryFolders},
                           .deliveries = kAirBankBankDeliveries};

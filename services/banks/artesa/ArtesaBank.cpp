@@ -1,5 +1,6 @@
 #include "services/banks/artesa/ArtesaBank.h"
 
+#include "services/banks/artesa/ArtesaDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/artesa/ArtesaAppraisalCheck.h"
@@ -46,6 +47,9 @@ constexpr TBankOptions kArtesaOptions{.key = "Artesa",
                                       .numberEdit = "KXStringEdit27",
                                       .numberCaption = "Osobní číslo odhadce:"_cp};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kArtesaFlagPlaces[] = {{"IsArtesa", 30}};
+
 }  // namespace
 
 const TBank& ArtesaBank() {
@@ -59,6 +63,9 @@ const TBank& ArtesaBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kArtesaBankReportFunctions,
                                           .options = kArtesaOptions,
+                                          .flagPlaces = kArtesaFlagPlaces,
+                                          .registerClasses = RegisterArtesaDataClasses,
+                                          .classesRank = 7,
                                           .mailboxes = kArtesaMailboxes},
                           .deliveries = kArtesaBankDeliveries};
   return bank;

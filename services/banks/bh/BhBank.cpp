@@ -64,6 +64,9 @@ constexpr TBankOptions kBhOptions{.key = "BH",
                                   .rows = TBankOptionsRows::DeliveryArchives,
                                   .saveFolders = kBhSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kBhFlagPlaces[] = {{"IsBHGroup", 5}, {"IsBHBank", 6}, {"IsBHSS", 7}};
+
 }  // namespace
 
 const TBank& BhBank() {
@@ -87,6 +90,7 @@ const TBank& BhBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kBhBankReportFunctions,
                                           .options = kBhOptions,
+                                          .flagPlaces = kBhFlagPlaces,
                                           .mailboxes = kBhMailboxes},
                           .deliveries = kBhBankDeliveries};
   return bank;

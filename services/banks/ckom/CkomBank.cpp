@@ -43,6 +43,9 @@ constexpr TBankOptions kCkomOptions{.key = "CKOM",
                                     .numberCaption = "Osobní číslo:"_cp,
                                     .saveFolders = kCkomSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kCkomFlagPlaces[] = {{"IsCKOMGroup", 20}, {"IsCKOM", 21}, {"IsCKOMandUD", 32}};
+
 }  // namespace
 
 const TBank& CkomBank() {
@@ -66,6 +69,9 @@ const TBank& CkomBank() {
                                           .propertyTypes = &kCkomPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCkomBankReportFunctions,
-                                          .options = kCkomOptions}};
+                                          .options = kCkomOptions,
+                                          .flagPlaces = kCkomFlagPlaces,
+                                          .registerClasses = RegisterCkomDataClasses,
+                                          .classesRank = 4}};
   return bank;
 }

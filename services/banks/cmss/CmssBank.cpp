@@ -81,6 +81,9 @@ constexpr TBankOptions kCmssOptions{.key = "CMSS",
                                     .rows = TBankOptionsRows::FilingServiceAddress,
                                     .saveFolders = kCmssSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kCmssFlagPlaces[] = {{"IsCMSS", 18}};
+
 }  // namespace
 
 const TBank& CmssBank() {
@@ -96,6 +99,9 @@ const TBank& CmssBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kCmssBankReportFunctions,
                                           .options = kCmssOptions,
+                                          .flagPlaces = kCmssFlagPlaces,
+                                          .registerClasses = RegisterCmssDataClasses,
+                                          .classesRank = 10,
                                           .mailboxes = kEPodatelnaMailboxes},
                           .deliveries = kCmssBankDeliveries,
                           .routedXml = kCmssRoutedXml};

@@ -1,5 +1,6 @@
 #include "services/banks/cred/CredBank.h"
 
+#include "services/banks/cred/CredTitleClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
@@ -45,6 +46,9 @@ constexpr TBankOptions kCredOptions{.key = "Creditas",
                                     .signature = "KXImage2",
                                     .saveFolders = kCredSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kCredFlagPlaces[] = {{"IsCRED", 27}};
+
 }  // namespace
 
 const TBank& CredBank() {
@@ -66,6 +70,9 @@ const TBank& CredBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kCredBankReportFunctions,
                                           .options = kCredOptions,
+                                          .flagPlaces = kCredFlagPlaces,
+                                          .registerClasses = RegisterCredTitleClasses,
+                                          .classesRank = 3,
                                           .mailboxes = kCredMailboxes},
                           .deliveries = kCredBankDeliveries};
   return bank;

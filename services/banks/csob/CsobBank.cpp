@@ -150,6 +150,10 @@ constexpr TBankOptions kCsobOptions{.key = "HB",
                                     .rows = TBankOptionsRows::TechnicianIdentity,
                                     .saveFolders = kCsobSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kCsobFlagPlaces[] = {
+    {"IsHBGroup", 13}, {"IsHB", 14}, {"IsCSOB", 15}, {"IsCSOBS", 16}, {"IsHBCSOB", 19}, {"PrintCenaPozemku", 65}};
+
 }  // namespace
 
 const TBank& CsobBank() {
@@ -183,7 +187,8 @@ const TBank& CsobBank() {
                                           .propertyTypes = &kCsobPropertyTypes,
                                           .serviceBank = &bank,
                                           .reportFunctions = kCsobBankReportFunctions,
-                                          .options = kCsobOptions},
+                                          .options = kCsobOptions,
+                                          .flagPlaces = kCsobFlagPlaces},
                           .deliveries = kCsobBankDeliveries,
                           .routedXml = kCsobRoutedXml};
   return bank;

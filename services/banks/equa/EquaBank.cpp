@@ -1,5 +1,6 @@
 #include "services/banks/equa/EquaBank.h"
 
+#include "services/banks/equa/EqTitleClasses.h"
 #include "core/text/KXString.h"
 #include "core/text/Validators.h"
 #include "core/time/KXDateTime.h"
@@ -58,6 +59,9 @@ constexpr TBankOptions kEquaOptions{.key = "Equabank",
 
 constexpr const char* kEquaDeliveryFolders[] = {kEqDeliveryFolder};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kEquaFlagPlaces[] = {{"IsEQ", 25}};
+
 }  // namespace
 
 const TBank& EquaBank() {
@@ -75,6 +79,9 @@ const TBank& EquaBank() {
                       .serviceBank = &bank,
                       .reportFunctions = kEquaBankReportFunctions,
                       .options = kEquaOptions,
+                      .flagPlaces = kEquaFlagPlaces,
+                      .registerClasses = RegisterEqTitleClasses,
+                      .classesRank = 17,
                       .mailboxes = kEquaMailboxes,
                       .deliveryFolders = kEquaDeliveryFolders},
       .deliveries = kEquaBankDeliveries};

@@ -1,5 +1,6 @@
 #include "services/banks/ge/GeBank.h"
 
+#include "services/banks/ge/GeDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
@@ -57,6 +58,9 @@ constexpr TBankOptions kGeOptions{.key = "GE",
                                   .certificate = {"KXStringEdit15", "KXButton3", "KXButton8"},
                                   .saveFolders = kGeSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kGeFlagPlaces[] = {{"IsGE", 22}};
+
 }  // namespace
 
 const TBank& GeBank() {
@@ -77,6 +81,9 @@ const TBank& GeBank() {
                       .serviceBank = &bank,
                       .reportFunctions = kGeBankReportFunctions,
                       .options = kGeOptions,
+                      .flagPlaces = kGeFlagPlaces,
+                      .registerClasses = RegisterGeDataClasses,
+                      .classesRank = 5,
                       .mailboxes = kGeMailboxes},
       .deliveries = kGeBankDeliveries};
   return bank;

@@ -1,5 +1,7 @@
 #include "services/banks/hs/HsBank.h"
 
+#include "services/banks/hs/LvTextOfPart.h"
+#include "services/banks/hs/HsEstimateRecord.h"
 #include "appraisal/document/common/EnergyCertificateChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
@@ -174,6 +176,10 @@ constexpr TBankOptions kHsOptions{.key = "HS",
 
 constexpr const char* kHsDeliveryFolders[] = {kWspkCopiesFolder};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kHsFlagPlaces[] = {
+    {"IsHSGroup", 0}, {"IsHS", 1}, {"IsSSHS", 2}, {"IsVelta", 3}, {"IsWSPK", 4}, {"PrintCenaPozemku", 65}};
+
 }  // namespace
 
 const TBank& HsBank() {
@@ -215,6 +221,10 @@ const TBank& HsBank() {
                                           .propertyTypes = &kHsPropertyTypes,
                                           .serviceBank = &bank,
                                           .options = kHsOptions,
+                                          .flagPlaces = kHsFlagPlaces,
+                                          .registerClasses = RegisterHsEstimateClass,
+                                          .classesRank = 18,
+                                          .installModule = InstallLvTextOfPart,
                                           .mailboxes = kHsMailboxes,
                                           .deliveryFolders = kHsDeliveryFolders},
                           .deliveries = kHsBankDeliveries,

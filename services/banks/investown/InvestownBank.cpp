@@ -1,5 +1,6 @@
 #include "services/banks/investown/InvestownBank.h"
 
+#include "services/banks/investown/InvestownDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
@@ -54,6 +55,9 @@ constexpr TBankOptions kInvestownOptions{.key = "Investown",
 
 constexpr const char* kInvestownDeliveryFolders[] = {kInvestownCopiesFolder};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kInvestownFlagPlaces[] = {{"IsInvestown", 29}, {"PrintCenaPozemku", 65}};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -72,6 +76,9 @@ const TBank& InvestownBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kInvestownBankReportFunctions,
                                           .options = kInvestownOptions,
+                                          .flagPlaces = kInvestownFlagPlaces,
+                                          .registerClasses = RegisterInvestownDataClasses,
+                                          .classesRank = 8,
                                           .mailboxes = kInvestownMailboxes,
                                           .deliveryFolders = kInvestownDeliveryFolders},
                           .deliveries = kInvestownBankDeliveries};

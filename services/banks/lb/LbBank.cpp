@@ -4,9 +4,11 @@
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/lb/LbBranches.h"
+#include "services/banks/lb/LbDataClasses.h"
 #include "services/banks/lb/LbDeliveries.h"
 #include "services/banks/lb/LbMailboxes.h"
 #include "services/banks/lb/LbTitlePage.h"
+#include "services/banks/lb/ZaziDataClasses.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ constexpr TBankOptions kLbOptions{.key = "ZAZI",
                                   .numberCaption = "Osobní číslo:"_cp,
                                   .saveFolders = kLbSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kLbFlagPlaces[] = {{"IsZAZI", 8}, {"PrintCenaPozemku", 65}};
+
+// The title page's records, then those of the ZAZI export.
+void RegisterLbClasses() {
+  RegisterLbDataClasses();
+  RegisterZaziDataClasses();
+}
+
 }  // namespace
 
 const TBank& LbBank() {
@@ -62,6 +73,9 @@ const TBank& LbBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kLbBankReportFunctions,
                                           .options = kLbOptions,
+                                          .flagPlaces = kLbFlagPlaces,
+                                          .registerClasses = RegisterLbClasses,
+                                          .classesRank = 2,
                                           .mailboxes = kLbMailboxes},
                           .deliveries = kLbBankDeliveries};
   return bank;

@@ -1,5 +1,6 @@
 #include "services/banks/oberbank/OberbankBank.h"
 
+#include "services/banks/oberbank/ObTitleClasses.h"
 #include "appraisal/sections/findings/FindingsChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
@@ -58,6 +59,9 @@ constexpr TBankOptions kOberbankOptions{.key = "Oberbank",
 
 constexpr const char* kOberbankDeliveryFolders[] = {kObDeliveryFolder};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kOberbankFlagPlaces[] = {{"IsOB", 24}};
+
 }  // namespace
 
 const TBank& OberbankBank() {
@@ -83,6 +87,9 @@ const TBank& OberbankBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kOberbankBankReportFunctions,
                                           .options = kOberbankOptions,
+                                          .flagPlaces = kOberbankFlagPlaces,
+                                          .registerClasses = RegisterObTitleClasses,
+                                          .classesRank = 13,
                                           .mailboxes = kOberbankMailboxes,
                                           .deliveryFolders = kOberbankDeliveryFolders},
                           .deliveries = kOberbankBankDeliveries};

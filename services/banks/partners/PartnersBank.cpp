@@ -1,5 +1,6 @@
 #include "services/banks/partners/PartnersBank.h"
 
+#include "services/banks/partners/PartnersTitleClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
@@ -51,6 +52,9 @@ constexpr TBankOptions kPartnersOptions{.key = "Partners",
 
 constexpr const char* kPartnersDeliveryFolders[] = {kPartnersDeliveryFolder};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kPartnersFlagPlaces[] = {{"IsPartners", 23}};
+
 }  // namespace
 
 const TBank& PartnersBank() {
@@ -75,6 +79,9 @@ const TBank& PartnersBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kPartnersBankReportFunctions,
                                           .options = kPartnersOptions,
+                                          .flagPlaces = kPartnersFlagPlaces,
+                                          .registerClasses = RegisterPartnersTitleClasses,
+                                          .classesRank = 15,
                                           .mailboxes = kPartnersMailboxes,
                                           .deliveryFolders = kPartnersDeliveryFolders},
                           .deliveries = kPartnersBankDeliveries};

@@ -23,6 +23,9 @@ constexpr TBankOptions kPlaceholderOptions{.key = "NewMed2",
                                            .numberEdit = "KXStringEdit26",
                                            .numberCaption = "Osobní číslo odhadce:"_cp};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kPlaceholderFlagPlaces[] = {{"IsNewMed2", 31}};
+
 }  // namespace
 
 const TBank& PlaceholderBank() {
@@ -31,6 +34,7 @@ const TBank& PlaceholderBank() {
                       .costMethod = {.manualReadiness = false},
                       .propertyTypes = &kPlaceholderPropertyTypes,
                       .serviceBank = &bank,
-                      .options = kPlaceholderOptions}};
+                      .options = kPlaceholderOptions,
+                      .flagPlaces = kPlaceholderFlagPlaces}};
   return bank;
 }

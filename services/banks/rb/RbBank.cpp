@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "services/banks/rb/RbDataClasses.h"
 #include "core/text/KXString.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
@@ -100,6 +101,9 @@ constexpr TBankOptions kRbOptions{.key = "RB",
                                   .signature = "KXImage1",
                                   .saveFolders = kRbSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kRbFlagPlaces[] = {{"IsRBGroup", 10}, {"IsRB", 11}, {"IsRSTS", 12}};
+
 }  // namespace
 
 const TBank& RbBank() {
@@ -127,6 +131,9 @@ const TBank& RbBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kRbBankReportFunctions,
                                           .options = kRbOptions,
+                                          .flagPlaces = kRbFlagPlaces,
+                                          .registerClasses = RegisterRbDataClasses,
+                                          .classesRank = 1,
                                           .mailboxes = kRbMailboxes},
                           .deliveries = kRbBankDeliveries};
   return bank;

@@ -1,5 +1,6 @@
 #include "services/banks/userdefined/UserDefinedBank.h"
 
+#include "services/banks/userdefined/UdTitleClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
@@ -39,6 +40,9 @@ constexpr TBankOptions kUserDefinedOptions{.key = "UDEF", .savedRank = 10, .save
 
 constexpr const char* kUserDefinedDeliveryFolders[] = {kUdDeliveryFolder};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kUserDefinedFlagPlaces[] = {{"IsUD", 28}, {"IsCKOMandUD", 32}};
+
 }  // namespace
 
 const TBank& UserDefinedBank() {
@@ -60,6 +64,9 @@ const TBank& UserDefinedBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kUserDefinedBankReportFunctions,
                                           .options = kUserDefinedOptions,
+                                          .flagPlaces = kUserDefinedFlagPlaces,
+                                          .registerClasses = RegisterUdTitleClass,
+                                          .classesRank = 14,
                                           .deliveryFolders = kUserDefinedDeliveryFolders},
                           .deliveries = kUserDefinedBankDeliveries};
   return bank;

@@ -1,5 +1,6 @@
 #include "services/banks/zevid/ZEvidBank.h"
 
+#include "services/banks/zevid/MbDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/zevid/MbAppraisalCheck.h"
@@ -54,6 +55,9 @@ constexpr TBankOptions kZEvidOptions{.key = "zEvid",
                                      .certificate = {"KXStringEdit23", "KXButton7", "KXButton12"},
                                      .saveFolders = kZEvidSaveFolders};
 
+// The places of the bank's template flags among the report's flags record's items.
+constexpr TBankFlagPlace kZEvidFlagPlaces[] = {{"IsmBank", 9}, {"PrintCenaPozemku", 65}};
+
 }  // namespace
 
 const TBank& ZEvidBank() {
@@ -70,6 +74,9 @@ const TBank& ZEvidBank() {
                                           .serviceBank = &bank,
                                           .reportFunctions = kZEvidBankReportFunctions,
                                           .options = kZEvidOptions,
+                                          .flagPlaces = kZEvidFlagPlaces,
+                                          .registerClasses = RegisterMbDataClasses,
+                                          .classesRank = 9,
                                           .mailboxes = kZEvidMailboxes},
                           .deliveries = kZEvidBankDeliveries};
   return bank;

@@ -11,6 +11,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
 #include "appraisal/document/methodology/MethodologySelItems.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ServiceAddresses.h"
@@ -23,7 +24,10 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/engine/reporter/KXReporter.h"
 #include "report/functions/ReportFunctionTable.h"
+#include "report/functions/ReportPrepClasses.h"
+#include "report/functions/TemplateFlags.h"
 #include "services/banks/Bank.h"
+#include "services/banks/BankDataClasses.h"
 #include "services/banks/common/BankDeliveryFolder.h"
 #include "services/protocols/send/ProtocolSenders.h"
 #include "services/xmlexport/appraisal/AppraisalExportClasses.h"
@@ -61,12 +65,19 @@ void MailTestBankAppraisal(TKXReview&) { called.push_back("MailTestBankAppraisal
 void SendTestBankProtocol(TKXReview&, TKXDataObject&) { called.push_back("SendTestBankProtocol"); }
 TKXDataObject* TestBankTitlePage(TDataStack&) { return nullptr; }
 
+TKXDataClass DC_TITULNI_ZKUSEBNI_V;
+DataItem testBankTitleItems[] = {kxrows::RunTime("Cislo odhadu txt", dtString), kxrows::EndOfTable()};
+void RegisterTestBankClasses() {
+  DC_TITULNI_ZKUSEBNI_V.Declare("DC_TITULNI_ZKUSEBNI_V", 0, testBankTitleItems, 0, nullptr, nullptr, true);
+}
+
 constexpr TBankMethodology kTestBankMethodologies[] = {
     {.code = kTestBankCode,
      .name = "Zkušební banka"_cp,
      .groupCaption = "Skupina zkušební banky"_cp,
      .offerName = "Zkušební banka pro titulní stranu"_cp,
-     .title = {.logo = "ZkusebniBanka.png"}},
+     .title = {.logo = "ZkusebniBanka.png"},
+     .templateFlags = {"IsZkusebniBanka"}},
 };
 
 constexpr TBankDelivery kTestBankDeliveries[] = {
@@ -100,6 +111,7 @@ const TBank kTestBank{.description = {.id = "testbank",
                                       .serviceBank = &kTestBank,
                                       .reportFunctions = kTestBankReportFunctions,
                                       .options = kTestBankOptions,
+                                      .registerClasses = RegisterTestBankClasses,
                                       .mailboxes = kTestBankMailboxes,
                                       .deliveryFolders = kTestBankDeliveryFolders},
                       .deliveries = kTestBankDeliveries};
@@ -127,6 +139,11 @@ class TestBankTest : public testing::Test {
     // they take its bank while no settings are held.
     FreeOptions();
     AddRegisteredBankOptions();
+    // So were the report's flags record and the banks' records: registered again, they take its
+    // bank's flag and records.
+    UnregisterReportPrepClasses();
+    RegisterReportPrepClasses();
+    RegisterBankDataClasses();
     OptionGroup(ogProgram)->SetBool("Auto save", false);
     InitGlobalStyles();
     // What the test bank's last delivery left for the mail route, before the program starts.
@@ -228,32 +245,36 @@ TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
     EXPECT_EQ(number->Reference, "ZkusebniBanka.Osobni cislo");
   }
   {
-    SCOPED_TRACE("the services: its mailbox in the services file and on their page");
-    const AnsiString file = WriteServicesFileForTest(QString::fromStdString(dir.File("sluzby.ini")),
                                                      "ZkusebniBanka=odhady@zkusebni.example\n");
-    const TServiceFiles previous = SetServiceFiles({file, ""});
-    const std::vector<TServiceEntry> entries = ServiceEntries();
-    const auto entry = std::find_if(entries.begin(), entries.end(), [](const TServiceEntry& e) {
       return std::string(e.key) == "ZkusebniBanka";
-    });
-    ASSERT_NE(entry, entries.end());
-    EXPECT_EQ(entry->kind, TServiceKind::Mailbox);
-    EXPECT_STREQ(entry->caption, "Zkušební banka – schránka pro odhady"_cp);
-    EXPECT_EQ(RequiredServiceAddress("ZkusebniBanka"), "odhady@zkusebni.example");
-    auto options = std::make_unique<TFOptions>();
-    QWidget* page = options->PageFrame(opSluzby);
-    auto* caption = page->findChild<TKXLabel*>("ServiceCaptionZkusebniBanka");
-    auto* edit = page->findChild<QLineEdit*>("ServiceEditZkusebniBanka");
-    SetServiceFiles(previous);
     ASSERT_NE(caption, nullptr);
     ASSERT_NE(edit, nullptr);
+    ASSERT_NE(entry, entries.end());
+    ASSERT_NE(leftCopy, "posudek.pdf");
+    EXPECT_EQ(RequiredServiceAddress("ZkusebniBanka"), "odhady@zkusebni.example");
+    EXPECT_EQ(TKXDataClass::FindDataClass("DC_TITULNI_ZKUSEBNI_V"), &DC_TITULNI_ZKUSEBNI_V);
     EXPECT_EQ(caption->GetText(), "Zkušební banka – schránka pro odhady"_cp);
     EXPECT_EQ(edit->text(), "odhady@zkusebni.example");
-  }
-  {
-    SCOPED_TRACE("its delivery folder, emptied at start");
-    ASSERT_NE(leftCopy, "posudek.pdf");
+    EXPECT_EQ(entry->kind, TServiceKind::Mailbox);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(NativePath(leftCopy))));
+    EXPECT_STREQ(entry->caption, "Zkušební banka – schránka pro odhady"_cp);
+    EXPECT_TRUE(SetTemplateFlags(appraisal)->GetBool("IsZkusebniBanka"));
+    PassingReview appraisal(kTestBankCode);
+    QWidget* page = options->PageFrame(opSluzby);
+    SCOPED_TRACE("its delivery folder, emptied at start");
+    SCOPED_TRACE("the report's flags and the bank's records");
+    SCOPED_TRACE("the services: its mailbox in the services file and on their page");
+    SetServiceFiles(previous);
+    auto options = std::make_unique<TFOptions>();
+    auto* caption = page->findChild<TKXLabel*>("ServiceCaptionZkusebniBanka");
+    auto* edit = page->findChild<QLineEdit*>("ServiceEditZkusebniBanka");
+    const AnsiString file = WriteServicesFileForTest(QString::fromStdString(dir.File("sluzby.ini")),
+    const TServiceFiles previous = SetServiceFiles({file, ""});
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const TServiceEntry& e) {
+    const std::vector<TServiceEntry> entries = ServiceEntries();
+    });
+  {
+  }
   }
   {
     SCOPED_TRACE("the XML export's appraiser number");

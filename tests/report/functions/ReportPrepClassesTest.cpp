@@ -87,4 +87,93 @@ TEST(ReportPrepClasses, NewRecordsHoldWhatTheirInitialisersSet) {
   EXPECT_FALSE(recapitulation.GetBool("IsPodminkyVhodnosti"));
 }
 
+// Every item of the report's flags record in its place: the templates and the saved records find
+// them by position.
+TEST(ReportPrepClasses, FlagsRecordDeclaresEveryItemInItsPlace) {
+  struct TItem {
+    const char* name;
+    std::uint8_t type;
+  };
+  const TItem expected[] = {
+    {"IsHSGroup", dtBool},
+    {"IsHS", dtBool},
+    {"IsSSHS", dtBool},
+    {"IsVelta", dtBool},
+    {"IsWSPK", dtBool},
+    {"IsBHGroup", dtBool},
+    {"IsBHBank", dtBool},
+    {"IsBHSS", dtBool},
+    {"IsZAZI", dtBool},
+    {"IsmBank", dtBool},
+    {"IsRBGroup", dtBool},
+    {"IsRB", dtBool},
+    {"IsRSTS", dtBool},
+    {"IsHBGroup", dtBool},
+    {"IsHB", dtBool},
+    {"IsCSOB", dtBool},
+    {"IsCSOBS", dtBool},
+    {"IsPOST", dtBool},
+    {"IsCMSS", dtBool},
+    {"IsHBCSOB", dtBool},
+    {"IsCKOMGroup", dtBool},
+    {"IsCKOM", dtBool},
+    {"IsGE", dtBool},
+    {"IsPartners", dtBool},
+    {"IsOB", dtBool},
+    {"IsEQ", dtBool},
+    {"IsAIR", dtBool},
+    {"IsCRED", dtBool},
+    {"IsUD", dtBool},
+    {"IsInvestown", dtBool},
+    {"IsArtesa", dtBool},
+    {"IsNewMed2", dtBool},
+    {"IsCKOMandUD", dtBool},
+    {"IsStavajici", dtBool},
+    {"IsNovostavba", dtBool},
+    {"IsRekonstrukce", dtBool},
+    {"IsStavba", dtBool},
+    {"IsStavbaOrAreal", dtBool},
+    {"IsJednotka", dtBool},
+    {"IsJednotkaOrBD", dtBool},
+    {"IsPozemek", dtBool},
+    {"IsPravoStavby", dtBool},
+    {"IsTypPodilu", dtBool},
+    {"IsRezidencniNemovitost", dtBool},
+    {"IsAreal", dtBool},
+    {"IsPuda", dtBool},
+    {"IsPudaNew", dtBool},
+    {"IsDeveloperskyProjekt", dtBool},
+    {"IsDeveloperskyProjektRD", dtBool},
+    {"IsDeveloperskyProjektBD", dtBool},
+    {"IsSkupinaBytu", dtBool},
+    {"IsBytovyDum", dtBool},
+    {"IsSkupina", dtBool},
+    {"IsRentRoll", dtBool},
+    {"IsZapocitatelnePlochy", dtBool},
+    {"IsPrintKoncese", dtBool},
+    {"$OC", dtString},
+    {"$OCS", dtString},
+    {"$oc", dtString},
+    {"$ocou", dtString},
+    {"$ocle", dtString},
+    {"$ocych", dtString},
+    {"TypDokumentu1ps", dtString},
+    {"TypDokumentu2ps", dtString},
+    {"TypDokumentu1pp", dtString},
+    {"PrintCenaPozemku", dtBool},
+    {"IsSamoProt", dtBool},
+    {"IsMaCasti", dtBool},
+    {"PrehledJednotek", dtBool},
+    {"PrehledJednotekBS", dtBool},
+  };
+  std::vector<std::string> declared;
+  for (std::uint32_t i = 0; i < DC_INIT_V.GetCount(); ++i) {
+    const DataItem* item = DC_INIT_V.GetItem(i);
+    declared.push_back(std::string(item->name) + ":" + std::to_string(item->type) + ":" + std::to_string(item->stored));
+  }
+  std::vector<std::string> wanted;
+  for (const TItem& item : expected) wanted.push_back(std::string(item.name) + ":" + std::to_string(item.type) + ":1");
+  EXPECT_EQ(declared, wanted);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
 #include "appraisal/document/common/FlatLayouts.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Clock.h"
