@@ -245,36 +245,38 @@ TEST_F(TestBankTest, ReachesEveryPlaceARealBankAppearsIn) {
     EXPECT_EQ(number->Reference, "ZkusebniBanka.Osobni cislo");
   }
   {
-                                                     "ZkusebniBanka=odhady@zkusebni.example\n");
-      return std::string(e.key) == "ZkusebniBanka";
-    ASSERT_NE(caption, nullptr);
-    ASSERT_NE(edit, nullptr);
-    ASSERT_NE(entry, entries.end());
-    ASSERT_NE(leftCopy, "posudek.pdf");
-    EXPECT_EQ(RequiredServiceAddress("ZkusebniBanka"), "odhady@zkusebni.example");
-    EXPECT_EQ(TKXDataClass::FindDataClass("DC_TITULNI_ZKUSEBNI_V"), &DC_TITULNI_ZKUSEBNI_V);
-    EXPECT_EQ(caption->GetText(), "Zkušební banka – schránka pro odhady"_cp);
-    EXPECT_EQ(edit->text(), "odhady@zkusebni.example");
-    EXPECT_EQ(entry->kind, TServiceKind::Mailbox);
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(NativePath(leftCopy))));
-    EXPECT_STREQ(entry->caption, "Zkušební banka – schránka pro odhady"_cp);
-    EXPECT_TRUE(SetTemplateFlags(appraisal)->GetBool("IsZkusebniBanka"));
-    PassingReview appraisal(kTestBankCode);
-    QWidget* page = options->PageFrame(opSluzby);
-    SCOPED_TRACE("its delivery folder, emptied at start");
-    SCOPED_TRACE("the report's flags and the bank's records");
     SCOPED_TRACE("the services: its mailbox in the services file and on their page");
-    SetServiceFiles(previous);
+    const AnsiString file = WriteServicesFileForTest(QString::fromStdString(dir.File("sluzby.ini")),
+                                                     "ZkusebniBanka=odhady@zkusebni.example\n");
+    const TServiceFiles previous = SetServiceFiles({file, ""});
+    const std::vector<TServiceEntry> entries = ServiceEntries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const TServiceEntry& e) {
+      return std::string(e.key) == "ZkusebniBanka";
+    });
+    ASSERT_NE(entry, entries.end());
+    EXPECT_EQ(entry->kind, TServiceKind::Mailbox);
+    EXPECT_STREQ(entry->caption, "Zkušební banka – schránka pro odhady"_cp);
+    EXPECT_EQ(RequiredServiceAddress("ZkusebniBanka"), "odhady@zkusebni.example");
     auto options = std::make_unique<TFOptions>();
+    QWidget* page = options->PageFrame(opSluzby);
     auto* caption = page->findChild<TKXLabel*>("ServiceCaptionZkusebniBanka");
     auto* edit = page->findChild<QLineEdit*>("ServiceEditZkusebniBanka");
-    const AnsiString file = WriteServicesFileForTest(QString::fromStdString(dir.File("sluzby.ini")),
-    const TServiceFiles previous = SetServiceFiles({file, ""});
-    const auto entry = std::find_if(entries.begin(), entries.end(), [](const TServiceEntry& e) {
-    const std::vector<TServiceEntry> entries = ServiceEntries();
-    });
-  {
+    SetServiceFiles(previous);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(caption->GetText(), "Zkušební banka – schránka pro odhady"_cp);
+    EXPECT_EQ(edit->text(), "odhady@zkusebni.example");
   }
+  {
+    SCOPED_TRACE("its delivery folder, emptied at start");
+    ASSERT_NE(leftCopy, "posudek.pdf");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(NativePath(leftCopy))));
+  }
+  {
+    SCOPED_TRACE("the report's flags and the bank's records");
+    PassingReview appraisal(kTestBankCode);
+    EXPECT_TRUE(SetTemplateFlags(appraisal)->GetBool("IsZkusebniBanka"));
+    EXPECT_EQ(TKXDataClass::FindDataClass("DC_TITULNI_ZKUSEBNI_V"), &DC_TITULNI_ZKUSEBNI_V);
   }
   {
     SCOPED_TRACE("the XML export's appraiser number");
