@@ -118,6 +118,18 @@ std::vector<DataItem> TBankTitlePageRows::Rows() const {
   return rows;
 }
 
+TBankTitlePageRows BankTitlePageParcelHeadRows() {
+  TBankTitlePageRows rows;
+  rows.Add(BankTitlePageCaseRows())
+      .Add({RunTime("CislaParcel zastavenych", dtString)})
+      .Add(BankTitlePageShareRows())
+      .Add({RunTime("LVAll", dtString), RunTime("Na pozemku txt", dtString)})
+      .Add(BankTitlePagePartyRows())
+      .Add({RunTime("Typy bytu txt", dtString), RunTime("Typy bytu BS txt", dtString)})
+      .Add(BankTitlePageCountRows());
+  return rows;
+}
+
 std::vector<DataItem> BankTitlePageRows(TBankTitlePageShape shape, TKXDataClass& itemClass) {
   TBankTitlePageRows rows;
   rows.Add(BankTitlePageCaseRows())

@@ -55,6 +55,10 @@ class TBankTitlePageRows {
   std::vector<DataItem> rows_;
 };
 
+// The head of the pages that list the built-on parcels and the land before the parties and give
+// of the flats only their types and numbers, up to those numbers.
+TBankTitlePageRows BankTitlePageParcelHeadRows();
+
 // What a page in the most common order adds: the construction codes ("Konstrukce",
 // "Konstrukce BS") and the buildings' totals ("PG", "PPC", "ZPC"), and the risks ("RBRizika",
 // "IsRBRizika").

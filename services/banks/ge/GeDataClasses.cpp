@@ -13,14 +13,7 @@ namespace {
 using kxrows::RunTime;
 
 std::vector<DataItem> GeTitlePageRows() {
-  return TBankTitlePageRows()
-      .Add(BankTitlePageCaseRows())
-      .Add({RunTime("CislaParcel zastavenych", dtString)})
-      .Add(BankTitlePageShareRows())
-      .Add({RunTime("LVAll", dtString), RunTime("Na pozemku txt", dtString)})
-      .Add(BankTitlePagePartyRows())
-      .Add({RunTime("Typy bytu txt", dtString), RunTime("Typy bytu BS txt", dtString)})
-      .Add(BankTitlePageCountRows())
+  return BankTitlePageParcelHeadRows()
       .Add({
           RunTime("Konstrukce txt", dtString),
           RunTime("Forma uzivani txt", dtString),
