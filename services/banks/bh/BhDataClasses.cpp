@@ -1,6 +1,7 @@
 #include "services/banks/bh/BhDataClasses.h"
 
 #include "services/banks/common/BankTitleItemRows.h"
+#include "services/banks/common/BankTitlePageRows.h"
 #include "services/banks/bh/XdePackage.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
@@ -98,74 +99,35 @@ DataItem bhSupervizeVItems[] = {
     EndOfTable(),
 };
 
-// A valued object's row: its cost-method data and results of both states.
-DataItem titulniItems[] = {
-    RunTime("Cislo odhadu txt", dtString),
-    RunTime("Typ nemovitosti txt", dtString),
-    RunTime("Typ oceneni txt", dtString),
-    RunTime("Cislo bytove jednotky", dtString),
-    RunTime("Cislo popisne", dtString),
-    RunTime("CislaParcel zastavenych", dtString),
-    RunTime("Na pozemku txt", dtString),
-    RunTime("VlastnicPodilCitatel", dtQword),
-    RunTime("VlastnicPodilJmenovatel", dtQword),
-    RunTime("LVAll", dtString),
-    RunTime("BJAll", dtString),
-    RunTime("CPAll", dtString),
-    RunTime("Stavby", dtString),
-    RunTime("Pozemky", dtString),
-    RunTime("Objednatel jmeno", dtString),
-    RunTime("Objednatel adresa", dtString),
-    RunTime("Zhotovitel", dtDataObject, &DC_ADRESA),
-    RunTime("Zhotovitel jmeno", dtString),
-    RunTime("Zhotovitel adresa", dtString),
-    RunTime("Cast obce txt", dtString),
-    RunTime("Mesto6pad", dtString),
-    RunTime("Vlastnici S", dtList, &DC_STRING_LIST),
-    RunTime("Vlastnici P", dtList, &DC_STRING_LIST),
-    RunTime("Pocet stran priloh", dtDword),
-    RunTime("TXA version", dtString),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Forma uzivani txt", dtString),
-    RunTime("Forma uzivani BS txt", dtString),
-    RunTime("Typy bytu txt", dtString),
-    RunTime("Typy bytu BS txt", dtString),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("XPocet bytu", dtDword),
-    RunTime("XPocet bytu BS", dtDword),
-    RunTime("XPocet nebytu", dtDword),
-    RunTime("XPocet nebytu BS", dtDword),
-    RunTime("XPocet stani", dtWord),
-    RunTime("XPocet stani BS", dtWord),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("Technicky stav BS txt", dtString),
-    RunTime("Technicky stav J BS txt", dtString),
-    RunTime("Rok rekonstrukce stavby", dtString),
-    RunTime("Rok rekonstrukce stavby BS", dtString),
-    RunTime("Rok rekonstrukce jednotky", dtString),
-    RunTime("Rok rekonstrukce jednotky BS", dtString),
-    RunTime("Popis rekonstrukce stavby", dtString),
-    RunTime("Popis rekonstrukce jednotky", dtString),
-    RunTime("Dispozice jednotek txt", dtString),
-    RunTime("Pocet obyvatel", dtDword),
-    RunTime("Demograficky vyvoj txt", dtString),
-    RunTime("Prodejnost txt", dtString),
-    RunTime("IsRD", dtBool),
-    RunTime("IsChata", dtBool),
-    RunTime("IsGaraz", dtBool),
-    RunTime("IsByt", dtBool),
-    RunTime("IsNebyt", dtBool),
-    RunTime("TypJednotkyBH", dtString),
-    Saved("Export LV", dtList, &DC_LV),
-    RunTime("Items", dtList, &DC_TITULNI_ITEM_BH_V),
-    EndOfTable(),
-};
+// The page, with its own unit counts and condition texts, and the deeds it exports with the record.
+std::vector<DataItem> BhTitlePageRows() {
+  return TBankTitlePageRows()
+      .Add(BankTitlePageCaseRows())
+      .Add({RunTime("CislaParcel zastavenych", dtString), RunTime("Na pozemku txt", dtString)})
+      .Add(BankTitlePageShareRows())
+      .Add(BankTitlePageRegisterRows())
+      .Add(BankTitlePagePartyRows())
+      .Add(BankTitlePageBuildingRows())
+      .Add(BankTitlePageFlatRows())
+      .Add({
+          RunTime("XPocet bytu", dtDword),
+          RunTime("XPocet bytu BS", dtDword),
+          RunTime("XPocet nebytu", dtDword),
+          RunTime("XPocet nebytu BS", dtDword),
+          RunTime("XPocet stani", dtWord),
+          RunTime("XPocet stani BS", dtWord),
+          RunTime("Podlazi jednotky", dtString),
+          RunTime("Technicky stav BS txt", dtString),
+          RunTime("Technicky stav J BS txt", dtString),
+      })
+      .Add(BankTitlePageEndRows())
+      .Add({
+          RunTime("TypJednotkyBH", dtString),
+          Saved("Export LV", dtList, &DC_LV),
+          RunTime("Items", dtList, &DC_TITULNI_ITEM_BH_V),
+      })
+      .Rows();
+}
 
 // Recommended loading 80 % (code 2), first-class standing.
 void InitBhSupervision(TKXDataObject* object) {
@@ -198,7 +160,8 @@ void RegisterBhDataClasses() {
   DC_SUPERVIZE_BH_V.Declare("DC_SUPERVIZE_BH_V", 0, bhSupervizeVItems, 0, nullptr, nullptr, true);
   static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, true});
   DC_TITULNI_ITEM_BH_V.Declare("DC_TITULNI_ITEM_BH_V", 0, titleItemRows.data(), 0, InitTitleItem, nullptr, true);
-  DC_TITULNI_BH_V.Declare("DC_TITULNI_BH_V", 0, titulniItems, 0, InitTitlePage, nullptr, true);
+  static std::vector<DataItem> titleRows = BhTitlePageRows();
+  DC_TITULNI_BH_V.Declare("DC_TITULNI_BH_V", 0, titleRows.data(), 0, InitTitlePage, nullptr, true);
   // The packages' key windows live for the whole run, built before any package is written or read.
   XdeKeyTable();
 }

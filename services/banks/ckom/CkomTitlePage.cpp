@@ -2,6 +2,7 @@
 
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "services/banks/common/BankTitleItem.h"
+#include "services/banks/common/BankTitlePageRows.h"
 #include "services/banks/common/BankTitleTexts.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
@@ -29,45 +30,40 @@ TKXDataClass DC_TITULNI_CKOM_V;
 
 namespace {
 
-using kxrows::EndOfTable;
 using kxrows::RunTime;
 
-DataItem ckomTitleItems[] = {
-    RunTime("Nazev dokumentu", dtString),
-    RunTime("Cislo odhadu txt", dtString),
-    RunTime("Typ nemovitosti txt", dtString),
-    RunTime("Typ oceneni txt", dtString),
-    RunTime("Nazev nemovitosti", dtString),
-    RunTime("Adresa nemovitosti", dtString),
-    RunTime("Stavby", dtString),
-    RunTime("Pozemky", dtString),
-    RunTime("Objednatel jmeno", dtString),
-    RunTime("Objednatel adresa", dtString),
-    RunTime("Klient jmeno", dtString),
-    RunTime("Klient adresa", dtString),
-    RunTime("Zhotovitel", dtDataObject, &DC_ADRESA),
-    RunTime("Zhotovitel jmeno", dtString),
-    RunTime("Zhotovitel adresa", dtString),
-    RunTime("Pocet stran priloh", dtDword),
-    RunTime("Mesto6pad", dtString),
-    RunTime("Katastralni udaje", dtList, &DC_STRING_LIST),
-    RunTime("Vlastnici S", dtList, &DC_STRING_LIST),
-    RunTime("Vlastnici P", dtList, &DC_STRING_LIST),
-    RunTime("Konstrukce", dtDword),
-    RunTime("Konstrukce BS", dtDword),
-    RunTime("Pocet obyvatel", dtDword),
-    RunTime("Demograficky vyvoj txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("IsRD", dtBool),
-    RunTime("IsChata", dtBool),
-    RunTime("IsGaraz", dtBool),
-    RunTime("IsByt", dtBool),
-    RunTime("IsNebyt", dtBool),
-    RunTime("Prodejnost txt", dtString),
-    EndOfTable(),
-};
-
-void CkomTitleDefaults(TKXDataObject* title) { title->CreateDataObject("Zhotovitel", TKXDataObject::kNoIndex); }
+std::vector<DataItem> CkomTitlePageRows() {
+  return TBankTitlePageRows()
+      .Add({
+          RunTime("Nazev dokumentu", dtString),
+          RunTime("Cislo odhadu txt", dtString),
+          RunTime("Typ nemovitosti txt", dtString),
+          RunTime("Typ oceneni txt", dtString),
+          RunTime("Nazev nemovitosti", dtString),
+          RunTime("Adresa nemovitosti", dtString),
+      })
+      .Add(BankTitlePageOrdererRows())
+      .Add({
+          RunTime("Klient jmeno", dtString),
+          RunTime("Klient adresa", dtString),
+          RunTime("Zhotovitel", dtDataObject, &DC_ADRESA),
+          RunTime("Zhotovitel jmeno", dtString),
+          RunTime("Zhotovitel adresa", dtString),
+          RunTime("Pocet stran priloh", dtDword),
+          RunTime("Mesto6pad", dtString),
+          RunTime("Katastralni udaje", dtList, &DC_STRING_LIST),
+          RunTime("Vlastnici S", dtList, &DC_STRING_LIST),
+          RunTime("Vlastnici P", dtList, &DC_STRING_LIST),
+          RunTime("Konstrukce", dtDword),
+          RunTime("Konstrukce BS", dtDword),
+          RunTime("Pocet obyvatel", dtDword),
+          RunTime("Demograficky vyvoj txt", dtString),
+          RunTime("Vytapeni txt", dtString),
+      })
+      .Add(BankTitlePageKindRows())
+      .Add({RunTime("Prodejnost txt", dtString)})
+      .Rows();
+}
 
 const SelItem kCkomValueCategories[] = {
     PlainSelItem(0, "Tržní hodnota (obvyklá cena)"_cp),
@@ -115,7 +111,8 @@ void RegisterCkomDataClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_TITULNI_CKOM_V.Declare("DC_TITULNI_CKOM_V", 0, ckomTitleItems, 0, CkomTitleDefaults, nullptr, true);
+  static std::vector<DataItem> titleRows = CkomTitlePageRows();
+  DC_TITULNI_CKOM_V.Declare("DC_TITULNI_CKOM_V", 0, titleRows.data(), 0, CreateBankTitlePageRecords, nullptr, true);
 }
 
 const SelItem* CkomValueCategoryItems() { return kCkomValueCategories; }

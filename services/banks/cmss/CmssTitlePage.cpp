@@ -1,6 +1,7 @@
 #include "services/banks/cmss/CmssTitlePage.h"
 
 #include "services/banks/common/BankTitleItemRows.h"
+#include "services/banks/common/BankTitlePageRows.h"
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "services/banks/common/BankObjectWalk.h"
 #include "services/banks/common/BankPropertyTexts.h"
@@ -39,74 +40,27 @@ TKXDataClass DC_TITULNI_CMSS_V;
 
 namespace {
 
-using kxrows::EndOfTable;
 using kxrows::RunTime;
 
-DataItem cmssTitleItems[] = {
-    RunTime("Cislo odhadu txt", dtString),
-    RunTime("Typ nemovitosti txt", dtString),
-    RunTime("Typ oceneni txt", dtString),
-    RunTime("Cislo bytove jednotky", dtString),
-    RunTime("Cislo popisne", dtString),
-    RunTime("CislaParcel zastavenych", dtString),
-    RunTime("VlastnicPodilCitatel", dtQword),
-    RunTime("VlastnicPodilJmenovatel", dtQword),
-    RunTime("LVAll", dtString),
-    RunTime("Na pozemku txt", dtString),
-    RunTime("Stavby", dtString),
-    RunTime("Pozemky", dtString),
-    RunTime("Objednatel jmeno", dtString),
-    RunTime("Objednatel adresa", dtString),
-    RunTime("Zhotovitel", dtDataObject, &DC_ADRESA),
-    RunTime("Zhotovitel jmeno", dtString),
-    RunTime("Zhotovitel adresa", dtString),
-    RunTime("Cast obce txt", dtString),
-    RunTime("Mesto6pad", dtString),
-    RunTime("Vlastnici S", dtList, &DC_STRING_LIST),
-    RunTime("Vlastnici P", dtList, &DC_STRING_LIST),
-    RunTime("Pocet stran priloh", dtDword),
-    RunTime("TXA version", dtString),
-    RunTime("Typy bytu txt", dtString),
-    RunTime("Typy bytu BS txt", dtString),
-    RunTime("Pocet bytu", dtDword),
-    RunTime("Pocet bytu BS", dtDword),
-    RunTime("Pocet nebytu", dtDword),
-    RunTime("Pocet nebytu BS", dtDword),
-    RunTime("Pocet stani", dtWord),
-    RunTime("Pocet stani BS", dtWord),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Forma uzivani txt", dtString),
-    RunTime("Forma uzivani BS txt", dtString),
-    RunTime("Druh stavby txt", dtString),
-    RunTime("Druh stavby BS txt", dtString),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("Rok rekonstrukce stavby", dtString),
-    RunTime("Rok rekonstrukce stavby BS", dtString),
-    RunTime("Rok rekonstrukce jednotky", dtString),
-    RunTime("Rok rekonstrukce jednotky BS", dtString),
-    RunTime("Popis rekonstrukce stavby", dtString),
-    RunTime("Popis rekonstrukce jednotky", dtString),
-    RunTime("Dispozice jednotek txt", dtString),
-    RunTime("Pocet obyvatel", dtDword),
-    RunTime("Demograficky vyvoj txt", dtString),
-    RunTime("Prodejnost txt", dtString),
-    RunTime("JC Poz S", dtDouble),
-    RunTime("JC Poz B", dtDouble),
-    RunTime("IsRD", dtBool),
-    RunTime("IsChata", dtBool),
-    RunTime("IsGaraz", dtBool),
-    RunTime("IsByt", dtBool),
-    RunTime("IsNebyt", dtBool),
-    RunTime("Items", dtList, &DC_TITULNI_ITEM_CMSS_V),
-    EndOfTable(),
-};
+std::vector<DataItem> CmssTitlePageRows() {
+  return BankTitlePageParcelHeadRows()
+      .Add(BankTitlePageBuildingRows())
+      .Add({
+          RunTime("Druh stavby txt", dtString),
+          RunTime("Druh stavby BS txt", dtString),
+          RunTime("Dispozice txt", dtString),
+          RunTime("Dispozice BS txt", dtString),
+          RunTime("Orientace txt", dtString),
+          RunTime("Orientace BS txt", dtString),
+          RunTime("Podlazi jednotky", dtString),
+      })
+      .Add(BankTitlePageRebuildRows())
+      .Add(BankTitlePageMarketRows())
+      .Add(BankTitlePageLandPriceRows())
+      .Add(BankTitlePageKindRows())
+      .Add({RunTime("Items", dtList, &DC_TITULNI_ITEM_CMSS_V)})
+      .Rows();
+}
 
 void InitCmssTitleItem(TKXDataObject* object) { CreateSubRecords(object, {"DS", "DB", "SS", "BS"}); }
 void InitCmssTitlePage(TKXDataObject* object) { CreateSubRecords(object, {"Zhotovitel"}); }
@@ -246,7 +200,8 @@ void RegisterCmssDataClasses() {
   declared = true;
   static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, true});
   DC_TITULNI_ITEM_CMSS_V.Declare("DC_TITULNI_ITEM_CMSS_V", 0, titleItemRows.data(), 0, InitCmssTitleItem, nullptr, true);
-  DC_TITULNI_CMSS_V.Declare("DC_TITULNI_CMSS_V", 0, cmssTitleItems, 0, InitCmssTitlePage, nullptr, true);
+  static std::vector<DataItem> titleRows = CmssTitlePageRows();
+  DC_TITULNI_CMSS_V.Declare("DC_TITULNI_CMSS_V", 0, titleRows.data(), 0, InitCmssTitlePage, nullptr, true);
 }
 
 AnsiString CmssAppraisalNumberText(TKXDataObject& root) {

@@ -1,9 +1,8 @@
 #include "services/banks/ge/GeDataClasses.h"
 
 #include "services/banks/common/BankTitleItemRows.h"
+#include "services/banks/common/BankTitlePageRows.h"
 #include "core/data/KXDataItemRows.h"
-#include "core/data/KXDataObject.h"
-#include "appraisal/document/records/CommonRecords.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_TITULNI_ITEM_GE_V;
@@ -11,73 +10,27 @@ TKXDataClass DC_TITULNI_GE_V;
 
 namespace {
 
-using kxrows::EndOfTable;
 using kxrows::RunTime;
 
-DataItem geTitleItems[] = {
-    RunTime("Cislo odhadu txt", dtString),
-    RunTime("Typ nemovitosti txt", dtString),
-    RunTime("Typ oceneni txt", dtString),
-    RunTime("Cislo bytove jednotky", dtString),
-    RunTime("Cislo popisne", dtString),
-    RunTime("CislaParcel zastavenych", dtString),
-    RunTime("VlastnicPodilCitatel", dtQword),
-    RunTime("VlastnicPodilJmenovatel", dtQword),
-    RunTime("LVAll", dtString),
-    RunTime("Na pozemku txt", dtString),
-    RunTime("Stavby", dtString),
-    RunTime("Pozemky", dtString),
-    RunTime("Objednatel jmeno", dtString),
-    RunTime("Objednatel adresa", dtString),
-    RunTime("Zhotovitel", dtDataObject, &DC_ADRESA),
-    RunTime("Zhotovitel jmeno", dtString),
-    RunTime("Zhotovitel adresa", dtString),
-    RunTime("Cast obce txt", dtString),
-    RunTime("Mesto6pad", dtString),
-    RunTime("Vlastnici S", dtList, &DC_STRING_LIST),
-    RunTime("Vlastnici P", dtList, &DC_STRING_LIST),
-    RunTime("Pocet stran priloh", dtDword),
-    RunTime("TXA version", dtString),
-    RunTime("Typy bytu txt", dtString),
-    RunTime("Typy bytu BS txt", dtString),
-    RunTime("Pocet bytu", dtDword),
-    RunTime("Pocet bytu BS", dtDword),
-    RunTime("Pocet nebytu", dtDword),
-    RunTime("Pocet nebytu BS", dtDword),
-    RunTime("Pocet stani", dtWord),
-    RunTime("Pocet stani BS", dtWord),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Forma uzivani txt", dtString),
-    RunTime("Forma uzivani BS txt", dtString),
-    RunTime("Rok rekonstrukce stavby", dtString),
-    RunTime("Rok rekonstrukce stavby BS", dtString),
-    RunTime("Rok rekonstrukce jednotky", dtString),
-    RunTime("Rok rekonstrukce jednotky BS", dtString),
-    RunTime("Popis rekonstrukce stavby", dtString),
-    RunTime("Popis rekonstrukce jednotky", dtString),
-    RunTime("Dispozice jednotek txt", dtString),
-    RunTime("Pocet obyvatel", dtDword),
-    RunTime("Demograficky vyvoj txt", dtString),
-    RunTime("Prodejnost txt", dtString),
-    RunTime("JC Poz S", dtDouble),
-    RunTime("JC Poz B", dtDouble),
-    RunTime("IsRD", dtBool),
-    RunTime("IsChata", dtBool),
-    RunTime("IsGaraz", dtBool),
-    RunTime("IsByt", dtBool),
-    RunTime("IsNebyt", dtBool),
-    RunTime("Items", dtList, &DC_TITULNI_ITEM_GE_V),
-    RunTime("PG", dtDword),
-    RunTime("PPC", dtDouble),
-    RunTime("ZPC", dtDouble),
-    EndOfTable(),
-};
-
-void GeTitleItemDefaults(TKXDataObject* item) {
-  for (const char* sub : {"DS", "DB", "SS", "BS"}) item->CreateDataObject(sub, TKXDataObject::kNoIndex);
+std::vector<DataItem> GeTitlePageRows() {
+  return BankTitlePageParcelHeadRows()
+      .Add({
+          RunTime("Konstrukce txt", dtString),
+          RunTime("Forma uzivani txt", dtString),
+          RunTime("Forma uzivani BS txt", dtString),
+      })
+      .Add(BankTitlePageRebuildRows())
+      .Add(BankTitlePageMarketRows())
+      .Add(BankTitlePageLandPriceRows())
+      .Add(BankTitlePageKindRows())
+      .Add({
+          RunTime("Items", dtList, &DC_TITULNI_ITEM_GE_V),
+          RunTime("PG", dtDword),
+          RunTime("PPC", dtDouble),
+          RunTime("ZPC", dtDouble),
+      })
+      .Rows();
 }
-
-void GeTitleDefaults(TKXDataObject* title) { title->CreateDataObject("Zhotovitel", TKXDataObject::kNoIndex); }
 
 }  // namespace
 
@@ -86,6 +39,7 @@ void RegisterGeDataClasses() {
   if (declared) return;
   declared = true;
   static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, false});
-  DC_TITULNI_ITEM_GE_V.Declare("DC_TITULNI_ITEM_GE_V", 0, titleItemRows.data(), 0, GeTitleItemDefaults, nullptr, true);
-  DC_TITULNI_GE_V.Declare("DC_TITULNI_GE_V", 0, geTitleItems, 0, GeTitleDefaults, nullptr, true);
+  DC_TITULNI_ITEM_GE_V.Declare("DC_TITULNI_ITEM_GE_V", 0, titleItemRows.data(), 0, CreateBankTitleItemRecords, nullptr, true);
+  static std::vector<DataItem> titleRows = GeTitlePageRows();
+  DC_TITULNI_GE_V.Declare("DC_TITULNI_GE_V", 0, titleRows.data(), 0, CreateBankTitlePageRecords, nullptr, true);
 }

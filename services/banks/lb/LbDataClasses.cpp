@@ -1,9 +1,8 @@
 #include "services/banks/lb/LbDataClasses.h"
 
 #include "services/banks/common/BankTitleItemRows.h"
+#include "services/banks/common/BankTitlePageRows.h"
 #include "core/data/KXDataItemRows.h"
-#include "core/data/KXDataObject.h"
-#include "appraisal/document/records/CommonRecords.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_TITULNI_ITEM_LB_V;
@@ -11,83 +10,28 @@ TKXDataClass DC_TITULNI_LB_V;
 
 namespace {
 
-using kxrows::EndOfTable;
 using kxrows::RunTime;
 
-DataItem lbTitleItems[] = {
-    RunTime("Cislo odhadu txt", dtString),
-    RunTime("Typ nemovitosti txt", dtString),
-    RunTime("Typ oceneni txt", dtString),
-    RunTime("Cislo bytove jednotky", dtString),
-    RunTime("Cislo popisne", dtString),
-    RunTime("Zastavene pozemky", dtString),
-    RunTime("SPodil 1", dtQword),
-    RunTime("SPodil 2", dtQword),
-    RunTime("SPodilP", dtBool),
-    RunTime("SPodilP 1", dtQword),
-    RunTime("SPodilP 2", dtQword),
-    RunTime("LVAll", dtString),
-    RunTime("BJAll", dtString),
-    RunTime("CPAll", dtString),
-    RunTime("Stavby", dtString),
-    RunTime("Pozemky", dtString),
-    RunTime("Objednatel jmeno", dtString),
-    RunTime("Objednatel adresa", dtString),
-    RunTime("Zhotovitel", dtDataObject, &DC_ADRESA),
-    RunTime("Zhotovitel jmeno", dtString),
-    RunTime("Zhotovitel adresa", dtString),
-    RunTime("Cast obce txt", dtString),
-    RunTime("Mesto6pad", dtString),
-    RunTime("Vlastnici S", dtList, &DC_STRING_LIST),
-    RunTime("Vlastnici P", dtList, &DC_STRING_LIST),
-    RunTime("Pocet stran priloh", dtDword),
-    RunTime("TXA version", dtString),
-    RunTime("Na pozemku txt", dtString),
-    RunTime("Konstrukce txt", dtString),
-    RunTime("Konstrukce BS txt", dtString),
-    RunTime("Vytapeni txt", dtString),
-    RunTime("Vytapeni BS txt", dtString),
-    RunTime("Forma uzivani txt", dtString),
-    RunTime("Forma uzivani BS txt", dtString),
-    RunTime("Typy bytu txt", dtString),
-    RunTime("Typy bytu BS txt", dtString),
-    RunTime("Dispozice txt", dtString),
-    RunTime("Dispozice BS txt", dtString),
-    RunTime("Orientace txt", dtString),
-    RunTime("Orientace BS txt", dtString),
-    RunTime("Pocet bytu", dtDword),
-    RunTime("Pocet bytu BS", dtDword),
-    RunTime("Pocet nebytu", dtDword),
-    RunTime("Pocet nebytu BS", dtDword),
-    RunTime("Pocet stani", dtWord),
-    RunTime("Pocet stani BS", dtWord),
-    RunTime("Podlazi jednotky", dtString),
-    RunTime("JC Poz S", dtDouble),
-    RunTime("JC Poz B", dtDouble),
-    RunTime("Rok rekonstrukce stavby", dtString),
-    RunTime("Rok rekonstrukce stavby BS", dtString),
-    RunTime("Rok rekonstrukce jednotky", dtString),
-    RunTime("Rok rekonstrukce jednotky BS", dtString),
-    RunTime("Popis rekonstrukce stavby", dtString),
-    RunTime("Popis rekonstrukce jednotky", dtString),
-    RunTime("Dispozice jednotek txt", dtString),
-    RunTime("Pocet obyvatel", dtDword),
-    RunTime("Demograficky vyvoj txt", dtString),
-    RunTime("Prodejnost txt", dtString),
-    RunTime("IsRD", dtBool),
-    RunTime("IsChata", dtBool),
-    RunTime("IsGaraz", dtBool),
-    RunTime("IsByt", dtBool),
-    RunTime("IsNebyt", dtBool),
-    RunTime("Items", dtList, &DC_TITULNI_ITEM_LB_V),
-    EndOfTable(),
-};
-
-void LbTitleItemDefaults(TKXDataObject* item) {
-  for (const char* sub : {"DS", "DB", "SS", "BS"}) item->CreateDataObject(sub, TKXDataObject::kNoIndex);
+std::vector<DataItem> LbTitlePageRows() {
+  return TBankTitlePageRows()
+      .Add(BankTitlePageCaseRows())
+      .Add({
+          RunTime("Zastavene pozemky", dtString),
+          RunTime("SPodil 1", dtQword),
+          RunTime("SPodil 2", dtQword),
+          RunTime("SPodilP", dtBool),
+          RunTime("SPodilP 1", dtQword),
+          RunTime("SPodilP 2", dtQword),
+      })
+      .Add(BankTitlePageRegisterRows())
+      .Add(BankTitlePagePartyRows())
+      .Add({RunTime("Na pozemku txt", dtString)})
+      .Add(BankTitlePageBuildingAndUnitRows())
+      .Add(BankTitlePageLandPriceRows())
+      .Add(BankTitlePageEndRows())
+      .Add({RunTime("Items", dtList, &DC_TITULNI_ITEM_LB_V)})
+      .Rows();
 }
-
-void LbTitleDefaults(TKXDataObject* title) { title->CreateDataObject("Zhotovitel", TKXDataObject::kNoIndex); }
 
 }  // namespace
 
@@ -96,6 +40,7 @@ void RegisterLbDataClasses() {
   if (declared) return;
   declared = true;
   static std::vector<DataItem> titleItemRows = BankTitleItemRows({false, false});
-  DC_TITULNI_ITEM_LB_V.Declare("DC_TITULNI_ITEM_LB_V", 0, titleItemRows.data(), 0, LbTitleItemDefaults, nullptr, true);
-  DC_TITULNI_LB_V.Declare("DC_TITULNI_LB_V", 0, lbTitleItems, 0, LbTitleDefaults, nullptr, true);
+  DC_TITULNI_ITEM_LB_V.Declare("DC_TITULNI_ITEM_LB_V", 0, titleItemRows.data(), 0, CreateBankTitleItemRecords, nullptr, true);
+  static std::vector<DataItem> titleRows = LbTitlePageRows();
+  DC_TITULNI_LB_V.Declare("DC_TITULNI_LB_V", 0, titleRows.data(), 0, CreateBankTitlePageRecords, nullptr, true);
 }
