@@ -7,7 +7,7 @@
 #include "program/ClassRegistration.h"
 #include "services/banks/Banks.h"
 #include "services/banks/common/BankServices.h"
-#include "services/banks/spz/SpzExport.h"
+#include "services/banks/hs/spz/SpzExport.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/export/KXXSDExporter.h"

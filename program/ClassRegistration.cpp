@@ -13,7 +13,7 @@
 #include "services/banks/csob/mortgage/HbDataClasses.h"
 #include "services/banks/csob/mortgage/xml/HbExportModule.h"
 #include "services/banks/csob/mortgage/xml/IdentKnTree.h"
-#include "services/banks/spz/SpzRecords.h"
+#include "services/banks/hs/spz/SpzRecords.h"
 #include "services/banks/supervision/SupervisionXsdTree.h"
 #include "services/banks/legacy/LegacyConversion.h"
 #include "core/classes/KXRegistration.h"

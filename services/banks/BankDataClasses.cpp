@@ -2,7 +2,7 @@
 
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "services/banks/priceindex/PriceIndexSettings.h"
-#include "services/banks/spz/SpzRecords.h"
+#include "services/banks/hs/spz/SpzRecords.h"
 #include "services/banks/supervision/SupervisionDataClasses.h"
 
 #include <algorithm>

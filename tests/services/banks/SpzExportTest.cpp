@@ -2,8 +2,8 @@
 
 #include "FakeBankServices.h"
 #include "services/banks/csob/mortgage/xml/IdentKnTree.h"
-#include "services/banks/spz/SpzExport.h"
-#include "services/banks/spz/SpzIdentificationXml.h"
+#include "services/banks/hs/spz/SpzExport.h"
+#include "services/banks/hs/spz/SpzIdentificationXml.h"
 #include "core/export/KXXSDExporter.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"

@@ -3,8 +3,8 @@
 // An HS appraisal written as SPZ text, read back as its lines and values by key.
 
 #include "BankAppraisalFixture.h"
-#include "services/banks/spz/SpzRecords.h"
-#include "services/banks/spz/SpzWriter.h"
+#include "services/banks/hs/spz/SpzRecords.h"
+#include "services/banks/hs/spz/SpzWriter.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <string>

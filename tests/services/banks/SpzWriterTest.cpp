@@ -1,7 +1,7 @@
 #include "SpzFixture.h"
 
-#include "services/banks/spz/SpzCodes.h"
-#include "services/banks/spz/SpzEntries.h"
+#include "services/banks/hs/spz/SpzCodes.h"
+#include "services/banks/hs/spz/SpzEntries.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"

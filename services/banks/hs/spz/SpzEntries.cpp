@@ -1,4 +1,4 @@
-#include "services/banks/spz/SpzEntries.h"
+#include "services/banks/hs/spz/SpzEntries.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"

@@ -1,4 +1,4 @@
-#include "services/banks/spz/SpzWriter.h"
+#include "services/banks/hs/spz/SpzWriter.h"
 
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"

@@ -1,4 +1,4 @@
-#include "services/banks/spz/SpzRecords.h"
+#include "services/banks/hs/spz/SpzRecords.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"

@@ -1,8 +1,8 @@
-#include "services/banks/spz/SpzExportKeys.h"
+#include "services/banks/hs/spz/SpzExportKeys.h"
 
-#include "services/banks/spz/SpzObjects.h"
-#include "services/banks/spz/SpzRecords.h"
-#include "services/banks/spz/SpzWriter.h"
+#include "services/banks/hs/spz/SpzObjects.h"
+#include "services/banks/hs/spz/SpzRecords.h"
+#include "services/banks/hs/spz/SpzWriter.h"
 #include "services/banks/common/BankPropertyPlace.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

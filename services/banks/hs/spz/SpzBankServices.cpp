@@ -2,7 +2,7 @@
 // defined beside the SPZ writer rather than with the rest of TBankServices, so that common/,
 // which the SPZ writer uses, includes nothing of a bank's folder.
 #include "services/banks/common/BankServices.h"
-#include "services/banks/spz/SpzExport.h"
+#include "services/banks/hs/spz/SpzExport.h"
 
 bool TBankServices::ExportSpzAppraisal(TKXReview& appraisal, AnsiString& fileName, TZipWriter& archive) {
   return ::ExportSpzAppraisal(appraisal, fileName, &archive, true);

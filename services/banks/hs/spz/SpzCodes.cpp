@@ -1,6 +1,6 @@
-#include "services/banks/spz/SpzCodes.h"
+#include "services/banks/hs/spz/SpzCodes.h"
 
-#include "services/banks/spz/SpzEntries.h"
+#include "services/banks/hs/spz/SpzEntries.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
