@@ -5,8 +5,8 @@
 #include "services/banks/Bank.h"
 #include "services/banks/air/AirTitlePage.h"
 #include "services/banks/common/BankPropertyTypes.h"
-#include "services/banks/mail/MailBankDeliveries.h"
-#include "services/banks/mail/MailBankMailboxes.h"
+#include "services/banks/air/AirDeliveries.h"
+#include "services/banks/air/AirMailboxes.h"
 
 namespace {
 

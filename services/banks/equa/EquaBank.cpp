@@ -9,8 +9,8 @@
 #include "services/banks/common/BankPropertyTypes.h"
 #include "services/banks/equa/EqAppraisalId.h"
 #include "services/banks/equa/EqTitlePage.h"
-#include "services/banks/mail/MailBankMailboxes.h"
-#include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/equa/EqMailboxes.h"
+#include "services/banks/equa/EqDeliveries.h"
 
 namespace {
 

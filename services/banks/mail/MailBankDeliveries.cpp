@@ -6,12 +6,8 @@
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
 #include "services/banks/common/SignedDelivery.h"
-#include "services/banks/mail/MailBankFileNames.h"
-#include "services/banks/mail/MailBankMailboxes.h"
 #include "core/data/KXDataObject.h"
-#include "core/time/KXDateTime.h"
 #include "appraisal/document/options/OptionGroups.h"
-#include "appraisal/document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
@@ -21,95 +17,6 @@
 #include <vector>
 
 namespace {
-
-enum class TMailBankFileKind : std::uint8_t { Pdf, SimplifiedPdf, Xml };
-
-// One file of a delivery, with the line the progress window shows while it is made (none:
-// the line before stays).
-struct TMailBankFile {
-  TMailBankFileKind kind;
-  AnsiString path;
-  const char* progress;
-};
-
-// What tells one bank's appraisal delivery from another's.
-struct TMailBankAppraisal {
-  const char* folder;
-  // The files in the bank's order; the private folder is the delivery's own.
-  std::vector<TMailBankFile> (*files)(TKXReview& appraisal, const AnsiString& privateFolder);
-  const char* xmlVersion;
-  // The message of an XML not written; null when the writer's own messages say enough.
-  const char* xmlFailure;
-  bool needsSavedAppraisal;
-  // The appraisal identifier is renewed after a mail the program's SMTP client sent.
-  bool renewsIdentifier;
-  AnsiString (*recipient)(TKXDataObject& root);
-  AnsiString (*subject)(TKXDataObject& root);
-};
-
-const char* PdfProgress() { return "   probíhá sestavení PDF dokumentu ..."_cp; }
-const char* XmlProgress() { return "   vytváří se XML soubor ..."_cp; }
-
-// An appraisal never saved has its files in the private folder, and none without it.
-AnsiString ObFile(TKXReview& appraisal, const AnsiString& privateFolder, const char* suffix) {
-  if (AppraisalFolder(appraisal).empty() && privateFolder.empty()) return {};
-  return ObAppraisalFileName(appraisal, privateFolder, suffix);
-}
-
-std::vector<TMailBankFile> ObFiles(TKXReview& appraisal, const AnsiString& privateFolder) {
-  return {{TMailBankFileKind::Pdf, ObFile(appraisal, privateFolder, ".pdf"), PdfProgress()},
-          {TMailBankFileKind::Xml, ObFile(appraisal, privateFolder, ".xml"), nullptr}};
-}
-
-std::vector<TMailBankFile> PartnersFiles(TKXReview& appraisal, const AnsiString&) {
-  const AnsiString base = PartnersAppraisalBaseName(appraisal, Today().DecodeDate());
-  return {{TMailBankFileKind::Pdf, base + ".pdf", PdfProgress()},
-          {TMailBankFileKind::SimplifiedPdf, base + "_ZJ.pdf", "   probíhá sestavení zjednodušeného odhadu ..."_cp},
-          {TMailBankFileKind::Xml, base + ".xml", XmlProgress()}};
-}
-
-std::vector<TMailBankFile> AirFiles(TKXReview& appraisal, const AnsiString&) {
-  return {{TMailBankFileKind::Xml, AirAppraisalFileName(appraisal, ".xml"), XmlProgress()},
-          {TMailBankFileKind::Pdf, AirAppraisalFileName(appraisal, ".pdf"), PdfProgress()}};
-}
-
-std::vector<TMailBankFile> EqFiles(TKXReview& appraisal, const AnsiString&) {
-  return {{TMailBankFileKind::Xml, EqAppraisalFileName(appraisal, ".xml", true), XmlProgress()},
-          {TMailBankFileKind::Pdf, EqAppraisalFileName(appraisal, ".pdf", true), PdfProgress()}};
-}
-
-std::vector<TMailBankFile> UdFiles(TKXReview& appraisal, const AnsiString& privateFolder) {
-  const AnsiString pdf = privateFolder.empty() ? AnsiString() : UdAppraisalPdfName(appraisal, privateFolder);
-  return {{TMailBankFileKind::Pdf, pdf, PdfProgress()}};
-}
-
-AnsiString ObRecipient(TKXDataObject&) { return ObAppraisalMailbox(); }
-AnsiString PartnersRecipient(TKXDataObject&) { return PartnersAppraisalMailbox(); }
-AnsiString AirRecipient(TKXDataObject&) { return AirAppraisalMailbox(); }
-AnsiString EqRecipient(TKXDataObject& root) { return EqMailboxAddress(EqAppraisalMailboxOf(root)); }
-AnsiString UdRecipient(TKXDataObject&) { return UdMailbox(); }
-
-AnsiString AirSubject(TKXDataObject& root) { return DeliveryClientName(root) + " - odhad pro Air Bank"; }
-AnsiString EqSubject(TKXDataObject& root) { return DeliveryClientName(root) + " - odhad pro Equabank"; }
-
-const TMailBankAppraisal kObAppraisal{kObDeliveryFolder, ObFiles, "2.0.14", nullptr, false, false,
-                                      ObRecipient,       MailBankAppraisalSubject};
-const TMailBankAppraisal kPartnersAppraisal{kPartnersDeliveryFolder,
-                                            PartnersFiles,
-                                            "2.0.24",
-                                            "Nelze vytvořit výstup do XML souboru."_cp,
-                                            true,
-                                            false,
-                                            PartnersRecipient,
-                                            MailBankAppraisalSubject};
-const TMailBankAppraisal kAirAppraisal{kAirDeliveryFolder, AirFiles,    "2.0.26",  "Nelze vytvořit výstup do XML souboru"_cp,
-                                       false,              true,        AirRecipient, AirSubject};
-// A failed XML stops Equa bank's delivery as it stops Air Bank's: the bank gets no report
-// without its data.
-const TMailBankAppraisal kEqAppraisal{kEqDeliveryFolder, EqFiles,          "2.0.20", "Nelze vytvořit výstup do XML souboru"_cp,
-                                      false,             true,             EqRecipient, EqSubject};
-const TMailBankAppraisal kUdAppraisal{kUdDeliveryFolder, UdFiles,     nullptr, nullptr,
-                                      false,             false,       UdRecipient, MailBankAppraisalSubject};
 
 void SetMailBankSimplified(TKXDataObject& root, bool simplified) {
   if (root.TestData("Zjednoduseny odhad") == dtBool) root.SetBool("Zjednoduseny odhad", simplified);
@@ -164,6 +71,8 @@ TBankMail MailBankMail(const AnsiString& recipient, const AnsiString& subject, c
   return mail;
 }
 
+}  // namespace
+
 void SendMailBankAppraisal(const TMailBankAppraisal& bank, TKXReview& appraisal) {
   TBankServices* services = BankServices();
   if (!services) return;
@@ -183,8 +92,6 @@ void SendMailBankAppraisal(const TMailBankAppraisal& bank, TKXReview& appraisal)
   SendBankMail(*services, MailBankMail(bank.recipient(root), bank.subject(root), attachments));
   if (bank.renewsIdentifier) RenewIdentifierWhenSent(communication, root);
 }
-
-using TMailBankProtocolName = AnsiString (*)(TKXReview&, const AnsiString&, const AnsiString&, bool);
 
 void SendMailBankProtocol(TMailBankProtocolName name, AnsiString (*recipient)(TKXDataObject&), TKXReview& appraisal,
                           TKXDataObject& protocol) {
@@ -206,61 +113,10 @@ void SendMailBankProtocol(TMailBankProtocolName name, AnsiString (*recipient)(TK
   SendBankMail(*services, MailBankMail(recipient(root), DeliveryClientName(root) + " - Dohlídka - PDF soubor"_cp, pdf));
 }
 
-}  // namespace
-
-AnsiString ObAppraisalMailbox() { return RequiredServiceAddress(kOberbankMailbox.key); }
-AnsiString PartnersAppraisalMailbox() { return RequiredServiceAddress(kPartnersMailbox.key); }
-AnsiString AirAppraisalMailbox() { return RequiredServiceAddress(kAirBankMailbox.key); }
-
-TEqMailbox EqAppraisalMailboxOf(TKXDataObject& root) {
-  return root.GetDword("Titulni strana.Typ uveru") == 2 ? TEqMailbox::NonMortgage : TEqMailbox::Appraisal;
-}
-
-TEqMailbox EqProtocolMailboxOf(TKXDataObject& root) {
-  return root.GetDword("Titulni strana.Typ uveru") == 2 ? TEqMailbox::NonMortgage : TEqMailbox::Protocol;
-}
-
-AnsiString EqMailboxAddress(TEqMailbox mailbox) {
-  switch (mailbox) {
-    case TEqMailbox::Appraisal: return RequiredServiceAddress(kEquaMailbox.key);
-    case TEqMailbox::NonMortgage: return RequiredServiceAddress(kEquaNonMortgageMailbox.key);
-    case TEqMailbox::Protocol: return RequiredServiceAddress(kEquaProtocolMailbox.key);
-  }
-  return {};
-}
-
-AnsiString UdMailbox() {
-  TKXDataObject* methodologies = OptionGroup(ogUserMetodiky);
-  return methodologies ? AnsiString(methodologies->GetString("Metodiky.#0.Email")) : AnsiString();
-}
+const char* MailBankPdfProgress() { return "   probíhá sestavení PDF dokumentu ..."_cp; }
+const char* MailBankXmlProgress() { return "   vytváří se XML soubor ..."_cp; }
 
 AnsiString MailBankAppraisalSubject(TKXDataObject& root) {
   const char* type = PropertyTypeShortName(std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti")));
   return AnsiString(type ? type : "") + ", " + DeliveryClientName(root);
 }
-
-void SendObAppraisal(TKXReview& appraisal) { SendMailBankAppraisal(kObAppraisal, appraisal); }
-void SendPartnersAppraisal(TKXReview& appraisal) { SendMailBankAppraisal(kPartnersAppraisal, appraisal); }
-void SendAirAppraisal(TKXReview& appraisal) { SendMailBankAppraisal(kAirAppraisal, appraisal); }
-void SendEqAppraisal(TKXReview& appraisal) { SendMailBankAppraisal(kEqAppraisal, appraisal); }
-void SendUdAppraisal(TKXReview& appraisal) { SendMailBankAppraisal(kUdAppraisal, appraisal); }
-
-void SendObProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
-  SendMailBankProtocol(ObProtocolFileName, [](TKXDataObject&) { return ObAppraisalMailbox(); }, appraisal, protocol);
-}
-void SendPartnersProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
-  SendMailBankProtocol(PartnersProtocolFileName, [](TKXDataObject&) { return PartnersAppraisalMailbox(); }, appraisal,
-                       protocol);
-}
-void SendAirProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
-  SendMailBankProtocol(AirProtocolFileName, [](TKXDataObject&) { return AirAppraisalMailbox(); }, appraisal, protocol);
-}
-void SendEqProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
-  SendMailBankProtocol(
-      EqProtocolFileName, [](TKXDataObject& root) { return EqMailboxAddress(EqProtocolMailboxOf(root)); }, appraisal,
-      protocol);
-}
-void SendUdProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
-  SendMailBankProtocol(UdProtocolFileName, [](TKXDataObject&) { return UdMailbox(); }, appraisal, protocol);
-}
-

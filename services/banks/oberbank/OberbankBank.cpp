@@ -5,8 +5,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
-#include "services/banks/mail/MailBankDeliveries.h"
-#include "services/banks/mail/MailBankMailboxes.h"
+#include "services/banks/oberbank/ObDeliveries.h"
+#include "services/banks/oberbank/ObMailboxes.h"
 #include "services/banks/oberbank/ObTitlePage.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 

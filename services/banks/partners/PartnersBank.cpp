@@ -4,8 +4,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankPropertyTypes.h"
-#include "services/banks/mail/MailBankDeliveries.h"
-#include "services/banks/mail/MailBankMailboxes.h"
+#include "services/banks/partners/PartnersDeliveries.h"
+#include "services/banks/partners/PartnersMailboxes.h"
 #include "services/banks/partners/PartnersTitlePage.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 

@@ -5,7 +5,7 @@
 #include "services/banks/Bank.h"
 #include "services/banks/common/BankAppraisalCheck.h"
 #include "services/banks/common/BankPropertyTypes.h"
-#include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/userdefined/UdDeliveries.h"
 #include "services/banks/titlepages/BankTitleFunctions.h"
 #include "services/banks/userdefined/UdTitlePage.h"
 

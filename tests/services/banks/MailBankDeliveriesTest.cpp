@@ -1,4 +1,9 @@
 #include "services/banks/mail/MailBankDeliveries.h"
+#include "services/banks/air/AirDeliveries.h"
+#include "services/banks/equa/EqDeliveries.h"
+#include "services/banks/oberbank/ObDeliveries.h"
+#include "services/banks/partners/PartnersDeliveries.h"
+#include "services/banks/userdefined/UdDeliveries.h"
 #include "services/banks/common/BankDeliveryFolder.h"
 
 #include "core/data/KXFile.h"

@@ -1,4 +1,8 @@
-#include "services/banks/mail/MailBankFileNames.h"
+#include "services/banks/air/AirFileNames.h"
+#include "services/banks/equa/EqFileNames.h"
+#include "services/banks/oberbank/ObFileNames.h"
+#include "services/banks/partners/PartnersFileNames.h"
+#include "services/banks/userdefined/UdFileNames.h"
 
 #include "core/time/KXDateTime.h"
 #include "appraisal/document/options/OptionGroups.h"
