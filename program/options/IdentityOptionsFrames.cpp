@@ -17,7 +17,11 @@
 #include "framework/editor/dialogs/KXColorPick.h"
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -30,6 +34,9 @@ const SelItem kSexes[] = {
 };
 
 // The save folders' rows as the registered banks name them; a row no bank names stays unnamed.
+constexpr int kFolderNameWidth = 230;
+constexpr int kFolderButtonLeft = 540;
+
 std::array<const char*, TFAdresareOptionsFrame::kMultiSaveRows> MultiSaveNames() {
   std::array<const char*, TFAdresareOptionsFrame::kMultiSaveRows> names;
   names.fill("");
@@ -118,20 +125,26 @@ TFAdresareOptionsFrame::TFAdresareOptionsFrame(QWidget* owner, QWidget* containe
   KXPanel2 = page.Panel(this, "KXPanel2", 0);
   page.Caption("KXLabel2", "Adresáře pro ukládání odhadů:"_cp);
   const auto multiSaveNames = MultiSaveNames();
+  // The rows are named by the banks' own folder names; the longest sets the names' column.
+  const QFontMetrics metrics(KXPanel2->font());
+  int nameWidth = kFolderNameWidth;
+  for (const char* folderName : multiSaveNames)
+    nameWidth = std::max(nameWidth, metrics.horizontalAdvance(AnsiToQString(folderName)) + 8);
+  const int editLeft = 8 + nameWidth + 6;
   for (int row = 0; row < kMultiSaveRows; ++row) {
     const std::string index = std::to_string(row);
     auto* name = new TKXLabel(KXPanel2);
     name->setObjectName(QString("KXGrid1Name%1").arg(row));
     name->SetText(multiSaveNames[std::size_t(row)]);
-    name->setGeometry(8, page.Y(), 230, DefaultControlHeight);
+    name->setGeometry(8, page.Y(), nameWidth, DefaultControlHeight);
     TKXStringEdit* edit = new TKXStringEdit(KXPanel2);
     edit->setObjectName(QString("KXGrid1Folder%1").arg(row));
     edit->Reference = ("Adresar multi save.#" + index).c_str();
-    edit->setGeometry(244, page.Y(), 290, DefaultControlHeight);
+    edit->setGeometry(editLeft, page.Y(), kFolderButtonLeft - 6 - editLeft, DefaultControlHeight);
     auto* button = new TKXButton(KXPanel2);
     button->setObjectName(QString("KXGrid1Button%1").arg(row));
     button->SetCaption("Výběr adresáře"_cp);
-    button->setGeometry(540, page.Y(), 108, DefaultControlHeight);
+    button->setGeometry(kFolderButtonLeft, page.Y(), 108, DefaultControlHeight);
     button->OnClick = [this, edit](TKXWinControl*) { ChooseFolderFor(edit); };
     MultiSaveEdits[std::size_t(row)] = edit;
     MultiSaveButtons[std::size_t(row)] = button;

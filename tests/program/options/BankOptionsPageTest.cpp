@@ -6,6 +6,9 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,10 @@ TEST(BankOptionsPageTest, NamesEveryBanksFolderRowInItsPlace) {
     ASSERT_NE(folder, nullptr) << row;
     EXPECT_EQ(name->GetText(), expected[row]) << row;
     EXPECT_EQ(folder->Reference, "Adresar multi save.#" + index);
+    // The whole name shows, and its folder's box starts after it.
+    const int textWidth = QFontMetrics(name->font()).horizontalAdvance(AnsiToQString(expected[row]));
+    EXPECT_LE(textWidth, name->width()) << row;
+    EXPECT_LT(name->geometry().right(), folder->geometry().left()) << row;
   }
   EXPECT_EQ(f.On<TKXLabel>(opAdresare, ("KXGrid1Name" + std::to_string(std::size(expected))).c_str()), nullptr);
 }
