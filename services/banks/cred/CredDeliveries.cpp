@@ -1,5 +1,6 @@
 #include "services/banks/cred/CredDeliveries.h"
 
+#include "services/banks/common/ProtocolDeliveryStart.h"
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
@@ -8,10 +9,8 @@
 #include "services/banks/cred/CredFileNames.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/ServiceAddresses.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
-#include "appraisal/review/report/AttachmentKinds.h"
 #include "services/banks/cred/CredMailboxes.h"
 
 #include <optional>
@@ -58,13 +57,7 @@ void SendCredProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá sestavení dohlídky ..."_cp);
-  services->PrepareReviewData(appraisal);
-  MarkAttachmentKinds(protocol, "Prilohy");
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Vytvoření dohlídky se nezdařilo, protože odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!StartProtocolDelivery(*services, progress, appraisal, protocol)) return;
   const AnsiString thumbprint = CredThumbprint(progress);
   if (thumbprint.empty()) return;
   const AnsiString stem =

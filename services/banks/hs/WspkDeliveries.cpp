@@ -1,6 +1,7 @@
 #include "services/banks/hs/WspkDeliveries.h"
 
 #include "appraisal/sections/title/PropertyTypeChoices.h"
+#include "services/banks/common/ProtocolDeliveryStart.h"
 #include "services/banks/common/BankDeliveryFolder.h"
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankMail.h"
@@ -12,7 +13,6 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
-#include "appraisal/review/report/AttachmentKinds.h"
 #include "services/banks/hs/HsMailboxes.h"
 
 #include <cstdint>
@@ -78,13 +78,7 @@ void SendWspkProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá sestavení dohlídky ..."_cp);
-  services->PrepareReviewData(appraisal);
-  MarkAttachmentKinds(protocol, "Prilohy");
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Vytvoření dohlídky se nezdařilo, protože odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!StartProtocolDelivery(*services, progress, appraisal, protocol)) return;
   const std::uint8_t type = protocol.GetByte("Typ protokolu");
   const AnsiString number = protocol.GetString("Cislo protokolu");
   const AnsiString pdf = ProtocolExportFileName(appraisal, type, number, "", ".pdf", true);

@@ -1,6 +1,7 @@
 #include "services/banks/mail/MailBankDeliveries.h"
 
 #include "appraisal/sections/title/PropertyTypeChoices.h"
+#include "services/banks/common/ProtocolDeliveryStart.h"
 #include "services/banks/common/BankDeliveryFolder.h"
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankMail.h"
@@ -11,7 +12,6 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
-#include "appraisal/review/report/AttachmentKinds.h"
 
 #include <cstdint>
 #include <vector>
@@ -98,13 +98,7 @@ void SendMailBankProtocol(TMailBankProtocolName name, AnsiString (*recipient)(TK
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá sestavení dohlídky ..."_cp);
-  services->PrepareReviewData(appraisal);
-  MarkAttachmentKinds(protocol, "Prilohy");
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Vytvoření dohlídky se nezdařilo, protože odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!StartProtocolDelivery(*services, progress, appraisal, protocol)) return;
   const AnsiString pdf = name(appraisal, protocol.GetString("Cislo protokolu"), ".pdf", true);
   // The protocol's builder tells its own failures.
   if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) return;

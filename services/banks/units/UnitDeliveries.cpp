@@ -1,5 +1,6 @@
 #include "services/banks/units/UnitDeliveries.h"
 
+#include "services/banks/common/ProtocolDeliveryStart.h"
 #include "services/banks/common/BankDeliveryFolder.h"
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankMail.h"
@@ -9,7 +10,6 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
-#include "appraisal/review/report/AttachmentKinds.h"
 
 namespace {
 
@@ -70,13 +70,7 @@ void SendUnitProtocol(const TUnitMailDelivery& unit, TKXReview& appraisal, TKXDa
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá sestavení dohlídky ..."_cp);
-  services->PrepareReviewData(appraisal);
-  MarkAttachmentKinds(protocol, "Prilohy");
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Vytvoření dohlídky se nezdařilo, protože odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!StartProtocolDelivery(*services, progress, appraisal, protocol)) return;
   const AnsiString pdf = unit.protocolFileName(appraisal, protocol.GetString("Cislo protokolu"), ".pdf", true);
   // The protocol's builder tells its own failures.
   if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) return;

@@ -1,5 +1,6 @@
 #include "services/banks/zevid/MbDeliveries.h"
 
+#include "services/banks/common/ProtocolDeliveryStart.h"
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankMail.h"
 #include "services/banks/common/BankServices.h"
@@ -12,7 +13,6 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/SecretStore.h"
 #include "appraisal/review/model/Posudek.h"
-#include "appraisal/review/report/AttachmentKinds.h"
 #include "services/banks/zevid/ZEvidMailboxes.h"
 
 #include <optional>
@@ -80,13 +80,7 @@ void SendMbProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá sestavení dohlídky ..."_cp);
-  services->PrepareReviewData(appraisal);
-  MarkAttachmentKinds(protocol, "Prilohy");
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Vytvoření dohlídky se nezdařilo, protože odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!StartProtocolDelivery(*services, progress, appraisal, protocol)) return;
   const AnsiString thumbprint = MbThumbprint(progress);
   if (thumbprint.empty()) return;
   const AnsiString stem = MbProtocolFileName(appraisal, protocol.GetString("Cislo protokolu"), {}, true);
