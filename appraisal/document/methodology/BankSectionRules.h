@@ -85,7 +85,7 @@ struct TBankIdentification {
 struct TBankFindings {
   // The lease switch "Nemovitost pronajata" must be answered.
   bool leaseAsked = true;
-  // The cadastral specification ("IsKatastralniSpecifikace").
+  // The findings name the pledge exactly as the cadastre lists it ("IsKatastralniSpecifikace").
   bool cadastralDetails = false;
   // The analysis of the valuation's approach ("IsAnalyzaOceneni").
   bool valuationApproach = false;
