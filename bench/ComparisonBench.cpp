@@ -8,6 +8,7 @@
 #include "appraisal/document/common/ListRecords.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/document/methodology/MethodologyGroup.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 #include "appraisal/methods/comparison/LandComparisonClasses.h"
