@@ -8,13 +8,14 @@ class TKXDataObject;
 // root is the appraisal's root record.
 
 // Risks (DC_RIZIKA_V): the rating and flood flags, the eight headings (the location's in
-// physical terms for the methodology groups 1 and 2), the risks' report lists and each
+// physical terms where the bank says so, PhysicalRiskHeadings), the risks' report lists and each
 // category's closing sentence.
 void FillRiskReport(TKXDataObject& root, TKXDataObject& result);
 
 // Recapitulation (DC_REKAPITULACE_DEF_V): the methodology's panels and the kind of the purchase
-// document in words, typed in for group 106, from the HS bank's book for group 1 and from
-// generalDocuments (the purchase documents the recapitulation offers, may be null) otherwise.
+// document in words, typed in where the group's bank types it (typedDocumentKind), from the bank's
+// own kinds where it has them (purchaseDocumentKinds) and from generalDocuments (the purchase
+// documents the recapitulation offers, may be null) otherwise.
 void FillRecapitulationReport(TKXDataObject& root, const BookCodeItem* generalDocuments, TKXDataObject& result);
 
 // The kind's text of the code in the book; empty for a code the book lacks.

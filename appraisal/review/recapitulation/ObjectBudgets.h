@@ -21,8 +21,8 @@ struct TObjectBudgets {
 
 // The budgets of the current state ([0]) and the future state ([1]) for the root's property
 // type, with the yield and comparison methods switched off on the title page taking none. The
-// switches are read for methodology 21 with "Druh odhadu" 0 and count as on otherwise; the
-// title page is not changed.
+// switches are read where the code's bank chooses the methods per state (MethodsChosenPerState)
+// with "Druh odhadu" 0 and count as on otherwise; the title page is not changed.
 std::array<TObjectBudgets, 2> ObjectBudgetsOf(TKXDataObject& root);
 
 // Sets "Is active" (and "Is used" of land) of the objects of both states by the budgets; in a

@@ -12,8 +12,9 @@ class TKXReview;
 // answers whether it changed a value, so that only a real change marks the appraisal changed.
 
 // The kind of appraisal ("Druh odhadu") after the user chose a methodology of the group: an
-// internal appraisal (0) stays one only for group 2 with "HB.IsInterni" or group 4 with
-// "BH.IsInterni" on; otherwise it becomes external (1). Other kinds stay.
+// internal appraisal (0) stays one only where the group's bank names the settings' item that makes
+// the user its internal appraiser (internalAppraiserOption) and that item is on; otherwise it
+// becomes external (1). Other kinds stay.
 std::uint8_t AppraisalKindForGroup(std::uint8_t kind, std::uint32_t group);
 
 // Puts the title-deed identification ("Listy vlastnictvi") into the mode of the methodology.

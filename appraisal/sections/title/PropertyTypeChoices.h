@@ -24,8 +24,8 @@ const char* PropertyTypeShortName(std::int16_t type);
 // "HS.Allowed component"; methodologyDetail is "MetodikaDetail".
 std::vector<SelItem> PropertyTypeSelItems(std::int16_t methodology, std::uint32_t methodologyDetail, bool hsComponents);
 
-// The types of valuation for the title page (null: none yet, which offers the list of the
-// methodology group 2).
+// The types of valuation for the title page (null: no title page yet, which offers the mortgage
+// bank's list).
 std::vector<SelItem> ValuationTypeSelItems(TKXDataObject* titlePage);
 
 // The two pairs of "Typ dokumentu": 0 "Odhad NHZP" and 1 "Znalecký posudek", or 2 "Odhad

@@ -21,11 +21,11 @@ class TKXSheet;
 class TWinControl;
 
 // The page "Rent Roll": the appraisal's leases loaded from a simplified or a complete rent-roll
-// file (CSV or workbook) or, under methodology group 106, typed into the manual table or loaded
-// from its CSV file; the summary that sets the rent roll's area and rent per space category
-// beside the yield valuation's, the conversion note of a foreign currency, and the rent roll's
-// description on the tab "Popis". Everything shown lives in the "Rent Roll" record the frame
-// is bound to.
+// file (CSV or workbook) or, where the bank types its leases (ManualRentRoll), typed into the
+// manual table or loaded from its CSV file; the summary that sets the rent roll's area and rent
+// per space category beside the yield valuation's, the conversion note of a foreign currency,
+// and the rent roll's description on the tab "Popis". Everything shown lives in the "Rent Roll"
+// record the frame is bound to.
 class TFRentRoll : public TKXFrame {
   Q_OBJECT
 
