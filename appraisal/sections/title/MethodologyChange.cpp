@@ -48,9 +48,7 @@ bool IdentificationHasDeeds(TKXDataObject& identification) {
 
 std::uint8_t AppraisalKindForGroup(std::uint8_t kind, std::uint32_t group) {
   if (kind != 0) return kind;
-  const TBankDescription* bank = BankOfGroup(group);
-  const bool internal = bank && bank->internalAppraiserOption && BankOptionSet(bank->internalAppraiserOption);
-  return internal ? 0 : 1;
+  return InternalAppraiserOfGroup(group) ? 0 : 1;
 }
 
 bool SetByteIfChanged(TKXDataObject& record, const char* path, std::uint8_t value) {

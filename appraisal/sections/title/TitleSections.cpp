@@ -153,6 +153,11 @@ bool BankOptionSet(const char* path) {
   return banks && banks->TestData(path) == dtBool && banks->GetBool(path);
 }
 
+bool InternalAppraiserOfGroup(std::uint32_t group) {
+  const TBankDescription* bank = BankOfGroup(group);
+  return bank && bank->internalAppraiserOption && BankOptionSet(bank->internalAppraiserOption);
+}
+
 void UpdateSections(TKXReview& review) {
   const TitleSectionContext c = SectionContextOf(review);
   review.SetInterfaceContext(std::uint16_t(c.type), std::uint8_t(c.title.GetDword("Typ stavby")),
@@ -177,7 +182,7 @@ void UpdateSections(TKXReview& review) {
   }
   review.SetInterfaceItemShown(tsIdentification, c.send->identificationSection != 0);
   review.SetInterfaceItemShown(tsSupervision, GroupHasTrait(TBankTrait::InternalSupervision, c.group) && c.kind == 0 &&
-                                                  BankOptionSet("BH.IsInterni"));
+                                                  InternalAppraiserOfGroup(c.group));
   SetSectionCaptionsForState(review, c.stateClass);
 }
 

@@ -35,3 +35,6 @@ TitleUsageBoxes UsageBoxesShown(TKXDataObject& titlePage);
 
 // A bank option of group 9 ("HB.IsInterni"); false when it is not there.
 bool BankOptionSet(const char* path);
+// The user is the internal appraiser of the group's bank: the bank names the settings' item
+// (internalAppraiserOption) and it is on.
+bool InternalAppraiserOfGroup(std::uint32_t group);

@@ -90,7 +90,7 @@ class TBankServices {
   }
   // The HS bank's SPZ file of the appraisal, or of one of its protocols, added to the archive
   // without a question; fileName receives its name. False when it was not made (the SPZ
-  // export told the user why). Defined in spz/SpzBankServices.cpp, beside the SPZ writer.
+  // export told the user why). Defined in hs/spz/SpzBankServices.cpp, beside the SPZ writer.
   virtual bool ExportSpzAppraisal(TKXReview& appraisal, AnsiString& fileName, TZipWriter& archive);
   virtual bool ExportSpzProtocol(TKXReview& appraisal, TKXDataObject& protocol, AnsiString& fileName,
                                  TZipWriter& archive);
