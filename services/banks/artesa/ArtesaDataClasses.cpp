@@ -1,12 +1,13 @@
 #include "services/banks/artesa/ArtesaDataClasses.h"
 
+#include "services/banks/common/BankTitlePageRows.h"
 #include "services/banks/units/UnitDataClasses.h"
 
 TKXDataClass DC_TITULNI_ITEM_ARTESA_V;
 TKXDataClass DC_TITULNI_ARTESA_V;
 
-void InitArtesaTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitArtesaTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
+void InitArtesaTitleItem(TKXDataObject* item) { CreateBankTitleItemRecords(item); }
+void InitArtesaTitlePage(TKXDataObject* page) { CreateBankTitlePageRecords(page); }
 
 void RegisterArtesaDataClasses() {
   static TUnitRecordRows rows;

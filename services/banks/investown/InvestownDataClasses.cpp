@@ -1,12 +1,13 @@
 #include "services/banks/investown/InvestownDataClasses.h"
 
+#include "services/banks/common/BankTitlePageRows.h"
 #include "services/banks/units/UnitDataClasses.h"
 
 TKXDataClass DC_TITULNI_ITEM_INVESTOWN_V;
 TKXDataClass DC_TITULNI_INVESTOWN_V;
 
-void InitInvestownTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitInvestownTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
+void InitInvestownTitleItem(TKXDataObject* item) { CreateBankTitleItemRecords(item); }
+void InitInvestownTitlePage(TKXDataObject* page) { CreateBankTitlePageRecords(page); }
 
 void RegisterInvestownDataClasses() {
   static TUnitRecordRows rows;

@@ -1,5 +1,6 @@
 #include "services/banks/titlepages/TitlePageClasses.h"
 
+#include "services/banks/common/BankTitlePageRows.h"
 #include "services/banks/common/BankTitleItemRows.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
@@ -79,16 +80,11 @@ void AppendBuildingTotalRows(std::vector<DataItem>& rows, TKXDataClass& itemClas
 void DeclareTitleClasses(TTitleClassRows& rows, TKXDataClass& itemClass, const char* itemName,
                          TKXDataClass& pageClass, const char* pageName, std::vector<DataItem> (*pageRows)()) {
   rows.item = BankTitleItemRows({true, true});
-  itemClass.Declare(itemName, 0, rows.item.data(), 0, InitTitleItemRecord, nullptr, true);
+  itemClass.Declare(itemName, 0, rows.item.data(), 0, CreateBankTitleItemRecords, nullptr, true);
   rows.page = pageRows();
-  pageClass.Declare(pageName, 0, rows.page.data(), 0, InitTitleRecord, nullptr, true);
+  pageClass.Declare(pageName, 0, rows.page.data(), 0, CreateBankTitlePageRecords, nullptr, true);
 }
 
-void InitTitleItemRecord(TKXDataObject* item) {
-  for (const char* sub : {"DS", "DB", "SS", "BS"}) item->CreateDataObject(sub, TKXDataObject::kNoIndex);
-}
-
-void InitTitleRecord(TKXDataObject* page) { page->CreateDataObject("Zhotovitel", TKXDataObject::kNoIndex); }
 
 std::vector<DataItem> DescribedTitleRows(TTitleHeadExtras extras, const char* riskText, const char* riskFlag,
                                        const DataItem& bankItem, TKXDataClass& itemClass) {

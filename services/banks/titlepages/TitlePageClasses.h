@@ -44,8 +44,3 @@ struct TTitleClassRows {
 // Declares the bank's item class and then its page class, whose "Items" names the item class.
 void DeclareTitleClasses(TTitleClassRows& rows, TKXDataClass& itemClass, const char* itemName,
                          TKXDataClass& pageClass, const char* pageName, std::vector<DataItem> (*pageRows)());
-
-// An item gets its "DS", "DB", "SS" and "BS", a page its "Zhotovitel", so that copies can be
-// assigned into them at once.
-void InitTitleItemRecord(TKXDataObject* item);
-void InitTitleRecord(TKXDataObject* page);

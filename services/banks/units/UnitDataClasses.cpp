@@ -13,8 +13,3 @@ void DeclareUnitClasses(TUnitRecordRows& rows, TUnitRecordShape shape, TKXDataCl
   pageClass.Declare(pageName, 0, rows.page.data(), 0, initPage, nullptr, true);
 }
 
-void CreateUnitItemRecords(TKXDataObject* item) {
-  for (const char* sub : {"DS", "DB", "SS", "BS"}) item->CreateDataObject(sub, TKXDataObject::kNoIndex);
-}
-
-void CreateUnitPageRecords(TKXDataObject* page) { page->CreateDataObject("Zhotovitel", TKXDataObject::kNoIndex); }

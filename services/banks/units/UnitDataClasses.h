@@ -27,7 +27,3 @@ struct TUnitRecordRows {
 void DeclareUnitClasses(TUnitRecordRows& rows, TUnitRecordShape shape, TKXDataClass& itemClass, const char* itemName,
                         TKXDataInitFunction initItem, TKXDataClass& pageClass, const char* pageName,
                         TKXDataInitFunction initPage);
-
-// What the init routines make: an item its "DS", "DB", "SS" and "BS", a page its "Zhotovitel".
-void CreateUnitItemRecords(TKXDataObject* item);
-void CreateUnitPageRecords(TKXDataObject* page);

@@ -1,5 +1,6 @@
 #include "services/banks/userdefined/UdTitleClasses.h"
 
+#include "services/banks/common/BankTitlePageRows.h"
 #include "services/banks/titlepages/TitlePageClasses.h"
 #include "core/data/KXDataItemRows.h"
 
@@ -23,5 +24,5 @@ void RegisterUdTitleClass() {
   static std::vector<DataItem> rows;
   if (!rows.empty()) return;
   rows = UdTitleRows();
-  DC_TITULNI_UD_V.Declare("DC_TITULNI_UD_V", 0, rows.data(), 0, InitTitleRecord, nullptr, true);
+  DC_TITULNI_UD_V.Declare("DC_TITULNI_UD_V", 0, rows.data(), 0, CreateBankTitlePageRecords, nullptr, true);
 }

@@ -1,12 +1,13 @@
 #include "services/banks/zevid/MbDataClasses.h"
 
+#include "services/banks/common/BankTitlePageRows.h"
 #include "services/banks/units/UnitDataClasses.h"
 
 TKXDataClass DC_TITULNI_ITEM_MB_V;
 TKXDataClass DC_TITULNI_MB_V;
 
-void InitMbTitleItem(TKXDataObject* item) { CreateUnitItemRecords(item); }
-void InitMbTitlePage(TKXDataObject* page) { CreateUnitPageRecords(page); }
+void InitMbTitleItem(TKXDataObject* item) { CreateBankTitleItemRecords(item); }
+void InitMbTitlePage(TKXDataObject* page) { CreateBankTitlePageRecords(page); }
 
 void RegisterMbDataClasses() {
   static TUnitRecordRows rows;
