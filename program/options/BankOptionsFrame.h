@@ -5,7 +5,6 @@
 #include <cstdint>
 
 class TKXCheckBox;
-class TKXImage;
 class TKXLabel;
 class TKXPanel;
 class TKXSelection;

@@ -152,13 +152,13 @@ TEST_F(ExportTitleDeedsTest, CodesNumbersAndSharesAreConvertedForTheXml) {
 TEST_F(ExportTitleDeedsTest, OwnerNumbersLoseTheirSlashesAndTakeNinesInGroupOne) {
   struct Case {
     const char* number;
-    bool groupOne;
+    bool completed;
     const char* exported;
   };
   for (const Case& c : {Case{"750101/1234", true, "7501011234"}, Case{"750101/", true, "7501019999"},
                         Case{"750101/", false, "750101"}, Case{"750101", true, "7501019999"},
                         Case{"12\\34/56", false, "123456"}, Case{"", true, ""}})
-    EXPECT_EQ(ExportedOwnerNumber(TKXString(c.number), c.groupOne), c.exported) << c.number;
+    EXPECT_EQ(ExportedOwnerNumber(TKXString(c.number), c.completed), c.exported) << c.number;
 }
 
 TEST_F(ExportTitleDeedsTest, BuildingsReferenceTheirParcelsOnEveryCurrentDeedOnce) {
