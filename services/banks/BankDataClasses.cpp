@@ -16,7 +16,8 @@ struct TClassRegistration {
   void (*registerClasses)();
 };
 
-// The records several banks share, each in its place among the banks' own.
+// Records that belong to one bank each but live in folders of their own (HS's SPZ files, BH's
+// supervision and price index), each in its place among the banks' own.
 constexpr TClassRegistration kSharedClasses[] = {
     {6, RegisterSpzDataClasses},
     {11, RegisterSupervisionDataClasses},

@@ -313,8 +313,8 @@ struct TBankDescription {
   // the report's flags record's items; a flag whose place no bank states comes after the record's
   // items, in the order the banks name them.
   std::span<const TBankFlagPlace> flagPlaces = {};
-  // Registers the bank's own report records, once (the records several banks share are the
-  // shared code's); null: the bank has none.
+  // Registers the bank's own report records, once (the few registered in places of their own
+  // are services/banks/BankDataClasses.cpp's); null: the bank has none.
   void (*registerClasses)() = nullptr;
   // The place of the bank's records among the banks' records, lowest first: the templates find
   // the classes by position. A bank that states none comes after the ranked ones.
