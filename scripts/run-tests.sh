@@ -10,10 +10,12 @@ set -eu
 cd "$(dirname "$0")/../build"
 jobs=${1:-${CTEST_PARALLEL_LEVEL:-$(nproc)}}
 export QT_QPA_PLATFORM=offscreen
-# The tests get a temporary folder of their own: what a program run by hand left in the
-# machine's (a recovery copy, say) would otherwise reach the tests that look there.
+# The tests get a temporary folder and a state folder of their own: what a program run by hand
+# left in the machine's or the user's (a recovery copy, say) would otherwise reach the tests
+# that look there, and the tests' would reach the user's next start.
 TMPDIR=$(mktemp -d)
-export TMPDIR
+XDG_STATE_HOME=$TMPDIR/state
+export TMPDIR XDG_STATE_HOME
 trap 'rm -rf "$TMPDIR"' EXIT
 ctest --output-on-failure -j "$jobs" -LE sane
 ctest --output-on-failure -j "$jobs" -L sane --repeat until-pass:5

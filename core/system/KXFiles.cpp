@@ -46,6 +46,8 @@ TKXString GetDataApplicationDir(bool user) {
   return Special(user ? filesys::SpecialFolder::UserAppData : filesys::SpecialFolder::CommonAppData);
 }
 
+TKXString GetStateApplicationDir() { return Special(filesys::SpecialFolder::UserAppState); }
+
 TKXString GetDocumentsDir(bool user) {
   return Special(user ? filesys::SpecialFolder::UserDocuments : filesys::SpecialFolder::CommonDocuments);
 }

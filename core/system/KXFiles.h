@@ -17,6 +17,9 @@ TKXString GetDesktopDir();
 // user: the user's application data (~/.local/share/Taxaro); otherwise the data shared by
 // all users (/var/lib/taxaro).
 TKXString GetDataApplicationDir(bool user);
+// The user's state folder of the program (~/.local/state/Taxaro): what one run leaves for the
+// next, kept through a restart of the machine.
+TKXString GetStateApplicationDir();
 // The user's documents, whichever is asked: Linux has no shared documents folder.
 TKXString GetDocumentsDir(bool user);
 

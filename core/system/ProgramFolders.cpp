@@ -14,6 +14,8 @@ TKXString WithSeparator(TKXString folder) {
 
 TKXString AppDataDir() { return WithSeparator(GetDataApplicationDir(true)); }
 
+TKXString AppStateDir() { return WithSeparator(GetStateApplicationDir()); }
+
 TKXString DocumentsDir() {
   TKXString folder = WithSeparator(GetDocumentsDir(true));
   folder += "Posudky a Odhady/";

@@ -7,5 +7,8 @@
 
 // The user's application data folder; the empty text when the system cannot name it.
 TKXString AppDataDir();
+// The user's state folder of the program, where the recovery copies lie; the empty text when
+// the system cannot name it.
+TKXString AppStateDir();
 // The user's documents folder + "Posudky a Odhady/": where appraisals are kept.
 TKXString DocumentsDir();

@@ -39,12 +39,21 @@ struct TFolderState {
 // every object made later has gone.
 TFolderState state;
 
+// The user's state folder inside the program's folder.
+constexpr const char* kUserState = "state";
+
+void AddEntries(const std::string& folder, const std::string& prefix, std::set<std::string>& names) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+    names.insert(prefix + entry->path().filename().string());
+}
+
+// The folder's entries, and those of the state folder in it: a test that leaves something
+// there would hand it to the next start of the program in a later test.
 std::set<std::string> Entries() {
   std::set<std::string> names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(state.path, error), end; !error && entry != end;
-       entry.increment(error))
-    names.insert(entry->path().filename().string());
+  AddEntries(state.path, "", names);
+  AddEntries(state.path + "/" + kUserState, std::string(kUserState) + "/", names);
   return names;
 }
 
@@ -88,8 +97,13 @@ void UseTestTemporaryFolder(bool deathTestChild) {
   ::chmod(state.path.c_str(), 0755);
   const std::string runtime = state.path + "/runtime";
   ::mkdir(runtime.c_str(), 0700);
+  // The user's state folder holds the recovery copies that a start opens: a program run by
+  // hand and the tests never see each other's.
+  const std::string userState = state.path + "/" + kUserState;
+  ::mkdir(userState.c_str(), 0700);
   ::setenv("TMPDIR", state.path.c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  ::setenv("XDG_STATE_HOME", userState.c_str(), 1);
   // Qt keeps its own settings (the file dialogs' last folder) where the user's configuration
   // folder was when it first wrote them, for the rest of the process: in a test's folder, they
   // would bring the folder back after the test removed it.

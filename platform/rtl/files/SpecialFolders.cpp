@@ -3,6 +3,7 @@
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace filesys {
@@ -14,6 +15,13 @@ AnsiString Location(QStandardPaths::StandardLocation location) {
 
 AnsiString Below(const AnsiString& folder, const char* name) {
   return folder.empty() ? AnsiString() : folder + "/" + name;
+}
+
+// The base-directory rules ignore a relative path in the variable.
+AnsiString StateFolder() {
+  const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  if (QDir::isAbsolutePath(state)) return QStringToAnsi(QDir::cleanPath(state));
+  return QStringToAnsi(QDir::homePath() + QStringLiteral("/.local/state"));
 }
 
 AnsiString ProgramFolder() {
@@ -28,6 +36,8 @@ AnsiString SpecialFolderPath(SpecialFolder folder) {
   switch (folder) {
     case SpecialFolder::UserAppData:
       return Below(Location(QStandardPaths::GenericDataLocation), "Taxaro");
+    case SpecialFolder::UserAppState:
+      return Below(StateFolder(), "Taxaro");
     case SpecialFolder::CommonAppData:
       return "/var/lib/taxaro";
     case SpecialFolder::UserDocuments:

@@ -11,6 +11,11 @@ enum class SpecialFolder {
   // computed here rather than asked of Qt, so the answer does not depend on whether start-up
   // has named the application yet.
   UserAppData,
+  // What the program keeps of the user's work between its runs, which no restart of the
+  // machine may empty (the copies the next start restores): the user's state folder
+  // ($XDG_STATE_HOME when it is an absolute path, else ~/.local/state) + "/Taxaro". Qt before
+  // 6.7 has no location for it.
+  UserAppState,
   // Data shared by every user of the machine: "/var/lib/taxaro" (variable data of a program,
   // as the file system hierarchy places it; the installation makes it writable for the
   // program's users). The shared data folders of Qt lie under /usr and are read-only.

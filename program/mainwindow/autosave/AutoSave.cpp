@@ -61,20 +61,27 @@ void TAutoSave::Run() {
   const bool showProgress = active && program->GetDword("Last Save Time") > kShowProgressAfterMs;
   if (showProgress)
     environment_.showProgress("Upozornění programu Taxaro"_cp, "Probíhá automatické ukládání odhadu ..."_cp);
+  const TKXString& recoveryDir = status_.GetRecoveryDir();
+  const std::uint64_t copiesBefore = RecoveryCopiesWritten();
   std::vector<TKXString> recoveryNames;
-  const bool ownRecoveryDir = RecoveryDirIsOwn(status_.GetRecoveryDir());
+  const bool ownRecoveryDir = RecoveryDirIsOwn(recoveryDir);
   const bool prepared = PrepareImages(ownFiles, ownRecoveryDir, recoveryNames);
   if (showProgress) environment_.hideProgress();
   if (!prepared) return;
   OptionGroup(ogProgram)->SetDword("Last Save Time", std::uint32_t(environment_.tickCount() - start));
+  // No message runs from here to the worker's end, so no copy is written in between.
+  const std::vector<TKXString> copiesWrittenMeanwhile = RecoveryCopiesWrittenAfter(recoveryDir, copiesBefore);
+  if (!RenewImagesOf(copiesWrittenMeanwhile)) return;
   try {
     environment_.runWorker([this] { WriteImages(); });
   } catch (const std::system_error& failure) {
     throw EKXException(failure.what());
   }
   for (TKXDocument* document : RegisteredDocuments(status_)) document->ShowAutoSaveError();
-  // Only now that the new copies exist do the older ones go.
-  if (ownRecoveryDir) RemoveOtherRecoveryFiles(status_.GetRecoveryDir(), recoveryNames);
+  // Only now that the new copies exist do the older ones go; a copy written during the run
+  // (of a document saved to its own file by the run, say) is newer than the run's images.
+  recoveryNames.insert(recoveryNames.end(), copiesWrittenMeanwhile.begin(), copiesWrittenMeanwhile.end());
+  if (ownRecoveryDir) RemoveOtherRecoveryFiles(recoveryDir, recoveryNames);
 }
 
 bool TAutoSave::PrepareImages(bool ownFiles, bool ownRecoveryDir, std::vector<TKXString>& recoveryNames) {
@@ -89,25 +96,43 @@ bool TAutoSave::PrepareImages(bool ownFiles, bool ownRecoveryDir, std::vector<TK
     // A window closed meanwhile shortens the list.
     TKXDocument* document = status_.GetDocument(position);
     if (!document || document->IsReadOnly()) continue;
-    try {
-      if (ownFiles && !document->IsRestored() && !document->TKXDocument::GetFileName().IsEmpty()) {
-        // A file that holds what its document holds is left alone, and with it its backup,
-        // which keeps the version saved before.
-        if (document->IsWritten()) continue;
-        document->WriteToAutoSaveStream(TKXString());
-      } else {
-        // A document opened during the run has no name that is sure not to clash: the next
-        // run takes it.
-        const auto name = nameOf.find(document);
-        if (name == nameOf.end() || !ownRecoveryDir) continue;
-        document->WriteToAutoSaveStreamWH(status_.GetRecoveryDir() + name->second);
-        recoveryNames.push_back(name->second);
-      }
-    } catch (const std::exception& failure) {
-      LowMemoryExit = true;
-      environment_.lowMemoryExit(LowMemoryMessage(failure.what()));
-      return false;
+    if (ownFiles && !document->IsRestored() && !document->TKXDocument::GetFileName().IsEmpty()) {
+      // A file that holds what its document holds is left alone, and with it its backup,
+      // which keeps the version saved before.
+      if (document->IsWritten()) continue;
+      if (!PrepareImage(*document, TKXString())) return false;
+    } else {
+      // A document opened during the run has no name that is sure not to clash: the next
+      // run takes it.
+      const auto name = nameOf.find(document);
+      if (name == nameOf.end() || !ownRecoveryDir) continue;
+      if (!PrepareImage(*document, status_.GetRecoveryDir() + name->second)) return false;
+      recoveryNames.push_back(name->second);
     }
+  }
+  return true;
+}
+
+bool TAutoSave::PrepareImage(TKXDocument& document, const TKXString& target) {
+  try {
+    if (target.IsEmpty())
+      document.WriteToAutoSaveStream(TKXString());
+    else
+      document.WriteToAutoSaveStreamWH(target);
+    return true;
+  } catch (const std::exception& failure) {
+    LowMemoryExit = true;
+    environment_.lowMemoryExit(LowMemoryMessage(failure.what()));
+    return false;
+  }
+}
+
+bool TAutoSave::RenewImagesOf(const std::vector<TKXString>& copiesWrittenMeanwhile) {
+  for (const TKXString& name : copiesWrittenMeanwhile) {
+    const TKXString target = status_.GetRecoveryDir() + name;
+    for (TKXDocument* document : RegisteredDocuments(status_))
+      if (document->HasAutoSaveStream() && document->GetAutoSaveName() == target && !PrepareImage(*document, target))
+        return false;
   }
   return true;
 }

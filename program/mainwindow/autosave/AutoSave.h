@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TKXAppStatus;
 class TKXDataObject;
+class TKXDocument;
 
 // The periodic save of every open, writable document. A named document goes over its own
 // file when the user keeps auto-save on; every other document (unnamed, restored and not yet
@@ -55,6 +57,12 @@ class TAutoSave {
   // Prepares the images; false when memory ran out and the program is ending. Without a
   // recovery folder of the user's own, the documents that would go there are left out.
   bool PrepareImages(bool ownFiles, bool ownRecoveryDir, std::vector<TKXString>& recoveryNames);
+  // One document's image, for its own file when the target is empty; false as PrepareImages.
+  bool PrepareImage(TKXDocument& document, const TKXString& target);
+  // Makes anew the images whose copies were written while the run let messages through (the
+  // session's end writes them): an image made before would go over a newer copy. False as
+  // PrepareImages.
+  bool RenewImagesOf(const std::vector<TKXString>& copiesWrittenMeanwhile);
   void WriteImages();
 
   TKXAppStatus& status_;

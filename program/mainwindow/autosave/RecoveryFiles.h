@@ -2,6 +2,7 @@
 
 #include "core/text/KXString.h"
 
+#include <cstdint>
 #include <vector>
 
 class TKXDocumentShell;
@@ -21,6 +22,15 @@ TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& fol
 // the auto-save gives them; the folder's other files stay. A copy that cannot be written is
 // passed over: its document stays unsaved, and its close asks about it.
 void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder);
+
+// The copies that WriteRecoveryFiles and WriteUnsavedRecoveryFiles have written since the
+// program started, counted. An auto-save run lets window messages through between two
+// documents, and the session's end writes its copies there: the run neither removes a copy
+// written after it began nor writes an image made before over it.
+std::uint64_t RecoveryCopiesWritten();
+// The names of the copies those wrote into the folder once RecoveryCopiesWritten had passed
+// the count.
+std::vector<TKXString> RecoveryCopiesWrittenAfter(const TKXString& folder, std::uint64_t count);
 
 // Deletes the files of the folder whose names are not among the kept ones (compared without
 // regard to letter case). Failures are ignored: a file left behind is restored once more.

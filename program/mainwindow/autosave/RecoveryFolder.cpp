@@ -23,18 +23,23 @@ std::string RecoveryOwnerFolder(const TKXString& recoveryDir) {
   return slash == 0 ? "/" : folder.substr(0, slash);
 }
 
+// Each missing folder of the path, from the top down; those that exist stay as they are.
+void MakePrivateFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+    mkdir(folder.substr(0, slash).c_str(), S_IRWXU);
+  mkdir(folder.c_str(), S_IRWXU);
+}
+
 }  // namespace
 
-TKXString UserRecoveryDir(const TKXString& tmpDir) {
-  TKXString ownFolder = tmpDir;
-  ownFolder += "taxaro-";
-  ownFolder += std::to_string(geteuid()).c_str();
-  // An existing folder is kept as it is: the check at each use decides whether it is the user's.
-  mkdir(NativePath(AnsiString(ownFolder)).c_str(), S_IRWXU);
-  return ownFolder + "/RecoveryAll/";
+TKXString UserRecoveryDir(const TKXString& stateDir) {
+  if (stateDir.IsEmpty()) return TKXString();
+  MakePrivateFolders(NativePath(AnsiString(stateDir)));
+  return stateDir + "RecoveryAll/";
 }
 
 std::string RecoveryDirFault(const TKXString& recoveryDir) {
+  if (recoveryDir.IsEmpty()) return "the system names no state folder";
   const std::string folder = RecoveryOwnerFolder(recoveryDir);
   struct stat info {};
   if (lstat(folder.c_str(), &info) != 0) return folder + ": " + std::strerror(errno);

@@ -4,13 +4,17 @@
 
 #include <string>
 
-// The recovery folder lies in a folder of the user's own inside the temporary folder: on Linux
-// that folder is shared by every user and process of the machine, and the copies in it are
-// opened at the next start, so nobody else may read, plant or remove them.
+// The recovery folder lies in the user's state folder of the program, which a restart of the
+// machine keeps (the temporary folder is emptied at boot or held in memory): the copies are
+// meant for a failure of the program or of the machine. The copies are opened at the next
+// start, so nobody else may read, plant or remove them: the folder that holds them is the
+// user's alone.
 
-// "<temporary folder>taxaro-<uid>/RecoveryAll/". The user's folder is made, with access for the
-// user only, when it is missing; whether it may be used is asked at each use.
-TKXString UserRecoveryDir(const TKXString& tmpDir);
+// "<state folder>RecoveryAll/" for the program's state folder (ending with "/",
+// AppStateDir). The state folder and the missing folders above it are made, with access for
+// the user only, as the base-directory rules ask; an existing folder is kept as it is, and
+// whether it may be used is asked at each use. Empty when the state folder is.
+TKXString UserRecoveryDir(const TKXString& stateDir);
 
 // Empty when the folder that holds the recovery folder is a real folder (not a link) owned by
 // the current user with no access for group or others; otherwise why it is refused.

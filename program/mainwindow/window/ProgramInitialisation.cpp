@@ -34,6 +34,7 @@
 #include "framework/controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
+#include "core/system/ProgramFolders.h"
 #include "framework/editor/KXRichText.h"
 #include "services/market/store/DataModuleDPN.h"
 #include "services/market/store/ProvDB.h"
@@ -148,7 +149,7 @@ void InitializeProgram(const TKXString& commandLine) {
   LoadProgramContextTexts();
   LoadEditorVybaveni();
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);
-  window.TxrApplication()->SetRecoveryDir(AnsiString(UserRecoveryDir(GetTmpDir())));
+  window.TxrApplication()->SetRecoveryDir(AnsiString(UserRecoveryDir(AppStateDir())));
   ShowDetail("Načítají se data zásobníku textů ..."_cp);
   LoadTextStack();
   LoadHbFilingStore();

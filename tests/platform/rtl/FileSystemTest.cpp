@@ -241,6 +241,27 @@ TEST(SpecialFolders, UserDataUnderTheGenericDataLocation) {
   EXPECT_EQ(filesys::SpecialFolderPath(filesys::SpecialFolder::CommonAppData), "/var/lib/taxaro");
 }
 
+// Survives a restart of the machine, unlike the temporary folder.
+TEST(SpecialFolders, UserStateUnderTheStateFolder) {
+  TempDir dir;
+  ScopedEnv home("HOME", dir.File("domov"));
+  const struct {
+    const char* what;
+    std::string variable;
+    std::string folder;
+  } cases[] = {
+      {"absolute", dir.File("stav"), dir.File("stav/Taxaro")},
+      {"with a trailing slash", dir.File("stav") + "/", dir.File("stav/Taxaro")},
+      {"empty", "", dir.File("domov/.local/state/Taxaro")},
+      {"relative, which the rules ignore", "stav", dir.File("domov/.local/state/Taxaro")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv state("XDG_STATE_HOME", c.variable);
+    EXPECT_EQ(filesys::SpecialFolderPath(filesys::SpecialFolder::UserAppState), c.folder);
+  }
+}
+
 TEST(SpecialFolders, DocumentsAndDesktopFromTheUsersFolderSettings) {
   TempDir dir;
   dir.Write("user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + dir.Path() + "/Plocha\"\nXDG_DOCUMENTS_DIR=\"" +

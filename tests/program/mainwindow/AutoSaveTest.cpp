@@ -1,4 +1,5 @@
 #include "program/mainwindow/autosave/AutoSave.h"
+#include "program/mainwindow/autosave/RecoveryFiles.h"
 #include "core/data/KXDataObject.h"
 #include "core/errors/KXException.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -243,6 +244,55 @@ TEST_F(AutoSaveTest, WhatTheUserDoesToADocumentAfterItsImageWasMadeIsNeitherLost
     EXPECT_TRUE(first->IsWritten());
     EXPECT_EQ(ReadFileBytes(files.File("dum.pos")), BodyBytes("dum zmena"));
     while (status.DocumentCount() > 0) status.DeleteDocWnd(status.GetDocWindow(0));
+  }
+}
+
+// The session's end (SIGTERM) is handled among the messages that run between two documents: it
+// stores the entry being typed and copies every unsaved document. A close that does not finish
+// (a modal window stays, the user keeps an appraisal) lets the run go on; what the session's end
+// kept must stay on the disk.
+TEST_F(AutoSaveTest, CopiesTheSessionsEndWritesDuringARunAreNeitherOverwrittenNorRemoved) {
+  struct Case {
+    const char* what;
+    bool ownFiles;  // "Auto save": the run writes the named documents over their files
+  };
+  for (const Case& c : {Case{"the run writes recovery copies", false},
+                        Case{"the run writes the documents' own files", true}}) {
+    SCOPED_TRACE(c.what);
+    OptionGroup(ogProgram)->SetBool("Auto save", c.ownFiles);
+    TempDir files;
+    TTestDocument* first = Add("dum", files.File("dum.pos"));
+    Add("chata", files.File("chata.pos"));
+    int calls = 0;
+    // The first document's image is made; the session ends before the second's turn.
+    onMessages = [&] {
+      if (++calls != 2) return;
+      first->body = "dum zmena";
+      first->SetWritten(false);
+      WriteUnsavedRecoveryFiles(status, status.GetRecoveryDir());
+    };
+    TAutoSave autoSave = MakeAutoSave();
+    autoSave.Run();
+    ASSERT_TRUE(FilesIn(recovery).count("dum.pos")) << "the copy of the session's end is still there";
+    EXPECT_NE(ReadFileBytes(recovery + "/dum.pos").find("dum zmena"), std::string::npos)
+        << "the run's older image did not go over it";
+    EXPECT_FALSE(first->IsWritten());
+    const std::string second = c.ownFiles ? files.File("chata.pos") : recovery + "/chata.pos";
+    EXPECT_NE(ReadFileBytes(second).find("chata upraveno"), std::string::npos);
+
+    // The next tick saves what the session's end kept, and its copies go once they are older.
+    onMessages = nullptr;
+    autoSave.Run();
+    if (c.ownFiles) {
+      EXPECT_EQ(ReadFileBytes(files.File("dum.pos")), BodyBytes("dum zmena"));
+      EXPECT_TRUE(FilesIn(recovery).empty());
+    } else {
+      EXPECT_NE(ReadFileBytes(recovery + "/dum.pos").find("dum zmena"), std::string::npos);
+      EXPECT_EQ(FilesIn(recovery), (std::set<std::string>{"chata.pos", "dum.pos"}));
+    }
+    while (status.DocumentCount() > 0) status.DeleteDocWnd(status.GetDocWindow(0));
+    std::filesystem::remove_all(recovery);
+    std::filesystem::create_directories(recovery);
   }
 }
 

@@ -49,8 +49,9 @@ class MainWindowMailTest : public testing::Test {
   }
 
   TempDir dir;
-  // The main window makes the recovery folder in the user's own folder of the temporary folder.
+  // The main window's temporary files, and its recovery folder in the user's state folder.
   ScopedEnv tmp{"TMPDIR", dir.Path()};
+  ScopedEnv state{"XDG_STATE_HOME", dir.File("state")};
   std::unique_ptr<TFMainWindow> window;
   MessageSink messages;
   std::vector<TMailRequest> requests;

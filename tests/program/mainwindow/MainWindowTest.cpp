@@ -76,7 +76,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +141,28 @@ class MainWindowTest : public testing::Test {
   TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
   std::string RecoveryFolder() const { return Status().GetRecoveryDir().c_str(); }
 
+  // The program started anew after the earlier main window went without its shut-down.
+  void StartAgain() {
+    FreeOptions();
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+  }
+
+  // A new appraisal, saved first under the path unless it is empty, with a value typed into it
+  // since.
+  void TypeIntoNewAppraisal(const std::string& path, const char* typed) {
+    window->Documents().New();
+    if (!path.empty()) {
+      answers.push_back({path, 1});
+      window->Documents().Save();
+    }
+    auto* appraisal = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+    ASSERT_NE(appraisal, nullptr);
+    appraisal->GetRootData().SetString("Titulni strana.Cislo odhadu", typed);
+    appraisal->SetWritten(false);
+  }
+
   std::vector<QAction*> RecentItems() const {
     window->Documents().BSouborClick();
     std::vector<QAction*> items;
@@ -196,6 +220,7 @@ class MainWindowTest : public testing::Test {
 
   TempDir dir;
   ScopedEnv tmp{"TMPDIR", dir.File("tmp")};
+  ScopedEnv state{"XDG_STATE_HOME", dir.File("state")};
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
   MessageSink messages;
@@ -581,22 +606,47 @@ TEST_F(MainWindowTest, TheTimerWritesRecoveryCopiesOfUnnamedAppraisals) {
   EXPECT_FALSE(document->IsWritten()) << "a recovery copy leaves the question to save in place";
 }
 
-TEST_F(MainWindowTest, RecoveryCopiesAreRestoredAtTheNextStart) {
-  EXPECT_EQ(RecoveryFolder(), dir.File("tmp/taxaro-" + std::to_string(geteuid()) + "/RecoveryAll/"));
-  window->Documents().New();
-  window->Documents().AutoSave();
-  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(RecoveryFolder()), {}), 1);
-  window.reset();
-  FreeOptions();
-  OptionGroup(ogProgram)->SetBool("Auto save", false);
+// The copies are meant for a failure of the program or of the machine, whose restart empties
+// the temporary folder: they lie in the user's state folder, which it keeps.
+TEST_F(MainWindowTest, CopiesOfTheAutoSaveAndOfTheSessionsEndAreRestoredAfterTheTemporaryFolderWasEmptied) {
+  const struct {
+    const char* writer;
+    std::function<void()> write;
+  } cases[] = {
+      {"the auto-save", [this] { window->Documents().AutoSave(); }},
+      {"the session's end", [this] { window->Documents().KeepWorkForSessionEnd(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.writer);
+    TypeIntoNewAppraisal("", "nepojmenovany");
+    TypeIntoNewAppraisal(dir.File(std::string("odhady/dum ") + c.writer + ".pos"), "pojmenovany");
+    c.write();
+    // The program is killed, the machine restarts.
+    window.reset();
+    std::filesystem::remove_all(dir.File("tmp"));
+    std::filesystem::create_directories(dir.File("tmp"));
+    StartAgain();
 
-  window = std::make_unique<TFMainWindow>();
-  InitializeProgram("");
-  ASSERT_EQ(Status().DocumentCount(), 1);
-  EXPECT_TRUE(Status().GetDocument(0)->IsRestored());
-  EXPECT_NE(Utf8(Status().GetActiveWindow()->windowTitle()).find("(obnovený)"), std::string::npos);
-  ASSERT_FALSE(messages.Shown().empty());
-  EXPECT_EQ(messages.Shown().back().text.rfind("Program obnovil ze zálohy pro obnovení 1 odhad.\r\n"_cp, 0), 0u);
+    ASSERT_EQ(Status().DocumentCount(), 2);
+    std::set<std::string> typed;
+    for (int i = 0; i < Status().DocumentCount(); ++i) {
+      auto* restored = dynamic_cast<TKXReview*>(Status().GetDocument(i));
+      ASSERT_NE(restored, nullptr);
+      EXPECT_TRUE(restored->IsRestored());
+      EXPECT_NE(Utf8(restored->GetWindow()->windowTitle()).find("(obnovený)"), std::string::npos);
+      typed.insert(restored->GetRootData().GetString("Titulni strana.Cislo odhadu").c_str());
+    }
+    EXPECT_EQ(typed, (std::set<std::string>{"nepojmenovany", "pojmenovany"}));
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text.rfind("Program obnovil ze zálohy pro obnovení 2 odhady.\r\n"_cp, 0), 0u);
+    EXPECT_EQ(RecoveryFolder(), dir.File("state/Taxaro/RecoveryAll/"));
+
+    // The next case starts without the restored appraisals.
+    const std::string folder = RecoveryFolder();
+    window.reset();
+    std::filesystem::remove_all(folder);
+    StartAgain();
+  }
 }
 
 TEST_F(MainWindowTest, ShutDownKeepsTheRecentFilesForTheNextRunAndEmptiesTheRecoveryFolder) {

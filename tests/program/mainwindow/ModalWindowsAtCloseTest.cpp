@@ -181,7 +181,7 @@ TEST_F(ModalWindowsAtCloseTest, ATerminationUnderAnOwnersDialogAsksAboutTheTyped
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].rfind("Program Taxaro se ukončuje."_cp, 0), 0u) << asked[0];
   EXPECT_NE(asked[1].find("není uložen"_cp), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_NE(ReadFileBytes(path).find("Novakova"), std::string::npos) << "the appraisal was saved with the owner's change";
 }
 
 }  // namespace

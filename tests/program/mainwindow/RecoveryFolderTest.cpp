@@ -1,6 +1,6 @@
 #include "program/mainwindow/autosave/RecoveryFiles.h"
 #include "program/mainwindow/autosave/RecoveryFolder.h"
-#include "core/system/KXFiles.h"
+#include "core/system/ProgramFolders.h"
 #include "framework/document/KXAppStatus.h"
 #include "tests/framework/document/DocumentTesting.h"
 #include "tests/support/MessageSink.h"
@@ -49,7 +49,9 @@ class RecoveryFolderTest : public testing::Test {
  protected:
   void SetUp() override { TTestDocument::RegisterClass(); }
 
-  std::string OwnFolderName() const { return "taxaro-" + std::to_string(geteuid()); }
+  // The program's state folder as AppStateDir names it.
+  std::string StateFolder() const { return tmp.File("Taxaro"); }
+  TKXString StateDir() const { return TKXString((StateFolder() + "/").c_str()); }
 
   // A document that the next start would open, written where a copy would lie.
   static void PlantCopy(const std::string& path, const char* body) {
@@ -63,22 +65,26 @@ class RecoveryFolderTest : public testing::Test {
   MessageSink messages;
 };
 
+// The state folder and the folders above it that are missing are the user's alone.
 TEST_F(RecoveryFolderTest, TheFolderIsMadeForTheUserAlone) {
   const mode_t previousMask = umask(0);
-  const TKXString folder = UserRecoveryDir(TKXString((tmp.Path() + "/").c_str()));
+  const TKXString folder = UserRecoveryDir(TKXString((tmp.File("domov/.local/state/Taxaro") + "/").c_str()));
   umask(previousMask);
-  EXPECT_EQ(std::string(folder.c_str()), tmp.File(OwnFolderName() + "/RecoveryAll/"));
-  EXPECT_EQ(FilePermissions(tmp.File(OwnFolderName())), fs::perms::owner_all) << "even with an open umask";
+  EXPECT_EQ(std::string(folder.c_str()), tmp.File("domov/.local/state/Taxaro/RecoveryAll/"));
+  for (const char* made : {"domov", "domov/.local", "domov/.local/state", "domov/.local/state/Taxaro"})
+    EXPECT_EQ(FilePermissions(tmp.File(made)), fs::perms::owner_all) << made << ", even with an open umask";
   EXPECT_EQ(RecoveryDirFault(folder), "");
 
-  fs::permissions(tmp.File(OwnFolderName()), fs::perms::group_read | fs::perms::group_exec, fs::perm_options::add);
-  UserRecoveryDir(TKXString((tmp.Path() + "/").c_str()));
+  fs::permissions(tmp.File("domov/.local/state/Taxaro"), fs::perms::group_read | fs::perms::group_exec,
+                  fs::perm_options::add);
+  UserRecoveryDir(TKXString((tmp.File("domov/.local/state/Taxaro") + "/").c_str()));
   EXPECT_NE(RecoveryDirFault(folder), "") << "an existing folder is not made the user's by a new start";
+  EXPECT_NE(RecoveryDirFault(UserRecoveryDir(TKXString())), "") << "without a state folder there is no recovery folder";
 }
 
 // Whatever lies in a refused folder is neither opened, replaced nor removed, and the log says why.
 TEST_F(RecoveryFolderTest, AFolderThatIsNotTheUsersOwnIsLeftAlone) {
-  const std::string own = tmp.File(OwnFolderName());
+  const std::string own = StateFolder();
   const struct {
     const char* name;
     std::function<void()> prepare;
@@ -109,7 +115,7 @@ TEST_F(RecoveryFolderTest, AFolderThatIsNotTheUsersOwnIsLeftAlone) {
     fs::remove_all(own);
     fs::remove_all(tmp.File("jinde"));
     c.prepare();
-    const TKXString folder = UserRecoveryDir(TKXString((tmp.Path() + "/").c_str()));
+    const TKXString folder = UserRecoveryDir(StateDir());
     const std::string recovery = own + "/RecoveryAll";
     PlantCopy(recovery + "/podvrzeny.pos", "cizi");
     EXPECT_NE(RecoveryDirFault(folder).find(c.reason), std::string::npos) << RecoveryDirFault(folder);
@@ -137,14 +143,18 @@ TEST_F(RecoveryFolderTest, AFolderThatIsNotTheUsersOwnIsLeftAlone) {
   }
 }
 
-TEST_F(RecoveryFolderTest, TwoTemporaryFoldersDoNotSeeEachOthersCopies) {
+// The folder follows the user's state folder ($XDG_STATE_HOME, else ~/.local/state), which
+// a restart of the machine keeps; the temporary folder has no part in it.
+TEST_F(RecoveryFolderTest, TwoStateFoldersDoNotSeeEachOthersCopies) {
   fs::create_directories(tmp.File("prvni"));
   // A name that the file system spells in UTF-8 and the program in code page 1250.
   fs::create_directories(tmp.File("druhý"));
+  ScopedEnv tmpDir{"TMPDIR", tmp.File("docasna")};
   TKXString first;
   {
-    ScopedEnv tmpDir{"TMPDIR", tmp.File("prvni")};
-    first = UserRecoveryDir(GetTmpDir());
+    ScopedEnv state{"XDG_STATE_HOME", tmp.File("prvni")};
+    first = UserRecoveryDir(AppStateDir());
+    EXPECT_EQ(std::string(first.c_str()), tmp.File("prvni/Taxaro/RecoveryAll/"));
     RestoreRecoveryFolder(first);
     TKXAppStatus status;
     auto* document = new TTestDocument;
@@ -153,14 +163,20 @@ TEST_F(RecoveryFolderTest, TwoTemporaryFoldersDoNotSeeEachOthersCopies) {
     EXPECT_TRUE(WriteRecoveryFiles(status, first).IsEmpty());
   }
   {
-    ScopedEnv tmpDir{"TMPDIR", tmp.File("druhý")};
-    const TKXString second = UserRecoveryDir(GetTmpDir());
+    ScopedEnv state{"XDG_STATE_HOME", tmp.File("druhý")};
+    const TKXString second = UserRecoveryDir(AppStateDir());
     EXPECT_NE(second, first);
-    EXPECT_EQ(FilePermissions(tmp.File("druhý/" + OwnFolderName())), fs::perms::owner_all);
+    EXPECT_EQ(FilePermissions(tmp.File("druhý/Taxaro")), fs::perms::owner_all);
     EXPECT_EQ(RecoveryDirFault(second), "");
     RecordingShell shell;
     EXPECT_EQ(RestoreRecoveryFolder(second), 0);
   }
+  {
+    ScopedEnv home{"HOME", tmp.File("domov")};
+    ScopedEnv state{"XDG_STATE_HOME", ""};
+    EXPECT_EQ(std::string(UserRecoveryDir(AppStateDir()).c_str()), tmp.File("domov/.local/state/Taxaro/RecoveryAll/"));
+  }
+  EXPECT_FALSE(fs::exists(tmp.File("docasna"))) << "nothing goes into the temporary folder";
   RecordingShell shell;
   EXPECT_EQ(RestoreRecoveryFolder(first), 1);
 }

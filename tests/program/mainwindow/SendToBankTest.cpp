@@ -102,8 +102,9 @@ class SendToBankTest : public testing::Test {
   TempDir dir;
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
-  // The main window makes the recovery folder in the user's own folder of the temporary folder.
+  // The main window's temporary files, and its recovery folder in the user's state folder.
   ScopedEnv tmp{"TMPDIR", dir.Path()};
+  ScopedEnv state{"XDG_STATE_HOME", dir.File("state")};
   MessageSink messages;
   std::unique_ptr<TFMainWindow> window;
   std::map<std::string, TBankOutputRoutine> previous;

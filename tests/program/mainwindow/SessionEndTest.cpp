@@ -4,10 +4,12 @@
 #include "EventSteps.h"
 #include "WindowCommandsFixture.h"
 
+#include "program/mainwindow/autosave/RecoveryFiles.h"
 #include "program/mainwindow/window/TerminationRequest.h"
 #include "appraisal/sections/forms/PosudekBar.h"
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXMainEdit.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -151,7 +153,15 @@ TEST_F(SessionEndTest, ANumberBeingTypedLeavesItsAppraisalUnsavedAndCopied) {
 
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_FALSE(typing->IsWritten());
-  EXPECT_TRUE(std::filesystem::exists(std::string(Status().GetRecoveryDir().c_str()) + "cislo.pos"));
+  // The copy opened as the next start opens it shows the number in its box.
+  ASSERT_TRUE(RecoverDocumentFile(Status().GetRecoveryDir() + "cislo.pos"));
+  Settle();
+  TFPosudekBar* restored = DocumentBar();
+  ASSERT_NE(restored, nullptr);
+  ASSERT_NE(restored, bar);
+  auto* shown = dynamic_cast<TKXMainEdit*>(FirstNumberBox(restored));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetText(), "47");
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ class TestBankTest : public testing::Test {
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
   ScopedEnv tmp{"TMPDIR", dir.Path()};
+  ScopedEnv state{"XDG_STATE_HOME", dir.File("state")};
   ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
   MessageSink messages;
   // Installed before the main window starts, which installs the banks' deliveries, and removed

@@ -121,6 +121,7 @@ class WindowCommandsFixture : public testing::Test {
 
   TempDir dir;
   ScopedEnv tmp{"TMPDIR", dir.File("tmp")};
+  ScopedEnv state{"XDG_STATE_HOME", dir.File("state")};
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
   MessageSink messages;

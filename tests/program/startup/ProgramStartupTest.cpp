@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -49,6 +48,7 @@ class ProgramStartupTest : public ::testing::Test {
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(home_.File("run")));
     environment.insert("XDG_DATA_HOME", QString::fromStdString(home_.File("data")));
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home_.File("config")));
+    environment.insert("XDG_STATE_HOME", QString::fromStdString(home_.File("state")));
     fs::create_directories(home_.File("tmp"));
     environment.insert("TMPDIR", QString::fromStdString(home_.File("tmp")));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -73,8 +73,8 @@ class ProgramStartupTest : public ::testing::Test {
   }
 
   std::string App() const { return home_.File("data/Taxaro/"); }
-  // In the user's own folder of the temporary folder.
-  std::string RecoveryFolder() const { return home_.File("tmp/taxaro-" + std::to_string(geteuid()) + "/RecoveryAll"); }
+  // In the user's state folder.
+  std::string RecoveryFolder() const { return home_.File("state/Taxaro/RecoveryAll"); }
 
   TempDir home_;
 };
