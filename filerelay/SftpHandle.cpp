@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +80,15 @@ int CloseSftpSocket(void* data, curl_socket_t socket) {
   return ::close(socket);
 }
 
+// libcurl tells the steps of a connection as texts for whoever follows it: the log-on went through
+// once it says "Authentication complete", before the SFTP session opens anything.
+int WatchSftpSteps(CURL*, curl_infotype type, char* text, std::size_t size, void* data) {
+  static constexpr std::string_view kLoggedOn = "Authentication complete";
+  if (type == CURLINFO_TEXT && std::string_view(text, size).substr(0, kLoggedOn.size()) == kLoggedOn)
+    static_cast<SftpTransferState*>(data)->loggedOn = true;
+  return 0;
+}
+
 // The answers of commands come as header lines.
 std::size_t KeepSftpReplies(char* buffer, std::size_t size, std::size_t count, void* data) {
   static_cast<SftpTransferState*>(data)->replies.append(buffer, size * count);
@@ -126,6 +136,12 @@ std::string SftpSessionStartLost(const SftpConnection& connection, const SftpTra
   return "connection lost: " + connection.host + " closed the connection while the SSH session was starting";
 }
 
+// What a time-out waited for: the log-on, or once logged on what the exchange was doing.
+std::string SftpAwaited(const SftpTransferState& state) {
+  if (!state.loggedOn) return " while connecting and logging on";
+  return state.awaiting.empty() ? std::string() : " while " + state.awaiting;
+}
+
 std::string SftpJoinedTypes(const std::vector<std::string>& types) {
   std::string joined;
   for (const std::string& type : types) joined += (joined.empty() ? "" : ", ") + type;
@@ -167,7 +183,8 @@ CURLcode PerformSftp(CURL* curl) {
   state->movedDown = state->movedUp = 0;
   state->lastMove = std::chrono::steady_clock::now();
   const CURLcode code = curl_easy_perform(curl);
-  // libcurl stamps the start of the transfer proper only once the log-on went through.
+  // libcurl stamps the start of the transfer proper only once the log-on went through, and the
+  // folder or file was opened; the log-on alone it tells in its own words (WatchSftpSteps).
   curl_off_t transferAt = 0;
   if (curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferAt) == CURLE_OK && transferAt > 0)
     state->loggedOn = true;
@@ -219,6 +236,9 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &state);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepSftpReplies);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+  curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, WatchSftpSteps);
+  curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &state);
+  curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
   return handle;
 }
 
@@ -232,7 +252,8 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
                          (otherType.empty() ? "" : " (the server offers another type of key than the recorded " +
                                                        SftpJoinedTypes(otherType) + ": its key has changed)") +
                          "; nothing was sent. If the server's key was changed on purpose, remove its line from that file");
-  if (code == CURLE_OPERATION_TIMEDOUT) return SftpError(code, "time-out: " + SftpCurlText(code, state));
+  if (code == CURLE_OPERATION_TIMEDOUT)
+    return SftpError(code, "time-out: " + SftpCurlText(code, state) + SftpAwaited(state));
   const std::string path = "\"" + state.remotePath + "\"";
   if (code == CURLE_REMOTE_ACCESS_DENIED)
     return SftpError(code, "permission denied: " + path + " on the server: " + SftpCurlText(code, state));

@@ -692,3 +692,30 @@ TEST_F(FileRelaySftpTest, AKeyExchangeCutWithTheKeyRecordedIsALostConnectionAndN
   EXPECT_EQ(ReadFileBytes(KnownHosts()), known);
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
 }
+
+// A server that stops answering while it lists the folder of an upload's target, or while it
+// sends the file of a download: the time-out says what was awaited, and of which path.
+TEST_F(FileRelaySftpTest, ATimeOutSaysWhatWasAwaitedAndThePath) {
+  server_.MakeRemoteFolder("slow-folder");
+  server_.PutRemoteFile("slow-folder/plan.txt", "old plan");
+  server_.PutRemoteFile("list.csv", "a;b");
+  server_.StallListingOf("slow-folder");
+  server_.StallAfterOpening("list.csv");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string target = local_.Write("list.csv", "earlier");
+
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "slow-folder/plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while the folder \"slow-folder/\" was being listed "
+            "for \"slow-folder/plan.txt\"");
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "list.csv", target.c_str()), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while \"list.csv\" was being downloaded (0 bytes "
+            "of it had arrived)");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("slow-folder/plan.txt")), "old plan");
+  EXPECT_EQ(ReadFileBytes(target), "earlier");
+  EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"plan.txt", "list.csv"}));
+}
