@@ -6,8 +6,11 @@
 #include "platform/net/CurlGlobal.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,7 +40,8 @@ int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, c
 // The server's key against the known-hosts file: a known key passes, a new server's key is
 // recorded with its port, and a key that differs from the recorded one ends the connection
 // before log-on. A key of another type than the recorded one counts as missing to libssh2; it
-// is no new server, and it differs all the same.
+// is no new server, and it differs all the same. A check that failed in itself (libssh2's
+// "failure", passed on as CURLKHMATCH_LAST) compared nothing: refused, but no key differs.
 int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum curl_khmatch match, void* data) {
   auto& state = *static_cast<SftpTransferState*>(data);
   switch (match) {
@@ -58,8 +62,10 @@ int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum cur
         state.recordError = error.what();
         return CURLKHSTAT_REJECT;
       }
-    default:
+    case CURLKHMATCH_MISMATCH:
       state.keyRejected = true;
+      return CURLKHSTAT_REJECT;
+    default:
       return CURLKHSTAT_REJECT;
   }
 }
@@ -74,24 +80,66 @@ int CloseSftpSocket(void* data, curl_socket_t socket) {
   return ::close(socket);
 }
 
+// libcurl tells the steps of a connection as texts for whoever follows it: the log-on went through
+// once it says "Authentication complete", before the SFTP session opens anything.
+int WatchSftpSteps(CURL*, curl_infotype type, char* text, std::size_t size, void* data) {
+  static constexpr std::string_view kLoggedOn = "Authentication complete";
+  if (type == CURLINFO_TEXT && std::string_view(text, size).substr(0, kLoggedOn.size()) == kLoggedOn)
+    static_cast<SftpTransferState*>(data)->loggedOn = true;
+  return 0;
+}
+
 // The answers of commands come as header lines.
 std::size_t KeepSftpReplies(char* buffer, std::size_t size, std::size_t count, void* data) {
   static_cast<SftpTransferState*>(data)->replies.append(buffer, size * count);
   return size * count;
 }
 
+// libcurl reports a session that could not start as "Failure establishing ssh session: CODE,
+// TEXT", CODE being libssh2's; none when the text is another.
+std::optional<int> SftpSessionStartError(const SftpTransferState& state) {
+  static constexpr char kPrefix[] = "Failure establishing ssh session: ";
+  const char* at = std::strstr(state.errorText, kPrefix);
+  if (!at) return std::nullopt;
+  char* end = nullptr;
+  const long code = std::strtol(at + sizeof kPrefix - 1, &end, 10);
+  if (end == at + sizeof kPrefix - 1 || *end != ',') return std::nullopt;
+  return int(code);
+}
+
+// libssh2's LIBSSH2_ERROR_KEX_FAILURE: the server's offer of methods (its KEXINIT) came whole
+// and had nothing in common with the client's. A connection lost before that offer came
+// (LIBSSH2_ERROR_SOCKET_NONE, -1) or during the exchange that follows it
+// (LIBSSH2_ERROR_KEY_EXCHANGE_FAILURE, -8) fails with the same text and another code.
+constexpr int kLibssh2KexFailure = -5;
+
 // libcurl asks the server for the type of key recorded for it: a server that has none of that
-// type any more fails the key exchange, before any key is shown. The types recorded then.
+// type any more offers no method in common, before any key is shown. The types recorded then.
 std::vector<std::string> SftpKeyTypesRefused(CURLcode code, const SftpTransferState& state) {
   // libcurl reports it as a failed start of the session ("2: Failure establishing ssh session").
   if ((code != CURLE_FAILED_INIT && code != CURLE_SSH) || state.knownHostsFile.empty() ||
-      !std::strstr(state.errorText, "Unable to exchange encryption keys"))
+      SftpSessionStartError(state) != kLibssh2KexFailure)
     return {};
   try {
     return RecordedHostKeyTypes(state.knownHostsFile, state.host, state.port);
   } catch (const std::exception&) {
     return {};
   }
+}
+
+// Where the server went while the session was starting: during the key exchange (after which
+// it would have shown its key), or before it.
+std::string SftpSessionStartLost(const SftpConnection& connection, const SftpTransferState& state) {
+  if (std::strstr(state.errorText, "Unable to exchange encryption keys"))
+    return "connection lost: " + connection.host +
+           " closed the connection during the key exchange, before any key was shown; nothing was sent";
+  return "connection lost: " + connection.host + " closed the connection while the SSH session was starting";
+}
+
+// What a time-out waited for: the log-on, or once logged on what the exchange was doing.
+std::string SftpAwaited(const SftpTransferState& state) {
+  if (!state.loggedOn) return " while connecting and logging on";
+  return state.awaiting.empty() ? std::string() : " while " + state.awaiting;
 }
 
 std::string SftpJoinedTypes(const std::vector<std::string>& types) {
@@ -135,7 +183,8 @@ CURLcode PerformSftp(CURL* curl) {
   state->movedDown = state->movedUp = 0;
   state->lastMove = std::chrono::steady_clock::now();
   const CURLcode code = curl_easy_perform(curl);
-  // libcurl stamps the start of the transfer proper only once the log-on went through.
+  // libcurl stamps the start of the transfer proper only once the log-on went through, and the
+  // folder or file was opened; the log-on alone it tells in its own words (WatchSftpSteps).
   curl_off_t transferAt = 0;
   if (curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferAt) == CURLE_OK && transferAt > 0)
     state->loggedOn = true;
@@ -187,6 +236,9 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &state);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepSftpReplies);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+  curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, WatchSftpSteps);
+  curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &state);
+  curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
   return handle;
 }
 
@@ -200,7 +252,8 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
                          (otherType.empty() ? "" : " (the server offers another type of key than the recorded " +
                                                        SftpJoinedTypes(otherType) + ": its key has changed)") +
                          "; nothing was sent. If the server's key was changed on purpose, remove its line from that file");
-  if (code == CURLE_OPERATION_TIMEDOUT) return SftpError(code, "time-out: " + SftpCurlText(code, state));
+  if (code == CURLE_OPERATION_TIMEDOUT)
+    return SftpError(code, "time-out: " + SftpCurlText(code, state) + SftpAwaited(state));
   const std::string path = "\"" + state.remotePath + "\"";
   if (code == CURLE_REMOTE_ACCESS_DENIED)
     return SftpError(code, "permission denied: " + path + " on the server: " + SftpCurlText(code, state));
@@ -209,10 +262,11 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
                                           "system, say): " + SftpCurlText(code, state));
   if ((code == CURLE_LOGIN_DENIED || IsSftpConnectionFailure(code)) && state.peerClosed && !state.loggedOn)
     return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the log-on");
+  // A server whose offer of methods came and matched nothing refused; it did not go.
+  if (code == CURLE_FAILED_INIT && state.peerClosed && SftpSessionStartError(state) != kLibssh2KexFailure)
+    return SftpError(CURLE_RECV_ERROR, SftpSessionStartLost(connection, state));
   if (code == CURLE_FAILED_INIT)
-    return SftpError(state.peerClosed ? CURLE_RECV_ERROR : code,
-                     (state.peerClosed ? "connection lost: " : "the SSH session could not be started: ") + connection.host +
-                         (state.peerClosed ? " closed the connection while the SSH session was starting" : ": " + SftpCurlText(code, state)));
+    return SftpError(code, "the SSH session could not be started: " + connection.host + ": " + SftpCurlText(code, state));
   if (code == CURLE_REMOTE_DISK_FULL) return SftpError(code, "no space left on the server: " + SftpCurlText(code, state));
   if (IsSftpConnectionFailure(code) && state.peerClosed)
     return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the transfer");

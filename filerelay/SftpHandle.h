@@ -36,6 +36,9 @@ struct SftpTransferState {
   int port = 22;
   // The remote path the transfer is about, as the caller named it, for messages.
   std::string remotePath;
+  // What the failed exchange was doing once logged on, as a time-out names it ("the folder
+  // \"x/\" was being listed ..."); set where a failure is reported.
+  std::string awaiting;
   std::string recordError;
   const std::function<void(const std::string&)>* hostKeyRecorded = nullptr;
   std::FILE* file = nullptr;
@@ -66,8 +69,8 @@ CURLcode PerformSftp(CURL* curl);
 void ReportSftpPercent(SftpTransferState& state, int percent);
 
 // The error for a failed perform: a refused host key first, then the cause in the words of
-// FileRelay where libcurl's own would say less ("code: text"). Throws a host key that could not
-// be recorded as its own error.
+// FileRelay where libcurl's own would say less ("code: text"); a time-out says what it waited
+// for. Throws a host key that could not be recorded as its own error.
 SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const SftpTransferState& state);
 
 // libcurl's words for a failure: its error text, or the code's general text.

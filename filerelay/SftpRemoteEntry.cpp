@@ -49,6 +49,7 @@ SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, Sf
   if (code == CURLE_REMOTE_ACCESS_DENIED || code == CURLE_WRITE_ERROR) return {};
   if (code == CURLE_REMOTE_FILE_NOT_FOUND)
     throw SftpError(code, "the folder \"" + folder + "\" is not on the server: No such file or directory");
+  state.awaiting = "the folder \"" + folder + "\" was being listed for \"" + remotePath + "\"";
   throw SftpFailure(code, connection, state);
 }
 
@@ -73,6 +74,7 @@ std::optional<bool> SftpFileWritable(CURL* curl, const SftpConnection& connectio
   if (code == CURLE_OK) return true;
   if (code == CURLE_REMOTE_ACCESS_DENIED) return false;
   if (code == CURLE_REMOTE_FILE_NOT_FOUND) return std::nullopt;
+  state.awaiting = "\"" + remoteFile + "\" was being opened to learn whether it may be written";
   throw SftpFailure(code, connection, state);
 }
 

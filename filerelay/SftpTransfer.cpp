@@ -340,10 +340,15 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, WriteSftpDownload);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &state);
   const CURLcode code = PerformSftp(handle.get());
+  curl_off_t arrived = 0;
+  curl_easy_getinfo(handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &arrived);
   if (SftpDownloadWasFolder(handle.get(), connection, state, code, remoteFile))
     throw SftpError(CURLE_REMOTE_FILE_NOT_FOUND,
                     "\"" + remoteFile + "\" on the server is a folder, not a file; nothing was downloaded");
-  if (code != CURLE_OK) throw SftpFailure(code, connection, state);
+  if (code != CURLE_OK) {
+    state.awaiting = "\"" + remoteFile + "\" was being downloaded (" + std::to_string(arrived) + " bytes of it had arrived)";
+    throw SftpFailure(code, connection, state);
+  }
   ReportSftpPercent(state, 100);
   const bool flushed = std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
   const bool closed = std::fclose(file.release()) == 0;

@@ -3,6 +3,7 @@
 #include "LoopbackListener.h"
 
 #include "ScopedEnv.h"
+#include "SshKeyExchangeCutter.h"
 #include "SshTestServer.h"
 #include "TempDir.h"
 
@@ -641,7 +642,8 @@ TEST_F(FileRelaySftpTest, AConnectionLostAtTheStartOrTheLogOnIsNoRefusal) {
   banner.join();
   ::close(listener);
   EXPECT_EQ(TakeFileRelayError().description,
-            "56: connection lost: 127.0.0.1 closed the connection while the SSH session was starting");
+            "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before any key was shown; "
+            "nothing was sent");
 
   server_.DropConnectionsAtLogOn();
   std::string why;
@@ -650,4 +652,70 @@ TEST_F(FileRelaySftpTest, AConnectionLostAtTheStartOrTheLogOnIsNoRefusal) {
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
   EXPECT_EQ(TakeFileRelayError().description, "56: connection lost: 127.0.0.1 closed the connection during the log-on");
   EXPECT_EQ(FilesIn(server_.Home()), std::set<std::string>{});
+}
+
+// A server lost during the key exchange, its key recorded, showed no key at all: that is a lost
+// connection, not a changed key, whichever moment of the exchange it went and however the
+// connection ended. The recorded key stays and still decides the next connection.
+TEST_F(FileRelaySftpTest, AKeyExchangeCutWithTheKeyRecordedIsALostConnectionAndNoChangedKey) {
+  SshKeyExchangeCutter relay(server_.Port());
+  ASSERT_NE(relay.Port(), 0);
+  ASSERT_EQ(FileRelayPutSFTPPort(control_.get(), relay.Port()), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+  const std::string known = ReadFileBytes(KnownHosts());
+  ASSERT_NE(known.find("[127.0.0.1]:" + std::to_string(relay.Port()) + " ssh-ed25519 "), std::string::npos) << known;
+
+  using Cut = SshKeyExchangeCutter::Cut;
+  const struct {
+    Cut cut;
+    bool reset;
+  } cases[] = {{Cut::AfterServerVersion, false}, {Cut::AfterServerKexInit, false}, {Cut::AfterServerKexInit, true}};
+  for (const auto& c : cases) {
+    relay.CutAt(c.cut, c.reset);
+    server_.PutRemoteFile("plan.txt", "old plan");
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+    EXPECT_EQ(TakeFileRelayError().description,
+              "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before any key was shown; "
+              "nothing was sent")
+        << "cut " << int(c.cut) << (c.reset ? " with a reset" : "");
+    EXPECT_EQ(ReadFileBytes(KnownHosts()), known);
+    EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
+  }
+  EXPECT_EQ(relay.Cuts(), 3);
+
+  relay.CutAt(Cut::None);
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+  char* recorded = nullptr;
+  ASSERT_EQ(FileRelayGetRecordedHostKeySha256(control_.get(), &recorded), S_OK);
+  EXPECT_EQ(TakeFileRelayText(recorded), "") << "the recorded key let the server in, and nothing new was recorded";
+  EXPECT_EQ(ReadFileBytes(KnownHosts()), known);
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
+}
+
+// A server that stops answering while it lists the folder of an upload's target, or while it
+// sends the file of a download: the time-out says what was awaited, and of which path.
+TEST_F(FileRelaySftpTest, ATimeOutSaysWhatWasAwaitedAndThePath) {
+  server_.MakeRemoteFolder("slow-folder");
+  server_.PutRemoteFile("slow-folder/plan.txt", "old plan");
+  server_.PutRemoteFile("list.csv", "a;b");
+  server_.StallListingOf("slow-folder");
+  server_.StallAfterOpening("list.csv");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string target = local_.Write("list.csv", "earlier");
+
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "slow-folder/plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while the folder \"slow-folder/\" was being listed "
+            "for \"slow-folder/plan.txt\"");
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "list.csv", target.c_str()), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while \"list.csv\" was being downloaded (0 bytes "
+            "of it had arrived)");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("slow-folder/plan.txt")), "old plan");
+  EXPECT_EQ(ReadFileBytes(target), "earlier");
+  EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"plan.txt", "list.csv"}));
 }

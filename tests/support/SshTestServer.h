@@ -35,6 +35,8 @@ class SshTestServer {
   void DropConnectionsAtLogOn() { dropAtLogOn_ = true; }
   // Likewise right after it opened (or made) a file whose name holds `marker`, before it answers.
   void StallAfterOpening(const std::string& marker) { openedMarker_ = marker; }
+  // Likewise before it lists a folder whose path holds `marker`.
+  void StallListingOf(const std::string& marker) { listingMarker_ = marker; }
   // Waits (30 seconds at most) until a session of the server has stopped; false if none did.
   bool WaitForAStoppedSession() const;
   // Stops the listening server (SIGSTOP) too: a new connection is taken by the system and never
@@ -72,5 +74,6 @@ class SshTestServer {
   std::string stallMarker_;
   std::string removeMarker_;
   std::string openedMarker_;
+  std::string listingMarker_;
   bool dropAtLogOn_ = false;
 };

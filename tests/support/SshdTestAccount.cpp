@@ -7,11 +7,13 @@
 // that text a name nothing stands under stops itself (SIGSTOP) first, its connection open: a
 // server that stalls between the two renames of a replace, which a test cannot hit by timing.
 // With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text,
-// with TAXARO_SSHD_STALL_OPENED right after opening one (made, and not yet answered).
+// with TAXARO_SSHD_STALL_OPENED right after opening one (made, and not yet answered), with
+// TAXARO_SSHD_STALL_LISTING before listing a folder whose path holds that text.
 // With TAXARO_SSHD_DROP_AT_LOGON set, a connection ends at once when its log-on asks for the
 // account: a server lost during the log-on.
 // It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -75,6 +77,7 @@ namespace {
 char stallMarker[256];
 char removeMarker[256];
 char openedMarker[256];
+char listingMarker[256];
 char stalledList[4096];
 
 void CopySetting(const char* name, char* into, size_t size) {
@@ -88,6 +91,7 @@ __attribute__((constructor)) void ReadStallSettings() {
   CopySetting("TAXARO_SSHD_STALL_RENAME_FROM", stallMarker, sizeof stallMarker);
   CopySetting("TAXARO_SSHD_STALL_REMOVE", removeMarker, sizeof removeMarker);
   CopySetting("TAXARO_SSHD_STALL_OPENED", openedMarker, sizeof openedMarker);
+  CopySetting("TAXARO_SSHD_STALL_LISTING", listingMarker, sizeof listingMarker);
 }
 
 void Stall() {
@@ -158,4 +162,11 @@ extern "C" __attribute__((visibility("default"))) int open64(const char* path, i
   const int fd = OpenThenStall("open64", path, flags, rest);
   va_end(rest);
   return fd;
+}
+
+extern "C" __attribute__((visibility("default"))) DIR* opendir(const char* path) {
+  if (listingMarker[0] && strstr(path, listingMarker)) Stall();
+  using SystemOpendir = DIR* (*)(const char*);
+  static SystemOpendir system = reinterpret_cast<SystemOpendir>(dlsym(RTLD_NEXT, "opendir"));
+  return system(path);
 }

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 // The control's codes are libcurl's.
@@ -40,9 +42,7 @@ QString RelayCause(const RelayArguments& relay, int code) {
       return upload ? "Spojení se serverem se přerušilo. Soubor na serveru zůstal beze změny."
                     : "Spojení se serverem se přerušilo. Místní soubor zůstal beze změny.";
     case 60:
-      return "Klíč serveru se liší od klíče zaznamenaného při dřívějším spojení: server svůj klíč změnil, nebo "
-             "jde o jiný server. Heslo nebylo odesláno. Změnil-li klíč správce serveru, odstraňte řádek serveru ze "
-             "souboru známých serverů FileRelay.";
+      return "Klíč serveru se nepodařilo ověřit. Heslo nebylo odesláno.";
     case 67:
       return "Server odmítl přihlášení: zkontrolujte jméno uživatele a heslo.";
     case 70:
@@ -55,6 +55,68 @@ QString RelayCause(const RelayArguments& relay, int code) {
     default:
       return QString("Přenos skončil chybou č. %1.").arg(code);
   }
+}
+
+// Causes that the code alone does not tell apart, known by the words of the description: the
+// first row that matches says the cause instead of the code's text, its %1, %2 ... the row's
+// captures in order (paths, groups, seconds as the description gives them).
+struct RelayCauseDetail {
+  QRegularExpression pattern;
+  const char* czech;
+};
+
+const std::vector<RelayCauseDetail>& RelayCauseDetails() {
+  static const std::vector<RelayCauseDetail> details = {
+      {QRegularExpression("^60: the host key of .* differs from the key recorded"),
+       "Klíč serveru se liší od klíče zaznamenaného při dřívějším spojení: server svůj klíč změnil, nebo jde o jiný "
+       "server. Heslo nebylo odesláno. Změnil-li klíč správce serveru, odstraňte řádek serveru ze souboru známých "
+       "serverů FileRelay."},
+      {QRegularExpression("^60: Denied establishing ssh session: mismatch SHA256 fingerprint"),
+       "Klíč serveru neodpovídá otisku zadanému volbou --host-key-sha256. Heslo nebylo odesláno."},
+      {QRegularExpression("^56: connection lost: .* during the key exchange"),
+       "Spojení se serverem se přerušilo během výměny klíčů, ještě než server ukázal svůj klíč. Nic nebylo přeneseno "
+       "a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál."},
+      {QRegularExpression("^21: \"([^\"]*)\" on the server cannot be replaced: its folder cannot be listed"),
+       "Soubor „%1“ na serveru nelze nahradit: jeho složku nelze vypsat, a tak nejsou známa jeho oprávnění ani "
+       "skupina; nový soubor by měl oprávnění 0600 (rw-------). Soubor na serveru zůstal beze změny, nic nebylo "
+       "odesláno."},
+      {QRegularExpression("^21: the new file would belong to the group \"([^\"]*)\" where \"([^\"]*)\" belongs to "
+                          "\"([^\"]*)\", which the server does not let \"([^\"]*)\" give it"),
+       "Nový soubor by na serveru patřil skupině „%1“, ale „%2“ patří skupině „%3“ a server uživateli „%4“ nedovolí "
+       "dát novému souboru tuto skupinu. Soubor na serveru zůstal beze změny."},
+      {QRegularExpression("^21: the new file would belong to the group \"([^\"]*)\" where \"([^\"]*)\" belongs to "
+                          "\"([^\"]*)\", and SFTP gives a group by its number only"),
+       "Nový soubor by na serveru patřil skupině „%1“, ale „%2“ patří skupině „%3“; SFTP zadává skupinu jen jejím "
+       "číslem a to server neuvádí. Soubor na serveru zůstal beze změny."},
+      {QRegularExpression("^28: time-out: .* within (\\d+) seconds while the folder \"([^\"]*)\" was being listed for "
+                          "\"([^\"]*)\""),
+       "Server přestal odpovídat během výpisu složky „%2“ (kvůli souboru „%3“) a časový limit %1 s vypršel. Soubor na "
+       "serveru zůstal beze změny."},
+      {QRegularExpression("^28: time-out: .* within (\\d+) seconds while \"([^\"]*)\" was being downloaded \\((\\d+) "
+                          "bytes"),
+       "Server přestal odpovídat během stahování souboru „%2“ (dosud přijato bajtů: %3) a časový limit %1 s vypršel. "
+       "Místní soubor zůstal beze změny."},
+  };
+  return details;
+}
+
+// The cause told by its row, or empty when no row knows the description.
+QString RelayDetailedCause(const QString& description) {
+  for (const RelayCauseDetail& detail : RelayCauseDetails()) {
+    const QRegularExpressionMatch match = detail.pattern.match(description);
+    if (!match.hasMatch()) continue;
+    // In one pass, so that a name holding "%2" stays as it is.
+    const QString pattern = QString::fromUtf8(detail.czech);
+    QString text;
+    for (qsizetype at = 0; at < pattern.size(); ++at) {
+      if (pattern[at] == '%' && at + 1 < pattern.size() && pattern[at + 1].isDigit())
+        text += match.captured(pattern[++at].digitValue());
+      else
+        text += pattern[at];
+    }
+    return text;
+  }
+  return QString();
 }
 
 // The names in quotes that a broken transfer left on the server beside its target, as the
@@ -79,7 +141,8 @@ QString RelayFailureText(const RelayArguments& relay, const std::string& descrip
                               : QString("Soubor „%1“ se nepodařilo stáhnout ze serveru %2 do „%3“.").arg(remote, host, local);
   bool numbered = false;
   const int code = QString::fromStdString(description.substr(0, description.find(':'))).toInt(&numbered);
-  text += "\n" + RelayCause(relay, numbered ? code : 0);
+  const QString cause = RelayDetailedCause(QString::fromLocal8Bit(description));
+  text += "\n" + (cause.isEmpty() ? RelayCause(relay, numbered ? code : 0) : cause);
   const QStringList left = RelayLeftFiles(QString::fromLocal8Bit(description));
   if (!left.isEmpty()) text += "\nNa serveru zůstalo: „" + left.join("“, „") + "“.";
   return text;

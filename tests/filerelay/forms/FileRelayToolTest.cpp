@@ -1,3 +1,4 @@
+#include "SshKeyExchangeCutter.h"
 #include "SshTestServer.h"
 #include "TempDir.h"
 
@@ -7,8 +8,10 @@
 #include <QProcessEnvironment>
 
 #include <filesystem>
+#include <grp.h>
 #include <sys/stat.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +133,102 @@ TEST(FileRelayToolTest, AProtectedFileAndAFolderAreRefusedInCzechWithThePathsAnd
   }
   EXPECT_EQ(ReadFileBytes(server.Home() + "/locked.txt"), "locked deed");
   EXPECT_FALSE(std::filesystem::exists(target)) << "no local file for a folder";
+}
+
+// What the window says where the code alone would say too little: a folder that cannot be
+// listed, a group the new file cannot be given, and a server that stopped answering while it
+// listed a folder or sent a file, each with its cause and its path.
+TEST(FileRelayToolTest, TheWindowSaysTheCauseAndThePathOfEachRefusalAndTimeOut) {
+  SshTestServer server;
+  server.StallListingOf("slow-folder");
+  server.StallAfterOpening("list.csv");
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  TempDir config, local;
+  const std::string source = local.Write("deed.txt", "title deed");
+  const std::string target = local.File("list.csv");
+  server.MakeRemoteFolder("drop");
+  server.PutRemoteFile("drop/deed.txt", "dropped deed");
+  ::chmod((server.Home() + "/drop").c_str(), 0300);
+  const std::string grouped = server.PutRemoteFile("deed.txt", "old deed");
+  ASSERT_EQ(::chown(grouped.c_str(), uid_t(-1), 4242), 0) << "giving the server's file another group takes root";
+  ::chmod(grouped.c_str(), 0640);
+  const group* newFiles = ::getgrgid(65534);
+  ASSERT_NE(newFiles, nullptr);
+  server.MakeRemoteFolder("slow-folder");
+  server.PutRemoteFile("list.csv", "a;b");
+  const QStringList connection = ToolConnection(server) + QStringList{"--timeout", "2"};
+  const std::string sent = "Soubor „" + source + "“ se nepodařilo odeslat na server 127.0.0.1 jako ";
+  const struct {
+    QStringList command;
+    std::string technical;
+    std::string czech;
+  } cases[] = {
+      {{"upload", QString::fromStdString(source), "drop/deed.txt"},
+       "filerelay: 21: \"drop/deed.txt\" on the server cannot be replaced: its folder cannot be listed",
+       sent + "„drop/deed.txt“.\nSoubor „drop/deed.txt“ na serveru nelze nahradit: jeho složku nelze vypsat, a tak "
+              "nejsou známa jeho oprávnění ani skupina; nový soubor by měl oprávnění 0600 (rw-------). Soubor na "
+              "serveru zůstal beze změny, nic nebylo odesláno.\n"},
+      {{"upload", QString::fromStdString(source), "deed.txt"},
+       "filerelay: 21: the new file would belong to the group",
+       sent + "„deed.txt“.\nNový soubor by na serveru patřil skupině „" + newFiles->gr_name + "“, ale „deed.txt“ patří "
+              "skupině „4242“ a server uživateli „relaytest“ nedovolí dát novému souboru tuto skupinu. Soubor na "
+              "serveru zůstal beze změny.\n"},
+      {{"upload", QString::fromStdString(source), "slow-folder/deed.txt"},
+       "filerelay: 28: time-out: 127.0.0.1 did not answer within 2 seconds while the folder",
+       sent + "„slow-folder/deed.txt“.\nServer přestal odpovídat během výpisu složky „slow-folder/“ (kvůli souboru "
+              "„slow-folder/deed.txt“) a časový limit 2 s vypršel. Soubor na serveru zůstal beze změny.\n"},
+      {{"download", "list.csv", QString::fromStdString(target)},
+       "filerelay: 28: time-out: 127.0.0.1 did not answer within 2 seconds while \"list.csv\"",
+       "Soubor „list.csv“ se nepodařilo stáhnout ze serveru 127.0.0.1 do „" + target + "“.\nServer přestal odpovídat "
+       "během stahování souboru „list.csv“ (dosud přijato bajtů: 0) a časový limit 2 s vypršel. Místní soubor zůstal "
+       "beze změny.\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunFileRelayTool(connection + c.command, config.Path(), SshTestServer::Password(), false);
+    EXPECT_EQ(run.exitCode, 1) << c.command.join(' ').toStdString();
+    EXPECT_NE(run.errors.find(c.technical), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.czech), std::string::npos) << run.errors;
+  }
+  EXPECT_EQ(ReadFileBytes(grouped), "old deed");
+  EXPECT_FALSE(std::filesystem::exists(target));
+  ::chmod((server.Home() + "/drop").c_str(), 0755);
+  EXPECT_EQ(ReadFileBytes(server.Home() + "/drop/deed.txt"), "dropped deed");
+}
+
+// A server lost during the key exchange is a lost connection in the window too: no advice to
+// remove the recorded key, which still lets the server in afterwards.
+TEST(FileRelayToolTest, AKeyExchangeCutIsALostConnectionInTheWindowAndTheRecordedKeyStays) {
+  SshTestServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  SshKeyExchangeCutter relay(server.Port());
+  ASSERT_NE(relay.Port(), 0);
+  TempDir config, local;
+  const std::string source = local.Write("deed.txt", "title deed");
+  const QStringList upload = {"--host", "127.0.0.1", "--port", QString::number(relay.Port()), "--user",
+                              QString::fromStdString(SshTestServer::User()), "upload", QString::fromStdString(source),
+                              "deed.txt"};
+  ToolRun run = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string known = ReadFileBytes(config.File("Taxaro/filerelay_known_hosts"));
+
+  relay.CutAt(SshKeyExchangeCutter::Cut::AfterServerKexInit);
+  run = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find("filerelay: 56: connection lost: 127.0.0.1 closed the connection during the key exchange"),
+            std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("Soubor „" + source + "“ se nepodařilo odeslat na server 127.0.0.1 jako „deed.txt“.\n"
+                            "Spojení se serverem se přerušilo během výměny klíčů, ještě než server ukázal svůj klíč. Nic "
+                            "nebylo přeneseno a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál.\n"),
+            std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("odstraňte"), std::string::npos) << run.errors;
+  EXPECT_EQ(ReadFileBytes(config.File("Taxaro/filerelay_known_hosts")), known);
+
+  relay.CutAt(SshKeyExchangeCutter::Cut::None);
+  run = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.output, "") << "the recorded key let the server in; no key was met for the first time";
 }
 
 TEST(FileRelayToolTest, RefusesAnIncompleteCommandLineWithItsUsage) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+// A loopback relay in front of an SSH server, for the SFTP clients' tests: it passes each
+// connection on whole, or cuts it during the key exchange as a server that goes down there would
+// (its sshd killed a few milliseconds after the connection). The cut comes after the server's
+// version line, or after the server's first packet (its offer of methods, KEXINIT), once the
+// client has answered; the connection ends with an orderly close or with a reset. One connection
+// at a time; the relay ends with the object.
+class SshKeyExchangeCutter {
+ public:
+  enum class Cut { None, AfterServerVersion, AfterServerKexInit };
+
+  explicit SshKeyExchangeCutter(unsigned short serverPort);
+  ~SshKeyExchangeCutter();
+  SshKeyExchangeCutter(const SshKeyExchangeCutter&) = delete;
+  SshKeyExchangeCutter& operator=(const SshKeyExchangeCutter&) = delete;
+
+  // The port clients connect to; 0 when no port could be opened.
+  unsigned short Port() const { return port_; }
+  // How the connections from now on end.
+  void CutAt(Cut cut, bool reset = false) {
+    cut_ = cut;
+    reset_ = reset;
+  }
+  // Connections cut so far.
+  int Cuts() const { return cuts_; }
+
+ private:
+  void Serve();
+  void Relay(int client);
+
+  unsigned short serverPort_;
+  unsigned short port_ = 0;
+  int listener_ = -1;
+  std::atomic<Cut> cut_{Cut::None};
+  std::atomic<bool> reset_{false};
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> cuts_{0};
+  std::thread thread_;
+};
