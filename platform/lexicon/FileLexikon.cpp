@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "LexikonDate.h"
-#include "LexikonFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
@@ -18,19 +17,26 @@ constexpr const char* kListTooLong = "Seznam z číselníku obcí se nevešel do
 
 }  // namespace
 
-FileLexikon::FileLexikon() : loadError_("Data nebyla načtena."_cp), datum_(LexikonToday()) {}
+FileLexikon::FileLexikon() : FileLexikon(std::make_shared<const LexikonSource>()) {}
+
+FileLexikon::FileLexikon(std::shared_ptr<const LexikonSource> source)
+    : source_(std::move(source)), contents_(source_->Current()), datum_(LexikonToday()) {}
 
 bool FileLexikon::Load(const AnsiString& path) {
+  auto own = std::make_shared<LexikonSource>();
+  own->Load(path);
+  source_ = own;
+  contents_ = own->Current();
   current_ = {};
-  data_.reset();
-  try {
-    data_ = std::make_unique<LexikonData>(ReadLexikonFile(path));
-    loadError_.clear();
-    return true;
-  } catch (const ELexikonFileError& error) {
-    loadError_ = error.Message();
-    return false;
-  }
+  return Data() != nullptr;
+}
+
+void FileLexikon::Follow() {
+  if (source_->Current() == contents_) return;
+  const DWORD kodKU = current_.ku ? current_.ku->Kod : 0;
+  contents_ = source_->Current();
+  current_ = {};
+  if (kodKU != 0) SelectKU(kodKU);
 }
 
 HRESULT FileLexikon::Refuse(HRESULT result, AnsiString message) {
@@ -39,28 +45,31 @@ HRESULT FileLexikon::Refuse(HRESULT result, AnsiString message) {
 }
 
 AnsiString FileLexikon::NotAvailableMessage() const {
-  return "Číselník obcí není k dispozici: "_cp + loadError_;
+  return "Číselník obcí není k dispozici: "_cp + LoadError();
 }
 
 HRESULT FileLexikon::SelectKU(DWORD kodKU) {
+  Follow();
   current_ = {};
-  if (!data_) {
+  const LexikonData* data = Data();
+  if (!data) {
     errorMessage_ = NotAvailableMessage();
     return S_FALSE;
   }
-  const LexikonKU* ku = data_->FindKU(kodKU);
+  const LexikonKU* ku = data->FindKU(kodKU);
   if (!ku) {
     errorMessage_ = "Katastrální území s kódem "_cp + std::to_string(kodKU) + " není v číselníku obcí."_cp;
     return S_FALSE;
   }
   // The file's references were checked when it was read, so the record is complete.
-  const LexikonObec* obec = data_->FindObec(ku->Obec);
-  current_ = {ku, obec, data_->FindKraj(obec->Kraj), data_->FindOkres(obec->Kraj, obec->Okres)};
+  const LexikonObec* obec = data->FindObec(ku->Obec);
+  current_ = {ku, obec, data->FindKraj(obec->Kraj), data->FindOkres(obec->Kraj, obec->Okres)};
   return S_OK;
 }
 
 HRESULT FileLexikon::get_ValidData(BOOL* valid) {
   if (!valid) return Refuse(E_POINTER, kNoPlace);
+  Follow();
   *valid = current_.ku != nullptr;
   return S_OK;
 }
@@ -74,6 +83,7 @@ HRESULT FileLexikon::get_ErrorMessage(AnsiString* message) {
 template <typename T, typename Read>
 HRESULT FileLexikon::Give(T* out, Read read) {
   if (!out) return Refuse(E_POINTER, kNoPlace);
+  Follow();
   *out = current_.ku ? read(current_) : T{};
   return S_OK;
 }
@@ -148,11 +158,12 @@ HRESULT FileLexikon::List(Select select, LexikonPair* buffer, DWORD* count) {
   const DWORD room = buffer ? *count : 0;
   // Whatever follows, a buffer that has room reads as a list.
   if (room > 0) buffer[0] = kClosing;
-  if (!data_) {
+  Follow();
+  if (!Data()) {
     *count = 0;
     return Refuse(E_FAIL, NotAvailableMessage());
   }
-  const LexikonData::List& list = select(*data_);
+  const LexikonData::List& list = select(*Data());
   const auto needed = static_cast<DWORD>(list.size() + 1);
   *count = needed;
   if (!buffer) return S_OK;
@@ -193,19 +204,21 @@ HRESULT FileLexikon::LexikonFindObce(const char* nazev, LexikonObecRecord* buffe
   constexpr LexikonObecRecord kClosing{nullptr, nullptr, nullptr, 0, nullptr};
   const DWORD room = buffer ? *count : 0;
   if (room > 0) buffer[0] = kClosing;
-  if (!data_) {
+  Follow();
+  const LexikonData* data = Data();
+  if (!data) {
     *count = 0;
     return Refuse(E_FAIL, NotAvailableMessage());
   }
-  const std::vector<const LexikonObec*> found = data_->FindObceByName(nazev ? nazev : "");
+  const std::vector<const LexikonObec*> found = data->FindObceByName(nazev ? nazev : "");
   const auto needed = static_cast<DWORD>(found.size() + 1);
   *count = needed;
   if (!buffer) return S_OK;
   if (room < needed) return Refuse(E_NOT_SUFFICIENT_BUFFER, kListTooLong);
   for (std::size_t i = 0; i < found.size(); ++i) {
     const LexikonObec& obec = *found[i];
-    const LexikonData::List& areas = data_->KatastralniUzemi(obec.Kod);
-    buffer[i] = {obec.Nazev.c_str(), data_->FindOkres(obec.Kraj, obec.Okres)->c_str(), data_->FindKraj(obec.Kraj)->c_str(),
+    const LexikonData::List& areas = data->KatastralniUzemi(obec.Kod);
+    buffer[i] = {obec.Nazev.c_str(), data->FindOkres(obec.Kraj, obec.Okres)->c_str(), data->FindKraj(obec.Kraj)->c_str(),
                  obec.Kod, areas.empty() ? "" : areas.front().Name};
   }
   buffer[found.size()] = kClosing;
@@ -215,8 +228,9 @@ HRESULT FileLexikon::LexikonFindObce(const char* nazev, LexikonObecRecord* buffe
 HRESULT FileLexikon::LexikonKUOfObce(DWORD kodObce, DWORD* kodKU) {
   if (!kodKU) return Refuse(E_POINTER, kNoPlace);
   *kodKU = 0;
-  if (!data_) return Refuse(E_FAIL, NotAvailableMessage());
-  const LexikonData::List& areas = data_->KatastralniUzemi(kodObce);
+  Follow();
+  if (!Data()) return Refuse(E_FAIL, NotAvailableMessage());
+  const LexikonData::List& areas = Data()->KatastralniUzemi(kodObce);
   if (areas.empty()) return S_FALSE;
   *kodKU = areas.front().Code;
   return S_OK;

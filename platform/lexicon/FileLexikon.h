@@ -4,6 +4,7 @@
 
 #include "Lexikon.h"
 #include "LexikonData.h"
+#include "LexikonSource.h"
 
 // The lexicon over a data file of our own format (docs/lexicon.md). When the file cannot be
 // read or is damaged, the lexicon still exists: it has no data, says why in every failed
@@ -12,13 +13,17 @@ class FileLexikon : public ILexikon {
  public:
   // Starts without data; the current date is today.
   FileLexikon();
+  // Reads the data in force in the source, the current date being today: data that a load puts
+  // in their place are read from the next call on, and the current area stays current when
+  // the new data know it. Names given out in lists before that call are no longer valid then.
+  explicit FileLexikon(std::shared_ptr<const LexikonSource> source);
 
-  // Replaces the data with that of the file; on failure the lexicon is left without data.
-  // Either way there is no current record afterwards, and names given out in lists before
-  // are no longer valid. True when the file was loaded.
+  // Replaces the data with that of the file, in a source of the lexicon's own; on failure the
+  // lexicon is left without data. Either way there is no current record afterwards, and names
+  // given out in lists before are no longer valid. True when the file was loaded.
   bool Load(const AnsiString& path);
-  // Why the last load failed, naming the file and the line; empty after a load that succeeded.
-  const AnsiString& LoadError() const { return loadError_; }
+  // Why the data could not be loaded, naming the file and the line; empty while there are data.
+  const AnsiString& LoadError() const { return contents_->loadError; }
 
   HRESULT SelectKU(DWORD kodKU) override;
   HRESULT get_ValidData(BOOL* valid) override;
@@ -59,6 +64,9 @@ class FileLexikon : public ILexikon {
     const AnsiString* okres = nullptr;
   };
 
+  // Reads the data in force in the source when they are not those read so far.
+  void Follow();
+  const LexikonData* Data() const { return contents_->data.get(); }
   HRESULT Refuse(HRESULT result, AnsiString message);
   AnsiString NotAvailableMessage() const;
   // Hands a value of the current record out, or the empty value without one.
@@ -68,8 +76,9 @@ class FileLexikon : public ILexikon {
   template <typename Select>
   HRESULT List(Select select, LexikonPair* buffer, DWORD* count);
 
-  std::unique_ptr<LexikonData> data_;
-  AnsiString loadError_;
+  std::shared_ptr<const LexikonSource> source_;
+  // The data read so far, kept while names given out point into them.
+  std::shared_ptr<const LexikonSource::Contents> contents_;
   Record current_;
   LONG datum_;
   AnsiString errorMessage_;

@@ -9,6 +9,7 @@
 #include "FileLexikon.h"
 #include "LexikonFile.h"
 #include "LexikonLoadSummary.h"
+#include "LexikonSource.h"
 #include "RuianCodeLists.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
@@ -19,6 +20,17 @@
 namespace {
 
 constexpr const char* kDataFile = "/lexikon/obce.tsv";
+
+// The program's lexicon data and the file they were read from.
+struct ProgramLexikonData {
+  std::shared_ptr<LexikonSource> source = std::make_shared<LexikonSource>();
+  AnsiString path;
+};
+
+ProgramLexikonData& ProgramData() {
+  static ProgramLexikonData program;
+  return program;
+}
 
 bool IsFile(const AnsiString& path) {
   struct stat info {};
@@ -59,9 +71,9 @@ AnsiString LexikonUserDataFile() {
 }
 
 bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
-  FileLexikon check;
+  LexikonSource check;
   if (!IsRuianCodeListFile(path) && !check.Load(path)) {
-    message = check.LoadError();
+    message = check.Current()->loadError;
     return false;
   }
   // The file is checked again as the copy that is put in place, since the user's file may
@@ -81,7 +93,7 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
     return false;
   }
   if (!check.Load(copy)) {
-    message = check.LoadError();
+    message = check.Current()->loadError;
     filesys::DeleteFile(copy);
     return false;
   }
@@ -92,6 +104,8 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
     message = LexikonCopyFailure(target, error);
     return false;
   }
+  ProgramData().source->Take(check);
+  ProgramData().path = target;
   message = LexikonLoadSummaryText(counts, conversion ? &*conversion : nullptr);
   return true;
 }
@@ -112,4 +126,12 @@ std::shared_ptr<ILexikon> OpenLexikon(const AnsiString& path) {
   return lexikon;
 }
 
-std::shared_ptr<ILexikon> OpenLexikon() { return OpenLexikon(LexikonDataFile()); }
+std::shared_ptr<ILexikon> OpenLexikon() {
+  ProgramLexikonData& program = ProgramData();
+  const AnsiString path = LexikonDataFile();
+  if (path != program.path) {
+    program.source->Load(path);
+    program.path = path;
+  }
+  return std::make_shared<FileLexikon>(program.source);
+}

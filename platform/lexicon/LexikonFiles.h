@@ -16,9 +16,9 @@ AnsiString LexikonUserDataFile();
 
 // Loads a data file the user has obtained into the program: the file is checked whole, and
 // only a file that loads is copied to LexikonUserDataFile, durably, so that a crash leaves the
-// former data or the whole new file. A path naming one of the register's code lists
-// (IsRuianCodeListFile) loads the lists of its folder, converted to the lexicon's format, leaving
-// out the rows that cannot be read. True with the summary of what was loaded and left out
+// former data or the whole new file, and becomes the program's data at once (OpenLexikon()). A
+// path naming one of the register's code lists (IsRuianCodeListFile) loads the lists of its
+// folder, converted to the lexicon's format, leaving out the rows that cannot be read. True with the summary of what was loaded and left out
 // (LexikonLoadSummaryText); false with the loader's message (or the system's, when the copy
 // fails), and nothing changed.
 bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message);
@@ -27,5 +27,9 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message);
 // A file that cannot be loaded still gives a lexicon, one that has no data and tells why.
 std::shared_ptr<ILexikon> OpenLexikon(const AnsiString& path);
 
-// A lexicon over the data file that comes with the program.
+// A lexicon over the program's data, with a current record and a current date of its own. The
+// data are those of LexikonDataFile(), read when first needed and again when it names another
+// file (another user's data folder); the program's lexicons share them, and the data that
+// InstallLexikonDataFile loads take their place in every lexicon opened here, open appraisals'
+// included, from its next call on.
 std::shared_ptr<ILexikon> OpenLexikon();

@@ -172,6 +172,9 @@ void TFLVKatastrFrame::ConnectHandlers() {
   KXSelection2->OnSetParams = [this](TKXSelection* s) { KXSelection2SetParams(s); };
   KXSelection3->OnSetParams = [this](TKXSelection* s) { KXSelection3SetParams(s); };
   KXSelection4->OnSetParams = [this](TKXSelection* s) { KXSelection4SetParams(s); };
+  // A list is read from the lexicon each time it opens: data loaded into the program while the
+  // page stands open are offered at once.
+  for (TKXSelection* choice : {KXSelection1, KXSelection2, KXSelection3, KXSelection4}) choice->AlwaysSetParams = true;
   KXSelection1->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection1ChangeData(s, v, l); };
   KXSelection2->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection2ChangeData(s, v, l); };
   KXSelection3->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection3ChangeData(s, v, l); };

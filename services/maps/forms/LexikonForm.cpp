@@ -88,7 +88,7 @@ void TFLexikon::LoadDataFile() {
     ShowMessageBox(message, QStringToAnsi(windowTitle()), MB_OK | MB_ICONERROR);
     return;
   }
-  SetLexikon(OpenLexikon(LexikonDataFile()));
+  SetLexikon(OpenLexikon());
   ShowMessageBox(message, "Informace"_cp, MB_OK | MB_ICONINFORMATION);
 }
 
