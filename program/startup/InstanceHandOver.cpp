@@ -2,6 +2,7 @@
 
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "program/startup/SocketFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,12 +23,14 @@
 namespace {
 
 constexpr const char* kMappingPrefix = "CORVINA_TAXARO_APPINSTANCES_MF_";
-// A socket's path must fit sockaddr_un, and a socket for the user alone is first made in a
-// private folder that Qt names after it ("<path>-XXXXXX/s"); a longer name is replaced by its
-// digest.
+// A socket's address must fit sockaddr_un, and a socket for the user alone is first made in a
+// private folder of Qt's beside it, whose path with the socket's may be 10 characters longer.
 constexpr std::size_t kQtPrivateFolderPart = 10;
-constexpr std::size_t kMaxSocketPath = sizeof(sockaddr_un::sun_path) - 1 - kQtPrivateFolderPart;
-// Enough of the digest to tell programs apart, short enough for a deep runtime folder.
+constexpr std::size_t kMaxSocketAddress = sizeof(sockaddr_un::sun_path) - 1 - kQtPrivateFolderPart;
+// A name that would not fit an address through the folder's descriptor is replaced by its
+// digest, so that the name does not depend on where the runtime folder lies.
+constexpr std::size_t kMaxSocketName = kMaxSocketAddress - TSocketFolder::kLongestPrefix;
+// Enough of the digest to tell programs apart.
 constexpr int kDigestCharacters = 24;
 
 // The user's private runtime folder: Qt makes sure that it is the user's own and mode 0700.
@@ -37,11 +40,10 @@ AnsiString RuntimeFolder() {
   return folder.toStdString();
 }
 
-AnsiString FileName(const AnsiString& folder, const AnsiString& name) {
-  AnsiString path = folder + "/" + name;
-  if (path.size() <= kMaxSocketPath) return path;
+AnsiString SocketName(const AnsiString& name) {
+  if (name.size() <= kMaxSocketName) return name;
   const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha1).toHex();
-  return folder + "/" + kMappingPrefix + digest.left(kDigestCharacters).toStdString();
+  return kMappingPrefix + digest.left(kDigestCharacters).toStdString();
 }
 
 // Whether the peer runs under our own user.
@@ -73,12 +75,13 @@ bool SendAll(int fd, const AnsiString& bytes) {
 }
 
 // Connects to the first instance's socket; -1 when nobody listens.
-int Connect(const AnsiString& socketPath) {
+int Connect(const AnsiString& socketAddress) {
+  sockaddr_un address{};
+  if (socketAddress.size() >= sizeof address.sun_path) return -1;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  std::memcpy(address.sun_path, socketAddress.c_str(), socketAddress.size() + 1);
   // A first instance that never answers must not hold the second one for ever.
   const timeval timeout{5, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
@@ -111,10 +114,9 @@ void ReadRequest(QLocalSocket* socket, const std::function<void(const AnsiString
 
 }  // namespace
 
-TInstanceMapping::TInstanceMapping(const AnsiString& programPath) {
-  const AnsiString folder = RuntimeFolder();
-  const AnsiString name = MappingName(programPath);
-  socketPath_ = FileName(folder, name);
+TInstanceMapping::TInstanceMapping(const AnsiString& programPath)
+    : folder_(std::make_unique<TSocketFolder>(RuntimeFolder())), socketName_(SocketName(MappingName(programPath))) {
+  socketPath_ = folder_->Path(socketName_);
   lockPath_ = socketPath_ + ".lock";
 }
 
@@ -137,8 +139,9 @@ bool TInstanceMapping::AcquireInstanceMapping(std::function<void(const AnsiStrin
   }
   auto server = std::make_unique<QLocalServer>();
   server->setSocketOptions(QLocalServer::UserAccessOption);
-  QLocalServer::removeServer(QString::fromStdString(socketPath_));
-  if (!server->listen(QString::fromStdString(socketPath_)))
+  const QString address = QString::fromStdString(folder_->Address(socketName_, kMaxSocketAddress));
+  QLocalServer::removeServer(address);
+  if (!server->listen(address))
     throw Exception("Nelze otevřít spojení běžící instance programu: "_cp + server->errorString().toStdString());
   lock_ = std::move(lock);
   server_ = std::move(server);
@@ -165,8 +168,9 @@ bool TInstanceMapping::PostCommandLineToInstance(const AnsiString& commandLine, 
   frame += text;
   // The first instance may hold the lock a moment before it listens: try again for a while.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const AnsiString address = folder_->Address(socketName_, kMaxSocketAddress);
   do {
-    const int fd = Connect(socketPath_);
+    const int fd = Connect(address);
     if (fd >= 0) {
       const bool sent = SendAll(fd, frame);
       ::shutdown(fd, SHUT_WR);

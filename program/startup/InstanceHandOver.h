@@ -7,12 +7,13 @@
 
 class QLockFile;
 class QLocalServer;
+class TSocketFolder;
 
 // One running instance per program file. The first instance holds a lock file and listens on
-// a local socket, both named after the program's path, in the user's private runtime folder;
-// a second start of the same file sends its command line over the socket and ends. Every
-// request is a connection of its own, so requests never overwrite each other, and the first
-// instance accepts them only from processes of its own user.
+// a local socket, both named after the program's path, in the user's private runtime folder
+// however deep that lies; a second start of the same file sends its command line over the
+// socket and ends. Every request is a connection of its own, so requests never overwrite each
+// other, and the first instance accepts them only from processes of its own user.
 class TInstanceMapping {
  public:
   // The longest command line a request may carry.
@@ -24,6 +25,7 @@ class TInstanceMapping {
   TInstanceMapping& operator=(const TInstanceMapping&) = delete;
 
   // "CORVINA_TAXARO_APPINSTANCES_MF_" and the program's path with every "/" turned into ".".
+  // The socket and the lock take this name, or its digest where it is too long for a socket.
   static AnsiString MappingName(const AnsiString& programPath);
 
   // True when this process is the first instance: it then holds the lock and receives the
@@ -46,6 +48,8 @@ class TInstanceMapping {
  private:
   void AcceptRequests();
 
+  std::unique_ptr<TSocketFolder> folder_;
+  AnsiString socketName_;
   AnsiString lockPath_;
   AnsiString socketPath_;
   std::unique_ptr<QLockFile> lock_;

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -84,13 +85,29 @@ void CheckAndRemoveAtTheEnd() {
   std::_Exit(1);
 }
 
+// The temporary folder the program was given, read as the program under test reads it: TMPDIR,
+// or the system's (P_tmpdir) where it is unset or empty.
+std::string GivenTemporaryFolder() {
+  const char* given = std::getenv("TMPDIR");
+  return given && *given ? given : P_tmpdir;
+}
+
+// Nothing can be tested without the folder: the program ends before any test, saying where and
+// why, instead of aborting.
+[[noreturn]] void EndWithoutFolder(const std::string& given, int error) {
+  std::fprintf(stderr, "no temporary folder for the tests in \"%s\": %s\n", given.c_str(),
+               std::strerror(error));
+  std::exit(1);
+}
+
 }  // namespace
 
 void UseTestTemporaryFolder(bool deathTestChild) {
   state.report = !deathTestChild;
   const std::string name = std::string(deathTestChild ? kDeathTestFolder : "tests-") + "XXXXXX";
-  std::string pattern = (std::filesystem::temp_directory_path() / name).string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the tests");
+  const std::string given = GivenTemporaryFolder();
+  std::string pattern = (std::filesystem::path(given) / name).string();
+  if (!::mkdtemp(pattern.data())) EndWithoutFolder(given, errno);
   state.path = pattern;
   state.owner = ::getpid();
   // The SFTP tests' server runs as another user and reaches its folder inside.

@@ -9,7 +9,8 @@
 // state folder is reported under the test's name and fails the program; the folder is then
 // removed.
 
-// Makes the folder; called first thing in the test main. A death test's child, run anew, gets
+// Makes the folder; called first thing in the test main. Where it cannot, the program ends with
+// code 1, naming the folder it was given and the cause. A death test's child, run anew, gets
 // a folder of its own in its parent's, removed without a check as the child or its parent
 // ends.
 void UseTestTemporaryFolder(bool deathTestChild);

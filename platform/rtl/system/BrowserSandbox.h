@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-// The switches the browser engine receives, as Qt 6 hands them over: with
-// QTWEBENGINE_CHROMIUM_FLAGS set (null: unset), its words alone and none of the program's
+// The names of the switches the browser engine receives ("no-sandbox" for "--no-sandbox",
+// "-no-sandbox" or "--no-sandbox=1"), as Qt 6 hands the words over and the engine reads them:
+// with QTWEBENGINE_CHROMIUM_FLAGS set (null: unset), its words alone and none of the program's
 // arguments; else only the program's arguments after "--webEngineArgs" (in any case), and none
-// without that mark.
+// without that mark. A bare "--" ends the switches: no word after it is one.
 std::vector<std::string> BrowserEngineSwitches(const char* chromiumFlags, const std::vector<std::string>& arguments);
 
 // Whether the browser engine would refuse to start: the process runs as root and neither the

@@ -265,6 +265,8 @@ TEST_F(BuiltWebDeskTest, RunAsRootTheBrowserExportsAnswerTheirFailureAndTheCalle
       {nullptr, {"--no-sandbox"}},
       // ...and nothing of the arguments while the flags variable is set.
       {"--disable-gpu", {"--webEngineArgs", "--no-sandbox"}},
+      // After a bare "--" the engine takes no switch.
+      {"-- --no-sandbox", {}},
   };
   for (const TRootHost& host : hosts) {
     SCOPED_TRACE(std::string(host.flags ? host.flags : "(unset)") + " / " +

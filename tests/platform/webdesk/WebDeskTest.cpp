@@ -1,5 +1,6 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/registry/Registry.h"
+#include "platform/rtl/system/BrowserSandbox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDesk.h"
 #include "platform/webdesk/WebDeskEnvironment.h"
@@ -402,6 +403,11 @@ TEST(BrowserEngineSandbox, RootIsRefusedUnlessTheEngineItselfReceivesNoSandbox) 
       {true, nullptr, "--disable-gpu", {"taxaro", "--webEngineArgs", "--no-sandbox"}, true},
       {true, nullptr, "--disable-gpu", {"taxaro", "--no-sandbox"}, true},
       {true, "1", "--disable-gpu", {"taxaro", "--no-sandbox"}, false},
+      // a bare "--" ends the engine's switches
+      {true, nullptr, "-- --no-sandbox", {"taxaro"}, true},
+      {true, nullptr, nullptr, {"taxaro", "--webEngineArgs", "--", "--no-sandbox"}, true},
+      {true, nullptr, "--no-sandbox --", {"taxaro"}, false},
+      {true, nullptr, "-no-sandbox", {"taxaro"}, false},
   };
   for (const auto& c : cases) {
     std::string arguments;
@@ -409,6 +415,43 @@ TEST(BrowserEngineSandbox, RootIsRefusedUnlessTheEngineItselfReceivesNoSandbox) 
     EXPECT_EQ(BrowserEngineRefusesRoot(c.root, c.disableSandbox, c.flags, c.arguments), c.refused)
         << c.root << " " << (c.disableSandbox ? c.disableSandbox : "-") << " " << (c.flags ? c.flags : "-") << " "
         << arguments;
+  }
+}
+
+// The engine's own reading of the words it receives: Qt splits the flags variable at spaces
+// only, a double quote holding spaces within a word; the engine trims each word, takes a bare
+// "--" as the end of its switches, reads "--" or "-" as a switch's start and "=" as the start of
+// its value.
+TEST(BrowserEngineSandbox, TheSwitchesAreReadAsTheEngineReadsThem) {
+  const struct {
+    const char* flags;
+    std::vector<std::string> arguments;
+    std::vector<std::string> switches;
+  } cases[] = {
+      {"--disable-gpu --no-sandbox", {"taxaro"}, {"disable-gpu", "no-sandbox"}},
+      {"  --disable-gpu   -no-sandbox ", {"taxaro"}, {"disable-gpu", "no-sandbox"}},
+      {"--no-sandbox=0 --lang=cs", {"taxaro"}, {"no-sandbox", "lang"}},
+      {"", {"taxaro"}, {}},
+      // after a bare "--" nothing is a switch
+      {"-- --no-sandbox", {"taxaro"}, {}},
+      {"--disable-gpu -- --no-sandbox -no-sandbox", {"taxaro"}, {"disable-gpu"}},
+      {"\" -- \" --no-sandbox", {"taxaro"}, {}},
+      {"--no-sandbox --", {"taxaro"}, {"no-sandbox"}},
+      {nullptr, {"taxaro", "--webEngineArgs", "--", "--no-sandbox"}, {}},
+      {nullptr, {"taxaro", "--", "--webEngineArgs", "--no-sandbox"}, {"no-sandbox"}},
+      {nullptr, {"taxaro", "--webEngineArgs", "page.html", " --no-sandbox\t"}, {"no-sandbox"}},
+      // a word that is no switch
+      {"- x ---no-sandbox", {"taxaro"}, {"-no-sandbox"}},
+      // a tab does not split the variable's words, a quote keeps a space and is itself dropped
+      {"--disable-gpu\t--no-sandbox", {"taxaro"}, {"disable-gpu\t--no-sandbox"}},
+      {"\"--no-sandbox\"", {"taxaro"}, {"no-sandbox"}},
+      {"\"--disable-gpu --no-sandbox\"", {"taxaro"}, {"disable-gpu --no-sandbox"}},
+  };
+  for (const auto& c : cases) {
+    std::string arguments;
+    for (const std::string& argument : c.arguments) arguments += argument + " ";
+    EXPECT_EQ(BrowserEngineSwitches(c.flags, c.arguments), c.switches)
+        << (c.flags ? c.flags : "(unset)") << " / " << arguments;
   }
 }
 

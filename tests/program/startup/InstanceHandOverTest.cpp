@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -28,10 +29,29 @@ class InstanceHandOverTest : public ::testing::Test {
     ::chmod(dir_.File("run").c_str(), 0700);
   }
 
-  // Lets the first instance's event loop work until a request arrived or the time is over.
-  void ProcessUntilReceived(std::size_t count, int ms = 20000) {
+  // Lets the first instance's event loop work until the condition holds or the time is over.
+  void ProcessUntil(const std::function<bool()>& done, int ms = 20000) {
     QDeadlineTimer deadline(ms);
-    while (received_.size() < count && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  void ProcessUntilReceived(std::size_t count, int ms = 20000) {
+    ProcessUntil([&] { return received_.size() >= count; }, ms);
+  }
+
+  // Lets the event loop work until the started program has ended: the loop itself may reap it,
+  // after which QProcess::waitForFinished would answer false. True when it ran and ended.
+  bool ProcessUntilEnded(QProcess& process) {
+    ProcessUntil([&] { return process.state() == QProcess::NotRunning; });
+    return process.state() == QProcess::NotRunning && process.error() != QProcess::FailedToStart;
+  }
+
+  // A private runtime folder inside the test's own, deeper than a socket's address can hold.
+  std::string DeepRuntimeFolder() const {
+    const std::string folder = dir_.File("run/" + std::string(150, 'r'));
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), 0700);
+    return folder;
   }
 
   std::function<void(const AnsiString&)> Recorder() {
@@ -46,23 +66,62 @@ class InstanceHandOverTest : public ::testing::Test {
 TEST_F(InstanceHandOverTest, MappingNameFromTheProgramPath) {
   EXPECT_EQ(TInstanceMapping::MappingName("/opt/taxaro/taxaro"), "CORVINA_TAXARO_APPINSTANCES_MF_.opt.taxaro.taxaro");
   EXPECT_EQ(TInstanceMapping::MappingName("C:\\Taxaro\\taxaro.exe"), "CORVINA_TAXARO_APPINSTANCES_MF_C:.Taxaro.taxaro.exe");
-  // A short program path, so that its name fits a socket however deep the test's folder lies.
+  // The socket is named after the program however deep the runtime folder lies.
   TInstanceMapping mapping("/opt/t");
   EXPECT_EQ(mapping.SocketPath(), dir_.File("run/CORVINA_TAXARO_APPINSTANCES_MF_.opt.t"));
-  // A path too long for a socket is named by its digest.
+  EXPECT_EQ(mapping.LockPath(), mapping.SocketPath() + ".lock");
+  // A name too long for a socket's address is replaced by its digest.
   TInstanceMapping deep("/" + std::string(200, 'x') + "/taxaro");
-  EXPECT_LT(deep.SocketPath().size(), 108u);
+  const fs::path digest = deep.SocketPath();
+  EXPECT_EQ(digest.parent_path(), dir_.File("run"));
+  EXPECT_TRUE(digest.filename().string().starts_with("CORVINA_TAXARO_APPINSTANCES_MF_"));
+  EXPECT_LT(digest.filename().string().size(), 64u);
   EXPECT_NE(deep.SocketPath(), TInstanceMapping("/" + std::string(201, 'x') + "/taxaro").SocketPath());
 }
 
-// Qt makes a socket for the user alone in a folder named after the socket's path: a program
-// in a deep folder, whose own name would just fit a socket, must still get its instance.
-TEST_F(InstanceHandOverTest, AProgramInADeepFolderGetsItsInstance) {
-  const std::size_t named = dir_.File("run/CORVINA_TAXARO_APPINSTANCES_MF_").size();
-  for (std::size_t length : {100u, 104u, 107u}) {
-    ASSERT_GT(length, named + 2);
-    TInstanceMapping deep("/" + std::string(length - named - 1, 'y'));
-    EXPECT_TRUE(deep.AcquireInstanceMapping(Recorder())) << "socket path of " << length << " characters";
+// A socket's address holds 107 characters, and Qt first makes a socket for the user alone in a
+// private folder beside or below its path. Whatever the runtime folder (it lies in TMPDIR where
+// the session names none) and whatever the program's path, the first instance gets its socket,
+// for the user alone, and a second start reaches it.
+TEST_F(InstanceHandOverTest, EveryRuntimeFolderAndProgramPathGetsItsInstance) {
+  const std::string deepFolder = DeepRuntimeFolder();
+  const std::string name = TInstanceMapping::MappingName("/opt/t");
+  std::vector<std::string> folders = {dir_.File("run"), deepFolder};
+  // Folders whose socket's own path is just short enough or just too long for an address,
+  // where the test's folder leaves room for them.
+  for (std::size_t length : {96u, 97u, 98u, 107u, 108u}) {
+    const std::size_t base = dir_.File("run/").size() + 1 + name.size();
+    if (length <= base) continue;
+    const std::string folder = dir_.File("run/" + std::string(length - base, 'f'));
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), 0700);
+    ASSERT_EQ(folder.size() + 1 + name.size(), length);
+    folders.push_back(folder);
+  }
+  const std::vector<std::string> programs = {"/opt/t", "/" + std::string(40, 'y'), "/" + std::string(41, 'y'),
+                                             "/" + std::string(76, 'y'), "/" + std::string(200, 'y') + "/taxaro"};
+  for (const std::string& folder : folders) {
+    ScopedEnv runtime("XDG_RUNTIME_DIR", folder);
+    for (const std::string& program : programs) {
+      SCOPED_TRACE("runtime folder of " + std::to_string(folder.size()) + " characters, program path of " +
+                   std::to_string(program.size()));
+      TInstanceMapping first(program);
+      ASSERT_TRUE(first.AcquireInstanceMapping(Recorder()));
+      EXPECT_EQ(fs::path(first.SocketPath()).parent_path(), folder);
+      struct stat info {};
+      ASSERT_EQ(::stat(first.SocketPath().c_str(), &info), 0);
+      EXPECT_TRUE(S_ISSOCK(info.st_mode));
+      EXPECT_EQ(info.st_mode & 0077, 0u) << "the socket is the user's own";
+      TInstanceMapping second(program);
+      ASSERT_FALSE(second.AcquireInstanceMapping(Recorder()));
+      auto sent = std::async(std::launch::async, [&] { return second.PostCommandLineToInstance(program); });
+      ProcessUntilReceived(received_.size() + 1);
+      EXPECT_TRUE(sent.get());
+      ASSERT_FALSE(received_.empty());
+      EXPECT_EQ(received_.back(), program);
+      first.ReleaseInstanceMapping();
+      EXPECT_FALSE(fs::exists(first.SocketPath())) << "the socket goes with the instance";
+    }
   }
 }
 
@@ -102,40 +161,51 @@ TEST_F(InstanceHandOverTest, CopiesInOtherFoldersRunSideBySideAndTheLockIsFreedA
 }
 
 // The program itself, started twice: the second start hands its command line to the first
-// and ends; a batch mode is run even then and hands nothing over.
+// and ends; a batch mode is run even then and hands nothing over. The same in a runtime folder
+// too deep for a socket's address.
 TEST_F(InstanceHandOverTest, ScriptedDoubleStartOfTheProgram) {
   const std::string program = fs::canonical(TAXARO_PROGRAM).string();
-  TInstanceMapping first(program);
-  ASSERT_TRUE(first.AcquireInstanceMapping(Recorder()));
   ScopedEnv data("XDG_DATA_HOME", dir_.File("data"));
   ScopedEnv config("XDG_CONFIG_HOME", dir_.File("config"));
   ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+  for (const std::string& folder : {dir_.File("run"), DeepRuntimeFolder()}) {
+    SCOPED_TRACE("runtime folder of " + std::to_string(folder.size()) + " characters");
+    ScopedEnv runtime("XDG_RUNTIME_DIR", folder);
+    received_.clear();
+    TInstanceMapping first(program);
+    ASSERT_TRUE(first.AcquireInstanceMapping(Recorder()));
 
-  QProcess second;
-  second.start(QString::fromStdString(program), {"/home/u/Posudky a Odhady/p.pos"});
-  ProcessUntilReceived(1);
-  ASSERT_TRUE(second.waitForFinished(20000));
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 0);
-  ASSERT_EQ(received_, std::vector<std::string>{"\"/home/u/Posudky a Odhady/p.pos\""});
+    QProcess second;
+    second.start(QString::fromStdString(program), {"/home/u/Posudky a Odhady/p.pos"});
+    ProcessUntilReceived(1);
+    ASSERT_TRUE(ProcessUntilEnded(second));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_EQ(received_, std::vector<std::string>{"\"/home/u/Posudky a Odhady/p.pos\""});
 
-  // Without arguments the start only asks the running program to come to the front.
-  QProcess empty;
-  empty.start(QString::fromStdString(program), {});
-  ProcessUntilReceived(2);
-  ASSERT_TRUE(empty.waitForFinished(20000));
-  EXPECT_EQ(empty.exitCode(), 0);
-  ASSERT_EQ(received_.size(), 2u);
-  EXPECT_EQ(received_[1], "");
+    // Without arguments the start only asks the running program to come to the front.
+    QProcess empty;
+    empty.start(QString::fromStdString(program), {});
+    ProcessUntilReceived(2);
+    ASSERT_TRUE(ProcessUntilEnded(empty));
+    EXPECT_EQ(empty.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(empty.exitCode(), 0);
+    ASSERT_EQ(received_.size(), 2u);
+    EXPECT_EQ(received_[1], "");
+  }
 
   // A package check runs by itself: a missing package leaves its ".err" beside it.
+  TInstanceMapping first(program);
+  ASSERT_TRUE(first.AcquireInstanceMapping(Recorder()));
+  received_.clear();
   QProcess batch;
   batch.start(QString::fromStdString(program), {QString::fromStdString("XDE:" + dir_.File("balik.xde"))});
-  ASSERT_TRUE(batch.waitForFinished(20000));
+  ASSERT_TRUE(ProcessUntilEnded(batch));
+  EXPECT_EQ(batch.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(batch.exitCode(), 1);
   EXPECT_TRUE(fs::exists(dir_.File("balik.err")));
   QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
-  EXPECT_EQ(received_.size(), 2u);
+  EXPECT_TRUE(received_.empty());
 }
 
 }  // namespace
