@@ -1,5 +1,6 @@
 #include "filerelay/SftpListing.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -58,9 +59,18 @@ std::optional<std::string> SftpLineName(const std::string& line, std::string& mo
   return line.substr(at + 1);
 }
 
+// "NAME.previous-" and eight letters or digits, as a replace names the earlier file it sets aside.
+bool IsSftpKeptCopyOf(const std::string& candidate, const std::string& name) {
+  const std::string prefix = name + ".previous-";
+  if (candidate.size() != prefix.size() + 8 || candidate.compare(0, prefix.size(), prefix) != 0) return false;
+  return candidate.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789", prefix.size()) == std::string::npos;
+}
+
 }  // namespace
 
 SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::string& name) {
+  SftpRemoteEntry absent;
+  absent.kind = SftpRemoteEntry::Kind::Absent;
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -72,8 +82,9 @@ SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::stri
       entry.group = group;
       return entry;
     }
+    if (mode[0] == '-' && IsSftpKeptCopyOf(*named, name)) absent.keptCopies.push_back(*named);
   }
-  SftpRemoteEntry absent;
-  absent.kind = SftpRemoteEntry::Kind::Absent;
+  // In an order of their own, not the server's.
+  std::sort(absent.keptCopies.begin(), absent.keptCopies.end());
   return absent;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What stands on the server under the name a transfer is about to use.
 struct SftpRemoteEntry {
@@ -13,9 +14,12 @@ struct SftpRemoteEntry {
   std::string modeText;
   // The group as the listing names it: its name, or its number where the server knows no name.
   std::string group;
+  // Where nothing stands under the name: the files beside it named "NAME.previous-" and eight
+  // letters, under which a replace the server did not finish left the earlier file aside.
+  std::vector<std::string> keptCopies;
 };
 
 // The entry named `name` in a folder listing as the server writes it, one "ls -l" line an entry
 // ("-rw-r--r--    1 user group  14 Dec 17 05:40 name", a link with " -> target"). Absent when
-// no line names it.
+// no line names it, with the earlier copies left aside beside it.
 SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::string& name);

@@ -31,9 +31,9 @@ std::string SftpBaseName(const std::string& path) {
 
 }  // namespace
 
-SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                                const std::string& remotePath) {
-  const std::string folder = SftpFolderOf(remotePath);
+std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                              const std::vector<std::string>& remotePaths) {
+  const std::string folder = SftpFolderOf(remotePaths.front());
   const std::string url = SftpFileUrl(connection.host, connection.port, folder);
   std::string listing;
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -45,12 +45,28 @@ SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, Sf
   const CURLcode code = PerformSftp(curl);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
-  if (code == CURLE_OK) return FindSftpListingEntry(listing, SftpBaseName(remotePath));
-  if (code == CURLE_REMOTE_ACCESS_DENIED || code == CURLE_WRITE_ERROR) return {};
+  if (code == CURLE_REMOTE_ACCESS_DENIED || code == CURLE_WRITE_ERROR)
+    return std::vector<SftpRemoteEntry>(remotePaths.size());
   if (code == CURLE_REMOTE_FILE_NOT_FOUND)
     throw SftpError(code, "the folder \"" + folder + "\" is not on the server: No such file or directory");
-  state.awaiting = "the folder \"" + folder + "\" was being listed for \"" + remotePath + "\"";
-  throw SftpFailure(code, connection, state);
+  if (code != CURLE_OK) {
+    state.awaiting = "the folder \"" + folder + "\" was being listed for \"" + remotePaths.front() + "\"";
+    throw SftpFailure(code, connection, state);
+  }
+  std::vector<SftpRemoteEntry> entries;
+  for (const std::string& path : remotePaths) {
+    const std::string name = SftpBaseName(path);
+    SftpRemoteEntry entry = FindSftpListingEntry(listing, name);
+    // A copy is named as the caller names the path it belongs to.
+    for (std::string& copy : entry.keptCopies) copy = path + copy.substr(name.size());
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                const std::string& remotePath) {
+  return InspectSftpPaths(curl, connection, state, {remotePath}).front();
 }
 
 std::optional<bool> SftpFileWritable(CURL* curl, const SftpConnection& connection, SftpTransferState& state,

@@ -5,12 +5,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-// Lists the folder of a remote path over the handle and finds the path's own entry. Unknown when
-// the server would not list the folder to this user; a folder that is not there, and any failure
-// of the connection, are thrown.
+// Lists the folder of a remote path over the handle and finds the path's own entry, and where
+// nothing stands under it the earlier copies beside it (by their remote paths). Unknown when the
+// server would not list the folder to this user; a folder that is not there, and any failure of
+// the connection, are thrown.
 SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                                 const std::string& remotePath);
+// Likewise for several paths of one folder, seen in one listing, in their order.
+std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                              const std::vector<std::string>& remotePaths);
 
 // Whether the server lets this user write the existing file itself, asked by opening it for
 // writing without creating or shortening it: true, false (refused), or none when the file has

@@ -4,6 +4,7 @@
 #include "filerelay/SftpHandle.h"
 #include "filerelay/SftpRemoteEntry.h"
 #include "filerelay/SftpRemoteFiles.h"
+#include "filerelay/SftpReplace.h"
 #include "filerelay/SftpUrl.h"
 
 #include <algorithm>
@@ -87,66 +88,6 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
                                                            : "; an incomplete upload may stay beside it as \"" + temporary + "\""));
 }
 
-// Removes the new file when it cannot take the target's place; says where it stays otherwise.
-std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, const std::string& temporary,
-                                const std::string& remoteFile) {
-  if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(temporary)}) == CURLE_OK) return "";
-  return "; the new file stays beside it as \"" + temporary + "\"";
-}
-
-// The cause of a failed step: a wait that outlasted the time-out says what it waited for, any
-// other failure what could not be done.
-std::string SftpStepCause(CURLcode code, const SftpTransferState& state, const std::string& failed,
-                          const std::string& during) {
-  if (code == CURLE_OPERATION_TIMEDOUT) return "time-out: " + SftpCurlText(code, state) + " while " + during;
-  return failed + ": " + SftpCurlText(code, state);
-}
-
-// A server that renames onto a free name only (SFTP version 3, as OpenSSH's, whose replacing
-// rename extension libssh2 cannot send) refuses while the target exists. The earlier file then
-// steps aside under a name of its own until the new one has taken the target's name: the name
-// never holds a fragment and the earlier file is never lost. Should a step fail, a new
-// connection (libcurl opens one where the last was given up) puts the earlier file back; where
-// even that fails, the error says where each file is.
-void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                             const std::string& temporary, const std::string& remoteFile) {
-  const std::string kept = SftpKeptName(remoteFile);
-  const std::string putBack = "rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile);
-  CURLcode code = RunSftpCommands(curl, connection, remoteFile,
-                                  {"rename " + SftpCommandPath(remoteFile) + " " + SftpCommandPath(kept)});
-  if (code != CURLE_OK) {
-    const std::string cause = SftpStepCause(code, state, "the earlier file could not step aside for the new one",
-                                            "the earlier file was stepping aside for the new one");
-    // A refused rename left the name as it was; one that went unanswered may have been done.
-    if (code != CURLE_QUOTE_ERROR && RunSftpCommands(curl, connection, remoteFile, {"*" + putBack}) != CURLE_OK)
-      throw SftpError(code, cause + "; on the server the earlier file is \"" + remoteFile + "\" or \"" + kept +
-                                "\" and the new one is kept as \"" + temporary + "\"");
-    throw SftpError(code, cause + "; \"" + remoteFile + "\" on the server is unchanged" +
-                              RemoveSftpTemporary(curl, connection, temporary, remoteFile));
-  }
-  code = RunSftpCommands(curl, connection, remoteFile,
-                         {"rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile)});
-  if (code != CURLE_OK) {
-    const std::string cause = SftpStepCause(code, state, "the new file could not take the name \"" + remoteFile + "\"",
-                                            "the new file was taking the name \"" + remoteFile + "\"");
-    if (RunSftpCommands(curl, connection, remoteFile, {putBack}) == CURLE_OK) {
-      const std::string stays = RemoveSftpTemporary(curl, connection, temporary, remoteFile);
-      throw SftpError(code, cause + "; the earlier file, which had stepped aside as \"" + kept +
-                                "\", is back under its name, so the file on the server is unchanged" +
-                                (stays.empty() ? ", and the new one, \"" + temporary + "\", was removed" : stays));
-    }
-    throw SftpError(code, cause + "; on the server the earlier file is kept as \"" + kept + "\" and the new one as \"" +
-                              temporary + "\"");
-  }
-  // The new file is in place; an earlier copy the server refuses to remove stays, harmless,
-  // beside it. One left because the server went silent or away is named.
-  code = RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(kept)});
-  if (code == CURLE_OPERATION_TIMEDOUT || IsSftpConnectionFailure(code))
-    throw SftpError(code, SftpStepCause(code, state, "connection lost", "the earlier file was being removed") +
-                              "; the new file is in place as \"" + remoteFile + "\" and the earlier one stays beside it as \"" +
-                              kept + "\"");
-}
-
 // The new file belongs to the group the server gives a new file, which may not be the group of
 // the file it replaces. SFTP sets a group by its number alone, and a listing names it by its
 // number only where the server knows no name for it: the group is then given; otherwise, or
@@ -174,7 +115,8 @@ void KeepSftpGroup(CURL* curl, const SftpConnection& connection, SftpTransferSta
 
 // The complete temporary file takes the target's name, with the mode of the file it replaces.
 // Where the server cannot replace a file by renaming, and the target is a file known from the
-// listing, it is replaced step by step; anything else there stays as it is.
+// listing, it is replaced step by step; anything else there stays as it is. A rename the server
+// did not answer is settled by what a new connection finds.
 void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                           const std::string& temporary, const std::string& remoteFile, const SftpRemoteEntry& target) {
   state.percentMuted = true;
@@ -197,6 +139,9 @@ void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTran
   if (code == CURLE_OK) return;
   if (code == CURLE_QUOTE_ERROR && target.kind == SftpRemoteEntry::Kind::File)
     return ReplaceSftpFileStepwise(curl, connection, state, temporary, remoteFile);
+  if (code != CURLE_QUOTE_ERROR)
+    return SettleUnansweredSftpRename(connection, state, code, temporary, remoteFile,
+                                      target.kind == SftpRemoteEntry::Kind::Absent);
   const std::string cause = SftpCurlText(code, state);
   throw SftpError(code, "the new file could not take the place of \"" + remoteFile + "\": " + cause +
                             "; the file on the server is unchanged" +
@@ -249,6 +194,27 @@ bool SftpDownloadWasFolder(CURL* curl, const SftpConnection& connection, const S
   return mayBeFolder && SftpPathIsFolder(curl, connection, remoteFile);
 }
 
+// A download that finds no file under the name looks beside it for the earlier file that a
+// replace the server did not finish left aside: put back under its name, it is downloaded.
+// Without such a copy the download fails as it did (`failure`).
+CURLcode DownloadSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                              const std::string& remoteFile, const SftpError& failure) {
+  SftpRemoteEntry entry;
+  try {
+    entry = InspectSftpPath(curl, connection, state, remoteFile);
+  } catch (const std::exception&) {
+    throw failure;
+  }
+  if (entry.kind != SftpRemoteEntry::Kind::Absent || entry.keptCopies.empty()) throw failure;
+  PutBackSftpKeptCopy(curl, connection, state, remoteFile, entry.keptCopies, CURLE_REMOTE_FILE_NOT_FOUND, "downloaded");
+  const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteSftpDownload);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
+  return PerformSftp(curl);
+}
+
 // A download holds a lock on its temporary file while it lasts: one nobody holds was left by a
 // download that was killed, and the next download of the same file removes it.
 void RemoveLeftDownloads(const std::string& localFile) {
@@ -287,7 +253,13 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
     throw SftpError(CURLE_URL_MALFORMAT, "\"" + remoteFile + "\" names a folder, not a file; nothing was uploaded");
   const std::string temporary = SftpTemporaryName(remoteFile);
   SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
-  const SftpRemoteEntry target = CheckSftpUploadTarget(handle.get(), connection, state, remoteFile);
+  SftpRemoteEntry target = CheckSftpUploadTarget(handle.get(), connection, state, remoteFile);
+  // The earlier file a replace the server did not finish left aside goes back under its name,
+  // and the upload replaces it as any file.
+  if (target.kind == SftpRemoteEntry::Kind::Absent && !target.keptCopies.empty()) {
+    PutBackSftpKeptCopy(handle.get(), connection, state, remoteFile, target.keptCopies, CURLE_QUOTE_ERROR, "uploaded");
+    target = CheckSftpUploadTarget(handle.get(), connection, state, remoteFile);
+  }
   const std::string url = SftpFileUrl(connection.host, connection.port, temporary);
   curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
   // The new file of a file that exists stays the user's own until it takes that file's mode.
@@ -339,13 +311,15 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, WriteSftpDownload);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &state);
-  const CURLcode code = PerformSftp(handle.get());
-  curl_off_t arrived = 0;
-  curl_easy_getinfo(handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &arrived);
+  CURLcode code = PerformSftp(handle.get());
   if (SftpDownloadWasFolder(handle.get(), connection, state, code, remoteFile))
     throw SftpError(CURLE_REMOTE_FILE_NOT_FOUND,
                     "\"" + remoteFile + "\" on the server is a folder, not a file; nothing was downloaded");
+  if (code == CURLE_REMOTE_FILE_NOT_FOUND)
+    code = DownloadSftpKeptCopy(handle.get(), connection, state, remoteFile, SftpFailure(code, connection, state));
   if (code != CURLE_OK) {
+    curl_off_t arrived = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &arrived);
     state.awaiting = "\"" + remoteFile + "\" was being downloaded (" + std::to_string(arrived) + " bytes of it had arrived)";
     throw SftpFailure(code, connection, state);
   }

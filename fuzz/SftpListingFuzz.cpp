@@ -1,6 +1,7 @@
 // Folder listings an SFTP server sends FileRelay, as "ls -l" lines: the first line of the input
 // is the name looked for, the rest the listing. A file found has its permission bits and no
-// more; nothing else found has any.
+// more; nothing else found has any. Earlier copies are named beside a free name only, each by
+// the name and its ".previous-" ending.
 #include "FuzzInput.h"
 
 #include "filerelay/SftpListing.h"
@@ -17,6 +18,10 @@ TAXARO_FUZZ_ENTRY(sftp_listing) {
   if ((entry.kind == SftpRemoteEntry::Kind::File) != entry.mode.has_value()) Broken("permission bits of no file");
   if (entry.mode && *entry.mode > 0777) Broken("more than the permission bits");
   if (entry.kind != SftpRemoteEntry::Kind::Absent && entry.modeText.size() != 9) Broken("a mode text of another length");
+  if (entry.kind != SftpRemoteEntry::Kind::Absent && !entry.keptCopies.empty()) Broken("earlier copies beside a taken name");
+  for (const std::string& copy : entry.keptCopies)
+    if (copy.size() != name.size() + 18 || copy.compare(0, name.size() + 10, name + ".previous-") != 0)
+      Broken("an earlier copy of another name");
   return 0;
 }
 

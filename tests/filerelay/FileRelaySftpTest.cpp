@@ -23,6 +23,13 @@
 
 namespace {
 
+// The first of the names that begins with `prefix`; empty when none does.
+std::string FirstNamed(const std::set<std::string>& names, const std::string& prefix) {
+  for (const std::string& name : names)
+    if (name.rfind(prefix, 0) == 0) return name;
+  return std::string();
+}
+
 std::string RandomBytes(std::size_t size, unsigned seed = 126) {
   std::mt19937 generator(seed);
   std::string bytes(size, '\0');
@@ -441,9 +448,14 @@ TEST_F(FileRelaySftpTest, AServerStallingBetweenTheRenamesOfAReplaceEndsTheUploa
   EXPECT_EQ(kept.rfind("plan.txt.previous-", 0), 0u) << kept;
   EXPECT_EQ(description, "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the "
                          "name \"plan.txt\"; on the server the earlier file is kept as \"" + kept +
-                             "\" and the new one as \"" + temporary + "\"");
+                             "\" and the new one is \"" + temporary + "\" or \"plan.txt\", as the server may yet "
+                             "carry out what it did not answer");
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+  // Gone on, the session carries out the rename it stopped in.
+  ASSERT_TRUE(server_.ResumeStoppedSessions());
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, "plan.txt"}));
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
 }
 
 // A temporary folder closed to others (0700) would keep the server's own user out of the
@@ -466,24 +478,129 @@ TEST(FileRelaySftpServerFolder, AClosedTemporaryFolderStillLeavesTheServerAFolde
   EXPECT_EQ(ReadFileBytes(server.Home() + "/deed.txt"), "title deed");
 }
 
-// The earlier file that a server left when it went silent after the new file took its name is
-// named, though the new file is in place.
-TEST_F(FileRelaySftpTest, AnEarlierFileLeftBesideTheReplacedOneIsNamed) {
-  server_.StallRemovalOf(".previous-");
-  std::string why;
-  ASSERT_TRUE(server_.Start(why)) << why;
+// A replace whose first step, the earlier file stepping aside, goes unanswered: the step may
+// have been carried out, or may yet be once the server goes on. A put-back that goes through
+// shows the file unchanged; where none does, the error names both places of the earlier file and
+// the place of the new one, and neither is removed. What the error says is what the server shows
+// once it has gone on, and the next download of the name brings the earlier file back.
+TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereEachFileIs) {
   ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
-  server_.PutRemoteFile("plan.txt", "old plan");
   const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string timeOut = "28: time-out: 127.0.0.1 did not answer within 2 seconds while the earlier file was "
+                              "stepping aside for the new one; ";
+  std::string why;
+
+  // Stopped before the step: nothing can be put back yet, and the server carries the step out later.
+  server_.StallRenamesTo(".previous-");
+  ASSERT_TRUE(server_.Start(why)) << why;
+  server_.PutRemoteFile("plan.txt", "old plan");
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
-  std::set<std::string> left = FilesIn(server_.Home());
-  ASSERT_EQ(left.size(), 2u);
-  const std::string kept = *left.rbegin();
-  EXPECT_EQ(TakeFileRelayError().description,
-            "28: time-out: 127.0.0.1 did not answer within 2 seconds while the earlier file was being removed; the new "
-            "file is in place as \"plan.txt\" and the earlier one stays beside it as \"" + kept + "\"");
-  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
+  const std::string unknown = TakeFileRelayError().description;
+  const std::set<std::string> stopped = FilesIn(server_.Home());
+  ASSERT_TRUE(server_.ResumeStoppedSessions());
+  const std::set<std::string> resumed = FilesIn(server_.Home());
+  const std::string kept = FirstNamed(resumed, "plan.txt.previous-"), temporary = FirstNamed(stopped, "plan.txt.partial-");
+  EXPECT_EQ(stopped, (std::set<std::string>{"plan.txt", temporary})) << "the server had not carried the step out yet";
+  EXPECT_EQ(unknown, timeOut + "on the server the earlier file is \"plan.txt\" or \"" + kept +
+                         "\" and the new one is kept as \"" + temporary +
+                         "\", as the server may yet carry out what it did not answer");
+  EXPECT_EQ(resumed, (std::set<std::string>{kept, temporary}));
+  ASSERT_FALSE(kept.empty() || temporary.empty());
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
+  EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+  const std::string target = local_.File("back.txt");
+  ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(target), "old plan");
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary}));
+
+  // Stopped once the step was done: the put-back goes through, and the server has nothing left to do.
+  server_.StallRenamesTo("");
+  server_.StallAfterRenamingTo(".previous-");
+  ASSERT_TRUE(server_.Start(why)) << why;
+  server_.PutRemoteFile("deed.txt", "old deed");
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "deed.txt"), DISP_E_EXCEPTION);
+  const std::string putBack = TakeFileRelayError().description;
+  const std::size_t deedKeptAt = putBack.find("deed.txt.previous-"), deedTemporaryAt = putBack.find("deed.txt.partial-");
+  ASSERT_NE(deedKeptAt, std::string::npos) << putBack;
+  ASSERT_NE(deedTemporaryAt, std::string::npos) << putBack;
+  EXPECT_EQ(putBack, timeOut + "the earlier file, which had stepped aside as \"" +
+                         putBack.substr(deedKeptAt, 26) + "\", is back under its name, so the file on the server is "
+                         "unchanged, and the new one, \"" + putBack.substr(deedTemporaryAt, 25) + "\", was removed");
+  ASSERT_TRUE(server_.ResumeStoppedSessions());
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary, "deed.txt"}));
+  EXPECT_EQ(ReadFileBytes(RemoteFile("deed.txt")), "old deed");
+}
+
+// Where the server left a later step of a replace unanswered (the new file taking the name,
+// done whole or but for the removal of its temporary name, or the earlier file's removal), or
+// the rename that gives a new file its free name, a look over a new connection finds the new
+// file under the name: the upload has done its job. Once the server goes on, nothing is left.
+TEST_F(FileRelaySftpTest, AnUploadWhoseNewFileHasTheNameThoughNoAnswerCameSucceeds) {
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const struct {
+    const char* remote;
+    bool replaces;
+    const char* renamedFrom;
+    const char* removal;
+  } cases[] = {
+      {"taken.txt", true, ".partial-", ""},
+      {"linked.txt", true, "", ".partial-"},
+      {"cleared.txt", true, "", ".previous-"},
+      {"fresh.txt", false, ".partial-", ""},
+  };
+  for (const auto& c : cases) {
+    server_.StallAfterRenamingFrom(c.renamedFrom);
+    server_.StallRemovalOf(c.removal);
+    std::string why;
+    ASSERT_TRUE(server_.Start(why)) << why;
+    if (c.replaces) server_.PutRemoteFile(c.remote, "old plan");
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), c.remote), S_OK)
+        << c.remote << ": " << TakeFileRelayError().description;
+    EXPECT_EQ(ReadFileBytes(RemoteFile(c.remote)), "new plan") << c.remote;
+    ASSERT_TRUE(server_.ResumeStoppedSessions()) << c.remote;
+    EXPECT_EQ(FilesIn(server_.Home()), std::set<std::string>{c.remote}) << c.remote;
+    EXPECT_EQ(ReadFileBytes(RemoteFile(c.remote)), "new plan") << c.remote;
+    std::filesystem::remove(RemoteFile(c.remote));
+  }
+}
+
+// A name that nothing holds, with the earlier file that a replace left aside beside it: the one
+// copy goes back under the name for the next download or upload; several are named, and nothing
+// is moved. A folder of such a name is no copy.
+TEST_F(FileRelaySftpTest, AnEarlierFileLeftAsideBesideAFreeNameIsPutBackOrNamed) {
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string target = local_.Write("back.txt", "earlier");
+
+  server_.PutRemoteFile("deed.txt.previous-a1b2c3d4", "old deed");
+  ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "deed.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(target), "old deed");
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"deed.txt"}));
+
+  // Replaced once it is back, it keeps its mode.
+  ASSERT_EQ(::chmod(server_.PutRemoteFile("plan.txt.previous-e5f6g7h8", "old plan").c_str(), 0640), 0);
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
+  EXPECT_EQ(unsigned(std::filesystem::status(RemoteFile("plan.txt")).permissions()), 0640u);
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"deed.txt", "plan.txt"}));
+
+  server_.PutRemoteFile("list.csv.previous-bbbb2222", "two");
+  server_.PutRemoteFile("list.csv.previous-aaaa1111", "one");
+  server_.MakeRemoteFolder("memo.txt.previous-cccc3333");
+  const std::string several = "\"list.csv\" is not on the server, but replaces the server did not finish left earlier "
+                              "files of it aside as \"list.csv.previous-aaaa1111\", \"list.csv.previous-bbbb2222\"; ";
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "list.csv"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, "21: " + several + "nothing was uploaded");
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "list.csv", target.c_str()), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, "78: " + several + "nothing was downloaded");
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "memo.txt", target.c_str()), DISP_E_EXCEPTION);
+  const std::string noCopy = TakeFileRelayError().description;
+  EXPECT_EQ(noCopy.rfind("78: ", 0), 0u) << noCopy;
+  EXPECT_EQ(noCopy.find("previous"), std::string::npos) << noCopy;
+  EXPECT_EQ(ReadFileBytes(target), "old deed");
+  EXPECT_EQ(FilesIn(server_.Home()),
+            (std::set<std::string>{"deed.txt", "plan.txt", "list.csv.previous-aaaa1111", "list.csv.previous-bbbb2222",
+                                   "memo.txt.previous-cccc3333"}));
 }
 
 // A download killed midway leaves its temporary file, which the next download of that file

@@ -241,6 +241,9 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
                                           "TAXARO_SSHD_ACCOUNT=" + account};
   environment.push_back("TAXARO_SSHD_STALLED_LIST=" + StalledList());
   if (!stallMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_RENAME_FROM=" + stallMarker_);
+  if (!stallToMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_RENAME_TO=" + stallToMarker_);
+  if (!renamedToMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_RENAMED_TO=" + renamedToMarker_);
+  if (!renamedFromMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_RENAMED_FROM=" + renamedFromMarker_);
   if (!removeMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_REMOVE=" + removeMarker_);
   if (!openedMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_OPENED=" + openedMarker_);
   if (!listingMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_LISTING=" + listingMarker_);
@@ -304,6 +307,30 @@ bool SshTestServer::WaitForAStoppedSession() const {
 
 void SshTestServer::Freeze() {
   if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+bool SshTestServer::ResumeStoppedSessions() const {
+  std::vector<int> sessions;
+  std::string others;
+  std::istringstream stalled(ReadSshText(StalledList()));
+  for (int session = 0; stalled >> session;) {
+    if (session > 0 && SshProcessState(session) == 'T')
+      sessions.push_back(session);
+    else
+      others += std::to_string(session) + "\n";
+  }
+  // The sessions that end here are no longer Stop's to end: their ids may soon be another's.
+  std::ofstream(StalledList(), std::ios::trunc) << others;
+  for (int session : sessions) ::kill(session, SIGCONT);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int session : sessions) {
+    // A session ends as a zombie until the server reaps it.
+    while (SshProcessState(session) != 0 && SshProcessState(session) != 'Z') {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  return true;
 }
 
 std::string SshTestServer::HostKeySha256(int hostKey) const {

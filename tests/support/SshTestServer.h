@@ -29,6 +29,13 @@ class SshTestServer {
   // a file whose name holds `marker` a name that nothing stands under: between the two renames of
   // a replace, for ".partial-".
   void StallRenamesFrom(const std::string& marker) { stallMarker_ = marker; }
+  // Likewise before it gives a file a name that holds `marker`: before the earlier file of a
+  // replace steps aside, for ".previous-".
+  void StallRenamesTo(const std::string& marker) { stallToMarker_ = marker; }
+  // Likewise once it has renamed a file whose new name (`To`) or old name (`From`) holds
+  // `marker`, before it answers: a rename carried out whose answer never came.
+  void StallAfterRenamingTo(const std::string& marker) { renamedToMarker_ = marker; }
+  void StallAfterRenamingFrom(const std::string& marker) { renamedFromMarker_ = marker; }
   // Likewise before it removes a file whose name holds `marker`.
   void StallRemovalOf(const std::string& marker) { removeMarker_ = marker; }
   // From the next Start on, a connection ends when its log-on asks for the account.
@@ -42,6 +49,10 @@ class SshTestServer {
   // Stops the listening server (SIGSTOP) too: a new connection is taken by the system and never
   // answered, as with a machine that hangs. Stop ends it all the same.
   void Freeze();
+  // Lets the stopped sessions go on (SIGCONT), as a server that was only slow: each carries out
+  // the command it stopped in and ends, its client gone. Waits (30 seconds at most) until they
+  // have ended; false if one did not.
+  bool ResumeStoppedSessions() const;
 
   unsigned short Port() const { return port_; }
   static std::string User() { return "relaytest"; }
@@ -72,6 +83,9 @@ class SshTestServer {
   unsigned serverUid_ = 0;
   unsigned serverGid_ = 0;
   std::string stallMarker_;
+  std::string stallToMarker_;
+  std::string renamedToMarker_;
+  std::string renamedFromMarker_;
   std::string removeMarker_;
   std::string openedMarker_;
   std::string listingMarker_;

@@ -6,6 +6,9 @@
 // With TAXARO_SSHD_STALL_RENAME_FROM set, a session that is about to give a file whose name holds
 // that text a name nothing stands under stops itself (SIGSTOP) first, its connection open: a
 // server that stalls between the two renames of a replace, which a test cannot hit by timing.
+// With TAXARO_SSHD_STALL_RENAME_TO set, it stops before giving a file a name that holds that
+// text; with TAXARO_SSHD_STALL_RENAMED_TO or _FROM, once it has renamed a file whose new or old
+// name holds it, before it answers.
 // With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text,
 // with TAXARO_SSHD_STALL_OPENED right after opening one (made, and not yet answered), with
 // TAXARO_SSHD_STALL_LISTING before listing a folder whose path holds that text.
@@ -75,6 +78,9 @@ namespace {
 
 // Read as the module loads: a session clears the environment before it serves files.
 char stallMarker[256];
+char stallToMarker[256];
+char renamedToMarker[256];
+char renamedFromMarker[256];
 char removeMarker[256];
 char openedMarker[256];
 char listingMarker[256];
@@ -89,6 +95,9 @@ __attribute__((constructor)) void ReadStallSettings() {
   CopySetting("TAXARO_SSHD_STALLED_LIST", stalledList, sizeof stalledList);
   if (!stalledList[0]) return;
   CopySetting("TAXARO_SSHD_STALL_RENAME_FROM", stallMarker, sizeof stallMarker);
+  CopySetting("TAXARO_SSHD_STALL_RENAME_TO", stallToMarker, sizeof stallToMarker);
+  CopySetting("TAXARO_SSHD_STALL_RENAMED_TO", renamedToMarker, sizeof renamedToMarker);
+  CopySetting("TAXARO_SSHD_STALL_RENAMED_FROM", renamedFromMarker, sizeof renamedFromMarker);
   CopySetting("TAXARO_SSHD_STALL_REMOVE", removeMarker, sizeof removeMarker);
   CopySetting("TAXARO_SSHD_STALL_OPENED", openedMarker, sizeof openedMarker);
   CopySetting("TAXARO_SSHD_STALL_LISTING", listingMarker, sizeof listingMarker);
@@ -109,7 +118,15 @@ void Stall() {
 // The file server renames a regular file by a hard link and an unlink, else by rename().
 void StallBeforeRenaming(const char* from, const char* to) {
   if (stallMarker[0] && strstr(from, stallMarker) && access(to, F_OK) != 0) Stall();
+  if (stallToMarker[0] && strstr(to, stallToMarker)) Stall();
 }
+
+bool StallsOnceRenamed(const char* from, const char* to) {
+  return (renamedToMarker[0] && strstr(to, renamedToMarker)) || (renamedFromMarker[0] && strstr(from, renamedFromMarker));
+}
+
+// A rename by a hard link is done once its old name is removed.
+char linkedFrom[4096];
 
 }  // namespace
 
@@ -117,21 +134,30 @@ extern "C" __attribute__((visibility("default"))) int link(const char* from, con
   StallBeforeRenaming(from, to);
   using SystemLink = int (*)(const char*, const char*);
   static SystemLink system = reinterpret_cast<SystemLink>(dlsym(RTLD_NEXT, "link"));
-  return system(from, to);
+  const int result = system(from, to);
+  if (result == 0 && StallsOnceRenamed(from, to) && strlen(from) < sizeof linkedFrom) strcpy(linkedFrom, from);
+  return result;
 }
 
 extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {
   StallBeforeRenaming(from, to);
   using SystemRename = int (*)(const char*, const char*);
   static SystemRename system = reinterpret_cast<SystemRename>(dlsym(RTLD_NEXT, "rename"));
-  return system(from, to);
+  const int result = system(from, to);
+  if (result == 0 && StallsOnceRenamed(from, to)) Stall();
+  return result;
 }
 
 extern "C" __attribute__((visibility("default"))) int unlink(const char* path) {
   if (removeMarker[0] && strstr(path, removeMarker)) Stall();
   using SystemUnlink = int (*)(const char*);
   static SystemUnlink system = reinterpret_cast<SystemUnlink>(dlsym(RTLD_NEXT, "unlink"));
-  return system(path);
+  const int result = system(path);
+  if (result == 0 && linkedFrom[0] && strcmp(path, linkedFrom) == 0) {
+    linkedFrom[0] = '\0';
+    Stall();
+  }
+  return result;
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "RelayMessages.h"
+#include "RelayFilePlaces.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -125,9 +126,12 @@ QString RelayDetailedCause(const QString& description) {
 QStringList RelayLeftFiles(const QString& description) {
   static const QRegularExpression quoted(
       "(?:stays? beside it as|kept as|the new one as|or) \"([^\"]*\\.(?:partial|previous)-[a-z0-9]{8})\"");
+  // A name the sentences on the files' places give already, which may be only one of a file's
+  // possible places, is not listed again as left.
+  const QString placed = RelayFilePlaces(description);
   QStringList names;
   for (const QRegularExpressionMatch& match : quoted.globalMatch(description))
-    if (!names.contains(match.captured(1))) names << match.captured(1);
+    if (!names.contains(match.captured(1)) && !placed.contains("„" + match.captured(1) + "“")) names << match.captured(1);
   return names;
 }
 
@@ -145,6 +149,8 @@ QString RelayFailureText(const RelayArguments& relay, const std::string& descrip
   text += "\n" + (cause.isEmpty() ? RelayCause(relay, numbered ? code : 0) : cause);
   const QStringList left = RelayLeftFiles(QString::fromLocal8Bit(description));
   if (!left.isEmpty()) text += "\nNa serveru zůstalo: „" + left.join("“, „") + "“.";
+  const QString places = RelayFilePlaces(QString::fromLocal8Bit(description));
+  if (!places.isEmpty()) text += "\n" + places;
   return text;
 }
 

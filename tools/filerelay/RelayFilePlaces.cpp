@@ -1,0 +1,59 @@
+#include "RelayFilePlaces.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+QString RelayQuoted(const QString& name) { return "„" + name + "“"; }
+
+// A file's words "kept as "A"" or ""A" or "B"", from the captures at `first` on.
+QString RelayPlacesOf(const QRegularExpressionMatch& match, int first) {
+  if (match.hasCaptured(first)) return "uložen jako " + RelayQuoted(match.captured(first));
+  return "jako " + RelayQuoted(match.captured(first + 1)) + ", nebo jako " + RelayQuoted(match.captured(first + 2));
+}
+
+// "\"A\", \"B\"" as „A“, „B“.
+QString RelayQuotedList(const QString& names) {
+  static const QRegularExpression quoted("\"([^\"]*)\"");
+  QStringList list;
+  for (const QRegularExpressionMatch& match : quoted.globalMatch(names)) list << RelayQuoted(match.captured(1));
+  return list.join(", ");
+}
+
+}  // namespace
+
+QString RelayFilePlaces(const QString& description) {
+  static const QRegularExpression holds(
+      "\"([^\"]*)\" on the server holds the earlier file, or the new one should the server yet carry out the rename "
+      "it did not answer; until then the new one is kept as \"([^\"]*)\"");
+  static const QRegularExpression earlier("the earlier file is (?:kept as \"([^\"]*)\"|\"([^\"]*)\" or \"([^\"]*)\")");
+  static const QRegularExpression fresh("the new (?:one|file) is (?:kept as \"([^\"]*)\"|\"([^\"]*)\" or \"([^\"]*)\")");
+  static const QRegularExpression copies(
+      "left (the earlier file|earlier files of it) aside as ((?:\"[^\"]*\"(?:, )?)+)");
+  const QRegularExpressionMatch held = holds.match(description);
+  if (held.hasMatch())
+    return "Pod jménem " + RelayQuoted(held.captured(1)) + " je na serveru původní soubor, nebo nový, pokud server "
+           "příkaz, na který neodpověděl, ještě provede; do té doby je nový soubor uložen jako " +
+           RelayQuoted(held.captured(2)) + ".";
+  QStringList sentences;
+  if (description.contains("is back under its name"))
+    sentences << QString("Původní soubor je zpět pod svým jménem, soubor na serveru je tedy beze změny.") +
+                     (description.contains(", was removed") ? " Nový soubor byl odstraněn." : "");
+  const QRegularExpressionMatch earlierAt = earlier.match(description);
+  if (earlierAt.hasMatch()) sentences << "Původní soubor je na serveru " + RelayPlacesOf(earlierAt, 1) + ".";
+  const QRegularExpressionMatch freshAt = fresh.match(description);
+  if (freshAt.hasMatch()) sentences << "Nový soubor je na serveru " + RelayPlacesOf(freshAt, 1) + ".";
+  if (description.contains("as the server may yet carry out what it did not answer"))
+    sentences << "Server na příkaz neodpověděl a může jej provést ještě dodatečně, proto jsou uvedena obě možná místa.";
+  const QRegularExpressionMatch copiesAt = copies.match(description);
+  if (copiesAt.hasMatch() && copiesAt.captured(1) == "the earlier file")
+    sentences << "Nedokončená výměna souboru na serveru odložila jeho dřívější podobu jako " +
+                     RelayQuotedList(copiesAt.captured(2)) +
+                     (description.contains("which could not be put back") ? ", a tu se nepodařilo vrátit pod původní jméno."
+                                                                           : ".");
+  else if (copiesAt.hasMatch())
+    sentences << "Nedokončené výměny souboru na serveru odložily jeho dřívější podoby jako " +
+                     RelayQuotedList(copiesAt.captured(2)) + "; nelze určit, která z nich patří pod původní jméno.";
+  return sentences.join(" ");
+}
