@@ -1,5 +1,7 @@
 #include "webdesk/MessageWaits.h"
 
+#include "platform/rtl/system/LocalLoop.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QString>
@@ -25,7 +27,7 @@ void RunEventLoopFor(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   QEventLoop* outer = std::exchange(RunningWaitStep(), &loop);
-  loop.exec();
+  ExecLocalLoop(loop);
   RunningWaitStep() = outer;
 }
 

@@ -4,6 +4,8 @@
 #include "KXWinControl.h"
 #include "grid/KXGrid.h"
 
+#include "framework/document/KXAppStatus.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMdiArea>
@@ -41,11 +43,14 @@ TKXWinControl* FocusedLibraryControl(QWidget* form) {
 // A document window lives in the main window's work space: it is the active form when it is the
 // work space's current one. That holds too while no window of the program is the active one, as
 // after a dialog closed when the desktop handed the activation back to no window; the box the
-// user typed in still holds its entry then.
+// user typed in still holds its entry then. So does the program's topmost form while another
+// program is active (the desktop's log-out dialog, say): what was typed into it is the entry in
+// progress.
 bool IsActiveForm(QWidget* form) {
   if (form == QApplication::activeWindow()) return true;
   auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-  return frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame;
+  if (frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame) return true;
+  return !QApplication::activeWindow() && form == TopmostForm();
 }
 
 // The grid whose current cell the control edits (an expression cell's inner edit included);
@@ -89,6 +94,12 @@ bool StoreOrTakeTo(QWidget* form, TKXWinControl& control, const std::function<bo
 }
 
 }  // namespace
+
+QWidget* TopmostForm() {
+  // A message box or a file dialog on top is no form: what was typed is in the form below it.
+  if (auto* modal = qobject_cast<TKXForm*>(QApplication::activeModalWidget())) return modal;
+  return KXLBasedApplication ? KXLBasedApplication->GetActiveWindow() : nullptr;
+}
 
 bool StorePendingEntry(QWidget* form) {
   TKXWinControl* control = form ? FocusedLibraryControl(form) : nullptr;

@@ -21,8 +21,14 @@ TKXReview* FindDocumentContext(QWidget* control);
 // hand its pending input to its data object before a command runs; a grid's cell editor hands
 // it to its cell through the grid and stays on the cell. False when the control refused its
 // input; true otherwise, also when the form is not the active one or no data-bound control
-// holds the focus.
+// holds the focus. The active form is the program's active window or the main window's current
+// document window; while another program holds the activation, also the program's topmost form.
 bool CommitActiveEdit(QWidget* form);
+
+// The program's topmost form, whose control holds what the user is typing whether or not the
+// program is the active one: the modal library form on top, or else the form the application
+// status names active (a document window, a tool window). Null when there is neither.
+QWidget* TopmostForm();
 
 // Makes the control that holds the form's focus store what the user typed into it (a control
 // being edited), with the control's own checks, whether or not the form is the active one: a

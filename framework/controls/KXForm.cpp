@@ -8,6 +8,7 @@
 #include "framework/document/KXAppStatus.h"
 #include "framework/document/KXConfig.h"
 #include "framework/document/KXDocument.h"
+#include "platform/rtl/system/LocalLoop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -214,7 +215,7 @@ void TKXForm::UnregisterWindow() {
   if (!KXLBasedApplication || unregistered_) return;
   unregistered_ = true;
   CloseChildWindows();
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   TakeFocusFromClosingForm(this);
   KXLBasedApplication->DeleteWnd(this);
   CallHook(Globals->OnWindowChanged, this);

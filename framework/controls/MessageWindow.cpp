@@ -1,5 +1,6 @@
 #include "MessageWindow.h"
 
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -73,7 +74,7 @@ void MessageWindow::Hide() {
   form_->OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
   form_->close();
   form_.reset();
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
 }
 
 void MessageWindow::Init(const AnsiString& text, int width, int stepCount, int progressMaximum,
@@ -87,7 +88,7 @@ void MessageWindow::Init(const AnsiString& text, int width, int stepCount, int p
   form_->setWindowFlag(Qt::WindowStaysOnTopHint);
   if (shown) form_->show();
   form_->resize(width, form_->height());
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   form_->Zprava1->setText(AnsiToQString(text));
   ExtendedMessage(AnsiString());
   if (progressMaximum > 0) {

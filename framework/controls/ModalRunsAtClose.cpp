@@ -3,6 +3,8 @@
 #include "KXDocumentContext.h"
 #include "KXForm.h"
 
+#include "platform/rtl/system/LocalLoop.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -40,6 +42,14 @@ QWidget* OpenModalRun() {
 
 int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 
+// A handler's local loop runs the events now: no modal window or menu with a loop of its own
+// runs above it. The handler goes on once its loop returns, which ending a window below it
+// cannot hasten.
+bool LocalLoopInnermost() {
+  const std::optional<int> level = InnermostLocalLoopLevel();
+  return level && *level >= LoopLevel();
+}
+
 // As the user's Escape or Cancel ends the window. A library form keeps the entry in progress
 // first, as its own close from a document's window does.
 void EndAsCancel(QWidget& window) {
@@ -65,7 +75,7 @@ TModalRunsAtClose::TModalRunsAtClose(QObject* parent) : QObject(parent) {
 }
 
 bool TModalRunsAtClose::MayClose(std::function<void()> resume) {
-  if (!timer_.isActive() && !OpenModalRun()) return true;
+  if (!timer_.isActive() && !OpenModalRun() && !InnermostLocalLoopLevel()) return true;
   resume_ = std::move(resume);
   // Ended later from the timer: the close that arrives here is itself a handler of that loop.
   if (!timer_.isActive()) timer_.start();
@@ -75,6 +85,7 @@ bool TModalRunsAtClose::MayClose(std::function<void()> resume) {
 void TModalRunsAtClose::Step() {
   if (ending_) return;
   const bool returned = AllReturned();
+  if (LocalLoopInnermost()) return;
   if (QWidget* open = OpenModalRun()) {
     if (WasEnded(open)) {
       Finish(false);
@@ -86,7 +97,7 @@ void TModalRunsAtClose::Step() {
     ending_ = false;
     return;
   }
-  if (returned) Finish(true);
+  if (returned && !InnermostLocalLoopLevel()) Finish(true);
 }
 
 bool TModalRunsAtClose::AllReturned() {

@@ -9,19 +9,21 @@
 
 class QWidget;
 
-// A close of the program can arrive while a modal window or a menu runs its own event loop (the
-// session manager ends the session whenever it likes). Closing the documents then would delete
-// the window whose handler opened the modal one and goes on once it returns. So the close
-// waits: the open modal windows are ended one by one, the topmost first, as their own Cancel
-// ends them, and once the loop of each has returned the close is made again.
+// A close of the program can arrive while a modal window or a menu runs its own event loop, or
+// while a handler waits in a local loop (platform/rtl/system/LocalLoop.h) for a server or its
+// progress window (the session manager ends the session whenever it likes). Closing the
+// documents then would delete the window whose handler opened the modal one, or waits, and goes
+// on once it returns. So the close waits: the open modal windows are ended one by one, the
+// topmost first, as their own Cancel ends them; a local loop running above them is waited for,
+// as nothing can end it sooner; and once the loop of each has returned the close is made again.
 class TModalRunsAtClose : public QObject {
  public:
   explicit TModalRunsAtClose(QObject* parent = nullptr);
 
-  // True when no modal window or menu is open and none of those ended is still returning: the
-  // close may go on. Otherwise the ending goes on (or starts) and calls resume once nothing
-  // runs any more; a window that is still open after it was ended (its own check kept it, or
-  // the user chose to stay) drops the close.
+  // True when no modal window or menu is open, no local loop runs and none of the windows
+  // ended is still returning: the close may go on. Otherwise the ending goes on (or starts) and
+  // calls resume once nothing runs any more; a window that is still open after it was ended (its
+  // own check kept it, or the user chose to stay) drops the close.
   bool MayClose(std::function<void()> resume);
 
  private:

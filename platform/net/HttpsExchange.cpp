@@ -1,5 +1,7 @@
 #include "platform/net/HttpsClient.h"
 
+#include "platform/rtl/system/LocalLoop.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -35,7 +37,7 @@ HttpsAnswer ExchangeWhileLooping(HttpsTransport& transport, const HttpsRequest& 
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   // The quit is queued to the loop, so it cannot be lost if the worker finishes before exec.
-  loop.exec(flags);
+  ExecLocalLoop(loop, flags);
   worker.join();
   if (failure) std::rethrow_exception(failure);
   return answer;

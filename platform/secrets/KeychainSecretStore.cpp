@@ -1,5 +1,6 @@
 #include "platform/secrets/KeychainSecretStore.h"
 
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -41,7 +42,7 @@ bool RunToEnd(QKeychain::Job& job, std::chrono::milliseconds timeout) {
   });
   QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
   job.start();
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  ExecLocalLoop(loop, QEventLoop::ExcludeUserInputEvents);
   return ended;
 }
 

@@ -1,5 +1,6 @@
 #include "webdesk/cadastre/KnPageSteps.h"
 
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "webdesk/MessageWaits.h"
@@ -61,7 +62,7 @@ int TKnPageSteps::AwaitElement(const QString& idScript, const char* messageWhenE
 }
 
 void PumpMessageQueue() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  if (QCoreApplication::instance()) ProcessEventsLocally();
 }
 
 void ShowKnWarning(const char* text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONWARNING); }

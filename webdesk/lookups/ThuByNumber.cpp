@@ -1,3 +1,4 @@
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "webdesk/ExportGuard.h"
@@ -5,8 +6,6 @@
 #include "webdesk/cadastre/CadastreBrowser.h"
 #include "webdesk/cadastre/CadastreScripts.h"
 #include "webdesk/lookups/CostIndicators.h"
-
-#include <QCoreApplication>
 
 extern "C" {
 webdesk_abi::GetThuEx GetThuEx;
@@ -22,8 +21,8 @@ int ThuByNumber(TTHUItem*** out, std::int32_t thuNumber) {
     form.HideForm();
     return -2;
   }
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
+  ProcessEventsLocally();
   QString result;
   if (form.ExecuteScriptWait(QLatin1String(kThuPanelsScript), result) != 0) {
     form.HideForm();

@@ -22,12 +22,12 @@
 #include "appraisal/identification/forms/FFCFunkcniCelkyForm.h"
 #include "appraisal/identification/location/ParcelMapServices.h"
 #include "appraisal/identification/location/PropertyLocation.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -49,7 +49,7 @@ class TFcCheckWindowProgress final : public TFcCheckChainProgress {
     window_.ProgressNextStep(1);
     QEventLoop pause;
     QTimer::singleShot(kFcCheckPauseMs, &pause, &QEventLoop::quit);
-    pause.exec();
+    ExecLocalLoop(pause);
   }
   void Advance() override { window_.ProgressNextStep(1); }
   void NextStep(const AnsiString& text) override {
@@ -101,7 +101,7 @@ void TFFCIdentifikaceFrame::FFCFunkcniCelky1KXButton12Click() {
   TKXDataObject* titlePage = TitlePage();
   if (!button->isEnabled() || !identification || !titlePage) return;
   DisableKeepingFocus(button);
-  QApplication::processEvents();
+  ProcessEventsLocally();
   const std::uint8_t buildingClass = BuildingStateClass(titlePage->GetDword("Typ stavby"));
   const bool futureInUse = buildingClass != 1 || identification->GetBool("IsZmenyVKN");
   std::uint32_t all = 0;

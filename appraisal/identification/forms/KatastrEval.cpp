@@ -5,6 +5,7 @@
 #include "framework/controls/lists/KXListView.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "appraisal/identification/records/CadastreCodeLists.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -270,7 +271,7 @@ void TFKatastrEval::Rearrange() {
 void TFKatastrEval::WaitForChoice() {
   show();
   while (choiceState_ == 0) {
-    QApplication::processEvents();
+    ProcessEventsLocally();
     if (choiceState_ == 0) QThread::msleep(kKatastrEvalWaitMs);
   }
   KatastrEvalScreenCursor(Qt::WaitCursor);

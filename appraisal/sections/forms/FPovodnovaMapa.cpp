@@ -16,6 +16,7 @@
 #include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/identification/search/ParcelFinders.h"
 #include "appraisal/identification/texts/ChoiceLists.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -228,7 +229,7 @@ void TFPovodnovaMapa::SetStatus(const TKXString& text, bool bold) {
 
 void TFPovodnovaMapa::Step(int progress) {
   progress_->setValue(progress);
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  ProcessEventsLocally(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFPovodnovaMapa::CloseWith(int result) {

@@ -1,6 +1,7 @@
 #include "appraisal/sections/forms/FloodMapWaitingTransport.h"
 
-#include <QCoreApplication>
+#include "platform/rtl/system/LocalLoop.h"
+
 #include <QEventLoop>
 
 #include <chrono>
@@ -10,6 +11,6 @@ std::string TFloodMapWaitingTransport::Get(const HttpsRequest& request) {
   std::future<std::string> answer =
       std::async(std::launch::async, [this, &request] { return transport_.Get(request); });
   while (answer.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    ProcessEventsLocally(QEventLoop::ExcludeUserInputEvents, 20);
   return answer.get();
 }

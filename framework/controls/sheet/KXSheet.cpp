@@ -5,6 +5,7 @@
 #include "framework/controls/KXLibraryEvents.h"
 #include "framework/controls/edits/KXMainEdit.h"
 #include "core/data/KXList.h"
+#include "platform/rtl/system/LocalLoop.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -210,7 +211,7 @@ void TKXSheet::mousePressEvent(QMouseEvent* event) {
   }
   TKXMessageEvent select(WM_SHEET_COMMAND, 5, (std::intptr_t(col) << 16) | row);
   QCoreApplication::sendEvent(this, &select);
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   const TGridCell* cell = EditLine ? EditLine->Cell(col) : nullptr;
   if (cell && cell->EditControl && cell->EditControl->isEnabled()) {
     QPointer<QWidget> control = cell->EditControl;

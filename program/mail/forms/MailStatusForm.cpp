@@ -8,10 +8,10 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/net/HttpsFailures.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,7 +104,7 @@ void TFMailStatus::FormShow() {
 
 void TFMailStatus::SetProgress(int position) {
   ProgressBar1->setValue(position);
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
 }
 
 MailMessage TFMailStatus::ComposedMessage() {

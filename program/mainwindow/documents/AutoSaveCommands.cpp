@@ -54,7 +54,7 @@ void TDocumentCommands::KeepWorkForSessionEnd() {
   // An entry its box refuses says so in a box that nobody may answer: what is stored already
   // goes to the disk first.
   WriteUnsavedRecoveryFiles(status, status.GetRecoveryDir());
-  QWidget* form = status.GetActiveWindow();
+  QWidget* form = TopmostForm();
   const QPointer<TKXWinControl> editing = ControlBeingEdited(form);
   if (!editing) return;
   CommitActiveEdit(form);

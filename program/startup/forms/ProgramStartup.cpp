@@ -3,6 +3,7 @@
 #include "framework/controls/ControlsStartup.h"
 #include "core/data/KXDataObject.h"
 #include "platform/rtl/files/FileSystem.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -53,7 +54,7 @@ void WaitForUser(TFSplashForm& splash) {
       break;
     }
     splash.repaint();
-    QApplication::processEvents();
+    ProcessEventsLocally();
     QThread::msleep(20);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/TaxaroVersion.h"
 #include "platform/net/HttpsFailures.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -148,7 +149,7 @@ void TFSplashForm::ShowVersion() {
 }
 
 void TFSplashForm::ShowStatus(const AnsiString& first, const AnsiString& second, const AnsiString& third) {
-  QApplication::processEvents();
+  ProcessEventsLocally();
   QLabel* labels[] = {InfoLabel1, InfoLabel2, InfoLabel3};
   const AnsiString* texts[] = {&first, &second, &third};
   for (int i = 0; i < 3; ++i) {
@@ -159,7 +160,7 @@ void TFSplashForm::ShowStatus(const AnsiString& first, const AnsiString& second,
 }
 
 void TFSplashForm::ShowDetail(const AnsiString& text) {
-  QApplication::processEvents();
+  ProcessEventsLocally();
   InfoLabel2->setText(AnsiToQString(text));
   InfoLabel2->setVisible(!text.empty());
   repaint();

@@ -14,6 +14,7 @@
 #include "core/time/KXDateTime.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/image/PdfPages.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -153,7 +154,7 @@ void TFPrilohyItem::InsertPictures(const std::vector<AnsiString>& files, bool gr
     for (int i = 0; i < plan.count; ++i)
       if (std::size_t(i) < panels.size() && panels[std::size_t(i)])
         panels[std::size_t(i)]->LoadFromFile(files[std::size_t(plan.first + i)]);
-    QApplication::processEvents();
+    ProcessEventsLocally();
   }
 }
 
@@ -185,7 +186,7 @@ void TFPrilohyItem::Image12Click() {
       TKXDataObject& page = AddPdfPicturePage(*Attachment(), picture);
       pages_.insert(tab, &page);
       CreatePageFrame(tab, page, "FFotoLayoutFrame");
-      QApplication::processEvents();
+      ProcessEventsLocally();
     }
   }
   MarkUsed();

@@ -9,6 +9,7 @@
 #include "platform/net/HttpsClient.h"
 #include "platform/net/HttpsFailures.h"
 #include "platform/net/WinInetErrors.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -114,7 +115,7 @@ std::optional<std::string> SignSoapEnvelope(const TCertificateData& certificate,
 
 int PostSignedSoapRequest(TElectronicRegistryService& client, SERInfo& info, const std::string& sentBody,
                           const std::string& canonicalBody, const std::string& action) {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  if (QCoreApplication::instance()) ProcessEventsLocally();
   const std::optional<std::string> signedEnvelope = SignSoapEnvelope(
       info.SigningCertificate,
       [&info](const std::string& signedInfo) {

@@ -1,7 +1,5 @@
 #include "services/banks/forms/CsobSending.h"
 
-#include <QCoreApplication>
-
 #include "services/banks/certificates/PersonalCertStore.h"
 #include "services/banks/common/BankFileNames.h"
 #include "services/banks/common/BankServices.h"
@@ -17,6 +15,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/system/KXPath.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
@@ -57,7 +56,7 @@ void CsobStep(TFCSOBMessage& window, const char* step, int bar = -1) {
   if (bar >= 0) window.SetBar(bar);
   window.SetStep(step);
   // The window shows the step before the step's work holds the thread.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  ProcessEventsLocally(QEventLoop::ExcludeUserInputEvents);
 }
 
 void SetCsobReportKind(TKXReview& appraisal, const char* kind) {

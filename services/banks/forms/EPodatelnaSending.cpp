@@ -1,6 +1,5 @@
 #include "services/banks/forms/EPodatelnaSending.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +28,7 @@
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
@@ -76,7 +76,7 @@ void DeleteEPodatelnaFile(const AnsiString& path) { QFile::remove(QString::fromS
 
 void RefreshEPodatelnaWindow(TFCMSSMessage& window) {
   window.show();
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
 }
 
 void SetEPodatelnaStep(TFCMSSMessage& window, const char* step) {

@@ -13,6 +13,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "core/time/KXDateTime.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -218,7 +219,7 @@ void TFHBPodatelna::KXButton1Click() {
   message.Show();
   RefreshRecentFilings(podatelna_, Today(), [&message](int row, int rows) {
     message.ExtendedMessage("   kontroluje se podání "_cp + std::to_string(row) + " z " + std::to_string(rows) + ".");
-    QApplication::processEvents();
+    ProcessEventsLocally();
   });
   KXListView1->GetData();
 }

@@ -26,11 +26,11 @@
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "platform/rtl/system/Exception.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -434,10 +434,10 @@ void TFBrowserInterface::LoadKMButtonClick() {
   TMapCopyHooks hooks;
   hooks.showStatus = [this](const AnsiString& text) {
     IdentLabelStatus->SetText(text);
-    QApplication::processEvents();
+    ProcessEventsLocally();
   };
   hooks.stopRequested = [this] {
-    QApplication::processEvents();
+    ProcessEventsLocally();
     return StopRequested;
   };
   hooks.picture = PictureCallback;

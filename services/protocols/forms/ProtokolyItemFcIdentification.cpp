@@ -22,13 +22,13 @@
 #include "appraisal/identification/forms/FFCFunkcniCelky.h"
 #include "appraisal/identification/forms/FFCFunkcniCelkyForm.h"
 #include "appraisal/identification/forms/FFCIdentifikaceFrame.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "services/protocols/editor/ProtocolIdentification.h"
 #include "appraisal/review/model/Posudek.h"
 
-#include <QApplication>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,7 +93,7 @@ void TFProtokolyItem::FFCFunkcniCelky1KXButton12Click() {
   TKXButton* button = FFCIdentifikaceFrame1 ? FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12 : nullptr;
   if (!button || !button->isEnabled() || !identification || !titlePage) return;
   DisableKeepingFocus(button);
-  QApplication::processEvents();
+  ProcessEventsLocally();
   const bool future =
       BuildingStateClass(titlePage->GetDword("Typ stavby")) != 1 || identification->GetBool("IsZmenyVKN");
   const FunctionalUnitCheckProgress size =

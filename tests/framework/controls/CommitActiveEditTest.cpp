@@ -3,7 +3,9 @@
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/edits/KXIntEdit.h"
 #include "framework/controls/edits/KXStringEdit.h"
+#include "framework/document/KXAppStatus.h"
 
+#include <QDialog>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,55 @@ TEST(CommitActiveEditTest, AStoreThatFailsLetsTheCommandGoOn) {
   f.number->OnValidate = [](TKXIntEdit*, std::int32_t, TKXString&, bool&) { throw std::runtime_error("check failed"); };
   f.Type(f.number, "60");
   EXPECT_TRUE(CommitActiveEdit(f.form));
+}
+
+// Another program holds the activation (the desktop's log-out dialog does), so no window of the
+// program is the active one. What was typed into the program's topmost form is still the entry
+// in progress: that of its modal form on top, or else of the form active last. A form below
+// another modal form is not where the user typed; one below a message box is.
+TEST(CommitActiveEditTest, WithAnotherProgramActiveTheTopmostFormsEntryIsStored) {
+  enum class Above { Nothing, ModalForm, MessageBox };
+  const struct {
+    const char* name;
+    bool modal;
+    bool activeLast;
+    Above above;
+    bool stored;
+  } cases[] = {{"the modal form on top", true, false, Above::Nothing, true},
+               {"the form active last", false, true, Above::Nothing, true},
+               {"a form below a modal form", true, true, Above::ModalForm, false},
+               {"a form below a message box", true, true, Above::MessageBox, true},
+               {"a form another was active after", false, false, Above::Nothing, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKXAppStatus status;
+    CommitForm f;
+    if (c.modal) {
+      f.form->hide();
+      f.form->setWindowModality(Qt::ApplicationModal);
+      f.Show();
+    }
+    f.Type(f.number, "50");
+    TKXForm other;
+    TKXForm modalForm;
+    QDialog messageBox;
+    QWidget* above = c.above == Above::ModalForm ? static_cast<QWidget*>(&modalForm)
+                     : c.above == Above::MessageBox ? &messageBox
+                                                    : nullptr;
+    if (above) {
+      above->setWindowModality(Qt::ApplicationModal);
+      above->show();
+      (void)QTest::qWaitForWindowActive(above);
+    }
+    status.ChangeActiveWnd(c.activeLast ? f.form : &other);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    ASSERT_EQ(f.record.GetInt32("Int32"), 40) << "losing the activation stores nothing";
+
+    EXPECT_TRUE(CommitActiveEdit(f.form));
+    EXPECT_EQ(f.record.GetInt32("Int32"), c.stored ? 50 : 40);
+  }
 }
 
 }  // namespace

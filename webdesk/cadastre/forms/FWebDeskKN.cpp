@@ -1,6 +1,7 @@
 #include "webdesk/cadastre/forms/FWebDeskKN.h"
 
 #include "platform/browser/EdgeBrowser.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "webdesk/MessageWaits.h"
@@ -264,7 +265,7 @@ int TFWebDeskKN::ExecuteScriptWait(const QString& script, QString& answer) {
   if (ScriptPending) return -1;
   ScriptPending = true;
   ScriptResult.clear();
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   try {
     pendingScript_ = EdgeBrowser1->ExecuteScript(script);
   } catch (...) {
@@ -273,11 +274,11 @@ int TFWebDeskKN::ExecuteScriptWait(const QString& script, QString& answer) {
     pendingScript_ = 0;
     return -2;
   }
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   int waits = 0;
   while (ScriptPending) {
     SleepProcessingMessages(100);
-    QCoreApplication::processEvents();
+    ProcessEventsLocally();
     if (ScriptPending && ++waits >= kKnScriptWaitSteps) return -2;
   }
   answer = StripQuotes(ScriptResult);
@@ -289,7 +290,7 @@ int TFWebDeskKN::NavigateWait(const QString& url, const QString&) {
   Navigating = true;
   TKnWaitCursor cursor;
   NavigationError.clear();
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   try {
     EdgeBrowser1->Navigate(url);
   } catch (...) {
@@ -297,12 +298,12 @@ int TFWebDeskKN::NavigateWait(const QString& url, const QString&) {
     NavigationError = QStringLiteral("!!! Neznámá chyba navigace");
     return -1;
   }
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   ShowBrowsingControls();
   EdgeBrowser2->hide();
   while (Navigating) {
     SleepProcessingMessages(100);
-    QCoreApplication::processEvents();
+    ProcessEventsLocally();
     if (Cancelled) return 2;
   }
   return NavigationError.isEmpty() ? 0 : -10;

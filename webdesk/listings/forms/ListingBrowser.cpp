@@ -2,6 +2,7 @@
 
 #include "platform/browser/EdgeBrowser.h"
 #include "platform/image/PictureReader.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "webdesk/MessageWaits.h"
@@ -327,7 +328,7 @@ int TFListingBrowser::NavigateWait(const QString& url) {
     ScriptPending = false;
     pendingScript_ = 0;
   }
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   try {
     EdgeBrowser1->Navigate(url);
   } catch (...) {
@@ -335,10 +336,10 @@ int TFListingBrowser::NavigateWait(const QString& url) {
     NavigationError = QStringLiteral("!!! Neznámá chyba navigace");
     return -1;
   }
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   while (Navigating) {
     SleepProcessingMessages(100);
-    QCoreApplication::processEvents();
+    ProcessEventsLocally();
     if (Cancelled) return 2;
   }
   return NavigationError.isEmpty() ? 0 : -10;

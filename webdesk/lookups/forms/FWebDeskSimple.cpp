@@ -2,6 +2,7 @@
 
 #include "platform/browser/EdgeBrowser.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -380,7 +381,7 @@ int TFWebDeskSimple::NavigateWait(const QString& url) {
   Navigating = true;
   TLookupWaitCursor cursor;
   NavigationError.clear();
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   try {
     EdgeBrowser1->Navigate(url);
   } catch (...) {
@@ -388,7 +389,7 @@ int TFWebDeskSimple::NavigateWait(const QString& url) {
     NavigationError = QStringLiteral("!!! Neznámá chyba navigace");
     return -1;
   }
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   while (Navigating) {
     PumpMessagesWait(100);
     if (Cancelled) return 2;
@@ -416,7 +417,7 @@ int TFWebDeskSimple::ExecuteScriptWait(const QString& script, QString& result) {
   if (ScriptPending) return -1;
   ScriptPending = true;
   ScriptResult.clear();
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   try {
     EdgeBrowser1->ExecuteScript(script);
   } catch (...) {
@@ -433,7 +434,7 @@ int TFWebDeskSimple::ExecuteScriptWait(const QString& script, QString& result) {
     QEventLoop wait;
     QTimer::singleShot(int(left), &wait, &QEventLoop::quit);
     scriptWait_ = &wait;
-    wait.exec();
+    ExecLocalLoop(wait);
     scriptWait_ = nullptr;
   }
   result = StripQuotes(ScriptResult);

@@ -27,11 +27,11 @@
 #include "appraisal/methods/comparison/market/ComparableEntry.h"
 #include "appraisal/methods/comparison/sources/DatabaseCards.h"
 #include "platform/image/PictureWriter.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
-#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -615,7 +615,7 @@ void TFPorovTrhItem::CloseDetached() {
 }
 
 void TFPorovTrhItem::FocusName() {
-  QCoreApplication::processEvents();
+  ProcessEventsLocally();
   name_->setFocus();
 }
 

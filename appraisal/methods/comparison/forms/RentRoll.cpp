@@ -22,6 +22,7 @@
 #include "appraisal/methods/comparison/rentroll/RentRollCategoryTotals.h"
 #include "appraisal/methods/comparison/rentroll/RentRollYieldUpdate.h"
 #include "appraisal/methods/comparison/rentroll/SimpleRentRoll.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -31,8 +32,6 @@
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/model/ReviewObjects.h"
-
-#include <QApplication>
 
 namespace {
 
@@ -177,7 +176,7 @@ void TFRentRoll::RunFileImport(FileImport kind) {
   fileFilter_ = request.FilterIndex;
   MessageWindow progress(place.progressText, Qt::WaitCursor);
   progress.Show();
-  QApplication::processEvents();
+  ProcessEventsLocally();
   const bool workbook = request.FilterIndex == kRentRollWorkbookFilter;
   std::vector<AnsiString> lines;
   if (!ReadRentRollFile(path, workbook, place.sheet, progress, lines)) return;
@@ -213,10 +212,10 @@ bool TFRentRoll::ReadRentRollFile(const AnsiString& path, bool workbook, const c
   AnsiString message;
   if (workbook) {
     progress.ExtendedMessage("   probíhá převod XLSX souboru (akce může trvat cca 1 minutu) ..."_cp);
-    QApplication::processEvents();
+    ProcessEventsLocally();
     if (LoadRentRollWorkbook(path, sheet, FormatSettings, lines, message) == kWorkbookConverted) {
       progress.ExtendedMessage("   probíhá analýza dat ..."_cp);
-      QApplication::processEvents();
+      ProcessEventsLocally();
       return true;
     }
     progress.Hide();
@@ -224,7 +223,7 @@ bool TFRentRoll::ReadRentRollFile(const AnsiString& path, bool workbook, const c
     return false;
   }
   progress.ExtendedMessage("   probíhá analýza dat ..."_cp);
-  QApplication::processEvents();
+  ProcessEventsLocally();
   try {
     if (LoadRentRollText(path, lines, message)) return true;
     progress.Hide();

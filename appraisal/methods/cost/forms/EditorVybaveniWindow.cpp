@@ -18,6 +18,7 @@
 #include "appraisal/methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "appraisal/methods/cost/equipment/EquipmentEditorRules.h"
 #include "appraisal/methods/cost/forms/EditorItem.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -266,7 +267,7 @@ void TFEditorVybaveni::FillTree() {
     }
   const std::uint16_t count = EditorVybaveni().CountEditorItems(category);
   for (std::uint16_t i = 0; i < count && !elementNodes_.empty(); ++i) {
-    if (i % 10 == 9) QCoreApplication::processEvents();
+    if (i % 10 == 9) ProcessEventsLocally();
     AddItemNode(EditorVybaveni().GetEditorItem(i, category));
   }
   SortTree();

@@ -1,0 +1,117 @@
+// How the program's close waits for what runs when it arrives: a handler's local loop is waited
+// for, a modal window above it is ended first, and one below it only once the loop has returned.
+#include "framework/controls/ModalRunsAtClose.h"
+#include "platform/rtl/system/LocalLoop.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kHandlerWaitMs = 300;
+// Nothing of a test waits for ever: a window nobody ended goes after this long.
+constexpr int kSafetyMs = 10000;
+
+// The handler's wait, as a loop of its own or as events processed again and again.
+using Wait = std::function<void(int ms)>;
+
+void ExecFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  ExecLocalLoop(loop);
+}
+
+void ProcessFor(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) ProcessEventsLocally(QEventLoop::AllEvents, 5);
+}
+
+struct WaitCase {
+  const char* name;
+  Wait wait;
+};
+const WaitCase kWaits[] = {{"a loop of its own", ExecFor}, {"events processed again and again", ProcessFor}};
+
+class ModalRunsAtCloseTest : public testing::Test {
+ protected:
+  // The close, as the main window's close query makes it: it asks, and is made again when told.
+  void Close() { mayClose = runs.MayClose([this] { ++resumed; }); }
+
+  TModalRunsAtClose runs;
+  bool mayClose = true;
+  int resumed = 0;
+};
+
+TEST_F(ModalRunsAtCloseTest, ACloseArrivingInAHandlersWaitIsMadeOnceTheWaitHasReturned) {
+  for (const WaitCase& c : kWaits) {
+    SCOPED_TRACE(c.name);
+    resumed = 0;
+    QTimer::singleShot(0, [this] { Close(); });
+    c.wait(kHandlerWaitMs);
+    EXPECT_FALSE(mayClose);
+    EXPECT_EQ(resumed, 0) << "the close waited for the whole wait";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
+    EXPECT_TRUE(runs.MayClose([] {})) << "once made again, the close goes on";
+  }
+}
+
+// The handler asks a question in the middle of its wait; the close arrives under the question:
+// the question is ended as its Cancel would, and the close waits for the rest of the wait.
+TEST_F(ModalRunsAtCloseTest, AModalWindowOpenedInAWaitIsEndedAndTheWaitIsWaitedFor) {
+  for (const WaitCase& c : kWaits) {
+    SCOPED_TRACE(c.name);
+    resumed = 0;
+    int answer = -1;
+    bool waitGoesOn = false;
+    int resumedAtTheWaitsEnd = -1;
+    QTimer::singleShot(0, [&] {
+      QMessageBox question(QMessageBox::Question, "Upozornění", "Pokračovat?", QMessageBox::Yes | QMessageBox::No);
+      question.setEscapeButton(QMessageBox::No);
+      QTimer::singleShot(0, &question, [this] { Close(); });
+      QTimer::singleShot(kSafetyMs, &question, &QMessageBox::accept);
+      answer = question.exec();
+      waitGoesOn = true;
+      c.wait(kHandlerWaitMs);
+      resumedAtTheWaitsEnd = resumed;
+    });
+    c.wait(kHandlerWaitMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resumedAtTheWaitsEnd >= 0; }, kSafetyMs));
+    EXPECT_EQ(answer, int(QMessageBox::No)) << "the close ended the question";
+    EXPECT_TRUE(waitGoesOn);
+    EXPECT_EQ(resumedAtTheWaitsEnd, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
+  }
+}
+
+// A dialog's button waits for a server; the close arrives in the wait: the dialog stays up until
+// its handler is back, and is then ended before the close is made again.
+TEST_F(ModalRunsAtCloseTest, AModalWindowWhoseHandlerWaitsIsEndedOnlyAfterTheWait) {
+  for (const WaitCase& c : kWaits) {
+    SCOPED_TRACE(c.name);
+    resumed = 0;
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    bool upAfterTheWait = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      QTimer::singleShot(0, [this] { Close(); });
+      c.wait(kHandlerWaitMs);
+      upAfterTheWait = dialog.isVisible();
+    });
+    QTimer::singleShot(kSafetyMs, &dialog, &QDialog::accept);
+    EXPECT_EQ(dialog.exec(), int(QDialog::Rejected)) << "the close ended the dialog";
+    EXPECT_TRUE(upAfterTheWait) << "the dialog stayed while its handler waited";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
+  }
+}
+
+}  // namespace
