@@ -296,8 +296,10 @@ AnsiString MissingComparisonMeasureText(TKXDataObject& data) {
                    "zde."_cp
                  : "Oceňovaná nemovitost nemá zadaný obestavěný prostor, proto je porovnávací hodnota 0 Kč. Zadejte "
                    "obestavěný prostor nebo jej přebírejte z odhadu."_cp;
-  return taken ? "Oceňovaná nemovitost nemá plochu, proto je porovnávací hodnota 0 Kč. Plocha se přebírá z odhadu, "
-                 "který ji zatím neobsahuje: zadejte ji v odhadu, nebo přebírání vypněte a zadejte ji zde."_cp
+  // The area taken over is the counted area of the rooms of the building's floors or of the unit.
+  return taken ? "Oceňovaná nemovitost nemá plochu, proto je porovnávací hodnota 0 Kč. Přebírá se z odhadu jako "
+                 "plocha místností (Věcná hodnota, Výčet místností): zadejte místnosti, nebo přebírání vypněte a "
+                 "zadejte plochu zde."_cp
                : "Oceňovaná nemovitost nemá zadanou plochu, proto je porovnávací hodnota 0 Kč. Zadejte plochu nebo ji "
                  "přebírejte z odhadu."_cp;
 }
