@@ -138,6 +138,10 @@ DataItem porovTrhItems[] = {
     // The total typed under a methodology of factors, while one of coefficients makes "KC" their
     // product (UnitPriceCarryOver).
     RunTime("KC zadany", dtDouble),
+    // Written by the computation for the report: a line of the comparable's coefficients will
+    // print, a coefficient with its value, or where the factors are described and not valued
+    // (IsKzc), a factor with its description.
+    RunTime("Tisk koeficientu", dtBool),
     EndOfTable(),
 };
 

@@ -244,7 +244,14 @@ int TKXSheet::EditorHeight(TGridColumn* column) {
 void TKXSheet::ApplyCellState(TKXWinControl* control, eEnableCell state) {
   control->setEnabled(state != ecDisabled);
   control->ReadOnly = state == ecReadOnly;
-  if (auto* edit = dynamic_cast<TKXMainEdit*>(control)) edit->SetReadOnly(state == ecReadOnly);
+  if (auto* edit = dynamic_cast<TKXMainEdit*>(control)) {
+    const bool readOnly = state == ecReadOnly;
+    edit->SetReadOnly(readOnly);
+    // A read-only cell's editor keeps the grey the cell is painted with outside the edit line,
+    // so that it does not offer itself for typing beside the editable cells.
+    edit->SetInactiveColor(readOnly ? Globals->DisabledBackground : GetInactiveColor());
+    edit->SetInactiveColorUse(readOnly || GetInactiveColorUse());
+  }
   if (state == ecHidden) control->hide();
 }
 

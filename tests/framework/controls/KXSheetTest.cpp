@@ -491,6 +491,27 @@ TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
   EXPECT_EQ(presets.front(), ecDisabled);
 }
 
+// In the edit line a read-only cell's editor has the grey the cell is painted with elsewhere,
+// and the column's editor gets its editable colour back on a line where the cell is editable.
+TEST(KXSheetTest, AReadOnlyCellsEditorLooksReadOnly) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  sheet->OnEditControlEnable = [&](TSheetSender, int row, int col, const AnsiString&, eEnableCell& enabled) {
+    if (row == 0 && (col == 0 || col == 1)) enabled = ecReadOnly;
+  };
+  w.Fill("Polozky", 2);
+  w.Show();
+  for (int row : {0, 1, 0}) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(sheet->FocusOnColRow(2, row));
+    SheetWindow::Settle();
+    for (int col : {0, 1}) {
+      const TKXWinControl* editor = sheet->Columns[col]->EditControl;
+      EXPECT_EQ(editor->GetColor() == Globals->DisabledBackground, row == 0) << col;
+    }
+  }
+}
+
 TEST(KXSheetTest, AValueTheFrameRefusesKeepsTheFocusOnItsLine) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});

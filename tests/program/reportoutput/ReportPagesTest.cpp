@@ -257,9 +257,10 @@ class ReportPagesTest : public testing::Test {
     TKXDataClassObject& data = object->GetMethod(0)->GetData();
     data.SetDouble("Plocha", 221);
     data.SetBool("Plochy automaticky", false);
-    AppendComparableHouse(data, "RD Praha 10", 11500000, 230, {{"Poloha", 1.05}, {"Stav", 0.95}});
-    AppendComparableHouse(data, "RD Praha 3", 12400000, 215, {{"Poloha", 0.95}, {"Stav", 0.9}});
-    AppendComparableHouse(data, "RD Praha 2", 10900000, 205, {{"Poloha", 1.0}, {"Stav", 1.02}});
+    // Each says a word of its state, which a methodology of factors prints in place of a value.
+    AppendComparableHouse(data, "RD Praha 10", 11500000, 230, {{"Poloha", 1.05}, {"Stav", 0.95, "před rekonstrukcí"}});
+    AppendComparableHouse(data, "RD Praha 3", 12400000, 215, {{"Poloha", 0.95}, {"Stav", 0.9, "původní"}});
+    AppendComparableHouse(data, "RD Praha 2", 10900000, 205, {{"Poloha", 1.0}, {"Stav", 1.02, "novostavba"}});
   }
 
   // 600 000 Kč a year, fully let, capitalised at 5 %.

@@ -735,8 +735,10 @@ TEST_F(ShippedReportTest, OwnersPrintAsTheDeedHoldsThem) {
 
 // Each printed coefficient is the one the computation uses, so that the printed unit price
 // times the printed total is the printed adjusted price. MONETA's factors are described, not
-// valued, beside the total Kzc the appraiser typed; after a switch to Brandhof's coefficients
-// the total is their product. A land comparable's total is the unrounded product of its
+// valued, beside the total Kzc the appraiser typed: a factor without a description prints no
+// line, and a comparable none of whose factors is described no heading either. After a switch
+// to Brandhof's coefficients every coefficient prints with its value, and the total is their
+// product. A land comparable's total is the unrounded product of its
 // coefficients: 0,90 × 1,05 = 0,945, and 2 800 × 0,945 = 2 646.
 TEST_F(ShippedReportTest, CoefficientsPrintAsTheComputationUsesThem) {
   FillIdentification();
@@ -760,6 +762,12 @@ TEST_F(ShippedReportTest, CoefficientsPrintAsTheComputationUsesThem) {
     factor.SetString("Popis", Czech(f.description));
     factor.SetDouble("Hodnota", f.value);
   }
+  TKXDataClassObject& undescribed = Append(comparison, "Seznam");
+  undescribed.SetString("Nazev", Czech("RD Kolín"));
+  undescribed.SetDouble("Cena", 9000000);
+  undescribed.SetDouble("Plocha", 200);
+  undescribed.SetDouble("KC", 1.0);
+  for (const auto& f : factors) Append(undescribed, "Koeficienty").SetString("Nazev", Czech(f.name));
   TKXDataClassObject& land = AddLand()->GetMethod(0)->GetData();
   land.SetBool("IsPorov", true);
   TKXDataClassObject& parcel = Append(land, "Porov_pozemky");
@@ -782,15 +790,19 @@ TEST_F(ShippedReportTest, CoefficientsPrintAsTheComputationUsesThem) {
                        "Ocenění porovnávací metodou", "Kzc",
                        "1\tRD Praha 10\t 11 500 000,-\t 230,00\t 50 000,-\t 0,90\t 45 000,-",
                        "Faktory srovnatelné nemovité věci č. 1 (RD Praha 10):",
-                       "Redukce pramene ceny – nabídková cena\n", "Úvaha zpracovatele ocenění\n"});
+                       "Redukce pramene ceny – nabídková cena\n"});
   EXPECT_EQ(text.find("nabídková cena: "), std::string::npos) << "a factor has no value of its own";
+  EXPECT_EQ(text.find("Úvaha zpracovatele ocenění"), std::string::npos) << "nothing said of it, no line";
+  EXPECT_EQ(text.find("č. 2 (RD Kolín)"), std::string::npos) << "no factor described, no heading";
 
   Root().SetDword("Titulni strana.Metodika", 41);
   text = ReportText();
   ExpectInOrder(text, {"Ocenění porovnávací metodou", "KC",
                        "1\tRD Praha 10\t 11 500 000,-\t 230,00\t 50 000,-\t 0,76\t 38 000,-",
                        "Koeficienty srovnatelné nemovité věci č. 1 (RD Praha 10):",
-                       "Redukce pramene ceny – nabídková cena: 0,95", "Úvaha zpracovatele ocenění: 0,80"});
+                       "Redukce pramene ceny – nabídková cena: 0,95", "Úvaha zpracovatele ocenění: 0,80",
+                       "Koeficienty srovnatelné nemovité věci č. 2 (RD Kolín):", "Redukce pramene ceny: 1,00",
+                       "Úvaha zpracovatele ocenění: 1,00"});
 }
 
 // A deed the user never opened still stands at the placeholder place of a new deed (Praha,

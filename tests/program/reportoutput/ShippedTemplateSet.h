@@ -76,20 +76,28 @@ inline void FillFamilyHouseTitlePage(TKXDataObject& root) {
   root.SetString("Titulni strana.Datum vyhotoveni", "10. 12. 2026");
 }
 
+// A coefficient of a comparable: its name, value and, where given, what it says of the comparable.
+struct ComparableHouseCoefficient {
+  const char* name;
+  double value;
+  const char* description = nullptr;
+};
+
 // A comparable of a market comparison with its coefficients, and their product as the total
 // coefficient, which the comparable window keeps.
 inline TKXDataClassObject& AppendComparableHouse(TKXDataObject& comparison, const char* name, double price, double area,
-                                                 std::initializer_list<std::pair<const char*, double>> coefficients) {
+                                                 std::initializer_list<ComparableHouseCoefficient> coefficients) {
   TKXDataClassObject& comparable = AppendShippedRecord(comparison, "Seznam");
   comparable.SetString("Nazev", cp1250::FromUtf8(name));
   comparable.SetDouble("Cena", price);
   comparable.SetDouble("Plocha", area);
   double total = 1;
-  for (const auto& [factor, value] : coefficients) {
+  for (const ComparableHouseCoefficient& c : coefficients) {
     TKXDataClassObject& coefficient = AppendShippedRecord(comparable, "Koeficienty");
-    coefficient.SetString("Nazev", cp1250::FromUtf8(factor));
-    coefficient.SetDouble("Hodnota", value);
-    total *= value;
+    coefficient.SetString("Nazev", cp1250::FromUtf8(c.name));
+    if (c.description) coefficient.SetString("Popis", cp1250::FromUtf8(c.description));
+    coefficient.SetDouble("Hodnota", c.value);
+    total *= c.value;
   }
   comparable.SetDouble("KC", total);
   return comparable;

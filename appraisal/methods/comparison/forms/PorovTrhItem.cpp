@@ -253,6 +253,9 @@ void TFPorovTrhItem::BuildCoefficients(QWidget* content) {
   sheet_->setObjectName("KXSheet1");
   sheet_->Reference = "Koeficienty";
   sheet_->SetShowExtraLine(false);
+  // The sheet is as wide as its shown columns and as tall as its lines, so that every
+  // coefficient stands in the window.
+  sheet_->SetAutoWidth(true);
   struct Column {
     const char* item;
     const char* caption;
@@ -319,6 +322,8 @@ void TFPorovTrhItem::BindHandlers() {
     if (col == 3) visible = rules_ && rules_->coefficientMode == 1;
   };
   sheet_->OnDataChanged = [this](TSheetModel*, int, int, const AnsiString&) { KXSheet1DataChanged(); };
+  // What lies below the sheet follows its height.
+  sheet_->OnResize = [this](TSheetModel*) { Arrange(); };
   sheet_->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
   sheet_->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
   photo_->OnConvert = [](TPicture& picture, AnsiString&, TKXImage*) { picture = ToJpegPicture(picture); };
@@ -396,6 +401,8 @@ void TFPorovTrhItem::ApplyLayout(const ComparableWindowLayout& layout) {
 }
 
 void TFPorovTrhItem::Arrange() {
+  if (arranging_) return;
+  arranging_ = true;
   int top = 0;
   for (QWidget* panel : {layoutPanel_, floorPanel_, energyPanel_, volumePanel_, areaPanel_, pricePanel_,
                           unitPricePanel_}) {
@@ -407,8 +414,9 @@ void TFPorovTrhItem::Arrange() {
   const int coefficientsTop = propertyPanel_->y() + top + 4;
   sheetCaption_->move(kItemMargin, coefficientsTop + 4);
   takeOver_->move(kItemWidth - kItemMargin - takeOver_->width(), coefficientsTop);
-  const int sheetWidth = 30 + 190 + sheet_->Columns[2]->GetWidth() + (sheet_->Columns[3]->GetVisible() ? 60 : 0) + 24;
-  sheet_->setGeometry(kItemMargin, sheetCaption_->y() + 24, sheetWidth, 160);
+  sheet_->move(kItemMargin, sheetCaption_->y() + 24);
+  sheet_->RecalcSize();
+  const int sheetWidth = sheet_->width();
   int below = coefficientsTop + 30;
   if (!sheet_->isHidden()) below = sheet_->geometry().bottom() + 8;
   // The notes stand right of the sheet, one below the other; without the sheet in its place.
@@ -421,7 +429,8 @@ void TFPorovTrhItem::Arrange() {
     note->setGeometry(notesLeft, noteTop, kItemWidth - kItemMargin - notesLeft, height);
     noteTop += height + 6;
   }
-  if (!sheetShown) below = std::max(below, noteTop);
+  // The notes beside a short sheet reach further down than it.
+  below = std::max(below, noteTop);
   totalLabel_->move(kItemMargin, below + 4);
   total_->move(kItemMargin + 236, below + 2);
   justify_->move(kItemWidth - kItemMargin - justify_->width(), below);
@@ -431,6 +440,7 @@ void TFPorovTrhItem::Arrange() {
   for (TKXButton* button : {prev_, next_, save_}) button->move(button->x(), buttons);
   content_->resize(kItemWidth, buttons + 26 + kItemMargin);
   FormResize();
+  arranging_ = false;
 }
 
 void TFPorovTrhItem::FormResize() {

@@ -109,6 +109,8 @@ class TFPorovTrhItem : public TKXForm {
   std::int16_t methodology_ = 0;
   bool previous_ = false;
   bool detached_ = false;
+  // Arranging resizes the sheet, whose resizing arranges the window.
+  bool arranging_ = false;
 
   TKXScrollBox* scrollBox_ = nullptr;
   QWidget* content_ = nullptr;

@@ -116,6 +116,18 @@ void PriceComparable(const MarketComparisonContext& context, TKXDataObject& comp
   if (counted < sums.lowest || sums.lowest < 0.5) sums.lowest = counted;
 }
 
+// Marks each comparable whose coefficients the report prints a line of: under coefficients any
+// one with its value, under factors, which are described and not valued, one with a description.
+void MarkPrintedCoefficients(TKXList* comparables, bool factorMode) {
+  ForEachRecord(comparables, [&](TKXDataObject* comparable) {
+    bool printed = false;
+    ForEachRecord(comparable->GetList("Koeficienty"), [&](TKXDataObject* coefficient) {
+      printed = printed || !factorMode || !AnsiString(coefficient->GetString("Popis")).empty();
+    });
+    comparable->SetBool("Tisk koeficientu", printed);
+  });
+}
+
 // Writes the variation coefficient in per cent of the used comparables' prices of the item
 // around their average into the data's target; empty when no price counts. Without a positive
 // average the target keeps what it holds.
@@ -240,6 +252,7 @@ double ComputeMarketComparisonVariant(const MarketComparisonContext& context, TK
   data.SetDouble("Porovnavaci hodnota JC", unitPrice);
   data.SetDouble("JCena", unitPrice);
   data.SetBool("IsKzc", rules.factorMode);
+  MarkPrintedCoefficients(comparables, rules.factorMode);
   results.SetDouble("Cena", value);
   if (detail) FillMarketDetail(data, value, unitPrice, *detail);
   return value;
@@ -283,8 +296,10 @@ AnsiString MissingComparisonMeasureText(TKXDataObject& data) {
                    "zde."_cp
                  : "Oceňovaná nemovitost nemá zadaný obestavěný prostor, proto je porovnávací hodnota 0 Kč. Zadejte "
                    "obestavěný prostor nebo jej přebírejte z odhadu."_cp;
-  return taken ? "Oceňovaná nemovitost nemá plochu, proto je porovnávací hodnota 0 Kč. Plocha se přebírá z odhadu, "
-                 "který ji zatím neobsahuje: zadejte ji v odhadu, nebo přebírání vypněte a zadejte ji zde."_cp
+  // The area taken over is the counted area of the rooms of the building's floors or of the unit.
+  return taken ? "Oceňovaná nemovitost nemá plochu, proto je porovnávací hodnota 0 Kč. Přebírá se z odhadu jako "
+                 "plocha místností (Věcná hodnota, Výčet místností): zadejte místnosti, nebo přebírání vypněte a "
+                 "zadejte plochu zde."_cp
                : "Oceňovaná nemovitost nemá zadanou plochu, proto je porovnávací hodnota 0 Kč. Zadejte plochu nebo ji "
                  "přebírejte z odhadu."_cp;
 }

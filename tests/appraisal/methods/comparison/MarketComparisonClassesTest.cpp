@@ -24,7 +24,7 @@ class MarketComparisonClassesTest : public testing::Test {
 TEST_F(MarketComparisonClassesTest, AreRegisteredWithTheirItemsAndRoutines) {
   const DataClassLayout layouts[] = {
       {&DC_KOEFICIENT_ITEM, "DC_KOEFICIENT_ITEM", 0, 5, 5, true, false, "Typ|Id|Nazev|Popis|Hodnota"},
-      {&DC_POROV_TRH_ITEM, "DC_POROV_TRH_ITEM", 0, 104, 101, true, false,
+      {&DC_POROV_TRH_ITEM, "DC_POROV_TRH_ITEM", 0, 105, 101, true, false,
        "Nazev|Main foto|Main minifoto|Lokalita|Podlazi|Typ stavby|Dispozice|Energeticky prukaz|Hodnoceni|Popis|"
        "Zduvodneni KC|Plocha|Zastavena plocha|Zapocitatelna plocha|Vymera|Plocha zahrady|OP|Cena|JCena|UCena|"
        "Koeficienty|KC|Vymera pozemku|Podlahova plocha|NemovitostId|Nemovitost|Region|Okres|Obec|KU|Kód KU|"
@@ -36,7 +36,7 @@ TEST_F(MarketComparisonClassesTest, AreRegisteredWithTheirItemsAndRoutines) {
        "Okoli nemovitosti|Vytapeni|Pripojky|Druh dopravy|Ostatni stavby|Rizika|Opotrebeni|Poznamky|"
        "Datum zaznamu|Vyber|KU txt|Realitni portal print|Realitni portal|URL|ID|GPS str|IsValuo|DataValuo|IsDPN|"
        "IsCeMap|DataCemap|DruhValuo|KonstrukceValuo|TechStavValuo|TechStavJednotkyValuo|VytapeniValuo|IsFlat|"
-       "Pouzit|FotoSeznam|KC zadany"_cp},
+       "Pouzit|FotoSeznam|KC zadany|Tisk koeficientu"_cp},
       {&DC_POROVNAVACI_TRH, "DC_POROVNAVACI_TRH", 0, 44, 40, true, false,
        "RTFPopis|Lokalita|Popis|Dispozice|Podlazi|Typ stavby|Typ srovnani|Plochy automaticky|Plocha|"
        "Zastavena plocha|Vymera|OP|Koeficienty|Seznam|VK1|VK2|Zduvodneni|PHMIN|PHAVG|PHMAX|PHMIN JC|PHAVG JC|"
@@ -58,6 +58,7 @@ TEST_F(MarketComparisonClassesTest, AreRegisteredWithTheirItemsAndRoutines) {
       {&DC_POROV_TRH_ITEM, "DataCemap", dtDataObject, "DC_CEMAP_DETAIL", true},
       {&DC_POROV_TRH_ITEM, "Vyber", dtBool, nullptr, false},
       {&DC_POROV_TRH_ITEM, "KU txt", dtString, nullptr, false},
+      {&DC_POROV_TRH_ITEM, "Tisk koeficientu", dtBool, nullptr, false},
       {&DC_POROVNAVACI_TRH, "Seznam", dtList, &DC_POROV_TRH_ITEM, true},
       {&DC_POROVNAVACI_TRH, "Prehled jednotek", dtDataLink, nullptr, false},
       {&DC_POROVNAVACI_TRH, "Srovnavaci byty", dtList, &DC_PORCS_SROV_ITEM, true},

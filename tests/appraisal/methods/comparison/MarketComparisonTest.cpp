@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -174,6 +175,31 @@ TEST_F(MarketComparisonTest, InCoefficientModeTheTotalIsTheProductOfTheCoefficie
     Compute(Context(c.methodology));
     EXPECT_DOUBLE_EQ(comparable.GetDouble("KC"), c.total);
     EXPECT_DOUBLE_EQ(comparable.GetDouble("UCena"), 50000 * c.total);
+  }
+}
+
+// The report prints a line of a comparable's coefficients where one has something to say:
+// under coefficients every coefficient with its value, under factors (MONETA, valued by the
+// typed total alone) only a factor described. Comparables left out of the prices count too,
+// since the report lists them all.
+TEST_F(MarketComparisonTest, MarksTheComparablesWhoseCoefficientsPrintALine) {
+  const struct {
+    std::int16_t methodology;
+    std::vector<const char*> descriptions;
+    bool printed;
+  } cases[] = {
+      {41, {"", ""}, true},  {41, {}, false}, {71, {"", "nabídková cena"_cp}, true},
+      {71, {"", ""}, false}, {71, {}, false}, {7, {"lepší"_cp}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.methodology << ", " << c.descriptions.size() << " coefficients");
+    data.GetList("Seznam")->Clear(true);
+    TKXDataClassObject& comparable = AddComparable(3000000, 60, 1.0);
+    comparable.SetBool("Pouzit", false);
+    for (const char* description : c.descriptions) AddCoefficient(comparable, "Lokalita", description, 1.0);
+    comparable.SetBool("Tisk koeficientu", !c.printed);
+    Compute(Context(c.methodology));
+    EXPECT_EQ(comparable.GetBool("Tisk koeficientu"), c.printed);
   }
 }
 

@@ -250,20 +250,24 @@ TEST_F(PorovTrhFrameTest, AHandSetValueUnlocksTheValueAndLocksTheUnitPrice) {
 }
 
 // A valued property without its area (or, compared by volume, its built-up volume) makes the
-// value 0; the page says why until the measure is there or the value is set by hand.
+// value 0; the page says why until the measure is there or the value is set by hand. The area
+// taken over is the rooms' counted area, so the page sends the appraiser to the rooms.
 TEST_F(PorovTrhFrameTest, TheValueOfASubjectWithoutItsMeasureSaysWhatIsMissing) {
   Open(999);
   AddComparable(3000000, 60);
   SetBox(frame->AutomaticAreasBox(), true);
   QLabel* why = frame->MissingMeasureLabel();
   EXPECT_TRUE(why->isVisibleTo(frame.get()));
-  EXPECT_TRUE(why->text().contains(AnsiToQString("přebírá z odhadu, který ji zatím neobsahuje"_cp)))
+  EXPECT_TRUE(why->text().contains(
+      AnsiToQString("Přebírá se z odhadu jako plocha místností (Věcná hodnota, Výčet místností): zadejte"_cp)))
       << why->text().toStdString();
+  EXPECT_GE(why->height(), why->heightForWidth(why->width())) << "the whole text shows";
   SetBox(frame->AutomaticAreasBox(), false);
   EXPECT_EQ(frame->ValueEdit()->ShownValue(), 0);
   EXPECT_TRUE(why->isVisibleTo(frame.get()));
   EXPECT_TRUE(why->text().startsWith(AnsiToQString("Oceňovaná nemovitost nemá zadanou plochu"_cp)))
       << why->text().toStdString();
+  EXPECT_GE(why->height(), why->heightForWidth(why->width())) << "the whole text shows";
   Grab("porovtrh_missing_area.png");
 
   Data().SetDouble("Plocha", 80);

@@ -301,6 +301,79 @@ TEST_F(PorovTrhItemTest, TheRulesShapeTheWindow) {
   SavePicture(*factors, "factors");
 }
 
+// Every coefficient of the comparable stands in the sheet, uncovered, and no control of the
+// window stands over another, however many coefficients the methodology gives.
+TEST_F(PorovTrhItemTest, EveryCoefficientStandsInTheSheetAndNothingOverlaps) {
+  struct Case {
+    std::int16_t methodology;
+    std::vector<double> values;
+  };
+  const Case cases[] = {{1, {0.9}}, {1, {1, 1, 1, 1, 1, 1, 1}}, {7, {1, 1, 1, 1, 1, 1, 1}},
+                        {71, {1, 1, 1, 1, 1, 1, 1}}, {71, std::vector<double>(10, 1.0)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "methodology " << c.methodology << ", " << c.values.size() << " coefficients");
+    SetTitle(c.methodology, kHouse);
+    AddComparable("A", 1.0, c.values);
+    TFPorovTrhItem* window = Open(CountOf(method, "Seznam") - 1, 1, c.methodology);
+    auto* sheet = Find<TKXSheet>(window, "KXSheet1");
+    QWidget* content = Find<QWidget>(window, "KXPanel6");
+    ASSERT_EQ(sheet->GetLineCnt(), int(c.values.size()));
+    for (int row = 0; row < sheet->GetLineCnt(); ++row) {
+      SCOPED_TRACE(row);
+      const QRect cell = sheet->CellRect(2, row);
+      ASSERT_FALSE(cell.isEmpty());
+      EXPECT_TRUE(sheet->rect().contains(cell)) << "the description lies within the sheet";
+      QWidget* atCentre = content->childAt(sheet->mapTo(content, cell.center()));
+      EXPECT_TRUE(atCentre == sheet || sheet->isAncestorOf(atCentre))
+          << (atCentre ? atCentre->objectName().toStdString() : std::string("nothing"));
+    }
+    std::vector<QWidget*> shown;
+    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isHidden()) shown.push_back(child);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+            << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
+    window->CloseDetached();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Where the factors are words alone (MONETA) the sheet shows the factor, its name and its
+// description, which is what the user types; the value column is left out.
+TEST_F(PorovTrhItemTest, AFactorsDescriptionIsTypedAndStoredWhereFactorsAreWords) {
+  constexpr std::int16_t kMoneta = 71;
+  SetTitle(kMoneta, kHouse);
+  TKXDataClassObject& comparable = AddComparable("A", 1.0, {1, 1, 1, 1, 1, 1, 1});
+  TFPorovTrhItem* window = Open(0, 1, kMoneta);
+  window->resize(948, 1000);
+  window->show();
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* sheet = Find<TKXSheet>(window, "KXSheet1");
+  ASSERT_FALSE(sheet->isHidden());
+  const struct {
+    const char* caption;
+    bool visible;
+    int width;
+  } columns[] = {{"F", true, 30}, {"Název faktoru"_cp, true, 190}, {"Popis", true, 300}, {"Hodnota", false, 60}};
+  for (int col = 0; col < 4; ++col) {
+    SCOPED_TRACE(col);
+    EXPECT_STREQ(sheet->Columns[col]->GetCaption().c_str(), columns[col].caption);
+    EXPECT_EQ(sheet->Columns[col]->GetVisible(), columns[col].visible);
+    EXPECT_EQ(sheet->Columns[col]->GetWidth(), columns[col].width);
+  }
+  ASSERT_TRUE(sheet->FocusOnColRow(2, 6));
+  QApplication::processEvents();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClicks(focus, "dle zpracovatele");
+  QTest::keyClick(focus, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(std::string(Element(comparable, "Koeficienty", 6).GetString("Popis").c_str()), "dle zpracovatele");
+  SavePicture(*window, "factors_described");
+}
+
 TEST_F(PorovTrhItemTest, TheCardGoesThroughTheMainWindowAndTheSourceShowsTheMissingFeature) {
   TKXDataClassObject& valuo = AddComparable("Z Valua", 1.0);
   valuo.SetBool("IsValuo", true);

@@ -187,7 +187,9 @@ TEST_F(PodlaziFrameVecnaTest, ModesShowTheHeatedAreaAndTheEditableNonResidential
 }
 
 // The usable area of a floor line without rooms is typed in the modes that name it so; in the
-// others the column counts the rooms' areas ("Započ. plocha") and takes no typing.
+// others the column counts the rooms' areas ("Započ. plocha") and takes no typing. A cell that
+// takes no typing does not look like one that does: its editor in the line being edited has the
+// grey of the read-only cell the sheet paints, not the colour of the editable cells beside it.
 TEST_F(PodlaziFrameVecnaTest, TheUsableAreaCellTakesTypingOnlyWhereItIsEntered) {
   struct Case {
     std::uint8_t mode;
@@ -203,6 +205,13 @@ TEST_F(PodlaziFrameVecnaTest, TheUsableAreaCellTakesTypingOnlyWhereItIsEntered) 
     EXPECT_EQ(std::string(floors.FloorSheet()->Columns[5]->GetCaption().c_str()), c.caption);
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(floors.FloorSheet()->FocusOnColRow(1, 0));
+    QApplication::processEvents();
+    const TKXWinControl* usable = floors.FloorSheet()->Columns[5]->EditControl;
+    const TKXWinControl* name = floors.FloorSheet()->Columns[1]->EditControl;
+    ASSERT_TRUE(usable && name && usable->isVisible());
+    EXPECT_EQ(usable->GetColor() == Globals->DisabledBackground, c.stored == 80) << "the read-only look";
+    EXPECT_NE(name->GetColor(), Globals->DisabledBackground);
     floors.FloorSheet()->FocusOnColRow(5, 0);
     QApplication::processEvents();
     QWidget* focus = QApplication::focusWidget();
