@@ -59,17 +59,26 @@ TFMistnostiForm::TFMistnostiForm(QWidget* owner) : TKXForm(owner) {
   statusBar_->Panels = {TStatusPanel{QString(), 360}, TStatusPanel{QString(), kRoomsFormWidth - 360}};
   Loaded();
   UpdateSums();
+  // A sum the frame changed by a typed room is the floor's sum now: the bar never shows an older
+  // one beside the frame's totals.
+  FMistnostiFrame1->OnTotalsChanged = [this] { ShowSums(); };
 }
 
 void TFMistnostiForm::UpdateSums() {
   TKXDataObject* floor = GetDataObject();
   if (!floor) return;
   WriteFloorRoomSums(*floor);
+  ShowSums();
+  FMistnostiFrame1->FloorAreaEdit()->GetData();
+  FMistnostiFrame1->CountedAreaEdit()->GetData();
+}
+
+void TFMistnostiForm::ShowSums() {
+  TKXDataObject* floor = GetDataObject();
+  if (!floor) return;
   statusBar_->Panels[0].Text = RoomsSumText("Součet ploch: "_cp, floor->GetDouble("PPlocha"));
   statusBar_->Panels[1].Text = RoomsSumText("Součet upravených ploch: "_cp, floor->GetDouble("UPlocha"));
   statusBar_->update();
-  FMistnostiFrame1->FloorAreaEdit()->GetData();
-  FMistnostiFrame1->CountedAreaEdit()->GetData();
 }
 
 bool TFMistnostiForm::FormCloseQuery() {

@@ -32,6 +32,9 @@ class TFMistnostiForm : public TKXForm {
   TKXButton* CsvButton() const { return csv_; }
 
  private:
+  // The floor's two sums in the status bar, as the floor holds them.
+  void ShowSums();
+
   TKXStatusBar* statusBar_ = nullptr;
   TKXButton* ok_ = nullptr;
   TKXButton* csv_ = nullptr;

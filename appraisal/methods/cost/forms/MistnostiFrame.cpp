@@ -162,4 +162,5 @@ void TFMistnostiFrame::RecalcTotals() {
   WriteFloorRoomSums(*floor);
   floorArea_->GetData();
   countedArea_->GetData();
+  if (OnTotalsChanged) OnTotalsChanged();
 }

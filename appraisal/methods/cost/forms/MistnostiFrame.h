@@ -4,6 +4,7 @@
 #include "appraisal/methods/cost/areas/SpaceTypeChoices.h"
 
 #include <cstdint>
+#include <functional>
 
 class TKXDoubleEdit;
 class QLabel;
@@ -44,6 +45,9 @@ class TFMistnostiFrame : public TKXFrame {
   QLabel* HintLabel() const { return hintLabel_; }
   TKXDoubleEdit* FloorAreaEdit() const { return floorArea_; }
   TKXDoubleEdit* CountedAreaEdit() const { return countedArea_; }
+
+  // Called once the floor's sums have changed, so that a window showing them shows them anew.
+  std::function<void()> OnTotalsChanged;
 
  private:
   TKXDataObject* Room(int row) const;

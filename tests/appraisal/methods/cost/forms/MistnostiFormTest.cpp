@@ -65,6 +65,27 @@ TEST_F(MistnostiFormTest, StatusBarShowsBothSumsWithoutDecimals) {
   SaveShot(form->grab(), "taxaro_rooms_form_mode4.png");
 }
 
+// The bar's sums are the floor's while the rooms are typed, not those of the form's opening.
+TEST_F(MistnostiFormTest, StatusBarFollowsTheRoomsAsTheyAreTyped) {
+  TKXDataObject& floor = AddFloor(building, 0, 1, "100");
+  AddRoom(floor, 0, "");
+  AddRoom(floor, 0, "20");
+  TFMistnostiFrame& frame = *Open(floor, 4).FMistnostiFrame1;
+  EXPECT_EQ(Text(form->StatusBar()->Panels[0].Text), "Součet ploch: 20"_cp);
+
+  RoomAt(floor, 0).SetExpression("Plocha", TKXExpression("85"));
+  frame.JednotkySheetDataChanged(frame.Sheet(), 0, roomsheet::colArea);
+  EXPECT_EQ(Text(form->StatusBar()->Panels[0].Text), "Součet ploch: 105"_cp);
+  EXPECT_EQ(Text(form->StatusBar()->Panels[1].Text), "Součet upravených ploch: 105"_cp);
+  EXPECT_EQ(frame.FloorAreaEdit()->GetText(), "105,00");
+
+  TKXList& rooms = *floor.GetList("Jednotky");
+  rooms.Remove(rooms.GetItem(1));
+  frame.JednotkySheetLineDeleted();
+  EXPECT_EQ(Text(form->StatusBar()->Panels[0].Text), "Součet ploch: 85"_cp);
+  EXPECT_EQ(Text(form->StatusBar()->Panels[1].Text), "Součet upravených ploch: 85"_cp);
+}
+
 TEST_F(MistnostiFormTest, OkNamesTheFirstIncompleteLineAndKeepsTheFormOpen) {
   TKXDataObject& floor = AddFloor(building, 0, 1, "100");
   AddRoom(floor, 0, "20");
