@@ -100,13 +100,16 @@ void TFIdentifikaceFrame::KXButton2Click() {
                        "Upozornění programu Taxaro"_cp, MB_YESNO | MB_ICONQUESTION) != IDYES)
       return;
   }
+  // The extract is read into a deed of its own: the one deed takes its whole content only once
+  // it is read, so that nothing of the deed it replaces stays beside it and a read that fails
+  // leaves the deed as it was.
   ReceivingLv receiving = TakeReceivingLv(*record);
   const QString file = TFFCIdentifikaceFrame::ChooseFile(
                            {AnsiToQString("Otevřít XML soubor s elektronickým LV"_cp),
                             AnsiToQString("Všechny soubory (*)"_cp), "XML", QString()})
                            .path;
   if (file.isEmpty()) return;
-  TKXDataObject& lv = *receiving.target;
+  TKXDataObject& lv = *receiving.fresh;
   AnsiString message;
   // The reader alone opens the chosen file, within its own limits.
   const bool loaded = TitleDeedImportServices().LoadLvXmlFile(*record, QStringToAnsi(file), lv, message, {});
@@ -117,12 +120,12 @@ void TFIdentifikaceFrame::KXButton2Click() {
   FLVKatastrFrame1->KXIntEdit2->GetData();
   lv.SetBool("IsFromXML", true);
   TakeAreaFromLv(lv);
-  if (!receiving.fresh) {
+  PlaceReceivedLv(*record, receiving);
+  if (receiving.replacesFirst) {
     FLVNemovitostiFrame1->ReloadSheets();
     KXButton1Click();
     return;
   }
-  record->GetList("Listy vlastnictvi")->Insert(receiving.fresh.release());
   KXDataSeq1AttachData();
 }
 
