@@ -68,6 +68,9 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
     if (known) {
       TKXDataObject& target = single ? *record : lv;
       FLVKatastrFrame1->SetAreaFromLexicon(appraisal, target, area);
+      // The code of the area goes with it: the verification copies the page's code into the one
+      // deed, which would otherwise name the area of the place the page showed before.
+      target.SetDword("KU code", area);
       // The names go with the levels: a deed in a district outside Praha never keeps a region
       // it was not read in.
       WriteChosenAreaNames(appraisal->Lexikon(), target, area);
@@ -79,8 +82,8 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
     record->SetString("Demograficky vyvoj txt", lv.GetString("Demograficky vyvoj txt"));
   }
   TFLVKatastrFrame& areaFrame = *FLVKatastrFrame1;
-  for (TKXWinControl* edit : std::initializer_list<TKXWinControl*>{areaFrame.KXIntEdit3, areaFrame.KXStringEdit1,
-                                                                   areaFrame.KXStringEdit6})
+  for (TKXWinControl* edit : std::initializer_list<TKXWinControl*>{areaFrame.KXIntEdit2, areaFrame.KXIntEdit3,
+                                                                   areaFrame.KXStringEdit1, areaFrame.KXStringEdit6})
     edit->GetData();
 }
 

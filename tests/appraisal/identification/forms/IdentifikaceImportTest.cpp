@@ -267,6 +267,9 @@ TEST_F(IdentifikaceImportTest, OneDeedAlreadyFilledAsksBeforeTheFileOverwritesIt
       EXPECT_STREQ(Identification().GetString("Demograficky vyvoj txt").c_str(), "stagnace");
       EXPECT_EQ(Identification().GetDword("KU"), kImportArea);
       EXPECT_TRUE(FirstDeed().GetBool("IsFromXML"));
+      // The page's area code, which the verification copies into the deed, is the extract's.
+      for (TKXDataObject* place : {&Identification(), &FirstDeed()}) EXPECT_EQ(place->GetDword("KU code"), kImportArea);
+      EXPECT_EQ(page.FLVKatastrFrame1->KXIntEdit2->ShownValue(), kImportArea);
     }
   }
 }
