@@ -1,6 +1,7 @@
 #include "appraisal/identification/deeds/CadastralAreaChoice.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "appraisal/document/methodology/SelItemTables.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/LexiconFill.h"
@@ -122,6 +123,33 @@ void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
   record.SetDword("Obec code", obec);
 
   if (obec != kAreaChoicePraha || record.GetString("PSC").IsEmpty()) record.SetString("PSC", LexiconPostcode(lexikon));
+}
+
+void WritePlaceWithoutArea(TCOMILexikonT& lexikon, TKXDataObject& record, ChosenDownTo chosen) {
+  const auto named = [](const char* name) { return name ? name : ""; };
+  const BYTE kraj = record.GetByte("Kraj");
+  record.SetString("Kraj TXT", named(AreaChoiceTable::Regions(lexikon).TextOf(kraj)));
+  record.SetString("Kraj code", KrajCode(kraj));
+  const BYTE okres = record.GetByte("Okres");
+  if (chosen == ChosenDownTo::region) {
+    record.SetByte("Okres", kEmptyByte);
+    for (const char* text : {"Okres TXT", "Okres code"}) record.SetString(text, "");
+  } else {
+    record.SetString("Okres TXT", named(AreaChoiceTable::Districts(lexikon, kraj).TextOf(okres)));
+    record.SetString("Okres code", OkresCode(kraj, okres));
+  }
+  if (chosen == ChosenDownTo::municipality) {
+    const DWORD obec = record.GetDword("Obec");
+    const AreaChoiceTable municipalities = AreaChoiceTable::Municipalities(lexikon, kraj, okres);
+    record.SetString("Obec TXT", named(municipalities.TextOf(std::int32_t(obec))));
+    record.SetDword("Obec code", obec);
+  } else {
+    for (const char* code : {"Obec", "Obec code"}) record.SetDword(code, 0);
+    record.SetString("Obec TXT", "");
+  }
+  for (const char* code : {"KU", "KU code"}) record.SetDword(code, 0);
+  for (const char* figure : {"Pocet obyvatel", "Demograficky vyvoj"}) record.SetDword(figure, kEmptyDword);
+  for (const char* text : {"KU TXT", "Demograficky vyvoj txt", "PSC"}) record.SetString(text, "");
 }
 
 AreaLevels WriteAreaLevels(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU) {

@@ -57,6 +57,16 @@ bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD k
 // street.
 void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record);
 
+// How far down the user's choice of a location reached when the lexicon listed nothing below:
+// the region alone, the region and its district, or down to the municipality.
+enum class ChosenDownTo { region, district, municipality };
+
+// Writes a location whose choice ends above a cadastral area: the names and codes of the levels
+// chosen ("Kraj", "Okres" and "Obec" as the choices stored them, the names from the lexicon's
+// lists) and nothing of a place chosen before them. The levels below, the cadastral area, the
+// population, its trend and the postcode, which only an area gives, are left empty.
+void WritePlaceWithoutArea(TCOMILexikonT& lexikon, TKXDataObject& record, ChosenDownTo chosen);
+
 // The levels of a location as the lexicon numbers them.
 struct AreaLevels {
   BYTE kraj;

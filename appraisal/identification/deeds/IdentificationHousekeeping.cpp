@@ -75,12 +75,16 @@ void CopyLvLocation(TKXDataObject& target, TKXDataObject& source, std::uint8_t w
 void ClearLvLists(TKXDataObject& identification) {
   for (const char* item : {"Listy vlastnictvi", "Listy vlastnictvi BS", "Vazby", "Neregistrovane", "Neregistrovane BS"})
     if (TKXList* list = identification.GetList(item)) list->Clear(true);
+  // With one deed the page edits the deed's number here: it goes with the deed, or the page
+  // would show it over the deed made again and copy it into that one.
+  identification.SetString("Nazev", "");
 }
 
 void EnsureOneLv(TKXDataObject& identification) {
   TKXList* deeds = identification.GetList("Listy vlastnictvi");
   if (!deeds || deeds->GetCount() != 0) return;
   auto deed = std::make_unique<TKXDataClassObject>(&DC_LV);
+  CopyLvLocation(*deed, identification, 1);
   deed->SetDword("Id", TakeNextLvId(identification));
   deeds->Insert(deed.get());
   deed.release();

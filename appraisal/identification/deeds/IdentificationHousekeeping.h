@@ -16,11 +16,13 @@ class TKXDataObject;
 void CopyLvLocation(TKXDataObject& target, TKXDataObject& source, std::uint8_t withAddress);
 
 // Empties the title-deed lists of both states, the links and the unregistered properties of
-// both states. The counters, the mode bytes and the location stay, so numbers handed out
+// both states, and the number of the one deed that the identification keeps for its page
+// ("Nazev"). The counters, the mode bytes and the location stay, so numbers handed out
 // before are not handed out again.
 void ClearLvLists(TKXDataObject& identification);
 
-// Gives an identification without a title deed one new deed, numbered from "Last LV Index".
+// Gives an identification without a title deed one new deed, numbered from "Last LV Index",
+// that lies where the identification lies (its location and address).
 void EnsureOneLv(TKXDataObject& identification);
 
 // Puts the identification into the mode its methodology works in: with title-deed lists per

@@ -38,8 +38,10 @@ void UnlinkReplacedItems(TKXDataObject& identification, const std::set<std::uint
 }  // namespace
 
 bool IsLvEmpty(TKXDataObject& lv) {
-  if (!lv.GetString("Nazev").IsEmpty()) return false;
-  for (const char* list : {"Stavby", "Jednotky", "Pozemky", "Prava stavby"})
+  for (const char* number : {"Nazev", "LVStavba", "LVPozemek"})
+    if (!lv.GetString(number).IsEmpty()) return false;
+  for (const char* list : {"Vlastnici", "Stavby", "Jednotky", "Pozemky", "Prava stavby", "Neregistrovane", "Sekce B1",
+                           "Sekce C", "Sekce D", "Sekce D1", "Sekce E"})
     if (!ImportedListEmpty(lv, list)) return false;
   return true;
 }
@@ -61,14 +63,25 @@ std::unique_ptr<TKXDataClassObject> NewNumberedLv(TKXDataObject& identification)
 
 ReceivingLv TakeReceivingLv(TKXDataObject& identification) {
   ReceivingLv receiving;
-  if (identification.GetByte("LV mode") == 0) {
-    EnsureOneLv(identification);
-    receiving.target = titledeed::RecordAt(identification.GetList("Listy vlastnictvi"), 0);
+  if (identification.GetByte("LV mode") != 0) {
+    receiving.fresh = NewNumberedLv(identification);
     return receiving;
   }
-  receiving.fresh = NewNumberedLv(identification);
-  receiving.target = receiving.fresh.get();
+  EnsureOneLv(identification);
+  receiving.fresh = std::make_unique<TKXDataClassObject>(&DC_LV);
+  receiving.fresh->SetDword("Id", titledeed::RecordAt(identification.GetList("Listy vlastnictvi"), 0)->GetDword("Id"));
+  receiving.replacesFirst = true;
   return receiving;
+}
+
+void PlaceReceivedLv(TKXDataObject& identification, ReceivingLv& receiving) {
+  if (!receiving.fresh) return;
+  if (receiving.replacesFirst) {
+    TakeOverFirstLv(identification, *receiving.fresh);
+    receiving.fresh.reset();
+    return;
+  }
+  identification.GetList("Listy vlastnictvi")->Insert(receiving.fresh.release());
 }
 
 void TakeOverFirstLv(TKXDataObject& identification, TKXDataObject& fresh) {

@@ -231,7 +231,8 @@ TCOMILexikonT* TFLVKatastrFrame::LexiconForLevel(AreaLevel level, bool upperChos
 }
 
 // A level the lexicon lists nothing for leaves no place of an earlier choice below the levels
-// chosen: the record lies in the chosen region or district, in no municipality or area.
+// chosen: the record lies in the chosen region or district, in no municipality or area, and
+// keeps no code, name or figure of the place it was in before.
 void TFLVKatastrFrame::TakeFirstOrForget(AreaLevel level) {
   TKXSelection* choice = ChoiceOf(level);
   const std::int32_t first = choice->GetFirstId();
@@ -240,20 +241,13 @@ void TFLVKatastrFrame::TakeFirstOrForget(AreaLevel level) {
     return;
   }
   TKXDataObject* record = GetDataObject();
-  if (!record) return;
-  if (level <= alDistrict) {
-    record->SetByte("Okres", 0);
-    for (const char* text : {"Okres TXT", "Okres code"}) record->SetString(text, "");
-  }
-  if (level <= alMunicipality) {
-    for (const char* code : {"Obec", "Obec code"}) record->SetDword(code, 0);
-    record->SetString("Obec TXT", "");
-  }
-  for (const char* code : {"KU", "KU code"}) record->SetDword(code, 0);
-  record->SetString("KU TXT", "");
+  TCOMILexikonT* lexikon = FrameLexicon();
+  if (!record || !lexikon) return;
+  WritePlaceWithoutArea(*lexikon, *record, ChosenDownTo(level - 1));
   for (int below = level + 1; below <= alArea; ++below) ChoiceOf(AreaLevel(below))->SetParams(nullptr);
   for (TKXWinControl* control : std::initializer_list<TKXWinControl*>{
-           KXSelection2, KXSelection3, KXSelection4, KXStringEdit4, KXIntEdit1, KXIntEdit2})
+           KXSelection2, KXSelection3, KXSelection4, KXStringEdit3, KXStringEdit4, KXIntEdit1, KXIntEdit2, KXIntEdit3,
+           KXStringEdit6, KXStringEdit7})
     control->GetData();
   CopyAreaData();
 }

@@ -68,6 +68,9 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
     if (known) {
       TKXDataObject& target = single ? *record : lv;
       FLVKatastrFrame1->SetAreaFromLexicon(appraisal, target, area);
+      // The code of the area goes with it: the verification copies the page's code into the one
+      // deed, which would otherwise name the area of the place the page showed before.
+      target.SetDword("KU code", area);
       // The names go with the levels: a deed in a district outside Praha never keeps a region
       // it was not read in.
       WriteChosenAreaNames(appraisal->Lexikon(), target, area);
@@ -79,8 +82,8 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
     record->SetString("Demograficky vyvoj txt", lv.GetString("Demograficky vyvoj txt"));
   }
   TFLVKatastrFrame& areaFrame = *FLVKatastrFrame1;
-  for (TKXWinControl* edit : std::initializer_list<TKXWinControl*>{areaFrame.KXIntEdit3, areaFrame.KXStringEdit1,
-                                                                   areaFrame.KXStringEdit6})
+  for (TKXWinControl* edit : std::initializer_list<TKXWinControl*>{areaFrame.KXIntEdit2, areaFrame.KXIntEdit3,
+                                                                   areaFrame.KXStringEdit1, areaFrame.KXStringEdit6})
     edit->GetData();
 }
 
@@ -100,13 +103,16 @@ void TFIdentifikaceFrame::KXButton2Click() {
                        "Upozornění programu Taxaro"_cp, MB_YESNO | MB_ICONQUESTION) != IDYES)
       return;
   }
+  // The extract is read into a deed of its own: the one deed takes its whole content only once
+  // it is read, so that nothing of the deed it replaces stays beside it and a read that fails
+  // leaves the deed as it was.
   ReceivingLv receiving = TakeReceivingLv(*record);
   const QString file = TFFCIdentifikaceFrame::ChooseFile(
                            {AnsiToQString("Otevřít XML soubor s elektronickým LV"_cp),
                             AnsiToQString("Všechny soubory (*)"_cp), "XML", QString()})
                            .path;
   if (file.isEmpty()) return;
-  TKXDataObject& lv = *receiving.target;
+  TKXDataObject& lv = *receiving.fresh;
   AnsiString message;
   // The reader alone opens the chosen file, within its own limits.
   const bool loaded = TitleDeedImportServices().LoadLvXmlFile(*record, QStringToAnsi(file), lv, message, {});
@@ -117,12 +123,12 @@ void TFIdentifikaceFrame::KXButton2Click() {
   FLVKatastrFrame1->KXIntEdit2->GetData();
   lv.SetBool("IsFromXML", true);
   TakeAreaFromLv(lv);
-  if (!receiving.fresh) {
+  PlaceReceivedLv(*record, receiving);
+  if (receiving.replacesFirst) {
     FLVNemovitostiFrame1->ReloadSheets();
     KXButton1Click();
     return;
   }
-  record->GetList("Listy vlastnictvi")->Insert(receiving.fresh.release());
   KXDataSeq1AttachData();
 }
 

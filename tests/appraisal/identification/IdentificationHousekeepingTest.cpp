@@ -98,6 +98,7 @@ TEST(IdentificationHousekeepingTest, CopyLvLocationAlsoCopiesFromTheIdentificati
 
 // ---- ClearLvLists and EnsureOneLv
 
+// The number of the one deed the identification keeps for its page goes with the deeds.
 TEST(IdentificationHousekeepingTest, ClearLvListsEmptiesTheFiveListsAndKeepsCountersModesAndLocation) {
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   AddItem(AddDeed(identification), "Stavby", 1);
@@ -112,6 +113,7 @@ TEST(IdentificationHousekeepingTest, ClearLvListsEmptiesTheFiveListsAndKeepsCoun
   identification.SetByte("LV mode", 1);
   identification.SetByte("LV mode FOM", 1);
   identification.SetString("KU TXT", "Brno");
+  identification.SetString("Nazev", "1234");
 
   ClearLvLists(identification);
 
@@ -122,6 +124,7 @@ TEST(IdentificationHousekeepingTest, ClearLvListsEmptiesTheFiveListsAndKeepsCoun
   EXPECT_EQ(identification.GetByte("LV mode"), 1);
   EXPECT_EQ(identification.GetByte("LV mode FOM"), 1);
   EXPECT_STREQ(identification.GetString("KU TXT").c_str(), "Brno");
+  EXPECT_STREQ(identification.GetString("Nazev").c_str(), "") << "no number of a deed gone";
   // An item added after the clearing does not take a number handed out before.
   EXPECT_EQ(TakeNextLvItemIndex(identification), 10u);
   EXPECT_EQ(identification.GetDword("Last LV ID"), 10u);
@@ -144,6 +147,26 @@ TEST(IdentificationHousekeepingTest, EnsureOneLvNumbersTheNewDeedFromLastLvIndex
     EXPECT_EQ(identification.GetDword("Last LV Index"), c.expectedId);
     EXPECT_EQ(CountOf(identification, "Listy vlastnictvi BS"), 0);
   }
+}
+
+// The deed made again after the deeds were emptied lies where the identification says, not in
+// the placeholder place of a new deed.
+TEST(IdentificationHousekeepingTest, EnsureOneLvPutsTheNewDeedWhereTheIdentificationLies) {
+  TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
+  identification.SetByte("Kraj", 21);
+  identification.SetDword("KU", 665860);
+  identification.SetDword("KU code", 665860);
+  identification.SetString("KU TXT", "Kolín"_cp);
+  identification.SetString("Obec TXT", "Kolín"_cp);
+  identification.SetString("Ulice", "Husova");
+  EnsureOneLv(identification);
+  TKXDataClassObject& deed = Element(identification, "Listy vlastnictvi", 0);
+  EXPECT_EQ(deed.GetByte("Kraj"), 21);
+  EXPECT_EQ(deed.GetDword("KU code"), 665860u);
+  EXPECT_STREQ(deed.GetString("KU TXT").c_str(), "Kolín"_cp);
+  EXPECT_STREQ(deed.GetString("Obec TXT").c_str(), "Kolín"_cp);
+  EXPECT_STREQ(deed.GetString("Ulice").c_str(), "Husova");
+  EXPECT_STREQ(deed.GetString("Nazev").c_str(), "");
 }
 
 TEST(IdentificationHousekeepingTest, EnsureOneLvLeavesAListWithADeedAlone) {

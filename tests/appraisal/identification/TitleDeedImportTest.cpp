@@ -53,39 +53,56 @@ TEST(TitleDeedImportTest, KeepUsedLvItemsDropsTheUnusedItemsAndKeepsTheOrder) {
   }
 }
 
-TEST(TitleDeedImportTest, IsLvEmptyLooksAtTheNumberAndThePropertiesButNotTheOwners) {
-  TKXDataClassObject withOwner(&DC_LV);
-  Add(withOwner, "Vlastnici", {{"Nazev", "Novak"}});
-  EXPECT_TRUE(IsLvEmpty(withOwner));
+// Anything an import would replace makes the deed not empty, owners typed by hand too.
+TEST(TitleDeedImportTest, IsLvEmptyAnswersWhetherTheDeedHoldsAnythingAnImportReplaces) {
+  TKXDataClassObject fresh(&DC_LV);
+  EXPECT_TRUE(IsLvEmpty(fresh));
 
-  TKXDataClassObject numbered(&DC_LV);
-  numbered.SetString("Nazev", "45");
-  EXPECT_FALSE(IsLvEmpty(numbered));
-
-  for (const char* list : {"Stavby", "Jednotky", "Pozemky", "Prava stavby"}) {
+  for (const char* number : {"Nazev", "LVStavba", "LVPozemek"}) {
+    TKXDataClassObject numbered(&DC_LV);
+    numbered.SetString(number, "45");
+    EXPECT_FALSE(IsLvEmpty(numbered)) << number;
+  }
+  for (const char* list : {"Vlastnici", "Stavby", "Jednotky", "Pozemky", "Prava stavby", "Neregistrovane", "Sekce B1",
+                           "Sekce C", "Sekce D", "Sekce D1", "Sekce E"}) {
     TKXDataClassObject holding(&DC_LV);
     Append(holding, list);
     EXPECT_FALSE(IsLvEmpty(holding)) << list;
   }
 }
 
-TEST(TitleDeedImportTest, TheReceivingDeedIsTheFirstInModeZeroElseANewNumberedOne) {
+// The import reads into a deed of its own: with "LV mode" 0 it stands for the first deed, whose
+// number it carries and whose content it replaces once placed; otherwise it is the next deed.
+TEST(TitleDeedImportTest, TheReceivingDeedReplacesTheFirstInModeZeroElseIsAppendedAsANewNumberedOne) {
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   identification.SetByte("LV mode", 0);
   identification.SetDword("Last LV Index", 4);
   ReceivingLv single = TakeReceivingLv(identification);
   ASSERT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1) << "mode 0 always has its deed";
-  EXPECT_EQ(single.target, &Element(identification, "Listy vlastnictvi", 0));
-  EXPECT_EQ(single.fresh, nullptr);
+  TKXDataObject& first = Element(identification, "Listy vlastnictvi", 0);
+  ASSERT_NE(single.fresh, nullptr);
+  EXPECT_NE(single.fresh.get(), &first) << "read apart from the deed it replaces";
+  EXPECT_TRUE(single.replacesFirst);
+  EXPECT_EQ(single.fresh->GetDword("Id"), first.GetDword("Id"));
   const std::uint32_t counter = identification.GetDword("Last LV Index");
+  single.fresh->SetString("Nazev", "711");
+  PlaceReceivedLv(identification, single);
+  ASSERT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1);
+  EXPECT_EQ(&Element(identification, "Listy vlastnictvi", 0), &first);
+  EXPECT_STREQ(first.GetString("Nazev").c_str(), "711");
+  EXPECT_EQ(identification.GetDword("Last LV Index"), counter) << "one deed takes no new number";
 
   identification.SetByte("LV mode", 1);
   ReceivingLv several = TakeReceivingLv(identification);
   ASSERT_NE(several.fresh, nullptr);
-  EXPECT_EQ(several.target, several.fresh.get());
-  EXPECT_EQ(several.target->GetDword("Id"), counter + 1);
+  EXPECT_FALSE(several.replacesFirst);
+  EXPECT_EQ(several.fresh->GetDword("Id"), counter + 1);
   EXPECT_EQ(identification.GetDword("Last LV Index"), counter + 1) << "the number is taken before any file is read";
-  EXPECT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1) << "the caller appends";
+  EXPECT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1) << "appended only once read";
+  TKXDataObject* added = several.fresh.get();
+  PlaceReceivedLv(identification, several);
+  ASSERT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 2);
+  EXPECT_EQ(&Element(identification, "Listy vlastnictvi", 1), added);
 }
 
 TEST(TitleDeedImportTest, TheFirstDeedTakesTheFreshContentButKeepsItsNumberAndDropsStaleLinks) {

@@ -4,7 +4,11 @@
 
 #include "appraisal/sections/forms/ObjektTrhFrame.h"
 #include "appraisal/sections/forms/PosudekBar.h"
+#include "appraisal/sections/forms/SectionSideBar.h"
 #include "appraisal/sections/forms/TitulniStranaFrame.h"
+#include "appraisal/identification/forms/FLVKatastrFrame.h"
+#include "appraisal/identification/forms/IdentifikaceFrame.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/choices/KXSelection.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -33,6 +37,7 @@ namespace {
 
 constexpr std::int32_t kMonetaMethodology = 71;
 constexpr std::int32_t kBrandhofMethodology = 41;
+constexpr std::int32_t kHsMethodology = 11;
 constexpr std::uint32_t kHouseIndex = 11;
 
 void SettleSwitch() {
@@ -91,9 +96,12 @@ class MethodologySwitchTest : public WindowCommandsFixture {
     SyncLandObjectsWithLv(review);
   }
 
+  // Clicks the page's entry, found by its caption however the side bar breaks it into lines.
   void Show(const char* caption) {
-    QListWidget& side = *bar->SideBar();
-    const QList<QListWidgetItem*> found = side.findItems(AnsiToQString(caption), Qt::MatchExactly);
+    TKXSectionSideBar& side = *bar->SideBar();
+    QList<QListWidgetItem*> found;
+    for (int i = 0; i < side.count(); ++i)
+      if (TKXSectionSideBar::CaptionOf(side.item(i)) == AnsiToQString(caption)) found.push_back(side.item(i));
     ASSERT_EQ(found.size(), 1) << caption;
     side.scrollToItem(found.front());
     QTest::mouseClick(side.viewport(), Qt::LeftButton, {}, side.visualItemRect(found.front()).center());
@@ -299,6 +307,44 @@ TEST_F(MethodologySwitchTest, AComparablesTypedTotalComesBackWithTheFactors) {
   EXPECT_DOUBLE_EQ(sold.GetDouble("KC"), 0.95);
   ChooseMethodology(kMonetaMethodology);
   EXPECT_DOUBLE_EQ(sold.GetDouble("KC"), 0.9);
+}
+
+// The one deed typed under MONETA, its number on the deed page, is emptied on the way to HS
+// (Ano); back under MONETA the deed page shows the deed the appraisal holds: no number, and the
+// place the identification kept, which the deed made again lies in too.
+TEST_F(MethodologySwitchTest, BackUnderMonetaTheDeedPageShowsNoNumberOfTheDeedEmptiedForHs) {
+  window->Documents().New();
+  SettleSwitch();
+  bar = dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
+  ASSERT_NE(bar, nullptr);
+  review = bar->GetReview();
+  TKXDataObject& identification = *review->GetRootData().GetDataObject("Listy vlastnictvi");
+  ChooseMethodology(kMonetaMethodology);
+  Show("Identifikace nemovité věci"_cp);
+  auto* page = dynamic_cast<TFIdentifikaceFrame*>(bar->CurrentSectionFrame());
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->FLVKatastrFrame1->KXStringEdit1->SetData("1234", setStore));
+  for (TKXDataObject* place : {&identification, identification.GetDataObject("Listy vlastnictvi.#0")}) {
+    place->SetString("Obec TXT", "Kolín"_cp);
+    place->SetString("KU TXT", "Kolín"_cp);
+  }
+  ASSERT_STREQ(identification.GetString("Listy vlastnictvi.#0.Nazev").c_str(), "1234");
+
+  messages.Answer(IDYES);
+  ChooseMethodology(kHsMethodology);
+  ASSERT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 0) << "the deed is emptied";
+  ChooseMethodology(kMonetaMethodology);
+  Show("Identifikace nemovité věci"_cp);
+  page = dynamic_cast<TFIdentifikaceFrame*>(bar->CurrentSectionFrame());
+  ASSERT_NE(page, nullptr);
+
+  EXPECT_EQ(AnsiString(page->FLVKatastrFrame1->KXStringEdit1->GetText()), "") << "no number of the deed emptied";
+  EXPECT_STREQ(identification.GetString("Nazev").c_str(), "");
+  ASSERT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1);
+  TKXDataObject& deed = *identification.GetDataObject("Listy vlastnictvi.#0");
+  EXPECT_STREQ(deed.GetString("Nazev").c_str(), "");
+  EXPECT_STREQ(deed.GetString("KU TXT").c_str(), "Kolín"_cp) << "the deed lies where the page says";
+  SaveShot(bar->grab(), "taxaro-methodology-switch-deed-emptied.png");
 }
 
 }  // namespace

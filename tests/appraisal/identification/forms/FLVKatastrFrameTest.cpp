@@ -5,12 +5,14 @@
 #include "framework/controls/edits/KXIntEdit.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include "framework/controls/edits/KXNumberText.h"
 #include "Shots.h"
 
 #include "TempDir.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,80 @@ TEST_F(KatastrFrameTest, ADistrictOrMunicipalityChosenFillsFromThatLevelDown) {
   Choose(frame->KXSelection4, 682001);
   EXPECT_EQ(KatastrText(*second, "KU TXT"), "Stará Boleslav"_cp);
   EXPECT_EQ(second->GetDword("KU code"), 682001u);
+}
+
+// The place items a record shows and saves, in one line: region, district, municipality, area,
+// their codes, population, trend and postcode ("-" for an empty number).
+std::string PlaceLine(TKXDataObject& record) {
+  const auto number = [&record](const char* item) {
+    const DWORD value = record.GetDword(item);
+    return value == kEmptyDword ? std::string("-") : std::to_string(value);
+  };
+  std::string line;
+  for (const char* text : {"Kraj TXT", "Kraj code", "Okres TXT", "Okres code", "Obec TXT"})
+    line += KatastrText(record, text) + "|";
+  line += number("Obec") + "|" + number("Obec code") + "|" + KatastrText(record, "KU TXT") + "|" + number("KU") + "|" +
+          number("KU code") + "|" + number("Pocet obyvatel") + "|" + KatastrText(record, "Demograficky vyvoj txt") +
+          "|" + KatastrText(record, "PSC");
+  return line;
+}
+
+// Where the lexicon lists nothing below the level the cascade reached, the region changed from
+// Praha leaves the record in the new region, with the names and codes of what was chosen and
+// nothing of Praha: no district code, municipality, area, population or postcode, neither in the
+// record, nor in its deeds, nor in what it saves. Praha chosen again fills everything again.
+TEST_F(KatastrFrameTest, ARegionChangedWhereTheLexiconEndsAboveAnAreaKeepsNothingOfTheFormerPlace) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> dropped;  // lines of the lexicon file left out (with all that names them)
+    std::int32_t region;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"a region without districts", {}, 81, "Moravskoslezský kraj|CZ080||||0|0||0|0|-||"_cp},
+      {"a district without municipalities",
+       {"OBEC\t538001", "OBEC\t538000", "KU\t790001", "KU\t682000", "KU\t682001", "OBYVATELE\t538000"},
+       21,
+       "Středočeský kraj|CZ020|Praha-východ|CZ020A||0|0||0|0|-||"_cp},
+      {"a municipality without areas", {"KU\t790001"}, 21,
+       "Středočeský kraj|CZ020|Praha-východ|CZ020A|Zdiby|538001|538001||0|0|-||"_cp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    std::string lines;
+    std::ifstream in(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv");
+    for (std::string line; std::getline(in, line);) {
+      bool kept = true;
+      for (const std::string& dropped : c.dropped) kept &= line.rfind(dropped, 0) != 0;
+      if (kept) lines += line + "\n";
+    }
+    review.Lexikon() = TCOMILexikonT(OpenLexikon(dir.Write("areas.tsv", lines)));
+    review.Lexikon().SelectDate(*LexikonDayCount(2025, 6, 1));
+    Open(identification);
+    identification.SetString("PSC", "");
+    Choose(frame->KXSelection1, 11);
+    const std::string praha = PlaceLine(identification);
+    ASSERT_EQ(praha, "Hlavní město Praha|CZ010|Hlavní město Praha|CZ0110|Praha|554782|554782|Běchovice|601527|601527|"
+                     "1100000|růst|11000"_cp);
+
+    Choose(frame->KXSelection1, c.region);
+    TKXDataClassObject saved{&DC_LISTY_VLASTNICTVI};
+    RoundTrip(identification, saved);
+    const std::pair<const char*, TKXDataObject*> records[] = {{"record", &identification},
+                                                              {"first deed", first},
+                                                              {"second deed", second},
+                                                              {"saved record", &saved},
+                                                              {"saved deed", &Element(saved, "Listy vlastnictvi", 0)}};
+    for (const auto& [which, record] : records) EXPECT_EQ(PlaceLine(*record), c.place) << which;
+    EXPECT_EQ(AnsiString(frame->KXStringEdit4->GetText()), KatastrText(identification, "Okres code"));
+    EXPECT_EQ(AnsiString(frame->KXIntEdit3->GetText()), "") << "no population shown";
+    EXPECT_EQ(AnsiString(frame->KXStringEdit7->GetText()), "") << "no postcode shown";
+
+    Choose(frame->KXSelection1, 11);
+    EXPECT_EQ(PlaceLine(identification), praha) << "Praha again";
+    EXPECT_EQ(PlaceLine(*second), PlaceLine(*first));
+  }
 }
 
 TEST_F(KatastrFrameTest, PrahaKeepsAPostcodeEnteredAndFillsAnEmptyOne) {

@@ -18,9 +18,11 @@
 #include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "services/cadastre/LvXml.h"
 #include "tests/appraisal/identification/PropertyTypes.h"
 #include "tests/appraisal/identification/forms/IdentifikaceFrameFixture.h"
 #include "Shots.h"
+#include "TempDir.h"
 
 #include <QTimer>
 
@@ -219,26 +221,29 @@ TEST_F(IdentifikaceImportTest, AnExtractFileThatCannotBeReadAddsNothingButKeepsI
   EXPECT_EQ(Identification().GetDword("Last LV Index"), 5u);
 }
 
+// Whatever the one deed holds, owners typed by hand too, the file replaces: the user is asked first.
 TEST_F(IdentifikaceImportTest, OneDeedAlreadyFilledAsksBeforeTheFileOverwritesIt) {
   struct Case {
     const char* name;
+    bool owner;
     bool building;
     int answer;
     bool asked;
     bool loaded;
   };
   const Case cases[] = {
-      {"owners only: no question", false, 0, false, true},
-      {"a building, No", true, IDNO, true, false},
-      {"a building, Yes", true, IDYES, true, true},
+      {"nothing entered: no question", false, false, 0, false, true},
+      {"owners only, No", true, false, IDNO, true, false},
+      {"owners only, Yes", true, false, IDYES, true, true},
+      {"a building, No", false, true, IDNO, true, false},
+      {"a building, Yes", false, true, IDYES, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TFIdentifikaceFrame& page = OpenInMode(0);
-    TKXList& first = *FirstDeed().GetList("Pozemky");
-    first.Clear(true);
-    FirstDeed().GetList("Stavby")->Clear(true);
-    Add(FirstDeed(), "Vlastnici", {{"Nazev", "Novak"}});
+    for (const char* list : {"Vlastnici", "Stavby", "Pozemky"}) FirstDeed().GetList(list)->Clear(true);
+    FirstDeed().SetString("Nazev", "");
+    if (c.owner) Add(FirstDeed(), "Vlastnici", {{"Nazev", "Novak"}});
     if (c.building) Add(FirstDeed(), "Stavby", {{"CP", "12"}});
     const std::uint32_t counter = Identification().GetDword("Last LV Index");
     const std::size_t before = messages.Shown().size();
@@ -255,13 +260,87 @@ TEST_F(IdentifikaceImportTest, OneDeedAlreadyFilledAsksBeforeTheFileOverwritesIt
     EXPECT_EQ(imports.calls.size(), c.loaded ? 1u : 0u);
     EXPECT_EQ(Identification().GetDword("Last LV Index"), counter) << "one deed takes no new number";
     EXPECT_EQ(Deeds().GetCount(), 1);
+    EXPECT_EQ(FirstDeed().GetList("Vlastnici")->GetCount(), c.owner && !c.loaded ? 1 : 0);
+    EXPECT_EQ(FirstDeed().GetList("Stavby")->GetCount(), c.building && !c.loaded ? 1 : 0);
     if (c.loaded) {
       EXPECT_STREQ(Identification().GetString("Nazev").c_str(), "777");
       EXPECT_STREQ(Identification().GetString("Demograficky vyvoj txt").c_str(), "stagnace");
       EXPECT_EQ(Identification().GetDword("KU"), kImportArea);
       EXPECT_TRUE(FirstDeed().GetBool("IsFromXML"));
+      // The page's area code, which the verification copies into the deed, is the extract's.
+      for (TKXDataObject* place : {&Identification(), &FirstDeed()}) EXPECT_EQ(place->GetDword("KU code"), kImportArea);
+      EXPECT_EQ(page.FLVKatastrFrame1->KXIntEdit2->ShownValue(), kImportArea);
     }
   }
+}
+
+// An extract of either layout read over a deed typed by hand (LV 823 with three owners sharing
+// it 1/2, 1/4, 1/4 and a parcel) leaves the deed as the extract gives it: LV 711 and its one
+// owner with 5/6, nothing of LV 823 beside them; the deed keeps its own number in the list.
+TEST_F(IdentifikaceImportTest, AnExtractReadOverTheOneDeedReplacesWhatTheDeedHeld) {
+  for (const char* file : {"lv-simplified.xml", "lv-simplified-3.0.xml"}) {
+    SCOPED_TRACE(file);
+    TFIdentifikaceFrame& page = OpenInMode(0);
+    TKXDataObject& deed = FirstDeed();
+    for (const char* list : {"Vlastnici", "Stavby", "Pozemky"}) deed.GetList(list)->Clear(true);
+    deed.SetString("Nazev", "823");
+    Identification().SetString("Nazev", "823");
+    const std::pair<const char*, lvtest::Share> typed[] = {
+        {"Jan Kos", {1, 2}}, {"Eva Kosová"_cp, {1, 4}}, {"Petr Kos", {1, 4}}};
+    for (const auto& [name, share] : typed)
+      lvtest::SetShare(Add(deed, "Vlastnici", {{"Nazev", name}, {"IsManual", true}}), "Podil 1", "Podil 2", share);
+    Add(deed, "Pozemky", {{"PCKmen", "77"}, {"IsManual", true}});
+    const std::uint32_t id = deed.GetDword("Id");
+    const std::string path = std::string(TAXARO_FIXTURES_DIR) + "/cadastre/" + file;
+    imports.read = [this, path](TKXDataObject& lv, AnsiString& message) {
+      return ParseLvXml(Identification(), ReadFileBytes(path), lv, message);
+    };
+    messages.Answer(IDYES);
+    page.KXButton2Click();
+
+    ASSERT_EQ(Deeds().GetCount(), 1);
+    EXPECT_EQ(&FirstDeed(), &deed);
+    EXPECT_EQ(deed.GetDword("Id"), id);
+    EXPECT_STREQ(deed.GetString("Nazev").c_str(), "711");
+    EXPECT_STREQ(Identification().GetString("Nazev").c_str(), "711");
+    std::vector<std::string> owners;
+    for (std::uint16_t i = 0; i < deed.GetList("Vlastnici")->GetCount(); ++i) {
+      TKXDataObject& owner = Element(deed, "Vlastnici", i);
+      owners.push_back(std::string(owner.GetString("Nazev").c_str()) + " " +
+                       std::to_string(owner.GetQword("Podil 1")) + "/" + std::to_string(owner.GetQword("Podil 2")));
+    }
+    EXPECT_EQ(owners, (std::vector<std::string>{"Radim Zelenka 5/6"}));
+    std::vector<std::string> parcels;
+    for (std::uint16_t i = 0; i < deed.GetList("Pozemky")->GetCount(); ++i) {
+      parcels.emplace_back(Element(deed, "Pozemky", i).GetString("PCKmen").c_str());
+      EXPECT_EQ(Element(deed, "Pozemky", i).GetDword("IdxLV"), id);
+    }
+    EXPECT_EQ(parcels, (std::vector<std::string>{"1203", "1210"}));
+    EXPECT_TRUE(deed.GetBool("IsFromXML"));
+  }
+}
+
+// A reader that fails after it wrote part of the deed: the one deed is as it was.
+TEST_F(IdentifikaceImportTest, AnExtractThatFailsHalfWayLeavesTheOneDeedAsItWas) {
+  TFIdentifikaceFrame& page = OpenInMode(0);
+  TKXDataObject& deed = FirstDeed();
+  deed.GetList("Vlastnici")->Clear(true);
+  deed.SetString("Nazev", "823");
+  Add(deed, "Vlastnici", {{"Nazev", "Jan Kos"}, {"IsManual", true}});
+  imports.read = [](TKXDataObject& lv, AnsiString& message) {
+    lv.SetString("Nazev", "711");
+    Add(lv, "Vlastnici", {{"Nazev", "Radim Zelenka"}});
+    message = "Výpis z katastru nemovitostí neobsahuje list vlastnictví (listVlastnictvi)."_cp;
+    return false;
+  };
+  messages.Answer(IDYES);
+  page.KXButton2Click();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].caption, "Chyba při načítání LV"_cp);
+  EXPECT_STREQ(deed.GetString("Nazev").c_str(), "823");
+  ASSERT_EQ(deed.GetList("Vlastnici")->GetCount(), 1);
+  EXPECT_STREQ(Element(deed, "Vlastnici", 0).GetString("Nazev").c_str(), "Jan Kos");
+  EXPECT_FALSE(deed.GetBool("IsFromXML"));
 }
 
 TEST_F(IdentifikaceImportTest, TheRemoteAccessWithoutALoginShowsTheNoticeAndOrdersNothing) {
