@@ -63,11 +63,7 @@ class CloseDuringLocalLoopsTest : public WindowCommandsFixture {
  protected:
   void SetUp() override {
     WindowCommandsFixture::SetUp();
-    // As the program's run does: the window stays for the shut-down.
-    window->OnClose = [](TKXForm* sender, TCloseAction& action) {
-      action = caHide;
-      static_cast<TFMainWindow*>(sender)->FormClose();
-    };
+    CloseShutsDown();
     OptionGroup(ogProgram)->SetBool("Check close program", false);
   }
 

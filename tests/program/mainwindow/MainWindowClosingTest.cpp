@@ -25,11 +25,7 @@ class MainWindowClosingTest : public WindowCommandsFixture {
   void SetUp() override {
     WindowCommandsFixture::SetUp();
     TTestDocument::RegisterClass();
-    // As the program's run does: the window stays for the shut-down.
-    window->OnClose = [](TKXForm* sender, TCloseAction& action) {
-      action = caHide;
-      static_cast<TFMainWindow*>(sender)->FormClose();
-    };
+    CloseShutsDown();
   }
 
   // A saved document of the test class whose window records when it closes.

@@ -38,11 +38,7 @@ class ModalWindowsAtCloseTest : public WindowCommandsFixture {
  protected:
   void SetUp() override {
     WindowCommandsFixture::SetUp();
-    // As the program's run does: the window stays for the shut-down.
-    window->OnClose = [](TKXForm* sender, TCloseAction& action) {
-      action = caHide;
-      static_cast<TFMainWindow*>(sender)->FormClose();
-    };
+    CloseShutsDown();
     OptionGroup(ogProgram)->SetBool("Check close program", false);
     // The page of a functional unit's title deeds, as the program's start installs it.
     InstallFcIdentificationFrame();

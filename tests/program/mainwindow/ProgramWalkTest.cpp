@@ -640,10 +640,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     QApplication::setActiveWindow(window.get());
     Settle();
     const std::size_t asked = CloseQuestions();
-    window->OnClose = [](TKXForm* sender, TCloseAction& action) {
-      action = caHide;
-      static_cast<TFMainWindow*>(sender)->FormClose();
-    };
+    CloseShutsDown();
     Step(where + ", quitting");
     window->close();
     Settle();

@@ -36,11 +36,7 @@ class SessionEndInTheBackgroundTest : public WindowCommandsFixture {
   void SetUp() override {
     WindowCommandsFixture::SetUp();
     ShowAtWorkingSize();
-    // As the program's run does: the window stays for the shut-down.
-    window->OnClose = [](TKXForm* sender, TCloseAction& action) {
-      action = caHide;
-      static_cast<TFMainWindow*>(sender)->FormClose();
-    };
+    CloseShutsDown();
     OptionGroup(ogProgram)->SetBool("Check close program", false);
     Settle();
   }

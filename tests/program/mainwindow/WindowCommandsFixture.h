@@ -79,6 +79,15 @@ class WindowCommandsFixture : public testing::Test {
     QApplication::setActiveWindow(window.get());
   }
 
+  // As the program's run does: closing the main window shuts the program down, and the window
+  // stays for the shut-down.
+  void CloseShutsDown() {
+    window->OnClose = [](TKXForm* sender, TCloseAction& action) {
+      action = caHide;
+      static_cast<TFMainWindow*>(sender)->FormClose();
+    };
+  }
+
   TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
 
   // The window of the appraisal the user works in (the main window may be the active form).
