@@ -58,9 +58,13 @@ std::vector<QAction*> ItemsLeadingTo(const QMenu& menu, std::int32_t id) {
 // Each level of the menu marks its item on the way to the current choice whenever it opens, as
 // a list opens on its current line: the keys go on from there. A marked group opens, so the menu
 // opens down to the current choice. A level opened by a key marks its first item once shown;
-// the mark comes after that.
-void MarkCurrentChoice(QMenu& menu, std::int32_t id) {
-  for (QAction* item : ItemsLeadingTo(menu, id)) {
+// the mark comes after that. A menu the mouse opened leaves a choice inside a group unmarked:
+// with the pointer resting outside the menu, the menu would close the opened group again a
+// moment later.
+void MarkCurrentChoice(QMenu& menu, std::int32_t id, bool openedByKey) {
+  const std::vector<QAction*> path = ItemsLeadingTo(menu, id);
+  if (!openedByKey && path.size() > 1) return;
+  for (QAction* item : path) {
     auto* level = qobject_cast<QMenu*>(item->parent());
     if (!level) continue;
     const QPointer<QAction> marked(item);
@@ -321,7 +325,7 @@ void TKXSelection::FillMenu(QMenu* menu, const std::vector<TKXChoiceMenuEntry>& 
   }
 }
 
-void TKXSelection::Launch() {
+void TKXSelection::Launch(bool openedByKey) {
   if (!popup_) return;
   BuildMenu();
   if (popup_->actions().isEmpty()) {
@@ -330,7 +334,7 @@ void TKXSelection::Launch() {
     note->setEnabled(false);
     popup_->addAction(note);
   }
-  MarkCurrentChoice(*popup_, value_);
+  MarkCurrentChoice(*popup_, value_, openedByKey);
   menuOpen_ = true;
   Globals->MenuOpen = true;
   popup_->exec(mapToGlobal(rect().bottomLeft()));
@@ -366,7 +370,7 @@ void TKXSelection::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   if (!hasFocus()) return;
   if (OnExecute) OnExecute(this, false);
-  Launch();
+  Launch(false);
 }
 
 void TKXSelection::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -387,7 +391,7 @@ void TKXSelection::keyPressEvent(QKeyEvent* event) {
             this,
             [this] {
               if (OnExecute) OnExecute(this, false);
-              Launch();
+              Launch(true);
             },
             Qt::QueuedConnection);
       }

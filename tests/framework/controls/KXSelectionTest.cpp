@@ -327,6 +327,35 @@ TEST_F(SelectionTest, AChoiceInsideGroupsOpensItsGroupsWithTheWayToItMarked) {
   EXPECT_TRUE(changes.empty()) << "Enter on the current choice changes nothing";
 }
 
+// Opened by the mouse, the menu marks a choice of its top level, but opens no group for one
+// inside it: the pointer rests outside the menu, which would close the group again a moment later.
+TEST_F(SelectionTest, AClickMarksAChoiceOfTheTopLevelAndOpensNoGroup) {
+  const struct {
+    std::uint32_t stored;
+    const char* marked;
+  } cases[] = {{2, "Bytový dům"}, {7, ""}};
+  ShowForm();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    data.record.SetDword("D", c.stored);
+    TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+    selection->show();
+    std::string marked = "?";
+    int levelsOpen = 0;
+    OnNextPopup([&marked, &levelsOpen, selection](QWidget* popup) {
+      QTest::qWait(50);
+      const QAction* active = selection->GetPopupMenu()->activeAction();
+      marked = active ? active->text().toStdString() : "";
+      for (QWidget* open : QApplication::topLevelWidgets()) levelsOpen += qobject_cast<QMenu*>(open) && open->isVisible();
+      popup->close();
+    });
+    QTest::mouseClick(selection, Qt::LeftButton);
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(levelsOpen, 1);
+    delete selection;
+  }
+}
+
 TEST_F(SelectionTest, TheSameChoiceAgainOrAVetoStoresNothing) {
   data.record.SetDword("D", 1);
   TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
