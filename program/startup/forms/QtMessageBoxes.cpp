@@ -1,12 +1,15 @@
 #include "program/startup/forms/QtMessageBoxes.h"
 
-#include "framework/controls/ModalActivation.h"
+#include "framework/controls/ActivationReturn.h"
+#include "framework/controls/WindowPlacement.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
@@ -34,13 +37,30 @@ std::vector<Button> ButtonsOf(unsigned flags) {
   }
 }
 
+// A box stands over the window it belongs to, a window of the main window's work space too,
+// which the dialogs' own placement passes over for the middle of the main window. Its size is
+// known once it has laid itself out for showing.
+class OwnedMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QWidget* owner = parentWidget();
+    if (event->spontaneous() || !owner || owner->isWindow() || !owner->screen()) return;
+    const QRect ownerArea(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    move(CentredWindowPlace(ownerArea, frameGeometry().size(), owner->screen()->availableGeometry()));
+  }
+};
+
 }  // namespace
 
 int ShowMessageBoxWindow(const MessageBoxRequest& request) {
   // The box belongs to the window the user works in: it opens over it, and that window is active
   // again once the box has closed. A window closed under the box takes the box with it.
-  QPointer<QMessageBox> box = new QMessageBox(IconOf(request.flags), AnsiToQString(request.caption),
-                                              AnsiToQString(request.text), QMessageBox::NoButton, WindowUserWorksIn());
+  QPointer<QMessageBox> box = new OwnedMessageBox(IconOf(request.flags), AnsiToQString(request.caption),
+                                                  AnsiToQString(request.text), QMessageBox::NoButton, WindowUserWorksIn());
   // Texts come also from outside (the land registry names owners and places): never markup.
   box->setTextFormat(Qt::PlainText);
   const std::vector<Button> buttons = ButtonsOf(request.flags);

@@ -22,8 +22,8 @@
 namespace {
 
 // Two appraisals open in the work space; the user works in the second, which opens message
-// boxes and dialogs, as an import of an extract does.
-class ModalWindowActivationTest : public WindowCommandsFixture {
+// boxes, dialogs and the cadastre's check window, as an import of an extract does.
+class WindowActivationReturnTest : public WindowCommandsFixture {
  protected:
   TKXForm* OpenAppraisal() {
     window->Documents().New();
@@ -41,11 +41,14 @@ class ModalWindowActivationTest : public WindowCommandsFixture {
   }
 
   // Answers the window that opens next as the user does: Enter in a message box, the close
-  // button of a dialog. Keeps whose the box is.
+  // button of a dialog. Keeps whose the box is and whether it stands over its window.
   void AnswerNextModal() {
     WhenModalOpens([this](QWidget* modal) {
       if (qobject_cast<QMessageBox*>(modal)) {
-        boxOwners.push_back(modal->parentWidget());
+        QWidget* owner = modal->parentWidget();
+        boxOwners.push_back(owner);
+        if (owner)
+          boxesOverOwner += QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()).contains(modal->geometry().center());
         QTest::keyClick(modal, Qt::Key_Return);
       } else {
         modal->close();
@@ -54,14 +57,15 @@ class ModalWindowActivationTest : public WindowCommandsFixture {
   }
 
   std::vector<QWidget*> boxOwners;
+  int boxesOverOwner = 0;
 };
 
-struct ModalOpening {
+struct WindowOpening {
   const char* name;
   std::function<void(QWidget* from)> open;
 };
 
-TEST_F(ModalWindowActivationTest, AMessageBoxOrADialogOfTheSecondAppraisalGivesTheActivationBackToIt) {
+TEST_F(WindowActivationReturnTest, ABoxADialogOrTheCheckWindowOfTheSecondAppraisalGiveTheActivationBackToIt) {
   const ScopedHook<MessageBoxHandler> boxes(SetMessageBoxHandler, ShowMessageBoxWindow);
   ShowAtWorkingSize();
   TKXForm* first = OpenAppraisal();
@@ -76,39 +80,55 @@ TEST_F(ModalWindowActivationTest, AMessageBoxOrADialogOfTheSecondAppraisalGivesT
   QApplication::processEvents();
   ASSERT_EQ(window->WorkSpace()->activeSubWindow(), FrameOf(second));
 
-  const std::vector<ModalOpening> openings = {
+  const std::vector<WindowOpening> openings = {
       {"a warning box",
-       [](QWidget*) { ShowMessageBox("Katastrální území lexikon obcí programu nezná."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING); }},
+       [this](QWidget*) {
+         AnswerNextModal();
+         ShowMessageBox("Katastrální území lexikon obcí programu nezná."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+       }},
       {"a question after a warning, as the import asks them",
        [this](QWidget*) {
+         AnswerNextModal();
          ShowMessageBox("Katastrální území lexikon obcí programu nezná."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
          AnswerNextModal();
          ShowMessageBox("Chcete již zadaný list vlastnictví aktualizovat?"_cp, "Dotaz programu Taxaro"_cp,
                         MB_YESNO | MB_ICONQUESTION);
        }},
       {"a warning, then the page waits for the cadastre's check, as the import's check does",
-       [](QWidget* from) {
+       [this](QWidget* from) {
+         AnswerNextModal();
          ShowMessageBox("Katastrální území lexikon obcí programu nezná."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
          QWidget* page = from->parentWidget();
          DisableKeepingFocus(page);
          QApplication::processEvents();
          page->setEnabled(true);
        }},
+      {"the check window, on top of the others, used and closed by its button",
+       [](QWidget*) {
+         QWidget check(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+         check.resize(400, 200);
+         check.show();
+         check.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&check));
+         check.close();
+       }},
       {"a library dialog opened from a control of the appraisal",
-       [](QWidget* from) {
+       [this](QWidget* from) {
+         AnswerNextModal();
          TKXForm dialog(from);
          dialog.resize(300, 200);
          dialog.ShowModal();
        }},
-      {"a plain dialog of the appraisal", [](QWidget* from) {
+      {"a plain dialog of the appraisal",
+       [this](QWidget* from) {
+         AnswerNextModal();
          QDialog dialog(from);
          dialog.exec();
        }},
   };
-  for (const ModalOpening& opening : openings) {
+  for (const WindowOpening& opening : openings) {
     SCOPED_TRACE(opening.name);
     typed->setFocus(Qt::MouseFocusReason);
-    AnswerNextModal();
     opening.open(typed);
     // What runs right after the box, before any event, works over the window the box came from:
     // the check window of an import centres on the active window.
@@ -121,6 +141,7 @@ TEST_F(ModalWindowActivationTest, AMessageBoxOrADialogOfTheSecondAppraisalGivesT
     EXPECT_TRUE(second->isAncestorOf(QApplication::focusWidget())) << "the focus is in the second appraisal";
   }
   EXPECT_EQ(boxOwners, std::vector<QWidget*>(4, second.data())) << "each box belongs to the second appraisal's window";
+  EXPECT_EQ(boxesOverOwner, 4) << "and stands over it";
 }
 
 }  // namespace
