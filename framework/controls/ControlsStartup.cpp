@@ -1,6 +1,7 @@
 #include "ControlsStartup.h"
 
 #include "framework/controls/KXQtColor.h"
+#include "framework/controls/ActivationReturn.h"
 #include "framework/document/KXConfig.h"
 #include "platform/wp/fonts/WPFontMapping.h"
 
@@ -35,4 +36,5 @@ void StartControls() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     DefaultControlHeight = ControlHeightForResolution(int(screen->logicalDotsPerInch()));
   }
+  ReturnActivationFromClosedWindows();
 }

@@ -26,6 +26,8 @@ constexpr int kBankPageWidth = 640;
 // The print size of a signature with the stamp.
 constexpr int kSignatureWidthCm = 8;
 constexpr int kSignatureHeightCm = 4;
+// Its box shows it beside the picture's buttons, as high as their column.
+constexpr int kSignatureBoxWidth = 320;
 
 std::string Path(const char* bank, const char* item) { return std::string(bank) + "." + item; }
 
@@ -39,7 +41,7 @@ void ConvertSignatureToJpeg(TPicture& picture, AnsiString& name) {
 
 TKXImage* SignaturePicture(TPageLayout& page, const char* name, const char* bank) {
   TKXImage* picture = page.Picture(name, Path(bank, (std::string(bank) + " podpis").c_str()).c_str(),
-                                   "Podpis, razítko:"_cp, 240, 120);
+                                   "Podpis, razítko:"_cp, kSignatureBoxWidth, 0);
   picture->ResolutionDPI = OptionGroup(ogProgram)->GetWord("DPI");
   picture->PictureWidth = kSignatureWidthCm;
   picture->PictureHeight = kSignatureHeightCm;

@@ -14,6 +14,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLeft = 8;
@@ -138,6 +140,8 @@ TKXImage* TPageLayout::Picture(const char* name, const char* reference, const ch
   auto* picture = new TKXImage(parent_);
   picture->Reference = reference;
   Row(picture, name, caption, width);
+  // A lower panel hides the lower buttons, deleting and saving among them.
+  height = std::max(height, picture->HeightShowingEveryButton());
   picture->resize(picture->width(), height);
   y_ += height - DefaultControlHeight;
   return picture;

@@ -30,7 +30,8 @@ class TPageLayout {
   TKXLabel* Caption(const char* name, const char* caption);
   TKXCheckBox* Check(const char* name, const char* reference, const char* caption);
   TKXStringEdit* Text(const char* name, const char* reference, const char* caption, int width = 0);
-  // A picture panel of the height under its caption's row.
+  // A picture panel under its caption's row, of the height, or higher where its whole column of
+  // buttons needs it.
   TKXImage* Picture(const char* name, const char* reference, const char* caption, int width, int height);
   TKXIntEdit* Int(const char* name, const char* reference, const char* caption, int width = 70);
   TKXDoubleEdit* Double(const char* name, const char* reference, const char* caption, int decimals, int width = 90);

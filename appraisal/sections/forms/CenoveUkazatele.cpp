@@ -8,21 +8,43 @@
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kIndicatorCaptionWidth = 360;
-// The amounts stand in one column right of the outdoor-works share and its "%".
+// The amounts stand in one column right of the outdoor-works share and its "%", at least here.
 constexpr int kIndicatorEditLeft = 450;
 constexpr int kIndicatorEditWidth = 110;
 constexpr int kIndicatorShareWidth = 50;
+constexpr int kIndicatorPercentWidth = 20;
+constexpr int kIndicatorGap = 6;
 constexpr int kIndicatorRow = 26;
 constexpr int kIndicatorEditHeight = 22;
+// A label draws its text this far in from its left edge.
+constexpr int kLabelTextInset = 2;
 constexpr const char* kOutdoorCaptionDesign = "Podíl venkovních úprav a ostatních staveb na <oclé>:"_cp;
 constexpr const char* kAdjustedCaptionDesign = "Upravená <oc>:"_cp;
+// The kinds of document, each of which words the price its own way.
+constexpr std::uint32_t kDocumentKinds[] = {0, 1, 2, 3};
+
+// The outdoor-works caption is worded by the kind of document; its column is as wide as the
+// longest wording, so that none runs under the share box, whichever the appraisal is.
+int OutdoorCaptionWidth(const QFont& font) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (std::uint32_t kind : kDocumentKinds) {
+    const AnsiString caption = ReplaceValueTermMarkersForDocument(kOutdoorCaptionDesign, kind);
+    widest = std::max(widest, metrics.horizontalAdvance(AnsiToQString(caption)));
+  }
+  return std::max(kIndicatorCaptionWidth, kLabelTextInset + widest + kIndicatorGap);
+}
 
 TKXLabel* IndicatorLabel(QWidget* parent, int left, int top, int width, const char* text) {
   auto* label = new TKXLabel(parent);
@@ -34,17 +56,22 @@ TKXLabel* IndicatorLabel(QWidget* parent, int left, int top, int width, const ch
 }  // namespace
 
 TFCenoveUkazatele::TFCenoveUkazatele(QWidget* owner) : TKXFrame(owner) {
-  Garages = AddRow(0, "Hodnota garáží, garážových a parkovacích stání:"_cp, "JCZP Garaze", "Kč"_cp, nullptr);
-  // The outdoor-works row holds the share and the amount side by side.
+  // The outdoor-works row holds the share and the amount side by side; the columns follow from
+  // its caption.
   OutdoorCaption = IndicatorLabel(this, 0, kIndicatorRow, kIndicatorCaptionWidth, kOutdoorCaptionDesign);
+  const int outdoorCaptionWidth = OutdoorCaptionWidth(OutdoorCaption->font());
+  OutdoorCaption->resize(outdoorCaptionWidth, OutdoorCaption->height());
+  const int percentLeft = outdoorCaptionWidth + kIndicatorShareWidth + 4;
+  amountLeft_ = std::max(kIndicatorEditLeft, percentLeft + kIndicatorPercentWidth + kIndicatorGap);
+  Garages = AddRow(0, "Hodnota garáží, garážových a parkovacích stání:"_cp, "JCZP Garaze", "Kč"_cp, nullptr);
   OutdoorShare = new TKXDoubleEdit(this);
   OutdoorShare->Reference = "JCZP Venkovni upravy sazba";
   OutdoorShare->DecimalPlaces = 2;
   OutdoorShare->allowedNaN = true;
   OutdoorShare->MaxValue = 100;
-  OutdoorShare->setGeometry(kIndicatorCaptionWidth, kIndicatorRow, kIndicatorShareWidth, kIndicatorEditHeight);
+  OutdoorShare->setGeometry(outdoorCaptionWidth, kIndicatorRow, kIndicatorShareWidth, kIndicatorEditHeight);
   rows_.push_back({OutdoorCaption, OutdoorShare,
-                   IndicatorLabel(this, kIndicatorCaptionWidth + kIndicatorShareWidth + 4, kIndicatorRow, 20, "%")});
+                   IndicatorLabel(this, percentLeft, kIndicatorRow, kIndicatorPercentWidth, "%")});
   OutdoorWorks = AddRow(1, "", "JCZP Venkovni upravy", "Kč"_cp, nullptr);
   Land = AddRow(2, "Obvyklá cena pozemků:"_cp, "JCZP Pozemky", "Kč"_cp, &LandCaption);
   AdjustedPrice = AddRow(3, kAdjustedCaptionDesign, "JCZP Cena", "Kč"_cp, &AdjustedCaption);
@@ -54,7 +81,7 @@ TFCenoveUkazatele::TFCenoveUkazatele(QWidget* owner) : TKXFrame(owner) {
   UnitPrice = AddRow(5, "Jednotková cena započitatelné plochy:"_cp, "JCZP Jednotkova cena", "Kč/m2"_cp, nullptr);
   UnitPrice->DecimalPlaces = 2;
   UnitPrice->DecimalPlacesFixed = true;
-  Note = IndicatorLabel(this, 0, 6 * kIndicatorRow, kIndicatorEditLeft + kIndicatorEditWidth + 60,
+  Note = IndicatorLabel(this, 0, 6 * kIndicatorRow, amountLeft_ + kIndicatorEditWidth + 60,
                         "(bez vlivu garáží, pozemků, ostatních staveb a venkovních úprav)"_cp);
   rows_.push_back({Note});
   for (TKXDoubleEdit* computed : {AdjustedPrice, Area, UnitPrice}) computed->SetReadOnly(true);
@@ -67,7 +94,7 @@ TFCenoveUkazatele::TFCenoveUkazatele(QWidget* owner) : TKXFrame(owner) {
   OutdoorShare->OnChangeData = [this](TKXDoubleEdit*, double, bool fromLoaded) {
     if (!fromLoaded) OutdoorShareChanged();
   };
-  resize(kIndicatorEditLeft + kIndicatorEditWidth + 70, 7 * kIndicatorRow);
+  resize(amountLeft_ + kIndicatorEditWidth + 70, 7 * kIndicatorRow);
   Loaded();
 }
 
@@ -85,9 +112,9 @@ TKXDoubleEdit* TFCenoveUkazatele::AddRow(int row, const char* caption, const cha
   edit->Reference = reference;
   edit->allowedNaN = true;
   edit->MaxValue = 2000000000;
-  edit->setGeometry(kIndicatorEditLeft, top, kIndicatorEditWidth, kIndicatorEditHeight);
+  edit->setGeometry(amountLeft_, top, kIndicatorEditWidth, kIndicatorEditHeight);
   parts.push_back(edit);
-  parts.push_back(IndicatorLabel(this, kIndicatorEditLeft + kIndicatorEditWidth + 6, top, 60, unit));
+  parts.push_back(IndicatorLabel(this, amountLeft_ + kIndicatorEditWidth + kIndicatorGap, top, 60, unit));
   return edit;
 }
 

@@ -46,6 +46,8 @@ class TFCenoveUkazatele : public TKXFrame {
 
   bool frontGardenMode = false;
   bool flag_ = false;
+  // Where the amounts' column starts: right of the widest outdoor-works caption, its share and "%".
+  int amountLeft_ = 0;
   std::uint16_t methodologyCode_ = 0;
   // The controls of each row, top to bottom; a row whose last control is hidden takes no room.
   std::vector<std::vector<QWidget*>> rows_;

@@ -11,6 +11,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +27,22 @@ TKXComboBox_Internal::TKXComboBox_Internal(TKXComboBox* owner) : QComboBox(owner
 void TKXComboBox_Internal::showPopup() {
   owner_->DroppedDown();
   QComboBox::showPopup();
+  if (isEditable()) MarkShownText();
+}
+
+// A text loaded or typed into the edit part leaves the list's current item where it was: the
+// open list marks the item of the text shown instead, or none when no item has that text, so
+// that the keys go on from the value the user sees.
+void TKXComboBox_Internal::MarkShownText() {
+  const int shown = findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  QItemSelectionModel* marks = view()->selectionModel();
+  if (shown < 0) {
+    marks->clear();
+    return;
+  }
+  const QModelIndex item = model()->index(shown, modelColumn(), rootModelIndex());
+  marks->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+  view()->scrollTo(item);
 }
 
 void TKXComboBox_Internal::hidePopup() {

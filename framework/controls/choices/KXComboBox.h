@@ -25,6 +25,8 @@ class TKXComboBox_Internal : public QComboBox {
   void hidePopup() override;
 
  private:
+  void MarkShownText();
+
   TKXComboBox* owner_;
 };
 

@@ -21,8 +21,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <qdrawutil.h>
 
 int TKXSelection::MenuColumnItems = -1;
@@ -35,6 +37,46 @@ int MeasureColumnItems() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screenHeight = screen ? screen->geometry().height() : 768;
   return MenuColumnItemsForScreen(screenHeight, QFontMetrics(QApplication::font()).boundingRect("W").height());
+}
+
+// The items that lead to the enabled choice with the id, from the top level down: the groups
+// and continuations holding it, then its own item. Empty when no item holds it.
+std::vector<QAction*> ItemsLeadingTo(const QMenu& menu, std::int32_t id) {
+  for (QAction* action : menu.actions()) {
+    if (const QMenu* level = action->menu()) {
+      std::vector<QAction*> inner = ItemsLeadingTo(*level, id);
+      if (inner.empty()) continue;
+      inner.insert(inner.begin(), action);
+      return inner;
+    }
+    if (const auto* item = dynamic_cast<const TKXMenuItem*>(action); item && item->ChoiceId == id && item->isEnabled())
+      return {action};
+  }
+  return {};
+}
+
+// Each level of the menu marks its item on the way to the current choice whenever it opens, as
+// a list opens on its current line: the keys go on from there. A marked group opens, so the menu
+// opens down to the current choice. A level opened by a key marks its first item once shown;
+// the mark comes after that. A menu the mouse opened leaves a choice inside a group unmarked:
+// with the pointer resting outside the menu, the menu would close the opened group again a
+// moment later.
+void MarkCurrentChoice(QMenu& menu, std::int32_t id, bool openedByKey) {
+  const std::vector<QAction*> path = ItemsLeadingTo(menu, id);
+  if (!openedByKey && path.size() > 1) return;
+  for (QAction* item : path) {
+    auto* level = qobject_cast<QMenu*>(item->parent());
+    if (!level) continue;
+    const QPointer<QAction> marked(item);
+    const auto mark = [level, marked] {
+      QTimer::singleShot(0, level, [level, marked] {
+        if (marked && level->isVisible()) level->setActiveAction(marked);
+      });
+    };
+    // The top level lives as long as the box and is filled anew for each opening.
+    QObject::connect(level, &QMenu::aboutToShow, level, mark,
+                     level == &menu ? Qt::SingleShotConnection : Qt::AutoConnection);
+  }
 }
 
 }  // namespace
@@ -283,7 +325,7 @@ void TKXSelection::FillMenu(QMenu* menu, const std::vector<TKXChoiceMenuEntry>& 
   }
 }
 
-void TKXSelection::Launch() {
+void TKXSelection::Launch(bool openedByKey) {
   if (!popup_) return;
   BuildMenu();
   if (popup_->actions().isEmpty()) {
@@ -292,6 +334,7 @@ void TKXSelection::Launch() {
     note->setEnabled(false);
     popup_->addAction(note);
   }
+  MarkCurrentChoice(*popup_, value_, openedByKey);
   menuOpen_ = true;
   Globals->MenuOpen = true;
   popup_->exec(mapToGlobal(rect().bottomLeft()));
@@ -327,7 +370,7 @@ void TKXSelection::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   if (!hasFocus()) return;
   if (OnExecute) OnExecute(this, false);
-  Launch();
+  Launch(false);
 }
 
 void TKXSelection::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -348,7 +391,7 @@ void TKXSelection::keyPressEvent(QKeyEvent* event) {
             this,
             [this] {
               if (OnExecute) OnExecute(this, false);
-              Launch();
+              Launch(true);
             },
             Qt::QueuedConnection);
       }

@@ -103,7 +103,8 @@ class TKXSelection : public TKXWinControl {
   void DefaultKeyHandling(QKeyEvent* event) override;
 
  private:
-  void Launch();
+  // Opens the menu; the key (Enter) or the mouse opened it.
+  void Launch(bool openedByKey);
   void FillMenu(QMenu* menu, const std::vector<TKXChoiceMenuEntry>& entries);
   void SelectionMenuItemClick(TKXMenuItem* item);
   // The text of a numeric value; false when the table lacks it.

@@ -127,6 +127,8 @@ TImageLayout TKXImage::Layout() const {
 
 QRect TKXImage::PictureArea() const { return Layout().PictureArea(size(), Additional->GetShowButtons()); }
 
+int TKXImage::HeightShowingEveryButton() const { return Layout().ColumnHeight(kButtonCount); }
+
 int TKXImage::GetPictureWidth() const { return PictureArea().width(); }
 
 int TKXImage::GetPictureHeight() const { return PictureArea().height(); }

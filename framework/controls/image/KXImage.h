@@ -49,6 +49,8 @@ class TKXImage : public TKXPanel {
   void Clear();
   // The displayed picture (reduced to the picture area).
   const TPicture* GetPicture() const { return &displayed_; }
+  // The least height in which every button of the column shows.
+  int HeightShowingEveryButton() const;
   int GetPictureWidth() const;
   int GetPictureHeight() const;
   // Places the picture child in an area of that size.

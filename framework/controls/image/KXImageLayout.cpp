@@ -21,6 +21,8 @@ bool TImageLayout::FitsWhenLoaded(int index, int controlHeight) const {
   return Button(index).top() + kButtonSize <= controlHeight;
 }
 
+int TImageLayout::ColumnHeight(int count) const { return Button(count - 1).top() + kButtonSize + Origin; }
+
 QRect TImageLayout::PictureArea(const QSize& control, bool withButtons) const {
   const int column = withButtons ? Margin + kButtonSize : 0;
   return QRect(Origin + column, Origin, control.width() - 2 * Origin - column, control.height() - 2 * Origin);

@@ -20,6 +20,9 @@ struct TImageLayout {
   // buttons are switched on, and once it is loaded (the latter lets the bottom edge touch).
   bool FitsWhenMade(int index, int controlHeight) const;
   bool FitsWhenLoaded(int index, int controlHeight) const;
+  // The least height of a control that shows the first count buttons, with the margin below the
+  // last one that the first has above it.
+  int ColumnHeight(int count) const;
   // The picture area of a control of that size, with or without the button column.
   QRect PictureArea(const QSize& control, bool withButtons) const;
   // The picture child's place for a picture of that size in the area: as wide as the area

@@ -1,10 +1,15 @@
 #include "program/startup/forms/QtMessageBoxes.h"
 
+#include "framework/controls/ActivationReturn.h"
+#include "framework/controls/WindowPlacement.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace {
 
@@ -32,23 +37,44 @@ std::vector<Button> ButtonsOf(unsigned flags) {
   }
 }
 
-int ShowBox(const MessageBoxRequest& request) {
-  QMessageBox box(IconOf(request.flags), AnsiToQString(request.caption), AnsiToQString(request.text));
+// A box stands over the window it belongs to, a window of the main window's work space too,
+// which the dialogs' own placement passes over for the middle of the main window. Its size is
+// known once it has laid itself out for showing.
+class OwnedMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QWidget* owner = parentWidget();
+    if (event->spontaneous() || !owner || owner->isWindow() || !owner->screen()) return;
+    const QRect ownerArea(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    move(CentredWindowPlace(ownerArea, frameGeometry().size(), owner->screen()->availableGeometry()));
+  }
+};
+
+}  // namespace
+
+int ShowMessageBoxWindow(const MessageBoxRequest& request) {
+  // The box belongs to the window the user works in: it opens over it, and that window is active
+  // again once the box has closed. A window closed under the box takes the box with it.
+  QPointer<QMessageBox> box = new OwnedMessageBox(IconOf(request.flags), AnsiToQString(request.caption),
+                                                  AnsiToQString(request.text), QMessageBox::NoButton, WindowUserWorksIn());
   // Texts come also from outside (the land registry names owners and places): never markup.
-  box.setTextFormat(Qt::PlainText);
+  box->setTextFormat(Qt::PlainText);
   const std::vector<Button> buttons = ButtonsOf(request.flags);
-  for (const Button& button : buttons) box.addButton(button.button);
+  for (const Button& button : buttons) box->addButton(button.button);
   const int preferred = DefaultMessageBoxAnswer(request.flags);
   for (const Button& button : buttons)
-    if (button.answer == preferred) box.setDefaultButton(button.button);
-  KeepAboveStayOnTopWindows(box);
-  const auto chosen = QMessageBox::StandardButton(box.exec());
+    if (button.answer == preferred) box->setDefaultButton(button.button);
+  KeepAboveStayOnTopWindows(*box);
+  const auto chosen = QMessageBox::StandardButton(box->exec());
+  delete box.data();
   for (const Button& button : buttons)
     if (button.button == chosen) return button.answer;
   return IDCANCEL;
 }
-
-}  // namespace
 
 void KeepAboveStayOnTopWindows(QWidget& box) {
   for (const QWidget* window : QApplication::topLevelWidgets())
@@ -60,5 +86,5 @@ void KeepAboveStayOnTopWindows(QWidget& box) {
 
 void InstallQtMessageBoxes() {
   if (QApplication::platformName() == "offscreen") return;
-  SetMessageBoxHandler(ShowBox);
+  SetMessageBoxHandler(ShowMessageBoxWindow);
 }

@@ -4,6 +4,12 @@
 // on; on the offscreen platform they stay on standard error.
 void InstallQtMessageBoxes();
 
+struct MessageBoxRequest;
+
+// Shows the box as a window and waits for the user's button: the handler InstallQtMessageBoxes
+// installs.
+int ShowMessageBoxWindow(const MessageBoxRequest& request);
+
 class QWidget;
 
 // A progress window stays on top of the program's windows; a message box shown while one is up

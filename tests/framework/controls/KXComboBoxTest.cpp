@@ -153,6 +153,33 @@ TEST_F(ComboBoxTest, DownMovesInTheOpenListAndOtherwiseToTheControlBelow) {
   EXPECT_EQ(QApplication::focusWidget(), below);
 }
 
+// The list opens on the item of the value the box shows, typed or picked: Down with Enter takes
+// the item after it.
+TEST_F(ComboBoxTest, TheListOpensOnTheShownValuesItemAndDownTakesTheNextOne) {
+  for (const bool writeInEdit : {true, false}) {
+    SCOPED_TRACE(writeInEdit ? "a box to type in" : "a list only");
+    data.record.SetString("S", TKXString("Dřevěná"_cp));
+    TKXComboBox* combo = MakeCombo(writeInEdit);
+    combo->AddItem("Kamenná"_cp, 16, 0);
+    combo->GetData();
+    ASSERT_EQ(combo->GetText(), "Dřevěná"_cp);
+    ShowForm();
+    combo->setFocus();
+    combo->Combo()->showPopup();
+    QAbstractItemView* list = combo->Combo()->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentIndex().row(), 1) << "the shown value's item is marked";
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(combo->GetText(), "Kamenná"_cp);
+    EXPECT_EQ(combo->GetSelIndex(), 16);
+    delete combo;
+    delete left;
+    delete below;
+  }
+}
+
 // Escape closes a dropped list and nothing more: the form around the box stays open, with the
 // list dropped or not, in both kinds of box.
 TEST_F(ComboBoxTest, EscapeClosesTheDroppedListAndNeverTheForm) {

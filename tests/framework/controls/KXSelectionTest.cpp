@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -240,6 +241,119 @@ TEST_F(SelectionTest, EnterOpensTheMenuAndItsKeysPickAChoice) {
   QTRY_VERIFY(opened);
   EXPECT_EQ(data.record.GetDword("D"), 2u);
   EXPECT_EQ(selection->ShownText(), "Dům s byty"_cp);
+}
+
+// The menu opens with the current value's item marked, as a list opens on its current line: a
+// user of the keyboard sees what is chosen, and Down with Enter picks the item after it.
+TEST_F(SelectionTest, TheOpenMenuMarksTheCurrentChoiceSoDownAndEnterPickTheNextOne) {
+  struct Case {
+    const char* name;
+    const char* item;
+    TKXSelection::eSelectionIntType type;
+    std::int32_t stored;
+    const char* marked;
+    AnsiString shownAfterDown;
+  };
+  const Case cases[] = {
+      {"a number", "D", TKXSelection::itDWord, 2, "Bytový dům", "Garáž"_cp},
+      {"a code of a code list", "K", TKXSelection::itBookCode, 2, "Dřevo", "Kámen"_cp},
+      {"the last choice", "D", TKXSelection::itDWord, 9, "Jiné", "Rodinný dům"_cp},
+  };
+  ShowForm();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.record.SetDword("D", std::uint32_t(c.stored));
+    data.record.SetBookCode("K", TKXString("C"));
+    auto* selection = new TKXSelection(&form);
+    selection->Reference = c.item;
+    selection->IntType = c.type;
+    selection->OnSetParams = [](TKXSelection* sender) {
+      if (sender->IntType == TKXSelection::itBookCode) {
+        sender->SetSpecParams(kMaterials);
+      } else {
+        sender->SetParams(kBuildingKinds);
+      }
+    };
+    selection->Loaded();
+    selection->show();
+    selection->setFocus();
+    std::string marked;
+    bool opened = false;
+    OnNextPopup([&marked, &opened](QWidget* popup) {
+      opened = true;
+      auto* menu = qobject_cast<QMenu*>(popup);
+      QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 1000);
+      marked = menu->activeAction() ? menu->activeAction()->text().toStdString() : "";
+      QTest::keyClick(popup, Qt::Key_Down);
+      QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QTest::keyClick(selection, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&opened, selection] { return opened && !selection->IsMenuOpen(); }, 3000));
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(selection->ShownText(), c.shownAfterDown);
+    delete selection;
+  }
+}
+
+// A choice inside groups: the menu opens down to it, each level marking the item on the way.
+TEST_F(SelectionTest, AChoiceInsideGroupsOpensItsGroupsWithTheWayToItMarked) {
+  data.record.SetDword("D", 7);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  ShowForm();
+  selection->setFocus();
+  changes.clear();
+  std::vector<std::string> marked;
+  bool opened = false;
+  OnNextPopup([&marked, &opened, selection](QWidget*) {
+    opened = true;
+    // The innermost level open, its item marked.
+    QTest::qWaitFor(
+        [] {
+          const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          return menu && menu->activeAction() && !menu->activeAction()->menu();
+        },
+        1000);
+    for (QMenu* level = selection->GetPopupMenu(); level && level->isVisible() && level->activeAction();
+         level = level->activeAction()->menu())
+      marked.push_back(level->activeAction()->text().toStdString());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    // Without a marked item Enter picks nothing and the menu stays: the user closes it.
+    for (int left = 5; left > 0 && QApplication::activePopupWidget(); --left) QApplication::activePopupWidget()->close();
+  });
+  QTest::keyClick(selection, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&opened, selection] { return opened && !selection->IsMenuOpen(); }, 5000));
+  EXPECT_EQ(marked, (std::vector<std::string>{"Stavby", "Zemědělské", "Stodola"}));
+  EXPECT_EQ(data.record.GetDword("D"), 7u);
+  EXPECT_TRUE(changes.empty()) << "Enter on the current choice changes nothing";
+}
+
+// Opened by the mouse, the menu marks a choice of its top level, but opens no group for one
+// inside it: the pointer rests outside the menu, which would close the group again a moment later.
+TEST_F(SelectionTest, AClickMarksAChoiceOfTheTopLevelAndOpensNoGroup) {
+  const struct {
+    std::uint32_t stored;
+    const char* marked;
+  } cases[] = {{2, "Bytový dům"}, {7, ""}};
+  ShowForm();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    data.record.SetDword("D", c.stored);
+    TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+    selection->show();
+    std::string marked = "?";
+    int levelsOpen = 0;
+    OnNextPopup([&marked, &levelsOpen, selection](QWidget* popup) {
+      QTest::qWait(50);
+      const QAction* active = selection->GetPopupMenu()->activeAction();
+      marked = active ? active->text().toStdString() : "";
+      for (QWidget* open : QApplication::topLevelWidgets()) levelsOpen += qobject_cast<QMenu*>(open) && open->isVisible();
+      popup->close();
+    });
+    QTest::mouseClick(selection, Qt::LeftButton);
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(levelsOpen, 1);
+    delete selection;
+  }
 }
 
 TEST_F(SelectionTest, TheSameChoiceAgainOrAVetoStoresNothing) {

@@ -8,14 +8,17 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -65,6 +68,35 @@ TEST_F(CenoveUkazateleTest, NormalModeDerivesTheUnitPriceAsTheShareIsTyped) {
   EXPECT_EQ(frame.UnitPrice->GetText(), "22\xA0" "000,00");
   EXPECT_EQ(frame.AdjustedPrice->GetText(), "2\xA0" "200\xA0" "000");
   modaltest::SavePicture(frame, "recap_price_indicators_normal");
+}
+
+// However the document names its price, the outdoor-works caption shows whole before its share
+// box, and the share with its "%" ends before the amount's column.
+TEST_F(CenoveUkazateleTest, TheOutdoorWorksCaptionEndsBeforeItsShareBoxForEveryDocumentType) {
+  const struct {
+    std::uint8_t documentType;
+    const char* caption;
+  } cases[] = {
+      {0, "Podíl venkovních úprav a ostatních staveb na NHZP:"},
+      {2, "Podíl venkovních úprav a ostatních staveb na obvyklé ceny:"},
+      {3, "Podíl venkovních úprav a ostatních staveb na tržní hodnoty:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    appraisal.Title().SetByte("Typ dokumentu", c.documentType);
+    TFCenoveUkazatele& frame = Open(appraisal.document.get());
+    frame.Setup(false, true, 11);
+    const TKXLabel& caption = *frame.OutdoorCaption;
+    ASSERT_EQ(caption.GetText(), AnsiString(QStringToAnsi(QString::fromUtf8(c.caption))));
+    // The label draws its text two pixels in.
+    const int textRight = caption.x() + 2 + QFontMetrics(caption.font()).horizontalAdvance(QString::fromUtf8(c.caption));
+    EXPECT_LE(textRight, caption.geometry().right() + 1) << "the label holds the whole caption";
+    EXPECT_LT(caption.geometry().right(), frame.OutdoorShare->x()) << "the caption ends before the share box";
+    EXPECT_LT(frame.OutdoorShare->geometry().right() + 20, frame.OutdoorWorks->x()) << "room for the \"%\" before the amount";
+    EXPECT_EQ(frame.OutdoorWorks->x(), frame.Garages->x()) << "the amounts stand in one column";
+    EXPECT_LE(frame.OutdoorWorks->geometry().right(), frame.width());
+    modaltest::SavePicture(frame, ("recap_price_indicators_type_" + std::to_string(c.documentType)).c_str());
+  }
 }
 
 TEST_F(CenoveUkazateleTest, FrontGardenModeTakesTheGardensFromTheUser) {

@@ -45,6 +45,10 @@ TEST(KXImageLayoutTest, PlacesButtonsAreaAndPictureAsTheScaleAndSizeSay) {
   EXPECT_TRUE(layout.FitsWhenMade(4, 119));
   EXPECT_TRUE(layout.FitsWhenLoaded(4, 117));
   EXPECT_FALSE(layout.FitsWhenLoaded(4, 116));
+  // The whole column of eight ends at 186 and keeps the margin of 5 below it.
+  EXPECT_EQ(layout.ColumnHeight(8), 191);
+  EXPECT_TRUE(layout.FitsWhenMade(7, layout.ColumnHeight(8)));
+  EXPECT_EQ(layout.ColumnHeight(1), 30);
 }
 
 TEST(KXImageTest, ALowPanelKeepsOpenRotateAndEditButHidesTheLowerButtons) {
