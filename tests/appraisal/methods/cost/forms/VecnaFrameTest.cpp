@@ -340,9 +340,11 @@ TEST_F(VecnaFrameTest, WithoutCataloguesOnlyTheManualPriceIsOffered) {
             "Ceník ÚRS není k dispozici: chybí soubor URS.dat ve složce "_cp + folder + ".");
   EXPECT_TRUE(Shown(shown.findChild<TKXLabel*>("CatalogueFoldersLabel")));
   Picture("catalogue_notes");
-  delete window;
-  for (const char* variant : {"Vecna AC", "Vecna Rozpocet"})
+  for (const char* variant : {"Vecna AC", "Vecna Rozpocet"}) {
+    // A window left open would outlive its appraisal and be found by a later test's dialogs.
+    delete window;
     EXPECT_FALSE(Shown(Open(House(variant)).Panel("PanelCeniky"))) << variant << " offers no price source";
+  }
 }
 
 TEST_F(VecnaFrameTest, APickedIndicatorEntersItsWholePrice) {
