@@ -71,8 +71,8 @@ std::string SftpBackUnderItsName(const SftpConnection& connection, const std::st
          SftpQuoted(temporary);
 }
 
-// What a look over a new connection tells of a rename of the new file onto the target's name
-// that the server did not answer.
+// What a look over a new connection tells of a rename that the server did not answer, its
+// connection lost or its answer late.
 enum class SftpRenameSeen {
   Done,
   // Not yet carried out: the server may still do it.
@@ -82,41 +82,63 @@ enum class SftpRenameSeen {
   Unreached,
 };
 
-// Nothing but the rename gives a free name a file, and nothing else takes the temporary name
-// away; a name that held a file before has taken the new one only once the temporary name is gone.
-SftpRenameSeen LookAtUnansweredSftpRename(const SftpConnection& connection, const std::string& temporary,
-                                          const std::string& remoteFile, bool nameWasFree) {
+// Nothing but the rename gives a free name a file, and nothing else takes the old name away; a
+// name that held a file before has taken the renamed one only once the old name is gone.
+SftpRenameSeen LookAtUnansweredSftpRename(const SftpConnection& connection, const std::string& from,
+                                          const std::string& to, bool toWasFree) {
   SftpTransferState state;
-  SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
+  SftpCurlHandle handle = PrepareSftpHandle(connection, to, state);
   std::vector<SftpRemoteEntry> seen;
   try {
-    seen = InspectSftpPaths(handle.get(), connection, state, {remoteFile, temporary});
+    seen = InspectSftpPaths(handle.get(), connection, state, {to, from});
   } catch (const std::exception&) {
     return state.loggedOn ? SftpRenameSeen::Unclear : SftpRenameSeen::Unreached;
   }
-  const Kind name = seen[0].kind, made = seen[1].kind;
-  if (name == Kind::File && (nameWasFree || made == Kind::Absent)) return SftpRenameSeen::Done;
-  if (made == Kind::File && name == (nameWasFree ? Kind::Absent : Kind::File)) return SftpRenameSeen::NotDone;
+  const Kind name = seen[0].kind, old = seen[1].kind;
+  if (name == Kind::File && (toWasFree || old == Kind::Absent)) return SftpRenameSeen::Done;
+  if (old == Kind::File && name == (toWasFree ? Kind::Absent : Kind::File)) return SftpRenameSeen::NotDone;
   return SftpRenameSeen::Unclear;
 }
 
-// The first step: the earlier file steps aside. A refused rename left the name as it was. One
-// that went unanswered may have been carried out, or may yet be once the server goes on: only a
-// put-back that goes through shows the earlier file under its name again.
+// The earlier file, which may have stepped aside, goes back under its name, the answer read:
+// only a put-back that goes through shows it there again.
+[[noreturn]] void PutSftpEarlierFileBack(const SftpConnection& connection, CURLcode code, const std::string& cause,
+                                         const std::string& kept, const std::string& temporary,
+                                         const std::string& remoteFile) {
+  const SftpAnswer back = RunSftpCommandsAnew(
+      connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
+  if (back.code == CURLE_OK) throw SftpError(code, cause + SftpBackUnderItsName(connection, kept, temporary, remoteFile));
+  throw SftpError(code, cause + SftpPlaces({remoteFile, kept}, {temporary}));
+}
+
+// libcurl reports a connection lost during the step aside as it reports a refusal: only a look
+// that finds the earlier file under its name, and nothing aside, shows the name as it was.
+[[noreturn]] void SettleFailedSftpStepAside(CURL* curl, const SftpConnection& connection,
+                                            const SftpTransferState& state, CURLcode code, const std::string& kept,
+                                            const std::string& temporary, const std::string& remoteFile) {
+  const std::string text = SftpCurlText(code, state);
+  const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, remoteFile, kept, true);
+  if (seen == SftpRenameSeen::NotDone)
+    throw SftpError(code, "the earlier file could not step aside for the new one: " + text + "; " +
+                              SftpQuoted(remoteFile) + " on the server is unchanged" +
+                              RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+  const std::string cause = "the earlier file stepping aside for the new one was reported as failed: " + text;
+  if (seen == SftpRenameSeen::Done) PutSftpEarlierFileBack(connection, code, cause, kept, temporary, remoteFile);
+  throw SftpError(code, cause + SftpPlaces({remoteFile, kept}, {temporary}));
+}
+
+// The first step: the earlier file steps aside. One that went unanswered may have been carried
+// out, or may yet be once the server goes on.
 void StepSftpEarlierFileAside(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                               const std::string& kept, const std::string& temporary, const std::string& remoteFile) {
   const CURLcode code = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(remoteFile) + " " + SftpCommandPath(kept)});
   if (code == CURLE_OK) return;
-  const std::string cause = SftpStepCause(code, state, "the earlier file could not step aside for the new one",
-                                          "the earlier file was stepping aside for the new one");
-  if (code == CURLE_QUOTE_ERROR)
-    throw SftpError(code, cause + "; " + SftpQuoted(remoteFile) + " on the server is unchanged" +
-                              RemoveSftpTemporary(curl, connection, temporary, remoteFile));
-  const SftpAnswer back = RunSftpCommandsAnew(
-      connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
-  if (back.code == CURLE_OK) throw SftpError(code, cause + SftpBackUnderItsName(connection, kept, temporary, remoteFile));
-  throw SftpError(code, cause + SftpPlaces({remoteFile, kept}, {temporary}));
+  if (code == CURLE_QUOTE_ERROR) SettleFailedSftpStepAside(curl, connection, state, code, kept, temporary, remoteFile);
+  PutSftpEarlierFileBack(connection, code,
+                         SftpStepCause(code, state, "the earlier file could not step aside for the new one",
+                                       "the earlier file was stepping aside for the new one"),
+                         kept, temporary, remoteFile);
 }
 
 // The second step: the new file takes the free name. Where the server did not answer, a look

@@ -531,6 +531,79 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereE
   EXPECT_EQ(ReadFileBytes(RemoteFile("deed.txt")), "old deed");
 }
 
+// A replace whose first step, the earlier file stepping aside, ends with its connection cut: libcurl
+// reports that as it reports a refusal, and the server may have carried the step out or not. A
+// look over a new connection tells: the earlier file under its name leaves the file unchanged, one
+// found aside is put back, and where the look fails every place is named. What the error says is
+// what the server shows. A refusal (the folder read-only by then) still leaves the file unchanged.
+TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCutSaysWhatTheServerShows) {
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string refused = "21: the earlier file could not step aside for the new one: rename command failed: ";
+  const std::string unknown = "21: the earlier file stepping aside for the new one was reported as failed: rename "
+                              "command failed: ";
+  enum class Then { Cut, CutWithTheServerFrozen, ReadOnlyFolder };
+  // KEPT and TEMP stand for the names the error gives the earlier file aside and the new one.
+  const struct {
+    const char* remote;
+    const char* stallBefore;
+    const char* stallAfter;
+    Then then;
+    std::string begins;
+    std::string ends;
+    std::set<std::string> left;
+  } cases[] = {
+      {"plan.txt", ".previous-", "", Then::Cut, refused, "; \"plan.txt\" on the server is unchanged", {"plan.txt"}},
+      {"deed.txt", "", ".previous-", Then::Cut, unknown,
+       "; the earlier file, which had stepped aside as \"KEPT\", is back under its name, so the file on the server is "
+       "unchanged, and the new one, \"TEMP\", was removed",
+       {"deed.txt"}},
+      {"list.csv", ".previous-", "", Then::CutWithTheServerFrozen, unknown,
+       "; on the server the earlier file is \"list.csv\" or \"KEPT\" and the new one is kept as \"TEMP\", as the "
+       "server may yet carry out what it did not answer",
+       {"list.csv", "TEMP"}},
+      {"memo.txt", ".previous-", "", Then::ReadOnlyFolder, refused + "Permission denied",
+       "; \"memo.txt\" on the server is unchanged; the new file stays beside it as \"TEMP\"", {"memo.txt", "TEMP"}},
+  };
+  for (const auto& c : cases) {
+    server_.StallRenamesTo(c.stallBefore);
+    server_.StallAfterRenamingTo(c.stallAfter);
+    std::string why;
+    ASSERT_TRUE(server_.Start(why)) << why;
+    server_.PutRemoteFile(c.remote, "old");
+    std::thread stalled([this, &c] {
+      if (!server_.WaitForAStoppedSession()) return;
+      if (c.then == Then::CutWithTheServerFrozen) server_.Freeze();
+      if (c.then != Then::ReadOnlyFolder) return server_.CutStoppedSessions();
+      ::chmod(server_.Home().c_str(), 0555);
+      server_.LetStoppedSessionsGoOn();
+    });
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), c.remote), DISP_E_EXCEPTION) << c.remote;
+    stalled.join();
+    const std::string description = TakeFileRelayError().description;
+    server_.Stop();
+    ::chmod(server_.Home().c_str(), 0755);
+    const std::size_t keptAt = description.find(c.remote + std::string(".previous-"));
+    const std::size_t temporaryAt = description.find(c.remote + std::string(".partial-"));
+    const std::string kept = keptAt == std::string::npos ? "" : description.substr(keptAt, std::strlen(c.remote) + 18);
+    const std::string temporary =
+        temporaryAt == std::string::npos ? "" : description.substr(temporaryAt, std::strlen(c.remote) + 17);
+    auto filled = [&](std::string text) {
+      for (const auto& [mark, name] : {std::pair{"KEPT", kept}, std::pair{"TEMP", temporary}})
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+          text.replace(at, 4, name);
+      return text;
+    };
+    EXPECT_EQ(description.rfind(c.begins, 0), 0u) << description;
+    EXPECT_TRUE(description.ends_with(filled(c.ends))) << description;
+    std::set<std::string> left;
+    for (const std::string& name : c.left) left.insert(filled(name));
+    EXPECT_EQ(FilesIn(server_.Home()), left) << description;
+    EXPECT_EQ(ReadFileBytes(RemoteFile(c.remote)), "old") << description;
+    for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
+  }
+}
+
 // Where the server left a later step of a replace unanswered (the new file taking the name,
 // done whole or but for the removal of its temporary name, or the earlier file's removal), or
 // the rename that gives a new file its free name, a look over a new connection finds the new

@@ -1,5 +1,6 @@
 #include "SshTestServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -95,6 +96,21 @@ std::string ReadSshText(const std::string& path) {
   return text.str();
 }
 
+// The parent of a process, read from /proc (0 when it has gone): the command name may hold
+// blanks, so its "pid (comm) state ppid ..." is read after the ")".
+int SshParentProcess(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(line.substr(close + 1));
+  std::string state;
+  int ppid = 0;
+  rest >> state >> ppid;
+  return ppid;
+}
+
 // The processes under a process, children before their children, read from /proc: sshd's
 // sessions run in sessions of their own, so a signal to the server alone leaves them running.
 std::vector<int> SshProcessesUnder(int parent) {
@@ -103,17 +119,7 @@ std::vector<int> SshProcessesUnder(int parent) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc", std::filesystem::directory_options::skip_permission_denied)) {
       const std::string name = entry.path().filename().string();
       if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::ifstream stat(entry.path() / "stat");
-      std::string line;
-      std::getline(stat, line);
-      // pid (comm) state ppid ...: the command name may hold blanks, so read after its ")".
-      const std::size_t close = line.rfind(')');
-      if (close == std::string::npos) continue;
-      std::istringstream rest(line.substr(close + 1));
-      std::string state;
-      int ppid = 0;
-      rest >> state >> ppid;
-      if (ppid == found[at]) found.push_back(std::stoi(name));
+      if (SshParentProcess(std::stoi(name)) == found[at]) found.push_back(std::stoi(name));
     }
   }
   found.erase(found.begin());
@@ -309,7 +315,7 @@ void SshTestServer::Freeze() {
   if (pid_ > 0) ::kill(pid_, SIGSTOP);
 }
 
-bool SshTestServer::ResumeStoppedSessions() const {
+std::vector<int> SshTestServer::TakeStoppedSessions() const {
   std::vector<int> sessions;
   std::string others;
   std::istringstream stalled(ReadSshText(StalledList()));
@@ -319,8 +325,31 @@ bool SshTestServer::ResumeStoppedSessions() const {
     else
       others += std::to_string(session) + "\n";
   }
-  // The sessions that end here are no longer Stop's to end: their ids may soon be another's.
   std::ofstream(StalledList(), std::ios::trunc) << others;
+  return sessions;
+}
+
+void SshTestServer::LetStoppedSessionsGoOn() const {
+  for (int session : TakeStoppedSessions()) ::kill(session, SIGCONT);
+}
+
+void SshTestServer::CutStoppedSessions() const {
+  if (pid_ <= 0) return;
+  const std::vector<int> server = SshProcessesUnder(pid_);
+  for (int session : TakeStoppedSessions()) {
+    // The session's forebears below the listening server hold its connection; a stopped session
+    // does nothing more, even while it outlives them for a moment.
+    std::vector<int> holders;
+    for (int holder = SshParentProcess(session); std::find(server.begin(), server.end(), holder) != server.end();
+         holder = SshParentProcess(holder))
+      holders.push_back(holder);
+    for (int holder : holders) ::kill(holder, SIGKILL);
+    ::kill(session, SIGKILL);
+  }
+}
+
+bool SshTestServer::ResumeStoppedSessions() const {
+  const std::vector<int> sessions = TakeStoppedSessions();
   for (int session : sessions) ::kill(session, SIGCONT);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (int session : sessions) {

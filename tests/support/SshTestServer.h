@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The tests' own OpenSSH server on the loopback address, for the SFTP clients: sshd from
 // Debian's openssh-server, started from a temporary folder that holds its host keys (two
@@ -53,6 +54,13 @@ class SshTestServer {
   // the command it stopped in and ends, its client gone. Waits (30 seconds at most) until they
   // have ended; false if one did not.
   bool ResumeStoppedSessions() const;
+  // Lets the stopped sessions go on with their connections open, as a server that was only slow
+  // while its client still waits; does not wait for them.
+  void LetStoppedSessionsGoOn() const;
+  // Cuts the connection of each stopped session, as a network or a server process that fails:
+  // the server's processes that hold the connection end, and the session with them, before it
+  // carries out the command it stopped in (or, stopped after one, before it answers).
+  void CutStoppedSessions() const;
 
   unsigned short Port() const { return port_; }
   static std::string User() { return "relaytest"; }
@@ -71,6 +79,9 @@ class SshTestServer {
   std::string KeyFile(int hostKey) const { return folder_ + "/host_key_" + std::to_string(hostKey); }
   std::string AccountModule() const { return folder_ + "/sshd_account.so"; }
   std::string StalledList() const { return folder_ + "/stalled.pids"; }
+  // The stalled sessions that are stopped, taken off the list: once they go on or end, they are
+  // no longer Stop's to end, as their ids may soon be another's.
+  std::vector<int> TakeStoppedSessions() const;
   std::string WriteConfig(int hostKey) const;
   bool MakeFolderIn(const std::string& parent);
   bool ServerUserReaches(const std::string& path) const;
