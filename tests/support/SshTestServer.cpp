@@ -148,7 +148,7 @@ SshTestServer::SshTestServer() {
   // A temporary folder closed to others (0700, as a private one is) keeps the server's user out
   // of its own folder: the machine's temporary folders are open to every user.
   std::string tried;
-  for (const std::string parent : {std::filesystem::temp_directory_path().string(), std::string("/var/tmp"), std::string("/tmp")}) {
+  for (const std::string& parent : {std::filesystem::temp_directory_path().string(), std::string("/var/tmp"), std::string("/tmp")}) {
     if (MakeFolderIn(parent)) break;
     tried += (tried.empty() ? "" : ", ") + parent;
   }

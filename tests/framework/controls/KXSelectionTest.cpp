@@ -282,7 +282,7 @@ TEST_F(SelectionTest, TheOpenMenuMarksTheCurrentChoiceSoDownAndEnterPickTheNextO
     OnNextPopup([&marked, &opened](QWidget* popup) {
       opened = true;
       auto* menu = qobject_cast<QMenu*>(popup);
-      QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 1000);
+      EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 1000)) << "an item is marked";
       marked = menu->activeAction() ? menu->activeAction()->text().toStdString() : "";
       QTest::keyClick(popup, Qt::Key_Down);
       QTest::keyClick(popup, Qt::Key_Return);
@@ -307,12 +307,13 @@ TEST_F(SelectionTest, AChoiceInsideGroupsOpensItsGroupsWithTheWayToItMarked) {
   OnNextPopup([&marked, &opened, selection](QWidget*) {
     opened = true;
     // The innermost level open, its item marked.
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [] {
           const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
           return menu && menu->activeAction() && !menu->activeAction()->menu();
         },
-        1000);
+        1000))
+        << "the way down to the choice is marked";
     for (QMenu* level = selection->GetPopupMenu(); level && level->isVisible() && level->activeAction();
          level = level->activeAction()->menu())
       marked.push_back(level->activeAction()->text().toStdString());
