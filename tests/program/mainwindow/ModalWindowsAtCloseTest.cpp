@@ -27,13 +27,6 @@ using mainwindowtest::Settle;
 
 const char* const kNoProperty = "Definice funkčního celku neobsahuje žádnou nemovitost.";
 
-// A new record appended to the list item of the owner.
-TKXDataObject& NewRecordIn(TKXDataObject& owner, const char* list) {
-  auto* record = new TKXDataClassObject(owner.GetListClass(list));
-  owner.GetList(list)->Insert(record);
-  return *record;
-}
-
 class ModalWindowsAtCloseTest : public WindowCommandsFixture {
  protected:
   void SetUp() override {

@@ -24,13 +24,6 @@ namespace {
 
 using mainwindowtest::Settle;
 
-// A new record appended to the list item of the owner.
-TKXDataObject& AppendedRecordIn(TKXDataObject& owner, const char* list) {
-  auto* record = new TKXDataClassObject(owner.GetListClass(list));
-  owner.GetList(list)->Insert(record);
-  return *record;
-}
-
 class SessionEndInTheBackgroundTest : public WindowCommandsFixture {
  protected:
   void SetUp() override {
@@ -53,7 +46,7 @@ TEST_F(SessionEndInTheBackgroundTest, AnOwnersDialogsEntryInProgressIsInTheRecov
   auto* appraisal = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(appraisal, nullptr);
   TKXDataObject& identification = *appraisal->GetRootData().GetDataObject("Listy vlastnictvi");
-  TKXDataObject& owner = AppendedRecordIn(AppendedRecordIn(identification, "Listy vlastnictvi"), "Vlastnici");
+  TKXDataObject& owner = NewRecordIn(NewRecordIn(identification, "Listy vlastnictvi"), "Vlastnici");
   owner.SetDword("TypVlastnictviCodeEx", 0);
   owner.SetBool("IsManual", true);
   chosenPaths = {dir.File("odhady/vlastnik.pos")};

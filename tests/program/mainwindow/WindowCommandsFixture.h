@@ -9,7 +9,9 @@
 #include "program/mainwindow/window/MainWindowAppStatus.h"
 #include "program/mainwindow/window/ProcessEnd.h"
 #include "program/mainwindow/window/ProgramInitialisation.h"
+#include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ProgramOptions.h"
 #include "framework/document/KXDocument.h"
@@ -77,6 +79,13 @@ class WindowCommandsFixture : public testing::Test {
     window->resize(1100, 760);
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
+  }
+
+  // A new record appended to the list item of the owner.
+  static TKXDataObject& NewRecordIn(TKXDataObject& owner, const char* list) {
+    auto* record = new TKXDataClassObject(owner.GetListClass(list));
+    owner.GetList(list)->Insert(record);
+    return *record;
   }
 
   // As the program's run does: closing the main window shuts the program down, and the window
