@@ -71,8 +71,10 @@ class ActivationReturn : public QObject {
       case QEvent::WindowDeactivate: break;
       case QEvent::ApplicationStateChange:
         // The user went to another program: a window closed meanwhile takes no activation back.
-        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
           for (Opening& opening : openings_) opening.inUse = false;
+          LastReturnedTo() = nullptr;
+        }
         return false;
       default: return false;
     }
@@ -118,6 +120,9 @@ class ActivationReturn : public QObject {
     openings_.erase(found);
     QWidget* window = opening.window;
     if (!window || !window->isVisible()) return;
+    // While another program is active (the desktop's log-out dialog ending the session, say), a
+    // window that closes takes the activation from nobody.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
     // A modal window still open keeps the activation; it gives it back as it closes.
     if (QWidget* blocking = QApplication::activeModalWidget(); blocking && blocking != window) return;
     if (opening.modal) {
