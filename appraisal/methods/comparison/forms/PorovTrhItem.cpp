@@ -322,8 +322,13 @@ void TFPorovTrhItem::BindHandlers() {
     if (col == 3) visible = rules_ && rules_->coefficientMode == 1;
   };
   sheet_->OnDataChanged = [this](TSheetModel*, int, int, const AnsiString&) { KXSheet1DataChanged(); };
-  // What lies below the sheet follows its height.
-  sheet_->OnResize = [this](TSheetModel*) { Arrange(); };
+  // What lies below the sheet follows its height; the sheet tells its size after every change of
+  // a cell, most of which leave it as it was.
+  sheet_->OnResize = [this, arranged = QSize()](TSheetModel*) mutable {
+    if (sheet_->size() == arranged) return;
+    arranged = sheet_->size();
+    Arrange();
+  };
   sheet_->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
   sheet_->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
   photo_->OnConvert = [](TPicture& picture, AnsiString&, TKXImage*) { picture = ToJpegPicture(picture); };

@@ -100,6 +100,6 @@ void TFMistnostiForm::KXButton2Click() {
   if (!InstalledRoomsImport()) return;
   InstalledRoomsImport()(this, GetDataObject());
   FMistnostiFrame1->Sheet()->RecreateSheet();
+  // The frame's totals write the floor's sums, and the bar follows them.
   FMistnostiFrame1->RecalcTotals();
-  UpdateSums();
 }
