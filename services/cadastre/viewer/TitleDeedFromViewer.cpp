@@ -7,6 +7,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/deeds/LexiconFill.h"
+#include "appraisal/identification/deeds/TitleDeedImport.h"
 #include "appraisal/identification/deeds/TitleDeedNumbering.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
@@ -101,14 +102,6 @@ bool ViewerInputMissing(const TViewerDeedRequest& request) {
 
 }  // namespace
 
-bool LvIsEmpty(TKXDataObject& deed) {
-  for (const char* list : {"Stavby", "Jednotky", "Pozemky", "Prava stavby"}) {
-    const TKXList* items = deed.GetList(list);
-    if (items && items->GetCount() > 0) return false;
-  }
-  return true;
-}
-
 TKXDataObject* FindLvInList(TKXDataObject& identification, std::uint32_t areaCode, const AnsiString& deedText) {
   if (SingleViewerDeedMode(identification)) return nullptr;
   for (TKXDataObject* deed : titledeed::RecordsOf(identification.GetList("Listy vlastnictvi")))
@@ -126,12 +119,12 @@ TViewerLoadEnd LoadTitleDeedFromViewer(const TViewerDeedRequest& request, TKXDat
   }
   TKXDataObject* first = FirstViewerDeed(*identification);
   const bool single = SingleViewerDeedMode(*identification);
-  if (single && first && !LvIsEmpty(*first) &&
+  if (single && first && !IsLvEmpty(*first) &&
       ShowMessageBox("Na listě vlastnictví jsou již zadány údaje. Chcete tyto údaje přepsat načítaným listem "
                      "vlastnictví z nahlížení do KN?"_cp,
                      "Upozornění programu Taxaro"_cp, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return TViewerLoadEnd::stayOpen;
-  const bool firstEmpty = first && LvIsEmpty(*first);
+  const bool firstEmpty = first && IsLvEmpty(*first);
   if (FindLvInList(*identification, request.areaCode, request.deedText) &&
       ShowMessageBox("Chcete načíst automaticky LV č. "_cp + request.deedText + ", který je již v seznamu LV?"_cp,
                      "Dotaz", MB_YESNO | MB_ICONQUESTION) != IDYES)

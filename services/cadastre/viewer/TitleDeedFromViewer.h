@@ -43,7 +43,5 @@ TViewerLoadEnd LoadTitleDeedFromViewer(const TViewerDeedRequest& request, TKXDat
                                        TCOMILexikonT* lexikon, const TViewerLogin& login,
                                        const TViewerLoadHooks& hooks = {});
 
-// Whether the deed holds no buildings, units, parcels or building rights (owners do not count).
-bool LvIsEmpty(TKXDataObject& deed);
 // With several deeds ("LV mode" not 0), the first whose "Nazev" is the text and "KU" the code.
 TKXDataObject* FindLvInList(TKXDataObject& identification, std::uint32_t areaCode, const AnsiString& deedText);

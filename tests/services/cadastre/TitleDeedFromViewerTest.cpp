@@ -194,14 +194,22 @@ TEST_F(TitleDeedFromViewerTest, ASecondDeedIsAppendedAfterTheImportAndOnlyWhenNo
 }
 
 TEST_F(TitleDeedFromViewerTest, DecliningToOverwriteTheOnlyDeedChangesNothing) {
-  lvtest::Add(*first, "Stavby", {{"CP", "1"}});
-  viewer.deed = std::make_unique<viewertest::DeedRecord>(SmallDeed());
-  boxes.Answer(IDNO);
-  EXPECT_EQ(Load(), TViewerLoadEnd::stayOpen);
-  EXPECT_EQ(Texts(), (std::vector<AnsiString>{"Na listě vlastnictví jsou již zadány údaje. Chcete tyto údaje přepsat "
-                                              "načítaným listem vlastnictví z nahlížení do KN?"_cp}));
-  EXPECT_TRUE(viewer.calls.empty());
-  EXPECT_EQ(Indexes(*first, "Stavby").size(), 1u);
+  // Owners typed by hand are content too: a load would clear them.
+  for (const char* list : {"Stavby", "Vlastnici"}) {
+    identification.GetList("Listy vlastnictvi")->Clear(true);
+    first = &lvtest::AddLv(identification, "", 0);
+    lvtest::Add(*first, list, {{"Index", 1u}});
+    viewer.deed = std::make_unique<viewertest::DeedRecord>(SmallDeed());
+    boxes.Answer(IDNO);
+    const std::size_t before = boxes.Shown().size();
+
+    EXPECT_EQ(Load(), TViewerLoadEnd::stayOpen) << list;
+    ASSERT_EQ(boxes.Shown().size(), before + 1) << list;
+    EXPECT_EQ(boxes.Shown()[before].text, "Na listě vlastnictví jsou již zadány údaje. Chcete tyto údaje přepsat "
+                                          "načítaným listem vlastnictví z nahlížení do KN?"_cp);
+    EXPECT_TRUE(viewer.calls.empty()) << list;
+    EXPECT_EQ(Indexes(*first, list).size(), 1u) << list;
+  }
 }
 
 }  // namespace
