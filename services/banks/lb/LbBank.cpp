@@ -34,6 +34,8 @@ constexpr TPropertyTypeRange kLbLeftOut[] = {{37, 37},   {73, 74},   {85, 85},  
                                             {139, 139}, {165, 165}, {171, 174}, {181, 182}};
 constexpr TBankPropertyTypes kLbPropertyTypes{.codes = kLbLeftOut};
 
+constexpr const char* kLbDeliveryFolders[] = {kLbDeliveryFolder};
+
 constexpr TBankSaveFolder kLbSaveFolders[] = {{6, "Expobank"}};
 
 constexpr TBankOptions kLbOptions{.key = "ZAZI",
@@ -76,7 +78,8 @@ const TBank& LbBank() {
                                           .flagPlaces = kLbFlagPlaces,
                                           .registerClasses = RegisterLbClasses,
                                           .classesRank = 2,
-                                          .mailboxes = kLbMailboxes},
+                                          .mailboxes = kLbMailboxes,
+                                          .deliveryFolders = kLbDeliveryFolders},
                           .deliveries = kLbBankDeliveries};
   return bank;
 }

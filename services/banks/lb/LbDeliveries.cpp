@@ -73,7 +73,7 @@ void SendLbAppraisal(TKXReview& appraisal) {
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp, "   probíhá sestavení PDF dokumentu ..."_cp);
   TKXDataObject& root = appraisal.GetRootData();
   // The previous delivery's files go now, so that nothing of an earlier appraisal is mailed.
-  const AnsiString folder = PrepareBankDeliveryFolder("lb-delivery");
+  const AnsiString folder = PrepareBankDeliveryFolder(kLbDeliveryFolder);
   const AnsiString base = folder + LbAppraisalBaseName(root);
   SetLbFullReport(root);
   if (folder.empty() || !services->CreateAppraisalPdf(appraisal, base + ".pdf")) {

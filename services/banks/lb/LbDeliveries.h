@@ -35,3 +35,6 @@ AnsiString LbAppraisalSubject(TKXDataObject& root);
 
 // The bank's central appraisal mailbox; empty when the build names none.
 AnsiString LbAppraisalMailbox();
+
+// The private folder in which its deliveries hand their copies to the mail route.
+inline constexpr const char* kLbDeliveryFolder = "lb-delivery";

@@ -4,6 +4,7 @@
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
+#include "services/banks/common/BankDeliveryFolder.h"
 #include "tests/services/banks/FakeBankServices.h"
 #include "tests/services/banks/ZaziExportFixture.h"
 #include "tests/support/MessageSink.h"
@@ -79,7 +80,7 @@ class LbDeliveryTest : public ZaziExportTest {
   void Save() { review->SetFileName(TKXString(appraisalDir.File("odhad.pos").c_str())); }
 
   std::string DeliveryFolder() const {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/lb-delivery/";
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() + "/" + kLbDeliveryFolder + "/";
   }
   std::string ShownText(std::size_t i) const { return cp1250::ToUtf8(boxes.Shown().at(i).text); }
 
@@ -175,6 +176,9 @@ TEST_F(LbDeliveryTest, TheFilesLieInAPrivateFolderThatTheNextDeliveryEmpties) {
   ASSERT_EQ(services.mails.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists(earlier));
   EXPECT_EQ(FilesIn(folder).size(), 3u);
+  // The next start takes away what the last delivery left.
+  ClearRegisteredBankDeliveryFolders();
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(LbDeliveryTest, NothingIsMailedWithoutTheReportOrTheDocumentThisDeliveryWrote) {
