@@ -19,7 +19,6 @@
 
 namespace {
 
-
 TBankMail WspkMail(const AnsiString& subject, const AnsiString& attachments) {
   TBankMail mail;
   mail.recipient = WspkAppraisalMailbox();

@@ -1,14 +1,11 @@
 #include "services/banks/investown/InvestownDeliveries.h"
 
-#include "services/banks/common/BankDeliveryFolder.h"
 #include "services/banks/investown/InvestownFileNames.h"
 #include "services/banks/investown/InvestownMailboxes.h"
 #include "services/banks/units/UnitDeliveries.h"
 #include "appraisal/document/options/ServiceAddresses.h"
 
 namespace {
-
-// The folder under the user's cache that Investown's copies of the documents go to.
 
 const TUnitMailDelivery kInvestownDelivery{InvestownAppraisalFileName, InvestownProtocolFileName,
                                            InvestownAppraisalMailbox, kInvestownCopiesFolder};

@@ -3,7 +3,6 @@
 #include "services/banks/common/BankTitlePageRows.h"
 #include "services/banks/common/BankTitleItemRows.h"
 #include "core/data/KXDataItemRows.h"
-#include "core/data/KXDataObject.h"
 #include "appraisal/document/records/CommonRecords.h"
 
 #include <initializer_list>

@@ -2,7 +2,6 @@
 
 #include "services/banks/common/BankTitleItemRows.h"
 #include "services/banks/common/BankTitlePageRows.h"
-#include "core/data/KXDataObject.h"
 
 void DeclareUnitClasses(TUnitRecordRows& rows, TUnitRecordShape shape, TKXDataClass& itemClass, const char* itemName,
                         TKXDataInitFunction initItem, TKXDataClass& pageClass, const char* pageName,

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-class TKXDataObject;
-
 // The title-page records of the banks that take a simplified appraisal by e-mail are one layout
 // of one valued building (the item class) and the whole page (the title class), declared by each
 // bank under its own names. They exist only while a report is made.
