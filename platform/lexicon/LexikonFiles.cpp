@@ -129,7 +129,8 @@ std::shared_ptr<ILexikon> OpenLexikon(const AnsiString& path) {
 std::shared_ptr<ILexikon> OpenLexikon() {
   ProgramLexikonData& program = ProgramData();
   const AnsiString path = LexikonDataFile();
-  if (path != program.path) {
+  // A file that failed to load (still being written, say) is read again until it loads.
+  if (path != program.path || !program.source->Current()->data) {
     program.source->Load(path);
     program.path = path;
   }

@@ -28,8 +28,9 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message);
 std::shared_ptr<ILexikon> OpenLexikon(const AnsiString& path);
 
 // A lexicon over the program's data, with a current record and a current date of its own. The
-// data are those of LexikonDataFile(), read when first needed and again when it names another
-// file (another user's data folder); the program's lexicons share them, and the data that
+// data are those of LexikonDataFile(), read when first needed, again when it names another
+// file (another user's data folder) and again while a read has given none; the program's
+// lexicons share them, and the data that
 // InstallLexikonDataFile loads take their place in every lexicon opened here, open appraisals'
 // included, from its next call on.
 std::shared_ptr<ILexikon> OpenLexikon();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -120,6 +121,23 @@ TEST_F(LexikonInstall, TheLoadedDataServeTheLexiconsOpenedBeforeAtOnce) {
   TCOMILexikonT sample(OpenLexikon());
   sample.SelectKU(kNoveMesto);
   EXPECT_EQ(sample.get_PSC(), 11000);
+}
+
+// The user's data file failing to load, as while another program still writes it, leaves the
+// program without data only until it loads: the next lexicon opened reads it again.
+TEST_F(LexikonInstall, UserDataThatFailedToLoadAreReadAgainOnceTheyLoad) {
+  const std::string user = LexikonUserDataFile();
+  std::filesystem::create_directories(std::filesystem::path(user).parent_path());
+  std::filesystem::copy_file(damaged_, user);
+  TCOMILexikonT broken(OpenLexikon());
+  broken.SelectKU(kNoveMesto);
+  ASSERT_FALSE(broken.get_ValidData());
+
+  std::filesystem::copy_file(valid_, user, std::filesystem::copy_options::overwrite_existing);
+  TCOMILexikonT served(OpenLexikon());
+  served.SelectKU(kNoveMesto);
+  EXPECT_TRUE(served.get_ValidData()) << served.get_ErrorMessage();
+  EXPECT_EQ(served.get_NazevKU(), "Nové Město"_cp);
 }
 
 }  // namespace
