@@ -149,7 +149,11 @@ class TestBankTest : public testing::Test {
     // What the test bank's last delivery left for the mail route, before the program starts.
     leftCopy = PrepareBankDeliveryFolder("testbank-delivery") + "posudek.pdf";
     QFile copy(QString::fromStdString(NativePath(leftCopy)));
-    if (copy.open(QIODevice::WriteOnly)) copy.write("%PDF");
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly)) << leftCopy;
+    ASSERT_EQ(copy.write("%PDF"), 4) << leftCopy;
+    copy.close();
+    // Else the check that the start emptied the folder would compare nothing.
+    ASSERT_TRUE(QFileInfo::exists(copy.fileName())) << leftCopy;
     window = std::make_unique<TFMainWindow>();
     InitializeProgram("");
   }
