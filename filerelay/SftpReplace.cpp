@@ -153,11 +153,11 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
       SftpStepCause(code, state, "the new file could not take the name " + SftpQuoted(remoteFile),
                     "the new file was taking the name " + SftpQuoted(remoteFile));
   const bool unanswered = code != CURLE_QUOTE_ERROR;
-  if (unanswered) {
-    const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, temporary, remoteFile, true);
-    if (seen == SftpRenameSeen::Done) return;
-    if (seen == SftpRenameSeen::Unreached) throw SftpError(code, cause + SftpPlaces({kept}, {temporary, remoteFile}));
-  }
+  // libcurl reports a connection lost during the rename as it reports a refusal: whatever the
+  // answer, only a look tells whether the new file took the name.
+  const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, temporary, remoteFile, true);
+  if (seen == SftpRenameSeen::Done) return;
+  if (seen == SftpRenameSeen::Unreached) throw SftpError(code, cause + SftpPlaces({kept}, {temporary, remoteFile}));
   const SftpAnswer back = RunSftpCommandsAnew(
       connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back.code == CURLE_OK) throw SftpError(code, cause + SftpBackUnderItsName(connection, kept, temporary, remoteFile));
@@ -171,8 +171,11 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
 
 std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, const std::string& temporary,
                                 const std::string& remoteFile) {
-  if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(temporary)}) == CURLE_OK) return "";
-  return "; the new file stays beside it as " + SftpQuoted(temporary);
+  const CURLcode removed = RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(temporary)});
+  if (removed == CURLE_OK) return "";
+  // A removal left unanswered may yet be carried out.
+  return (removed == CURLE_QUOTE_ERROR ? "; the new file stays beside it as " : "; the new file may stay beside it as ") +
+         SftpQuoted(temporary);
 }
 
 void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTransferState& state, CURLcode code,

@@ -139,7 +139,8 @@ void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTran
   if (code == CURLE_OK) return;
   if (code == CURLE_QUOTE_ERROR && target.kind == SftpRemoteEntry::Kind::File)
     return ReplaceSftpFileStepwise(curl, connection, state, temporary, remoteFile);
-  if (code != CURLE_QUOTE_ERROR)
+  // Onto a free name, a refusal and a connection lost during the rename read alike: a look decides.
+  if (code != CURLE_QUOTE_ERROR || target.kind == SftpRemoteEntry::Kind::Absent)
     return SettleUnansweredSftpRename(connection, state, code, temporary, remoteFile,
                                       target.kind == SftpRemoteEntry::Kind::Absent);
   const std::string cause = SftpCurlText(code, state);
