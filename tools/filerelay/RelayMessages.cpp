@@ -135,6 +135,16 @@ QStringList RelayLeftFiles(const QString& description) {
   return names;
 }
 
+// The cause's sentences less those that say a file is unchanged.
+QString WithoutUnchangedClaim(const QString& cause) {
+  QStringList kept;
+  for (const QString& sentence : cause.split(". ", Qt::SkipEmptyParts))
+    if (!sentence.contains("beze změny")) kept << sentence;
+  QString text = kept.join(". ");
+  if (!text.isEmpty() && !text.endsWith('.')) text += '.';
+  return text;
+}
+
 }  // namespace
 
 QString RelayFailureText(const RelayArguments& relay, const std::string& description) {
@@ -145,11 +155,15 @@ QString RelayFailureText(const RelayArguments& relay, const std::string& descrip
                               : QString("Soubor „%1“ se nepodařilo stáhnout ze serveru %2 do „%3“.").arg(remote, host, local);
   bool numbered = false;
   const int code = QString::fromStdString(description.substr(0, description.find(':'))).toInt(&numbered);
+  const QString places = RelayFilePlaces(QString::fromLocal8Bit(description));
   const QString cause = RelayDetailedCause(QString::fromLocal8Bit(description));
-  text += "\n" + (cause.isEmpty() ? RelayCause(relay, numbered ? code : 0) : cause);
+  QString general = cause.isEmpty() ? RelayCause(relay, numbered ? code : 0) : cause;
+  // Where the sentences on the files' places say what may have become of them, no sentence says
+  // the file stayed as it was.
+  if (!places.isEmpty()) general = WithoutUnchangedClaim(general);
+  text += "\n" + general;
   const QStringList left = RelayLeftFiles(QString::fromLocal8Bit(description));
   if (!left.isEmpty()) text += "\nNa serveru zůstalo: „" + left.join("“, „") + "“.";
-  const QString places = RelayFilePlaces(QString::fromLocal8Bit(description));
   if (!places.isEmpty()) text += "\n" + places;
   return text;
 }
