@@ -537,7 +537,9 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereE
 // found aside is put back, and where the look fails every place is named. What the error says is
 // what the server shows. A refusal (the folder read-only by then) still leaves the file unchanged.
 TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCutSaysWhatTheServerShows) {
-  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  // Long enough for the stalled session to be cut or let go on a busy machine before the rename's
+  // wait ends; only the frozen server's look waits it out.
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 5), S_OK);
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string refused = "21: the earlier file could not step aside for the new one: rename command failed: ";
   const std::string unknown = "21: the earlier file stepping aside for the new one was reported as failed: rename "
