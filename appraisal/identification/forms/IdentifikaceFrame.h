@@ -97,6 +97,9 @@ class TFIdentifikaceFrame : public TKXRiiFrame {
   // A deed read from XML shows in the functional unit's one-deed dialog, where its items are
   // marked as used.
   void ShowImportedLv(TKXDataObject& lv);
+  // After an import placed its deed: a first deed that took the deed's content shows again in
+  // the sheets and is verified; an appended deed shows in the deed list.
+  void ShowPlacedLv(bool replacedFirst);
 
   std::uint8_t propertyGroup_ = 0;
   std::uint8_t layoutType_ = 0;

@@ -24,7 +24,6 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -91,6 +90,12 @@ void TFIdentifikaceFrame::ShowImportedLv(TKXDataObject& lv) {
   if (TKXDataObject* record = Record()) ShowFcLvListing(window(), lv, *record);
 }
 
+void TFIdentifikaceFrame::ShowPlacedLv(bool replacedFirst) {
+  if (!replacedFirst) return KXDataSeq1AttachData();
+  FLVNemovitostiFrame1->ReloadSheets();
+  KXButton1Click();
+}
+
 void TFIdentifikaceFrame::KXButton2Click() {
   TKXDataObject* record = Record();
   if (!record) return;
@@ -124,12 +129,7 @@ void TFIdentifikaceFrame::KXButton2Click() {
   lv.SetBool("IsFromXML", true);
   TakeAreaFromLv(lv);
   PlaceReceivedLv(*record, receiving);
-  if (receiving.replacesFirst) {
-    FLVNemovitostiFrame1->ReloadSheets();
-    KXButton1Click();
-    return;
-  }
-  KXDataSeq1AttachData();
+  ShowPlacedLv(receiving.replacesFirst);
 }
 
 void TFIdentifikaceFrame::KXButton3Click() {
@@ -145,31 +145,27 @@ void TFIdentifikaceFrame::KXButton3Click() {
                    "Informace programu Taxaro", MB_OK | MB_ICONINFORMATION);
     return;
   }
-  std::unique_ptr<TKXDataClassObject> fresh;
+  ReceivingLv receiving;
   {
     TMemoryStream xml;
     TMemoryStream pdf;
     if (!TitleDeedImportServices().OrderLvExtract(area, xml, pdf)) return;
-    fresh = NewNumberedLv(*record);
+    receiving.fresh = NewNumberedLv(*record);
+    receiving.replacesFirst = record->GetByte("LV mode") == 0;
     AnsiString message;
     // The downloaded extract goes only to the reader.
-    if (!TitleDeedImportServices().ParseLvXml(*record, ImportedExtractBytes(xml), *fresh, message, {})) {
+    if (!TitleDeedImportServices().ParseLvXml(*record, ImportedExtractBytes(xml), *receiving.fresh, message, {})) {
       ShowMessageBox(message, "Chyba při načítání LV"_cp, MB_OK | MB_ICONWARNING);
       return;
     }
   }
-  ShowImportedLv(*fresh);
-  KeepUsedLvItems(*fresh);
+  TKXDataObject& lv = *receiving.fresh;
+  ShowImportedLv(lv);
+  KeepUsedLvItems(lv);
   FLVKatastrFrame1->KXIntEdit2->GetData();
-  TakeAreaFromLv(*fresh);
-  if (record->GetByte("LV mode") != 0) {
-    record->GetList("Listy vlastnictvi")->Insert(fresh.release());
-    KXDataSeq1AttachData();
-  } else if (FirstImportedLv(*record)) {
-    TakeOverFirstLv(*record, *fresh);
-    FLVNemovitostiFrame1->ReloadSheets();
-    KXButton1Click();
-  }
+  TakeAreaFromLv(lv);
+  PlaceReceivedLv(*record, receiving);
+  ShowPlacedLv(receiving.replacesFirst);
   // A deed loaded from the service stays unverified, whatever the verification above found: the
   // appraiser confirms it with the verification of the page.
   SetValidated(false);
