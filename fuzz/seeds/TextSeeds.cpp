@@ -104,13 +104,19 @@ void WriteLexicon(const std::filesystem::path& corpus, const std::filesystem::pa
     seeds.Add(name, TextFileContents(sourceTree / "tests" / "fixtures" / "lexikon" / (std::string(name) + ".tsv")));
 }
 
-// The fixture's code lists, each ended by a zero byte, as the harness splits them.
-void WriteRuianCodeLists(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
-  SeedFolder seeds(corpus, "ruian_code_lists");
+// The code lists of a fixture folder, each ended by a zero byte, as the harness splits them.
+std::string RuianCodeListsOf(const std::filesystem::path& folder) {
   std::string lists;
   for (const char* name : {"UI_VUSC.csv", "UI_OKRES.csv", "UI_OBEC.csv", "UI_CAST_OBCE.csv", "UI_KATASTRALNI_UZEMI.csv"})
-    lists += TextFileContents(sourceTree / "tests" / "fixtures" / "ruian" / name) + '\0';
-  seeds.Add("fixture", lists);
+    lists += TextFileContents(folder / name) + '\0';
+  return lists;
+}
+
+void WriteRuianCodeLists(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
+  SeedFolder seeds(corpus, "ruian_code_lists");
+  const std::filesystem::path fixtures = sourceTree / "tests" / "fixtures" / "ruian";
+  seeds.Add("fixture", RuianCodeListsOf(fixtures));
+  seeds.Add("kolin", RuianCodeListsOf(fixtures / "kolin"));
 }
 
 void WriteBase64(const std::filesystem::path& corpus) {
