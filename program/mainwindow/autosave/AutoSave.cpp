@@ -70,18 +70,18 @@ void TAutoSave::Run() {
   if (!prepared) return;
   OptionGroup(ogProgram)->SetDword("Last Save Time", std::uint32_t(environment_.tickCount() - start));
   // No message runs from here to the worker's end, so no copy is written in between.
-  const std::vector<TKXString> copiesWrittenMeanwhile = RecoveryCopiesWrittenAfter(recoveryDir, copiesBefore);
-  if (!RenewImagesOf(copiesWrittenMeanwhile)) return;
+  const bool copiesWrittenMeanwhile = RecoveryCopiesWritten() != copiesBefore;
+  if (copiesWrittenMeanwhile && !RenewRecoveryImages(recoveryDir)) return;
   try {
     environment_.runWorker([this] { WriteImages(); });
   } catch (const std::system_error& failure) {
     throw EKXException(failure.what());
   }
   for (TKXDocument* document : RegisteredDocuments(status_)) document->ShowAutoSaveError();
-  // Only now that the new copies exist do the older ones go; a copy written during the run
-  // (of a document saved to its own file by the run, say) is newer than the run's images.
-  recoveryNames.insert(recoveryNames.end(), copiesWrittenMeanwhile.begin(), copiesWrittenMeanwhile.end());
-  if (ownRecoveryDir) RemoveOtherRecoveryFiles(recoveryDir, recoveryNames);
+  // Only now that the new copies exist do the older ones go. A copy written during the run (of a
+  // document saved to its own file by the run, say) is newer than the run's images: then the
+  // next run, which began after it, removes what is left over.
+  if (ownRecoveryDir && !copiesWrittenMeanwhile) RemoveOtherRecoveryFiles(recoveryDir, recoveryNames);
 }
 
 bool TAutoSave::PrepareImages(bool ownFiles, bool ownRecoveryDir, std::vector<TKXString>& recoveryNames) {
@@ -127,12 +127,11 @@ bool TAutoSave::PrepareImage(TKXDocument& document, const TKXString& target) {
   }
 }
 
-bool TAutoSave::RenewImagesOf(const std::vector<TKXString>& copiesWrittenMeanwhile) {
-  for (const TKXString& name : copiesWrittenMeanwhile) {
-    const TKXString target = status_.GetRecoveryDir() + name;
-    for (TKXDocument* document : RegisteredDocuments(status_))
-      if (document->HasAutoSaveStream() && document->GetAutoSaveName() == target && !PrepareImage(*document, target))
-        return false;
+bool TAutoSave::RenewRecoveryImages(const TKXString& recoveryDir) {
+  for (TKXDocument* document : RegisteredDocuments(status_)) {
+    if (!document->HasAutoSaveStream()) continue;
+    const TKXString target = document->GetAutoSaveName();
+    if (AnsiString(target).rfind(AnsiString(recoveryDir), 0) == 0 && !PrepareImage(*document, target)) return false;
   }
   return true;
 }

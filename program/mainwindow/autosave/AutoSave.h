@@ -59,10 +59,10 @@ class TAutoSave {
   bool PrepareImages(bool ownFiles, bool ownRecoveryDir, std::vector<TKXString>& recoveryNames);
   // One document's image, for its own file when the target is empty; false as PrepareImages.
   bool PrepareImage(TKXDocument& document, const TKXString& target);
-  // Makes anew the images whose copies were written while the run let messages through (the
-  // session's end writes them): an image made before would go over a newer copy. False as
-  // PrepareImages.
-  bool RenewImagesOf(const std::vector<TKXString>& copiesWrittenMeanwhile);
+  // Makes anew the images meant for the recovery folder, once a copy was written there while the
+  // run let messages through (the session's end writes them): an image made before would go
+  // over a newer copy. False as PrepareImages.
+  bool RenewRecoveryImages(const TKXString& recoveryDir);
   void WriteImages();
 
   TKXAppStatus& status_;

@@ -15,7 +15,6 @@
 #include <QFile>
 
 #include <exception>
-#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -34,19 +33,8 @@ TKXString CurrentFailureText() {
 
 QString FoldedCase(const TKXString& name) { return AnsiToQString(AnsiString(name)).toLower(); }
 
-// What RecoveryCopiesWrittenAfter answers from: each copy's folder and name with the count of
-// copies written when it was, by path. The main thread alone writes and reads it.
-struct TWrittenCopy {
-  TKXString folder;
-  TKXString name;
-  std::uint64_t count = 0;
-};
+// The copies written since the program started; the main thread alone writes and reads it.
 std::uint64_t copiesWritten = 0;
-std::map<std::string, TWrittenCopy> writtenCopies;
-
-void NoteCopyWritten(const TKXString& folder, const TKXString& name) {
-  writtenCopies[(folder + name).c_str()] = {folder, name, ++copiesWritten};
-}
 
 QStringList FolderFiles(const TKXString& folder) {
   const QDir dir(AnsiToQString(AnsiString(folder)));
@@ -66,7 +54,7 @@ TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& fol
     try {
       if (!ownFolder) throw std::runtime_error("Složka pro soubory obnovy není soukromou složkou uživatele."_cp);
       documents[i]->WriteToFileWH(path);
-      NoteCopyWritten(folder, names[i]);
+      ++copiesWritten;
     } catch (...) {
       failures += "Soubor obnovy "_cp;
       failures += path;
@@ -89,7 +77,7 @@ void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& f
     if (document.IsReadOnly() || (document.IsWritten() && !document.IsRestored())) continue;
     try {
       document.WriteToFileWH(folder + names[i]);
-      NoteCopyWritten(folder, names[i]);
+      ++copiesWritten;
     } catch (const std::exception&) {
       // The session is ending: no box may hold up the others' copies.
     }
@@ -97,13 +85,6 @@ void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& f
 }
 
 std::uint64_t RecoveryCopiesWritten() { return copiesWritten; }
-
-std::vector<TKXString> RecoveryCopiesWrittenAfter(const TKXString& folder, std::uint64_t count) {
-  std::vector<TKXString> names;
-  for (const auto& [path, copy] : writtenCopies)
-    if (copy.folder == folder && copy.count > count) names.push_back(copy.name);
-  return names;
-}
 
 void RemoveOtherRecoveryFiles(const TKXString& folder, const std::vector<TKXString>& kept) {
   std::set<QString> keep;

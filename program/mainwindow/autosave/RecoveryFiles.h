@@ -28,9 +28,6 @@ void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& f
 // documents, and the session's end writes its copies there: the run neither removes a copy
 // written after it began nor writes an image made before over it.
 std::uint64_t RecoveryCopiesWritten();
-// The names of the copies those wrote into the folder once RecoveryCopiesWritten had passed
-// the count.
-std::vector<TKXString> RecoveryCopiesWrittenAfter(const TKXString& folder, std::uint64_t count);
 
 // Deletes the files of the folder whose names are not among the kept ones (compared without
 // regard to letter case). Failures are ignored: a file left behind is restored once more.
