@@ -45,3 +45,5 @@ AnsiString ReplaceValueTermMarkersForDocument(const AnsiString& text, std::uint3
   if (kind >= std::size(kDocumentForms)) return text;
   return ReplaceMarkers(text, kDocumentForms[kind]);
 }
+
+std::uint32_t ValueTermDocumentKinds() { return std::uint32_t(std::size(kDocumentForms)); }

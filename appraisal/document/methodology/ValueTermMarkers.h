@@ -17,3 +17,5 @@ AnsiString ReplaceValueTermMarkers(const AnsiString& text, std::int16_t code);
 // document ("Titulni strana.Typ dokumentu": 0 and 1 "NHZP", 2 usual price, 3 market value). A
 // kind the program does not know leaves the text as it is.
 AnsiString ReplaceValueTermMarkersForDocument(const AnsiString& text, std::uint32_t kind);
+// The kinds of document ReplaceValueTermMarkersForDocument words: 0 to this number less one.
+std::uint32_t ValueTermDocumentKinds();

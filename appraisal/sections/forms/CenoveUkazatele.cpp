@@ -31,15 +31,13 @@ constexpr int kIndicatorEditHeight = 22;
 constexpr int kLabelTextInset = 2;
 constexpr const char* kOutdoorCaptionDesign = "Podíl venkovních úprav a ostatních staveb na <oclé>:"_cp;
 constexpr const char* kAdjustedCaptionDesign = "Upravená <oc>:"_cp;
-// The kinds of document, each of which words the price its own way.
-constexpr std::uint32_t kDocumentKinds[] = {0, 1, 2, 3};
-
 // The outdoor-works caption is worded by the kind of document; its column is as wide as the
 // longest wording, so that none runs under the share box, whichever the appraisal is.
 int OutdoorCaptionWidth(const QFont& font) {
   const QFontMetrics metrics(font);
   int widest = 0;
-  for (std::uint32_t kind : kDocumentKinds) {
+  // Each kind of document words the price its own way.
+  for (std::uint32_t kind = 0; kind < ValueTermDocumentKinds(); ++kind) {
     const AnsiString caption = ReplaceValueTermMarkersForDocument(kOutdoorCaptionDesign, kind);
     widest = std::max(widest, metrics.horizontalAdvance(AnsiToQString(caption)));
   }
