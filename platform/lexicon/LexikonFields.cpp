@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kMaxNameBytes = 200;
 constexpr std::size_t kMaxDigits = 12;
 constexpr double kMaxPrice = 1e9;
+constexpr std::size_t kMaxEchoedBytes = 40;
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
@@ -27,6 +28,10 @@ bool IsControl(char byte) {
 
 }  // namespace
 
+AnsiString Echo(std::string_view utf8) {
+  return "\"" + cp1250::FromUtf8(utf8.substr(0, kMaxEchoedBytes)) + "\"";
+}
+
 std::vector<std::string_view> SplitTabs(std::string_view line) {
   std::vector<std::string_view> fields;
   for (;;) {
@@ -34,6 +39,38 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     fields.push_back(line.substr(0, tab));
     if (tab == std::string_view::npos) return fields;
     line.remove_prefix(tab + 1);
+  }
+}
+
+std::optional<std::vector<std::string>> SplitCsv(std::string_view line, char separator, std::size_t maxFields) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (;;) {
+    std::string field;
+    if (at < line.size() && line[at] == '"') {
+      for (++at;; ++at) {
+        if (at >= line.size()) return std::nullopt;  // a quote left open
+        if (line[at] != '"') {
+          field += line[at];
+        } else if (at + 1 < line.size() && line[at + 1] == '"') {
+          field += '"';
+          ++at;
+        } else {
+          ++at;
+          break;
+        }
+      }
+      if (at < line.size() && line[at] != separator) return std::nullopt;
+    } else {
+      const std::size_t end = std::min(line.find(separator, at), line.size());
+      field.assign(line.substr(at, end - at));
+      if (field.find('"') != std::string::npos) return std::nullopt;
+      at = end;
+    }
+    fields.push_back(std::move(field));
+    if (fields.size() > maxFields) return std::nullopt;
+    if (at >= line.size()) return fields;
+    ++at;  // the separator
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,20 @@
 // what its kind allows gives nothing.
 namespace lexikon_fields {
 
+// Codes stay clear of the values that choice tables reserve for themselves (-1 and above).
+constexpr std::uint64_t kMaxCode = 999999999;
+constexpr std::uint64_t kMaxPocet = 0xFFFFFFFF;
+
+// A UTF-8 field as a message shows it: in quotes, in code page 1250, its first bytes only.
+AnsiString Echo(std::string_view utf8);
+
 std::vector<std::string_view> SplitTabs(std::string_view line);
+
+// The fields of a line of a CSV file whose fields are separated by the separator, each field
+// either bare or in double quotes (a quote inside doubled). Nothing when a quote is left open,
+// stands inside a bare field or is followed by anything but the separator, or when the line has
+// more than maxFields fields.
+std::optional<std::vector<std::string>> SplitCsv(std::string_view line, char separator, std::size_t maxFields);
 
 // Decimal digits only (no sign, no blanks), at most max.
 std::optional<std::uint64_t> Number(std::string_view field, std::uint64_t max);

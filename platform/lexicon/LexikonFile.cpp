@@ -17,15 +17,9 @@ namespace {
 
 namespace fields = lexikon_fields;
 
-// A full register of the country takes a few megabytes; anything far larger is not one.
-constexpr off_t kMaxFileSize = 64 * 1024 * 1024;
 constexpr std::uint64_t kMaxKraj = 255;
 constexpr std::uint64_t kMaxOkres = 35;  // one base-36 digit
-// Codes stay clear of the values that choice tables reserve for themselves (-1 and above).
-constexpr std::uint64_t kMaxCode = 999999999;
-constexpr std::uint64_t kMaxPocet = 0xFFFFFFFF;
 constexpr std::uint64_t kMaxKPID = 0xFFFF;
-constexpr std::size_t kMaxEchoedBytes = 40;
 
 class FileDescriptor {
  public:
@@ -43,14 +37,14 @@ class FileDescriptor {
 
 }  // namespace
 
-std::string ReadLexikonBytes(const AnsiString& path) {
+std::string ReadLexikonBytes(const AnsiString& path, std::size_t maxSize) {
   const FileDescriptor file(open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0)
     throw ELexikonFileError(FileErrorMessage("Soubor obcí \"%s\" nelze otevřít. "_cp, path, errno));
   struct stat info {};
   if (fstat(file.Get(), &info) != 0)
     throw ELexikonFileError(FileErrorMessage("Soubor obcí \"%s\" nelze přečíst. "_cp, path, errno));
-  if (!S_ISREG(info.st_mode) || info.st_size > kMaxFileSize)
+  if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > maxSize)
     throw ELexikonFileError("Soubor obcí \""_cp + path + "\" není soubor s číselníkem obcí."_cp);
   std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
   std::size_t done = 0;
@@ -66,11 +60,12 @@ std::string ReadLexikonBytes(const AnsiString& path) {
   return bytes;
 }
 
-namespace {
-
-AnsiString Echo(std::string_view field) {
-  return "\"" + cp1250::FromUtf8(field.substr(0, kMaxEchoedBytes)) + "\"";
+AnsiString CutShortMessage(const AnsiString& file, std::size_t line, const AnsiString& reason) {
+  return file + " končí uprostřed řádku "_cp + std::to_string(line) + " (" + reason +
+         "): nebyl stažen celý. Stáhněte jej znovu."_cp;
 }
+
+namespace {
 
 std::string Str(std::uint64_t number) { return std::to_string(number); }
 
@@ -118,7 +113,7 @@ void LineReader::Read(std::string_view line, std::size_t number) {
   if (kind == "CAST") return ReadCastObce(fields);
   if (kind == "KU") return ReadKU(fields);
   if (kind == "OBYVATELE") return ReadObyvatele(fields);
-  Damaged("neznámý druh záznamu "_cp + Echo(kind));
+  Damaged("neznámý druh záznamu "_cp + fields::Echo(kind));
 }
 
 void LineReader::Damaged(const AnsiString& reason) const {
@@ -135,13 +130,13 @@ void LineReader::ExpectCount(const Fields& fields, std::size_t count) const {
 std::uint64_t LineReader::NumberField(std::string_view field, std::uint64_t min, std::uint64_t max,
                                       const char* fault) const {
   const auto value = fields::Number(field, max);
-  if (!value || *value < min) Damaged(fault + (" " + Echo(field)));
+  if (!value || *value < min) Damaged(fault + (" " + fields::Echo(field)));
   return *value;
 }
 
 AnsiString LineReader::NameField(std::string_view field) const {
   auto name = fields::Name(field);
-  if (!name) Damaged("chybný název "_cp + Echo(field));
+  if (!name) Damaged("chybný název "_cp + fields::Echo(field));
   return std::move(*name);
 }
 
@@ -152,7 +147,7 @@ BYTE LineReader::KnownKraj(std::string_view field) const {
 }
 
 DWORD LineReader::KnownObec(std::string_view field) const {
-  const auto obec = static_cast<DWORD>(NumberField(field, 1, kMaxCode, "chybný kód obce"_cp));
+  const auto obec = static_cast<DWORD>(NumberField(field, 1, fields::kMaxCode, "chybný kód obce"_cp));
   if (!data_.FindObec(obec)) Damaged("obec "_cp + Str(obec) + " není uvedena na předchozích řádcích"_cp);
   return obec;
 }
@@ -181,11 +176,11 @@ void LineReader::ReadOkres(const Fields& fields) {
 void LineReader::ReadObec(const Fields& fields) {
   ExpectCount(fields, 6);
   LexikonObec obec;
-  obec.Kod = static_cast<DWORD>(NumberField(fields[1], 1, kMaxCode, "chybný kód obce"_cp));
+  obec.Kod = static_cast<DWORD>(NumberField(fields[1], 1, fields::kMaxCode, "chybný kód obce"_cp));
   obec.Nazev = NameField(fields[2]);
   // Lists that give no postcode leave it empty, which the lexicon answers as 0.
   if (!fields[3].empty()) {
-    if (fields[3].size() != 5) Damaged("chybné PSČ "_cp + Echo(fields[3]));
+    if (fields[3].size() != 5) Damaged("chybné PSČ "_cp + fields::Echo(fields[3]));
     obec.PSC = static_cast<LONG>(NumberField(fields[3], 10000, 99999, "chybné PSČ"_cp));
   }
   obec.Kraj = KnownKraj(fields[4]);
@@ -200,7 +195,7 @@ void LineReader::ReadObec(const Fields& fields) {
 // CAST  code  name  municipality
 void LineReader::ReadCastObce(const Fields& fields) {
   ExpectCount(fields, 4);
-  const auto kod = static_cast<DWORD>(NumberField(fields[1], 1, kMaxCode, "chybný kód části obce"_cp));
+  const auto kod = static_cast<DWORD>(NumberField(fields[1], 1, fields::kMaxCode, "chybný kód části obce"_cp));
   AnsiString nazev = NameField(fields[2]);
   const DWORD obec = KnownObec(fields[3]);
   if (data_.HasCastObce(kod)) Damaged("část obce "_cp + Str(kod) + " je uvedena podruhé"_cp);
@@ -211,13 +206,13 @@ void LineReader::ReadCastObce(const Fields& fields) {
 void LineReader::ReadKU(const Fields& fields) {
   if (fields.size() != 6) ExpectCount(fields, 5);
   LexikonKU ku;
-  ku.Kod = static_cast<DWORD>(NumberField(fields[1], 1, kMaxCode, "chybný kód katastrálního území"_cp));
+  ku.Kod = static_cast<DWORD>(NumberField(fields[1], 1, fields::kMaxCode, "chybný kód katastrálního území"_cp));
   ku.Nazev = NameField(fields[2]);
   ku.Obec = KnownObec(fields[3]);
   // An area whose price no list gives keeps it empty, which the lexicon answers as 0.
   if (!fields[4].empty()) {
     const auto cena = fields::Price(fields[4]);
-    if (!cena) Damaged("chybná průměrná cena zemědělské půdy "_cp + Echo(fields[4]));
+    if (!cena) Damaged("chybná průměrná cena zemědělské půdy "_cp + fields::Echo(fields[4]));
     ku.PrumCenaZem = *cena;
   }
   if (fields.size() == 6)
@@ -231,8 +226,8 @@ void LineReader::ReadObyvatele(const Fields& fields) {
   ExpectCount(fields, 4);
   const DWORD obec = KnownObec(fields[1]);
   const auto datum = fields::Date(fields[2]);
-  if (!datum) Damaged("chybné datum "_cp + Echo(fields[2]));
-  const auto pocet = static_cast<DWORD>(NumberField(fields[3], 0, kMaxPocet, "chybný počet obyvatel"_cp));
+  if (!datum) Damaged("chybné datum "_cp + fields::Echo(fields[2]));
+  const auto pocet = static_cast<DWORD>(NumberField(fields[3], 0, fields::kMaxPocet, "chybný počet obyvatel"_cp));
   if (!data_.AddPopulation(obec, {*datum, pocet}))
     Damaged("počet obyvatel obce "_cp + Str(obec) + " k datu "_cp + AnsiString(fields[2]) +
             " je uveden podruhé"_cp);

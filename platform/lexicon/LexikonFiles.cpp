@@ -8,7 +8,9 @@
 
 #include "FileLexikon.h"
 #include "LexikonFile.h"
+#include "CsuPopulationFile.h"
 #include "LexikonLoadSummary.h"
+#include "LexikonPopulation.h"
 #include "LexikonSource.h"
 #include "RuianCodeLists.h"
 #include "platform/rtl/files/FileSystem.h"
@@ -53,14 +55,41 @@ AnsiString LexikonCopyFailure(const AnsiString& target, int error) {
   return "Data lexikonu nelze uložit do \""_cp + target + "\": "_cp + std::strerror(error);
 }
 
-// Puts the data of the chosen file at the path: a file of the lexicon's own format as it is, the
-// register's code lists converted to it, with what the conversion left out. 0, or the errno of a
-// failed copy; a list that cannot be converted raises ELexikonFileError, a failed write the
+// What the data staged for a load were made of, for its summary.
+struct LexikonLoadSources {
+  std::optional<RuianConversion> conversion;
+  std::optional<LexikonPopulationAddition> population;
+};
+
+// The text of the data in force, to which a population file alone adds its figures.
+std::string LexikonTextInForce() {
+  const AnsiString path = LexikonDataFile();
+  LexikonSource inForce;
+  if (!inForce.Load(path))
+    throw ELexikonFileError("Počty obyvatel nelze přidat k datům lexikonu, která nelze načíst: "_cp +
+                            inForce.Current()->loadError);
+  return ReadLexikonBytes(path);
+}
+
+// Puts the data of the chosen file at the path: a file of the lexicon's own format as it is; the
+// register's code lists converted to it, with the statistical office's population file beside
+// them when there is one; that population file alone added to the data in force. 0, or the errno
+// of a failed copy; a file that cannot be read raises ELexikonFileError, a failed write the
 // save's error.
-int StageLexikonData(const AnsiString& chosen, const AnsiString& staged, std::optional<RuianConversion>& conversion) {
-  if (!IsRuianCodeListFile(chosen)) return filesys::CopyFile(chosen, staged, false);
-  conversion = ConvertRuianCodeLists(chosen.substr(0, chosen.rfind('/')));
-  SaveFileReplacing(staged, conversion->text.data(), conversion->text.size());
+int StageLexikonData(const AnsiString& chosen, const AnsiString& staged, LexikonLoadSources& sources) {
+  std::string text;
+  if (IsRuianCodeListFile(chosen)) {
+    const AnsiString folder = chosen.substr(0, chosen.rfind('/'));
+    sources.conversion = ConvertRuianCodeLists(folder);
+    text = std::move(sources.conversion->text);
+    if (const auto population = FindCsuPopulationFile(folder)) sources.population = AddCsuPopulation(text, *population);
+  } else if (IsCsuPopulationFile(chosen)) {
+    text = LexikonTextInForce();
+    sources.population = AddCsuPopulation(text, chosen);
+  } else {
+    return filesys::CopyFile(chosen, staged, false);
+  }
+  SaveFileReplacing(staged, text.data(), text.size());
   return 0;
 }
 
@@ -72,7 +101,8 @@ AnsiString LexikonUserDataFile() {
 
 bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
   LexikonSource check;
-  if (!IsRuianCodeListFile(path) && !check.Load(path)) {
+  const bool converted = IsRuianCodeListFile(path) || IsCsuPopulationFile(path);
+  if (!converted && !check.Load(path)) {
     message = check.Current()->loadError;
     return false;
   }
@@ -81,9 +111,9 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
   const AnsiString target = LexikonUserDataFile();
   const AnsiString copy = target + ".nacitani";
   int error = MakeLexikonFolders(target.substr(0, target.rfind('/')));
-  std::optional<RuianConversion> conversion;
+  LexikonLoadSources sources;
   try {
-    if (error == 0) error = StageLexikonData(path, copy, conversion);
+    if (error == 0) error = StageLexikonData(path, copy, sources);
   } catch (const Exception& fault) {
     message = fault.Message();
     return false;
@@ -106,7 +136,8 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
   }
   ProgramData().source->Take(check);
   ProgramData().path = target;
-  message = LexikonLoadSummaryText(counts, conversion ? &*conversion : nullptr);
+  message = LexikonLoadSummaryText(counts, sources.conversion ? &*sources.conversion : nullptr,
+                                   sources.population ? &*sources.population : nullptr);
   return true;
 }
 

@@ -18,9 +18,11 @@ AnsiString LexikonUserDataFile();
 // only a file that loads is copied to LexikonUserDataFile, durably, so that a crash leaves the
 // former data or the whole new file, and becomes the program's data at once (OpenLexikon()). A
 // path naming one of the register's code lists (IsRuianCodeListFile) loads the lists of its
-// folder, converted to the lexicon's format, leaving out the rows that cannot be read. True with the summary of what was loaded and left out
-// (LexikonLoadSummaryText); false with the loader's message (or the system's, when the copy
-// fails), and nothing changed.
+// folder, converted to the lexicon's format, leaving out the rows that cannot be read, with the
+// populations of the statistical office's file among them (FindCsuPopulationFile); a path naming
+// that population file (IsCsuPopulationFile) adds its populations to the data in force. True
+// with the summary of what was loaded and left out (LexikonLoadSummaryText); false with the
+// loader's message (or the system's, when the copy fails), and nothing changed.
 bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message);
 
 // A lexicon over the data file at the path, such as a full register the user has obtained.

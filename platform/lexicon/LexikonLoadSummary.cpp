@@ -1,7 +1,10 @@
 #include "LexikonLoadSummary.h"
 
+#include <set>
 #include <string>
 
+#include "LexikonFields.h"
+#include "LexikonPopulation.h"
 #include "RuianCodeLists.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -30,10 +33,31 @@ AnsiString UnreadableRowsText(const RuianConversion& conversion) {
   return text;
 }
 
+AnsiString PopulationText(const LexikonPopulationAddition& population) {
+  AnsiString text = "\n\nPočty obyvatel obcí ze souboru \""_cp + population.file + "\": "_cp + Grouped(population.added);
+  if (population.added > 0) {
+    text += " (k 31. 12. "_cp + std::to_string(population.firstYear);
+    if (population.lastYear != population.firstYear) text += "–"_cp + std::to_string(population.lastYear);
+    text += ")";
+  }
+  text += ".";
+  if (population.unknownRows > 0)
+    text += "\nPočty obyvatel obcí, které lexikon nezná, byly vynechány: "_cp + Grouped(population.unknownRows) +
+            " (obcí: "_cp + Grouped(population.unknownObce) + ").";
+  return text;
+}
+
+// The register's lists give no populations: without the statistical office's file beside them
+// every municipality's population stays unknown.
+constexpr const char* kNoPopulationFile =
+    "\n\nVe složce s číselníky není soubor s počty obyvatel obcí (datová sada ČSÚ 130149 „Obyvatelstvo k "
+    "31.12. podle pohlaví v obcích“): počet obyvatel obcí zůstává neuveden."_cp;
+
 }  // namespace
 
 LexikonRecordCounts CountLexikonRecords(std::string_view text) {
   LexikonRecordCounts counts;
+  std::set<std::string_view> obceSObyvateli;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
@@ -44,17 +68,23 @@ LexikonRecordCounts CountLexikonRecords(std::string_view text) {
     if (kind == "OBEC") ++counts.obce;
     if (kind == "CAST") ++counts.casti;
     if (kind == "KU") ++counts.katastralniUzemi;
+    if (kind == "OBYVATELE") obceSObyvateli.insert(lexikon_fields::SplitTabs(line).at(1));
   }
+  counts.obceSObyvateli = obceSObyvateli.size();
   return counts;
 }
 
-AnsiString LexikonLoadSummaryText(const LexikonRecordCounts& counts, const RuianConversion* conversion) {
+AnsiString LexikonLoadSummaryText(const LexikonRecordCounts& counts, const RuianConversion* conversion,
+                                  const LexikonPopulationAddition* population) {
   AnsiString text = "Data lexikonu byla načtena.\n\nKrajů: "_cp + Grouped(counts.kraje) + "\nOkresů: "_cp +
                     Grouped(counts.okresy) + "\nObcí: "_cp + Grouped(counts.obce) + "\nČástí obcí: "_cp +
-                    Grouped(counts.casti) + "\nKatastrálních území: "_cp + Grouped(counts.katastralniUzemi);
-  if (!conversion) return text;
-  if (conversion->ended > 0)
-    text += "\n\nZáznamy, jejichž platnost skončila, se nenačítají: "_cp + Grouped(conversion->ended) + ".";
-  if (!conversion->unreadable.empty()) text += UnreadableRowsText(*conversion);
-  return text;
+                    Grouped(counts.casti) + "\nKatastrálních území: "_cp + Grouped(counts.katastralniUzemi) +
+                    "\nObcí s počtem obyvatel: "_cp + Grouped(counts.obceSObyvateli);
+  if (conversion) {
+    if (conversion->ended > 0)
+      text += "\n\nZáznamy, jejichž platnost skončila, se nenačítají: "_cp + Grouped(conversion->ended) + ".";
+    if (!conversion->unreadable.empty()) text += UnreadableRowsText(*conversion);
+  }
+  if (population) return text + PopulationText(*population);
+  return conversion ? text + kNoPopulationFile : text;
 }

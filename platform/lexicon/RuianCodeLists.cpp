@@ -17,11 +17,8 @@ namespace {
 
 namespace fields = lexikon_fields;
 
-constexpr std::uint64_t kRuianMaxCode = 999999999;
 constexpr std::size_t kRuianMaxColumns = 64;
 constexpr std::size_t kRuianMaxEchoedBytes = 40;
-
-using RuianRow = std::vector<std::string>;
 
 // A row that cannot be read: the list leaves it out and goes on with the next one.
 struct RuianUnreadableRow {
@@ -50,6 +47,12 @@ class RuianList {
 
   // A fault of the row being read, which leaves the row out.
   [[noreturn]] void Unreadable(const AnsiString& reason) const { throw RuianUnreadableRow{reason}; }
+  // A row whose fields cannot be told apart: left out, unless it is the list's last line and
+  // has no line end, which stops the conversion.
+  [[noreturn]] void RowFault(bool lastLineCutShort, const AnsiString& reason) const {
+    if (lastLineCutShort) throw ELexikonFileError(CutShortMessage("Číselník \""_cp + path_ + "\"", line_, reason));
+    Unreadable(reason);
+  }
   // A row that repeats a code: left out, while the record that gave the code first stays.
   [[noreturn]] void Repeated(const AnsiString& reason) {
     key_.reset();
@@ -62,7 +65,7 @@ class RuianList {
   }
 
   std::uint64_t Code(std::string_view field, const char* fault) const {
-    const auto code = fields::Number(field, kRuianMaxCode);
+    const auto code = fields::Number(field, fields::kMaxCode);
     if (!code || *code == 0) Unreadable(fault + (" " + Echo(field)));
     return *code;
   }
@@ -95,8 +98,6 @@ class RuianList {
   void SkippedWithParent() const { ++conversion_.dependents; }
 
  private:
-  std::optional<RuianRow> Split(std::string_view line) const;
-
   const char* name_;
   AnsiString path_;
   std::string bytes_;
@@ -105,38 +106,6 @@ class RuianList {
   std::size_t line_ = 0;
   std::optional<std::uint64_t> key_;
 };
-
-std::optional<RuianRow> RuianList::Split(std::string_view line) const {
-  RuianRow row;
-  std::size_t at = 0;
-  for (;;) {
-    std::string field;
-    if (at < line.size() && line[at] == '"') {
-      for (++at;; ++at) {
-        if (at >= line.size()) return std::nullopt;  // a quote left open
-        if (line[at] != '"') {
-          field += line[at];
-        } else if (at + 1 < line.size() && line[at + 1] == '"') {
-          field += '"';
-          ++at;
-        } else {
-          ++at;
-          break;
-        }
-      }
-      if (at < line.size() && line[at] != ';') return std::nullopt;
-    } else {
-      const std::size_t end = std::min(line.find(';', at), line.size());
-      field.assign(line.substr(at, end - at));
-      if (field.find('"') != std::string::npos) return std::nullopt;
-      at = end;
-    }
-    row.push_back(std::move(field));
-    if (row.size() > kRuianMaxColumns) return std::nullopt;
-    if (at >= line.size()) return row;
-    ++at;  // the separator
-  }
-}
 
 template <typename Read, typename Skipped>
 void RuianList::Rows(std::initializer_list<const char*> columns, Read read, Skipped skipped) {
@@ -155,7 +124,7 @@ void RuianList::Rows(std::initializer_list<const char*> columns, Read read, Skip
     ++line_;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
-    const auto row = Split(line);
+    const auto row = fields::SplitCsv(line, ';', kRuianMaxColumns);
     if (at.empty()) {
       if (!row) Damaged("chybně oddělená pole"_cp);
       width = row->size();
@@ -168,11 +137,14 @@ void RuianList::Rows(std::initializer_list<const char*> columns, Read read, Skip
       continue;
     }
     key_.reset();
+    // A last line cut short, with no line end after it, is a download that did not finish: the
+    // list is not the register's whole list, and loading the rest would lose what is cut off.
+    const bool cutShort = end == std::string_view::npos;
     try {
-      if (!row) Unreadable("chybně oddělená pole"_cp);
+      if (!row) RowFault(cutShort, "chybně oddělená pole"_cp);
       if (row->size() != width)
-        Unreadable("chybný počet polí (má být "_cp + std::to_string(width) + ", je "_cp +
-                   std::to_string(row->size()) + ")");
+        RowFault(cutShort, "chybný počet polí (má být "_cp + std::to_string(width) + ", je "_cp +
+                               std::to_string(row->size()) + ")");
       std::vector<std::string_view> picked;
       for (std::size_t column : at) picked.emplace_back((*row)[column]);
       read(picked);

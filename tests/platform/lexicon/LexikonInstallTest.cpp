@@ -55,7 +55,8 @@ TEST_F(LexikonInstall, ALoadableFileIsCopiedToTheUserDataAndPreferredFromThenOn)
   AnsiString message = "stale";
   ASSERT_TRUE(InstallLexikonDataFile(valid_, message)) << message;
   // A file of the lexicon's own format is summed up as the register's lists are.
-  EXPECT_EQ(message, "Data lexikonu byla načtena.\n\nKrajů: 2\nOkresů: 3\nObcí: 2\nČástí obcí: 2\nKatastrálních území: 3"_cp);
+  EXPECT_EQ(message, "Data lexikonu byla načtena.\n\nKrajů: 2\nOkresů: 3\nObcí: 2\nČástí obcí: 2\nKatastrálních území: 3\n"
+                     "Obcí s počtem obyvatel: 1"_cp);
   EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
   EXPECT_EQ(BytesOf(LexikonUserDataFile()), BytesOf(valid_));
   EXPECT_EQ(BytesOf(shipped), shippedBytes);

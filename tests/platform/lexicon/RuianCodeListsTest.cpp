@@ -224,10 +224,13 @@ TEST_F(RuianInstall, TheListsBecomeTheProgramsDataWithASummaryAndADamagedSetChan
   AnsiString message;
   ASSERT_TRUE(InstallLexikonDataFile(dir_.File("UI_OBEC.csv"), message)) << message;
   EXPECT_EQ(message,
-            "Data lexikonu byla načtena.\n\nKrajů: 3\nOkresů: 5\nObcí: 4\nČástí obcí: 6\nKatastrálních území: 6\n\n"
+            "Data lexikonu byla načtena.\n\nKrajů: 3\nOkresů: 5\nObcí: 4\nČástí obcí: 6\nKatastrálních území: 6\n"
+            "Obcí s počtem obyvatel: 0\n\n"
             "Záznamy, jejichž platnost skončila, se nenačítají: 8.\n\n"
             "Záznamy, které nelze přečíst, byly vynechány: 1.\n"
-            "UI_CAST_OBCE.csv, řádek 6: chybný název \"Pa\x01cov\""_cp);
+            "UI_CAST_OBCE.csv, řádek 6: chybný název \"Pa\x01cov\"\n\n"
+            "Ve složce s číselníky není soubor s počty obyvatel obcí (datová sada ČSÚ 130149 „Obyvatelstvo k "
+            "31.12. podle pohlaví v obcích“): počet obyvatel obcí zůstává neuveden."_cp);
   EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
   const std::string installed = ReadFileBytes(LexikonUserDataFile());
   TCOMILexikonT lexikon(OpenLexikon());
@@ -244,12 +247,55 @@ TEST_F(RuianInstall, TheListsBecomeTheProgramsDataWithASummaryAndADamagedSetChan
   EXPECT_FALSE(std::ifstream(LexikonUserDataFile() + ".nacitani").good());
 }
 
+// The Kolín lists, the areas' list cut short in its fifth line as by a download that stopped:
+// the load is refused naming the list, and the data in force keep Sendražice and Ovčáry. The
+// same short row with its line end is a bad row like any other.
+TEST(RuianCutShortList, IsRefusedNamingTheListAndTheDataInForceStay) {
+  TempDir dir;
+  const ScopedEnv data("XDG_DATA_HOME", dir.File("data"));
+  const std::string kolin = kRuianFixture + "/kolin";
+  for (const char* list : kRuianLists) dir.Write(std::string("lists/") + list, ReadFileBytes(kolin + "/" + list));
+  const std::string chosen = dir.File("lists/UI_OBEC.csv");
+  const std::string areasList = dir.File("lists/UI_KATASTRALNI_UZEMI.csv");
+  AnsiString message;
+  ASSERT_TRUE(InstallLexikonDataFile(chosen, message)) << message;
+  const std::string installed = ReadFileBytes(LexikonUserDataFile());
+
+  const std::string areas = ReadFileBytes(areasList);
+  const std::string cut = areas.substr(0, areas.find("665495;") + 6);
+  const struct {
+    std::string bytes;
+    const char* reason;
+  } cuts[] = {{cut, "chybný počet polí (má být 6, je 1)"_cp},
+              {cut + ";\"Sendra", "chybně oddělená pole"_cp}};
+  for (const auto& c : cuts) {
+    dir.Write("lists/UI_KATASTRALNI_UZEMI.csv", c.bytes);
+    EXPECT_FALSE(InstallLexikonDataFile(chosen, message));
+    EXPECT_EQ(message, "Číselník \""_cp + areasList + "\" končí uprostřed řádku 5 ("_cp + c.reason +
+                           "): nebyl stažen celý. Stáhněte jej znovu."_cp);
+    EXPECT_EQ(ReadFileBytes(LexikonUserDataFile()), installed);
+    TCOMILexikonT lexikon(OpenLexikon());
+    for (DWORD ku : {665495u, 713422u}) {
+      lexikon.SelectKU(ku);
+      EXPECT_TRUE(lexikon.get_ValidData()) << ku;
+    }
+  }
+
+  dir.Write("lists/UI_KATASTRALNI_UZEMI.csv", cut + "\r\n" + areas.substr(areas.find("713422;")));
+  ASSERT_TRUE(InstallLexikonDataFile(chosen, message)) << message;
+  EXPECT_THAT(message, HasSubstr("UI_KATASTRALNI_UZEMI.csv, řádek 5: chybný počet polí (má být 6, je 1)"_cp));
+  TCOMILexikonT lexikon(OpenLexikon());
+  lexikon.SelectKU(713422);
+  EXPECT_TRUE(lexikon.get_ValidData());
+}
+
 TEST(LexikonLoadSummary, ListsTheFirstUnreadableRowsAndCountsTheRest) {
   RuianConversion conversion;
   for (std::size_t line = 2; line < 14; ++line)
     conversion.unreadable.push_back({"UI_OBEC.csv", line, "chybný kód obce \"x\""_cp});
   conversion.dependents = 1234;
-  const AnsiString text = LexikonLoadSummaryText(CountLexikonRecords("KRAJ\t11\tPraha\nOBEC\t1\tA\t\t11\t0\n"), &conversion);
+  const AnsiString text = LexikonLoadSummaryText(CountLexikonRecords("KRAJ\t11\tPraha\nOBEC\t1\tA\t\t11\t0\n"), &conversion,
+                                               nullptr);
   EXPECT_THAT(text, HasSubstr("Krajů: 1\nOkresů: 0\nObcí: 1\n"_cp));
   EXPECT_THAT(text, HasSubstr("byly vynechány: 12.\nUI_OBEC.csv, řádek 2: "_cp));
   EXPECT_THAT(text, HasSubstr("UI_OBEC.csv, řádek 11: "_cp));
