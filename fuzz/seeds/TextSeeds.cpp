@@ -119,6 +119,15 @@ void WriteRuianCodeLists(const std::filesystem::path& corpus, const std::filesys
   seeds.Add("kolin", RuianCodeListsOf(fixtures / "kolin"));
 }
 
+void WriteCsuPopulation(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
+  SeedFolder seeds(corpus, "csu_population");
+  const std::string fixture =
+      TextFileContents(sourceTree / "tests" / "fixtures" / "ruian" / "kolin" / "obyvatelstvo-obce.csv");
+  seeds.Add("fixture", fixture);
+  // The last line cut short, as by a download that stopped.
+  seeds.Add("cut", fixture.substr(0, fixture.size() - 30));
+}
+
 void WriteBase64(const std::filesystem::path& corpus) {
   SeedFolder seeds(corpus, "base64");
   seeds.Add("text", AnsiString(EncodeBase64(TKXString("Znalecký posudek č. 12/2024"_cp)).c_str()));
@@ -265,6 +274,7 @@ void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::
   WriteValidators(corpus);
   WriteLexicon(corpus, sourceTree);
   WriteRuianCodeLists(corpus, sourceTree);
+  WriteCsuPopulation(corpus, sourceTree);
   WriteBase64(corpus);
   WriteUrls(corpus);
   WriteVersions(corpus);

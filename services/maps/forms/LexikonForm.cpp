@@ -73,7 +73,7 @@ TFLexikon::TFLexikon(std::shared_ptr<ILexikon> lexikon, QWidget* parent)
   ChooseDataFile = [](QWidget* owner) {
     return QFileDialog::getOpenFileName(
         owner, QStringLiteral("Načíst data lexikonu"), QString(),
-        QStringLiteral("Číselníky RÚIAN (UI_*.csv);;Data lexikonu (*.tsv);;Všechny soubory (*)"));
+        QStringLiteral("Číselníky RÚIAN a počty obyvatel ČSÚ (*.csv);;Data lexikonu (*.tsv);;Všechny soubory (*)"));
   };
   BuildLayout();
   FillKraje();
@@ -142,8 +142,10 @@ void TFLexikon::BuildLayout() {
 
   LabelZdroj = new QLabel(QStringLiteral(
       "Úplná data: číselníky RÚIAN ve formátu CSV (UI_VUSC, UI_OKRES, UI_OBEC, UI_CAST_OBCE, "
-      "UI_KATASTRALNI_UZEMI), které ČÚZK zveřejňuje jako otevřená data. Rozbalte je do jedné složky "
-      "a vyberte kterýkoli z nich. PSČ, počet obyvatel a cenu zemědělské půdy číselníky neuvádějí."));
+      "UI_KATASTRALNI_UZEMI), které ČÚZK zveřejňuje jako otevřená data. Rozbalte je do jedné složky, "
+      "přidejte k nim soubor CSV s počty obyvatel obcí od ČSÚ (datová sada 130149 „Obyvatelstvo k 31.12. "
+      "podle pohlaví v obcích“) a vyberte kterýkoli z číselníků. Samotný soubor s počty obyvatel doplní "
+      "načtená data. PSČ a cenu zemědělské půdy číselníky neuvádějí."));
   LabelZdroj->setWordWrap(true);
 
   auto* buttons = new QHBoxLayout;
