@@ -36,7 +36,7 @@ AnsiString UnreadableRowsText(const RuianConversion& conversion) {
 AnsiString PopulationText(const LexikonPopulationAddition& population) {
   AnsiString text = "\n\nPočty obyvatel obcí ze souboru \""_cp + population.file + "\": "_cp + Grouped(population.added);
   if (population.added > 0) {
-    text += " (k 31. 12. "_cp + std::to_string(population.firstYear);
+    text += " (k 31.12. "_cp + std::to_string(population.firstYear);
     if (population.lastYear != population.firstYear) text += "–"_cp + std::to_string(population.lastYear);
     text += ")";
   }

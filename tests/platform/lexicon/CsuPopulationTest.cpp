@@ -109,7 +109,7 @@ TEST_F(CsuPopulation, BesideTheCodeListsGivesEveryMunicipalityItsPopulationByDat
   EXPECT_EQ(message_,
             "Data lexikonu byla načtena.\n\nKrajů: 2\nOkresů: 3\nObcí: 4\nČástí obcí: 6\nKatastrálních území: 5\n"
             "Obcí s počtem obyvatel: 4\n\nZáznamy, jejichž platnost skončila, se nenačítají: 1.\n\n"
-            "Počty obyvatel obcí ze souboru \"data-2025.csv\": 12 (k 31. 12. 2023–2025).\n"
+            "Počty obyvatel obcí ze souboru \"data-2025.csv\": 12 (k 31.12. 2023–2025).\n"
             "Počty obyvatel obcí, které lexikon nezná, byly vynechány: 3 (obcí: 1)."_cp);
 
   const LONG keyDate = Day(2026, 12, 17);
@@ -135,7 +135,7 @@ TEST_F(CsuPopulation, AloneIsAddedToTheDataInForce) {
   const std::string alone = dir_.Write("stazeno/130149.csv", FixtureBytes());
   ASSERT_TRUE(Install(alone)) << message_;
   EXPECT_THAT(message_, HasSubstr("Obcí: 4\n"_cp));
-  EXPECT_THAT(message_, HasSubstr("Počty obyvatel obcí ze souboru \"130149.csv\": 12 (k 31. 12. 2023–2025)."_cp));
+  EXPECT_THAT(message_, HasSubstr("Počty obyvatel obcí ze souboru \"130149.csv\": 12 (k 31.12. 2023–2025)."_cp));
   EXPECT_THAT(message_, testing::Not(HasSubstr("Ve složce"_cp)));
   EXPECT_EQ(PopulationOf(kKuKolin, Day(2026, 12, 17)), 33705u);
   EXPECT_EQ(PopulationOf(kKuOvcary, Day(2024, 6, 1)), 912u);
@@ -168,6 +168,8 @@ struct DamagedPopulation {
   const char* to;
   const char* fault;  // a part of the message after the file's name
 };
+
+void PrintTo(const DamagedPopulation& c, std::ostream* out) { *out << c.to; }
 
 class DamagedPopulationFiles : public CsuPopulation, public testing::WithParamInterface<DamagedPopulation> {};
 
