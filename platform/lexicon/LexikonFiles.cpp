@@ -6,9 +6,9 @@
 #include <cstring>
 #include <optional>
 
+#include "CsuPopulationFile.h"
 #include "FileLexikon.h"
 #include "LexikonFile.h"
-#include "CsuPopulationFile.h"
 #include "LexikonLoadSummary.h"
 #include "LexikonPopulation.h"
 #include "LexikonSource.h"
