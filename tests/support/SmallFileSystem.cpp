@@ -34,3 +34,10 @@ void SmallFileSystem::Fill() const {
   }
   ::close(fd);
 }
+
+bool SmallFileSystem::MakeReadOnly() {
+  if (!mounted_) return false;
+  if (::mount(nullptr, Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0) return true;
+  why_ = std::string("mounting the tmpfs again for reading only: ") + std::strerror(errno);
+  return false;
+}

@@ -24,6 +24,10 @@ class SmallFileSystem {
   // Writes a file named "filler" until the file system is full.
   void Fill() const;
 
+  // Mounts it again for reading only, as a disk whose writes the system refuses to anyone,
+  // root included. False, with Why(), when that fails.
+  bool MakeReadOnly();
+
  private:
   TempDir dir_;
   bool mounted_ = false;

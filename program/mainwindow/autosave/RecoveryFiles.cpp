@@ -47,12 +47,14 @@ QStringList FolderFiles(const TKXString& folder) {
 TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder) {
   const std::vector<TKXDocument*> documents = RegisteredDocuments(shell);
   const std::vector<TKXString> names = RecoveryNames(documents);
-  const bool ownFolder = RecoveryDirIsOwn(folder);
+  const AnsiString folderFault = RecoveryDirFault(folder);
+  // The failure text that the user reads names the cause.
+  const bool ownFolder = folderFault.empty();
   TKXString failures;
   for (std::size_t i = 0; i < documents.size(); ++i) {
     const TKXString path = folder + names[i];
     try {
-      if (!ownFolder) throw std::runtime_error("Složka pro soubory obnovy není soukromou složkou uživatele."_cp);
+      if (!ownFolder) throw std::runtime_error(folderFault);
       documents[i]->WriteToFileWH(path);
       ++copiesWritten;
     } catch (...) {

@@ -1,27 +1,37 @@
 #include "RecoveryFolder.h"
 
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/system/SystemError.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QtGlobal>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The user's folder, as the file system names it: the recovery folder's parent, whatever
-// separators end either of them.
-std::string RecoveryOwnerFolder(const TKXString& recoveryDir) {
-  std::string folder = NativePath(AnsiString(recoveryDir));
+constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
+
+std::string WithoutTrailingSlashes(std::string folder) {
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+std::string ParentFolder(const std::string& folder) {
   const std::size_t slash = folder.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : folder.substr(0, slash);
 }
+
+// The folder as the user reads it in a message.
+AnsiString Shown(const std::string& folder) { return cp1250::FromUtf8(folder); }
 
 // Each missing folder of the path, from the top down; those that exist stay as they are.
 void MakePrivateFolders(const std::string& folder) {
@@ -30,30 +40,92 @@ void MakePrivateFolders(const std::string& folder) {
   mkdir(folder.c_str(), S_IRWXU);
 }
 
+// The user's own real folder that others may use becomes the user's alone; a link, a file or
+// another user's folder is not touched.
+void MakeOwnFolderPrivate(const std::string& folder) {
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid()) return;
+  if ((info.st_mode & kOthersAccess) != 0) chmod(folder.c_str(), S_IRWXU);
+}
+
+AnsiString OwnerName(uid_t owner) {
+  std::vector<char> buffer(16384);
+  passwd entry {};
+  passwd* found = nullptr;
+  const std::string number = "UID " + std::to_string(owner);
+  if (getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_name) return number;
+  return cp1250::FromUtf8(found->pw_name) + ", " + number;
+}
+
+// Why the copies may not lie in the folder, or empty. The recovery folder itself may be
+// missing while its parent lets it be made; the parent must keep everyone else out.
+AnsiString FolderFault(const std::string& folder, bool isParent) {
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) != 0) {
+    const int error = errno;
+    if (!isParent && error == ENOENT) return {};
+    return "Složka "_cp + Shown(folder) + " není dostupná: "_cp + SystemErrorMessage(error);
+  }
+  if (S_ISLNK(info.st_mode)) return "Složka "_cp + Shown(folder) + " je symbolický odkaz, ne skutečná složka."_cp;
+  if (!S_ISDIR(info.st_mode)) return "Na místě složky "_cp + Shown(folder) + " je soubor, ne složka."_cp;
+  if (info.st_uid != geteuid())
+    return "Složka "_cp + Shown(folder) + " patří jinému uživateli ("_cp + OwnerName(info.st_uid) + ").";
+  if (isParent && (info.st_mode & kOthersAccess) != 0)
+    return "Složka "_cp + Shown(folder) + " je přístupná i jiným uživatelům."_cp;
+  return {};
+}
+
+AnsiString WriteFault(const std::string& folder) {
+  if (access(folder.c_str(), W_OK | X_OK) == 0) return {};
+  return "Do složky "_cp + Shown(folder) + " nelze zapisovat: "_cp + SystemErrorMessage(errno);
+}
+
 }  // namespace
 
 TKXString UserRecoveryDir(const TKXString& stateDir) {
   if (stateDir.IsEmpty()) return TKXString();
-  MakePrivateFolders(NativePath(AnsiString(stateDir)));
+  const std::string state = WithoutTrailingSlashes(NativePath(AnsiString(stateDir)));
+  MakePrivateFolders(state);
+  MakeOwnFolderPrivate(state);
+  if (FolderFault(state, true).empty()) {
+    const std::string recovery = state + "/RecoveryAll";
+    mkdir(recovery.c_str(), S_IRWXU);
+    MakeOwnFolderPrivate(recovery);
+  }
   return stateDir + "RecoveryAll/";
 }
 
-std::string RecoveryDirFault(const TKXString& recoveryDir) {
-  if (recoveryDir.IsEmpty()) return "the system names no state folder";
-  const std::string folder = RecoveryOwnerFolder(recoveryDir);
+AnsiString RecoveryDirFault(const TKXString& recoveryDir) {
+  if (recoveryDir.IsEmpty()) return "Systém neuvádí žádnou složku, kde by program mohl uchovávat data do příštího spuštění."_cp;
+  const std::string recovery = WithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)));
+  const std::string parent = ParentFolder(recovery);
+  if (AnsiString fault = FolderFault(parent, true); !fault.empty()) return fault;
+  if (AnsiString fault = FolderFault(recovery, false); !fault.empty()) return fault;
+  // A missing recovery folder is made in its parent.
   struct stat info {};
-  if (lstat(folder.c_str(), &info) != 0) return folder + ": " + std::strerror(errno);
-  if (S_ISLNK(info.st_mode)) return folder + " is a symbolic link";
-  if (!S_ISDIR(info.st_mode)) return folder + " is not a folder";
-  if (info.st_uid != geteuid())
-    return folder + " belongs to user " + std::to_string(info.st_uid) + ", not to " + std::to_string(geteuid());
-  if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) return folder + " may be used by the group or others";
-  return {};
+  return WriteFault(lstat(recovery.c_str(), &info) == 0 ? recovery : parent);
 }
 
 bool RecoveryDirIsOwn(const TKXString& recoveryDir) {
-  const std::string fault = RecoveryDirFault(recoveryDir);
+  const AnsiString fault = RecoveryDirFault(recoveryDir);
   if (fault.empty()) return true;
-  qWarning("Recovery folder %s is not used: %s", NativePath(AnsiString(recoveryDir)).c_str(), fault.c_str());
+  qWarning("Recovery folder %s is not used: %s", NativePath(AnsiString(recoveryDir)).c_str(),
+           cp1250::ToUtf8(fault).c_str());
   return false;
+}
+
+AnsiString RecoveryDirNotice(const TKXString& recoveryDir, bool ownFilesAutoSaved) {
+  const AnsiString fault = RecoveryDirFault(recoveryDir);
+  if (fault.empty()) return {};
+  AnsiString notice = recoveryDir.IsEmpty()
+                          ? AnsiString("Pro soubory obnovy není žádná složka."_cp)
+                          : "Složku pro soubory obnovy "_cp + Shown(WithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)))) +
+                                " nelze použít."_cp;
+  notice += "\r\n" + fault + "\r\n";
+  notice += "V tomto běhu programu proto nevzniknou žádné soubory obnovy pro případ pádu programu nebo počítače "_cp
+            "a neobnoví se ani odhady, které v ní zůstaly z minula."_cp;
+  notice += ownFilesAutoSaved
+                ? " Odhady, které už mají název souboru, ukládá automatické ukládání dál do jejich souborů."_cp
+                : " Automatické ukládání odhadů do jejich souborů je vypnuto: ukládejte proto odhady průběžně sami."_cp;
+  return notice;
 }

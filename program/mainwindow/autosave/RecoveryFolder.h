@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/text/KXString.h"
-
-#include <string>
+#include "platform/rtl/text/AnsiString.h"
 
 // The recovery folder lies in the user's state folder of the program, which a restart of the
 // machine keeps (the temporary folder is emptied at boot or held in memory): the copies are
@@ -11,15 +10,25 @@
 // user's alone.
 
 // "<state folder>RecoveryAll/" for the program's state folder (ending with "/",
-// AppStateDir). The state folder and the missing folders above it are made, with access for
-// the user only, as the base-directory rules ask; an existing folder is kept as it is, and
-// whether it may be used is asked at each use. Empty when the state folder is.
+// AppStateDir). The state folder, the missing folders above it and the recovery folder are
+// made with access for the user only, as the base-directory rules ask. A state or recovery
+// folder of the user's own that others may use (left so by "mkdir -p" or a restored backup)
+// is made the user's alone; anything else found in their place stays as it is, and whether
+// the folder may be used is asked at each use. Empty when the state folder is.
 TKXString UserRecoveryDir(const TKXString& stateDir);
 
-// Empty when the folder that holds the recovery folder is a real folder (not a link) owned by
-// the current user with no access for group or others; otherwise why it is refused.
-std::string RecoveryDirFault(const TKXString& recoveryDir);
+// Empty when the copies may lie in the folder: the folder that holds it is a real folder (not
+// a link) of the current user with no access for group or others, and the recovery folder is
+// one of the user's real folders that the user may write into (or, missing, may be made).
+// Otherwise why not: one Czech sentence in code page 1250 that names the folder at fault.
+AnsiString RecoveryDirFault(const TKXString& recoveryDir);
 
 // RecoveryDirFault for the places that write, read or empty the folder: a refused folder is
 // logged with its reason, and the caller leaves it alone.
 bool RecoveryDirIsOwn(const TKXString& recoveryDir);
+
+// What the user is told at start about a folder that cannot be used: the folder, the cause
+// and what follows for this run (no copy is kept or restored; named appraisals are still saved
+// to their files when the auto-save writes them there, `ownFilesAutoSaved`). Empty when the
+// folder can be used.
+AnsiString RecoveryDirNotice(const TKXString& recoveryDir, bool ownFilesAutoSaved);

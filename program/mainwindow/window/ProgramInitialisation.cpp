@@ -85,8 +85,16 @@ void UseSpellerFolders(TKXDataObject& folders) {
   SetSpellerFolders(spellerFolders);
 }
 
+// A folder that cannot hold the copies is said once, at start: the auto-save and the session's
+// end then pass it over without a word.
 void RestoreEarlierDocuments(TFMainWindow& window) {
-  const int restored = RestoreRecoveryFolder(window.TxrApplication()->GetRecoveryDir());
+  const TKXString& folder = window.TxrApplication()->GetRecoveryDir();
+  const AnsiString notice = RecoveryDirNotice(folder, OptionGroup(ogProgram)->GetBool("Auto save"));
+  if (!notice.empty()) {
+    ShowMessageBox(notice, "Upozornění"_cp, MB_ICONWARNING);
+    return;
+  }
+  const int restored = RestoreRecoveryFolder(folder);
   if (restored > 0) ShowMessageBox(AnsiString(RestoredDocumentsText(restored)), "Upozornění"_cp, MB_ICONINFORMATION);
 }
 

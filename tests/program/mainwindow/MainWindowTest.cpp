@@ -649,6 +649,91 @@ TEST_F(MainWindowTest, CopiesOfTheAutoSaveAndOfTheSessionsEndAreRestoredAfterThe
   }
 }
 
+// "mkdir -p" or a restored backup leaves the state folder open to others: the start makes it the
+// user's alone and takes back the copies of a run that was killed.
+TEST_F(MainWindowTest, CopiesInAStateFolderLeftOpenToOthersAreRestored) {
+  TypeIntoNewAppraisal("", "nepojmenovany");
+  TypeIntoNewAppraisal(dir.File("odhady/dum.pos"), "pojmenovany");
+  window->Documents().AutoSave();
+  window.reset();
+  const std::string state = dir.File("state/Taxaro");
+  const auto open = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                    std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                    std::filesystem::perms::others_exec;
+  std::filesystem::permissions(state + "/RecoveryAll", open);
+  std::filesystem::permissions(state, open);
+  std::filesystem::remove_all(dir.File("tmp"));
+  std::filesystem::create_directories(dir.File("tmp"));
+  const std::size_t shownBefore = messages.Shown().size();
+  StartAgain();
+
+  // The named appraisal's restore asks whether its file stays its own: the last box is the notice.
+  EXPECT_EQ(Status().DocumentCount(), 2);
+  EXPECT_EQ(FilePermissions(state), std::filesystem::perms::owner_all);
+  EXPECT_EQ(FilePermissions(state + "/RecoveryAll"), std::filesystem::perms::owner_all);
+  ASSERT_GT(messages.Shown().size(), shownBefore);
+  EXPECT_EQ(messages.Shown().back().text.rfind("Program obnovil ze zálohy pro obnovení 2 odhady.\r\n"_cp, 0), 0u)
+      << Utf8(AnsiToQString(messages.Shown().back().text));
+}
+
+// A folder that cannot hold the copies is named at start, once; the auto-save then still writes
+// the named appraisals to their files and leaves the folder alone.
+TEST_F(MainWindowTest, ARecoveryFolderThatCannotBeUsedIsNamedOnceAtStart) {
+  const std::string state = dir.File("state/Taxaro");
+  const struct {
+    const char* name;
+    std::function<bool()> prepare;
+    const char* cause;
+  } cases[] = {
+      {"another user's (sudo -E)",
+       [&] {
+         std::filesystem::create_directories(state + "/RecoveryAll");
+         return ::chown(state.c_str(), 65534, 65534) == 0;
+       },
+       " patří jinému uživateli ("},
+      {"a link",
+       [&] {
+         std::filesystem::create_directories(dir.File("jinde"));
+         std::filesystem::permissions(dir.File("jinde"), std::filesystem::perms::owner_all);
+         std::filesystem::create_directory_symlink(dir.File("jinde"), state);
+         return true;
+       },
+       " je symbolický odkaz, ne skutečná složka."},
+      {"a file", [&] { return !dir.Write("state/Taxaro", "soubor").empty(); }, " je soubor, ne složka."},
+  };
+  int shown = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.reset();
+    std::filesystem::remove_all(state);
+    std::filesystem::remove_all(dir.File("jinde"));
+    if (!c.prepare()) continue;
+    ++shown;
+    const std::size_t shownBefore = messages.Shown().size();
+    StartAgain();
+
+    ASSERT_EQ(messages.Shown().size(), shownBefore + 1);
+    const MessageBoxRequest& notice = messages.Shown().back();
+    EXPECT_EQ(notice.caption, "Upozornění"_cp);
+    EXPECT_EQ(notice.flags, unsigned(MB_ICONWARNING));
+    const std::string text = Utf8(AnsiToQString(notice.text));
+    EXPECT_EQ(text.rfind("Složku pro soubory obnovy " + state + "/RecoveryAll nelze použít.\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find(state + c.cause), std::string::npos) << text;
+    EXPECT_NE(text.find("V tomto běhu programu proto nevzniknou žádné soubory obnovy"), std::string::npos) << text;
+
+    const std::string named = dir.File("odhady/dum.pos");
+    TypeIntoNewAppraisal("", "nepojmenovany");
+    TypeIntoNewAppraisal(named, "pojmenovany");
+    const std::string saved = ReadFileBytes(named);
+    OptionGroup(ogProgram)->SetBool("Auto save", true);
+    window->Documents().AutoSave();
+    EXPECT_EQ(messages.Shown().size(), shownBefore + 1) << "the folder is named once per run";
+    EXPECT_NE(ReadFileBytes(named), saved) << "the named appraisal is still saved to its file";
+    EXPECT_TRUE(Status().GetActiveDocument()->IsWritten());
+  }
+  EXPECT_GT(shown, 0);
+}
+
 TEST_F(MainWindowTest, ShutDownKeepsTheRecentFilesForTheNextRunAndEmptiesTheRecoveryFolder) {
   window->Documents().New();
   const std::string path = dir.File("odhady/dum.pos");

@@ -1,10 +1,13 @@
 #include "program/mainwindow/autosave/RecoveryFiles.h"
 #include "program/mainwindow/autosave/RecoveryFolder.h"
 #include "core/system/ProgramFolders.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "framework/document/KXAppStatus.h"
 #include "tests/framework/document/DocumentTesting.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TempDir.h"
 
 #include <QStringList>
@@ -17,12 +20,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string Utf8(const std::string& ansi) { return cp1250::ToUtf8(ansi); }
+AnsiString Cp1250(const std::string& utf8) { return cp1250::FromUtf8(utf8); }
 
 QStringList recoveryFolderWarnings;
 
@@ -71,54 +79,144 @@ TEST_F(RecoveryFolderTest, TheFolderIsMadeForTheUserAlone) {
   const TKXString folder = UserRecoveryDir(TKXString((tmp.File("domov/.local/state/Taxaro") + "/").c_str()));
   umask(previousMask);
   EXPECT_EQ(std::string(folder.c_str()), tmp.File("domov/.local/state/Taxaro/RecoveryAll/"));
-  for (const char* made : {"domov", "domov/.local", "domov/.local/state", "domov/.local/state/Taxaro"})
+  for (const char* made : {"domov", "domov/.local", "domov/.local/state", "domov/.local/state/Taxaro",
+                           "domov/.local/state/Taxaro/RecoveryAll"})
     EXPECT_EQ(FilePermissions(tmp.File(made)), fs::perms::owner_all) << made << ", even with an open umask";
   EXPECT_EQ(RecoveryDirFault(folder), "");
-
-  fs::permissions(tmp.File("domov/.local/state/Taxaro"), fs::perms::group_read | fs::perms::group_exec,
-                  fs::perm_options::add);
-  UserRecoveryDir(TKXString((tmp.File("domov/.local/state/Taxaro") + "/").c_str()));
-  EXPECT_NE(RecoveryDirFault(folder), "") << "an existing folder is not made the user's by a new start";
   EXPECT_NE(RecoveryDirFault(UserRecoveryDir(TKXString())), "") << "without a state folder there is no recovery folder";
 }
 
-// Whatever lies in a refused folder is neither opened, replaced nor removed, and the log says why.
-TEST_F(RecoveryFolderTest, AFolderThatIsNotTheUsersOwnIsLeftAlone) {
+// "mkdir -p" or a restored backup leaves the user's folders open to others: the start makes
+// them the user's alone, and the copies in them are restored and written as in any other run.
+TEST_F(RecoveryFolderTest, TheUsersOwnFolderOpenToOthersIsMadePrivateAndUsed) {
   const std::string own = StateFolder();
+  const std::string recovery = own + "/RecoveryAll";
   const struct {
     const char* name;
-    std::function<void()> prepare;
-    const char* reason;
-    bool needsRoot;
+    fs::perms state;
+    fs::perms recovery;
   } cases[] = {
-      {"group may read", [&] { fs::create_directory(own); fs::permissions(own, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec); },
-       "may be used by the group or others", false},
-      {"others may write", [&] { fs::create_directory(own); fs::permissions(own, fs::perms::all); }, "may be used by the group or others", false},
-      {"a link to a private folder",
-       [&] {
-         fs::create_directory(tmp.File("jinde"));
-         fs::permissions(tmp.File("jinde"), fs::perms::owner_all);
-         fs::create_directory_symlink(tmp.File("jinde"), own);
-       },
-       "is a symbolic link", false},
-      {"another user's",
-       [&] {
-         fs::create_directory(own);
-         fs::permissions(own, fs::perms::owner_all);
-         ASSERT_EQ(::chown(own.c_str(), 65534, 65534), 0);
-       },
-       "belongs to user 65534", true},
+      {"made by mkdir -p", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                               fs::perms::others_exec,
+       fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec},
+      {"open to everyone", fs::perms::all, fs::perms::owner_all},
+      {"only the recovery folder open", fs::perms::owner_all, fs::perms::owner_all | fs::perms::group_all},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needsRoot && geteuid() != 0) continue;
     fs::remove_all(own);
-    fs::remove_all(tmp.File("jinde"));
-    c.prepare();
+    PlantCopy(recovery + "/dum.pos", "dum");
+    fs::permissions(recovery, c.recovery);
+    fs::permissions(own, c.state);
+
     const TKXString folder = UserRecoveryDir(StateDir());
-    const std::string recovery = own + "/RecoveryAll";
-    PlantCopy(recovery + "/podvrzeny.pos", "cizi");
-    EXPECT_NE(RecoveryDirFault(folder).find(c.reason), std::string::npos) << RecoveryDirFault(folder);
+    EXPECT_EQ(FilePermissions(own), fs::perms::owner_all);
+    EXPECT_EQ(FilePermissions(recovery), fs::perms::owner_all);
+    EXPECT_EQ(RecoveryDirFault(folder), "");
+    EXPECT_EQ(RecoveryDirNotice(folder, true), "");
+    RecordingShell shell;
+    EXPECT_EQ(RestoreRecoveryFolder(folder), 1) << "the copy left by the earlier run comes back";
+    TKXAppStatus status;
+    auto* document = new TTestDocument;
+    document->body = "byt";
+    status.InsertDocWnd(FakeWindow(0), document);
+    EXPECT_EQ(WriteRecoveryFiles(status, folder), "");
+    EXPECT_EQ(FilesIn(recovery).size(), 1u);
+  }
+}
+
+// Whatever lies in a folder that cannot be used is neither opened, replaced nor removed; the
+// log says why, and the start tells the user the folder, the cause and what follows.
+TEST_F(RecoveryFolderTest, AFolderThatCannotBeUsedIsLeftAloneAndNamed) {
+  const std::string own = StateFolder();
+  const std::string recovery = own + "/RecoveryAll";
+  const std::string elsewhere = tmp.File("jinde");
+  const auto privateFolder = [](const std::string& folder) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+  };
+  const auto anotherUsers = [](const std::string& folder) { return ::chown(folder.c_str(), 65534, 65534) == 0; };
+  std::optional<SmallFileSystem> disk;
+  const struct {
+    const char* name;
+    // Prepares the state folder it returns; false when this system cannot show the case.
+    std::function<bool(std::string& state)> prepare;
+    // The cause, with "%s" for the state folder.
+    const char* cause;
+  } cases[] = {
+      {"the state folder is another user's (sudo -E)",
+       [&](std::string& state) { privateFolder(state + "/RecoveryAll"); return anotherUsers(state); },
+       "Složka %s patří jinému uživateli ("},
+      {"the state folder is a link to a private folder",
+       [&](std::string& state) {
+         privateFolder(elsewhere + "/RecoveryAll");
+         fs::create_directory_symlink(elsewhere, state);
+         return true;
+       },
+       "Složka %s je symbolický odkaz, ne skutečná složka."},
+      {"a file in place of the state folder",
+       [&](std::string&) {
+         tmp.Write("Taxaro", "soubor");
+         return true;
+       },
+       "Na místě složky %s je soubor, ne složka."},
+      {"the recovery folder is another user's",
+       [&](std::string& state) { privateFolder(state + "/RecoveryAll"); return anotherUsers(state + "/RecoveryAll"); },
+       "Složka %s/RecoveryAll patří jinému uživateli ("},
+      {"the recovery folder is a link",
+       [&](std::string& state) {
+         privateFolder(state);
+         privateFolder(elsewhere);
+         fs::create_directory_symlink(elsewhere, state + "/RecoveryAll");
+         return true;
+       },
+       "Složka %s/RecoveryAll je symbolický odkaz, ne skutečná složka."},
+      {"a file in place of the recovery folder",
+       [&](std::string& state) {
+         privateFolder(state);
+         tmp.Write("Taxaro/RecoveryAll", "soubor");
+         return true;
+       },
+       "Na místě složky %s/RecoveryAll je soubor, ne složka."},
+      {"a disk that takes no writes, not even root's",
+       [&](std::string& state) {
+         disk.emplace(1024 * 1024);
+         if (!disk->Mounted()) return false;
+         state = disk->Path();
+         privateFolder(state + "/RecoveryAll");
+         PlantCopy(state + "/RecoveryAll/podvrzeny.pos", "cizi");
+         return disk->MakeReadOnly();
+       },
+       "Do složky %s/RecoveryAll nelze zapisovat: Disk je připojen jen pro čtení."},
+  };
+  int shown = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(own);
+    fs::remove_all(elsewhere);
+    disk.reset();
+    std::string state = own;
+    if (!c.prepare(state)) {
+      std::cout << "[  SKIPPED ] " << c.name << (disk ? ": " + disk->Why() : std::string(": needs root")) << "\n";
+      continue;
+    }
+    ++shown;
+    const std::string copy = state + "/RecoveryAll/podvrzeny.pos";
+    if (fs::is_directory(state + "/RecoveryAll") && !fs::exists(copy)) PlantCopy(copy, "cizi");
+    const std::set<std::string> before = fs::is_directory(state + "/RecoveryAll") ? FilesIn(state + "/RecoveryAll") : std::set<std::string>{};
+
+    const TKXString folder = UserRecoveryDir(TKXString((state + "/").c_str()));
+    std::string cause = c.cause;
+    cause.replace(cause.find("%s"), 2, state);
+    const std::string fault = RecoveryDirFault(folder);
+    EXPECT_EQ(fault.rfind(Cp1250(cause), 0), 0u) << Utf8(fault);
+    const std::string said = "Složku pro soubory obnovy "_cp + Cp1250(state) + "/RecoveryAll nelze použít.\r\n"_cp + fault +
+                             "\r\nV tomto běhu programu proto nevzniknou žádné soubory obnovy pro případ pádu programu "_cp
+                             "nebo počítače a neobnoví se ani odhady, které v ní zůstaly z minula."_cp;
+    EXPECT_EQ(RecoveryDirNotice(folder, true),
+              said + " Odhady, které už mají název souboru, ukládá automatické ukládání dál do jejich souborů."_cp);
+    EXPECT_EQ(RecoveryDirNotice(folder, false),
+              said + " Automatické ukládání odhadů do jejich souborů je vypnuto: ukládejte proto odhady průběžně sami."_cp);
 
     RecoveryFolderLog log;
     {
@@ -133,14 +231,18 @@ TEST_F(RecoveryFolderTest, AFolderThatIsNotTheUsersOwnIsLeftAlone) {
       status.InsertDocWnd(FakeWindow(0), document);
       const std::string failures = WriteRecoveryFiles(status, folder).c_str();
       EXPECT_EQ(failures.rfind("Soubor obnovy "_cp, 0), 0u) << failures;
-      EXPECT_NE(failures.find("Chyba: Složka pro soubory obnovy není soukromou složkou uživatele."_cp), std::string::npos)
-          << failures;
+      EXPECT_NE(failures.find("Chyba: "_cp + fault), std::string::npos) << Utf8(failures);
     }
     EmptyRecoveryFolder(folder);
-    EXPECT_EQ(FilesIn(recovery), std::set<std::string>{"podvrzeny.pos"}) << "nothing written, nothing removed";
-    ASSERT_EQ(recoveryFolderWarnings.size(), 3);
-    for (const QString& warning : recoveryFolderWarnings) EXPECT_TRUE(warning.contains(c.reason)) << warning.toStdString();
+    if (fs::is_directory(state + "/RecoveryAll"))
+      EXPECT_EQ(FilesIn(state + "/RecoveryAll"), before) << "nothing written, nothing removed";
+    else
+      EXPECT_EQ(ReadFileBytes(fs::is_directory(state) ? state + "/RecoveryAll" : state), "soubor");
+    ASSERT_EQ(recoveryFolderWarnings.size(), 2);
+    for (const QString& warning : recoveryFolderWarnings)
+      EXPECT_TRUE(warning.contains(QString::fromStdString(cause))) << warning.toStdString();
   }
+  EXPECT_GT(shown, 0);
 }
 
 // The folder follows the user's state folder ($XDG_STATE_HOME, else ~/.local/state), which
