@@ -80,6 +80,15 @@ void ClearLvLists(TKXDataObject& identification) {
   identification.SetString("Nazev", "");
 }
 
+void ClearLvListsWithTheirPlace(TKXDataObject& identification) {
+  ClearLvLists(identification);
+  TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
+  CopyLvLocation(identification, fresh, 1);
+  for (const char* item : {"Demograficky vyvoj", "Adresa code"}) CopyDword(identification, fresh, item);
+  for (const char* item : {"Demograficky vyvoj txt", "PSC"}) CopyString(identification, fresh, item);
+  for (const char* item : {"GPS lat", "GPS lon"}) identification.SetDouble(item, fresh.GetDouble(item));
+}
+
 void EnsureOneLv(TKXDataObject& identification) {
   TKXList* deeds = identification.GetList("Listy vlastnictvi");
   if (!deeds || deeds->GetCount() != 0) return;
@@ -98,7 +107,7 @@ void ApplyMethodologyIdentificationMode(TKXDataObject& identification, bool deed
     EnsureOneLv(identification);
     return;
   }
-  if (mode == 1) ClearLvLists(identification);
+  if (mode == 1) ClearLvListsWithTheirPlace(identification);
   if (mode == 3) return;
   identification.SetByte("LV mode", 2);
   identification.SetByte("Identifikace mode", 2);

@@ -21,13 +21,20 @@ void CopyLvLocation(TKXDataObject& target, TKXDataObject& source, std::uint8_t w
 // before are not handed out again.
 void ClearLvLists(TKXDataObject& identification);
 
+// Empties the title-deed lists for a methodology that identifies the property otherwise
+// (ClearLvLists), and with them their place: the identification lies where a new one starts,
+// without the address, position, population and trend of the place the deeds gave it, so that
+// no page or report names the place of a deed that is gone.
+void ClearLvListsWithTheirPlace(TKXDataObject& identification);
+
 // Gives an identification without a title deed one new deed, numbered from "Last LV Index",
 // that lies where the identification lies (its location and address).
 void EnsureOneLv(TKXDataObject& identification);
 
 // Puts the identification into the mode its methodology works in: with title-deed lists per
 // state the functional-unit identification (mode 2, "LV mode" 2; an older identification by
-// title deeds is emptied first, one the user chose to keep stays in mode 3), otherwise the
+// title deeds is emptied first, with the place of its deeds (ClearLvListsWithTheirPlace); one
+// the user chose to keep stays in mode 3), otherwise the
 // identification by title deeds (mode 1, "LV mode" from "LV mode FOM", at least one deed).
 void ApplyMethodologyIdentificationMode(TKXDataObject& identification, bool deedListsPerState);
 

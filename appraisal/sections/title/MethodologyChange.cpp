@@ -82,7 +82,7 @@ bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool d
   if (mode == 3) return false;
   if (MethodologyChangeEmptiesDeedLists(identification, deedListsPerState)) {
     if (!userChange || !confirmEmptying || !confirmEmptying()) return false;
-    ClearLvLists(identification);
+    ClearLvListsWithTheirPlace(identification);
   }
   bool changed = mode == 1;
   changed |= SetByteIfChanged(identification, "LV mode", 2);

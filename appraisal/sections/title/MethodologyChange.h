@@ -19,7 +19,8 @@ std::uint8_t AppraisalKindForGroup(std::uint8_t kind, std::uint32_t group);
 
 // Puts the title-deed identification ("Listy vlastnictvi") into the mode of the methodology.
 // With title-deed lists per state an identification by title deeds (mode 1) must be emptied
-// first: that happens only on the user's change and when confirmEmptying agrees; otherwise
+// first, with the place of its deeds (ClearLvListsWithTheirPlace): that happens only on the
+// user's change and when confirmEmptying agrees; otherwise
 // the identification stays as it is. An identification the user chose to keep (mode 3)
 // stays. Without lists per state it becomes one by title deeds with at least one deed.
 bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool deedListsPerState, bool userChange,

@@ -4,6 +4,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ using titletest::TitlePageAppraisal;
 
 std::uint32_t DeedCount(TKXDataObject& identification) {
   return identification.GetList("Listy vlastnictvi")->GetCount();
+}
+
+TKXDataObject* FirstDeedOf(TKXDataObject& identification) {
+  return dynamic_cast<TKXDataObject*>(identification.GetList("Listy vlastnictvi")->GetItem(0));
 }
 
 TEST(MethodologyChangeTest, AnInternalAppraisalStaysOnlyForTheBanksInternalAppraiser) {
@@ -55,6 +60,36 @@ TEST(MethodologyChangeTest, OpeningTheTitlePageNeverEmptiesTheTitleDeeds) {
   ident.SetByte("Identifikace mode", 3);
   EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, true, agree));
   EXPECT_EQ(ident.GetByte("Identifikace mode"), 3);
+}
+
+// The place of the deeds the switch empties goes with them: back under a methodology that
+// identifies by title deeds, the one deed made again lies where a new identification starts, with
+// no code, name or address of the deed read from an extract before.
+TEST(MethodologyChangeTest, TheDeedsEmptiedTakeTheirPlaceWithThem) {
+  TitlePageAppraisal a;
+  TKXDataObject& ident = a.Identification();
+  ident.SetByte("Identifikace mode", 0);
+  ApplyIdentificationModeForMethodology(ident, false, false, nullptr);
+  const std::pair<const char*, const char*> extracted[] = {
+      {"Kraj code", ""},         {"Okres code", ""},       {"Okres TXT", "Plzeň-sever"_cp},
+      {"Obec TXT", "Úvozy"_cp},  {"KU TXT", "Horní Úvozy"_cp}, {"PSC", "28002"},
+      {"Ulice", "Za Humny"},     {"Cislo orientacni", "9"}, {"Demograficky vyvoj txt", "stagnace"}};
+  for (TKXDataObject* record : {&ident, FirstDeedOf(ident)}) {
+    for (const auto& [item, text] : extracted) record->SetString(item, text);
+    for (const char* code : {"Obec", "Obec code"}) record->SetDword(code, 599711);
+    for (const char* code : {"KU", "KU code"}) record->SetDword(code, 699711);
+  }
+  ASSERT_TRUE(ApplyIdentificationModeForMethodology(ident, true, true, [] { return true; }));
+  ApplyIdentificationModeForMethodology(ident, false, true, nullptr);
+
+  TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
+  ASSERT_EQ(DeedCount(ident), 1u);
+  for (TKXDataObject* record : {&ident, FirstDeedOf(ident)}) {
+    for (const char* code : {"Obec", "Obec code", "KU", "KU code"})
+      EXPECT_EQ(record->GetDword(code), fresh.GetDword(code)) << code;
+    for (const auto& [item, text] : extracted)
+      EXPECT_STREQ(record->GetString(item).c_str(), fresh.GetString(item).c_str()) << item;
+  }
 }
 
 TEST(MethodologyChangeTest, OnlyListsPerStateOverAnIdentificationByTitleDeedsEmptyTheDeeds) {
