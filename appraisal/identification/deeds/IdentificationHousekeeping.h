@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class TCOMILexikonT;
 class TKXDataObject;
 
 // Small operations over the identification of an appraisal ("DC_LISTY_VLASTNICTVI") and its
@@ -22,10 +23,12 @@ void CopyLvLocation(TKXDataObject& target, TKXDataObject& source, std::uint8_t w
 void ClearLvLists(TKXDataObject& identification);
 
 // Empties the title-deed lists for a methodology that identifies the property otherwise
-// (ClearLvLists), and with them their place: the identification lies where a new one starts,
-// without the address, position, population and trend of the place the deeds gave it, so that
-// no page or report names the place of a deed that is gone.
-void ClearLvListsWithTheirPlace(TKXDataObject& identification);
+// (ClearLvLists). A place that was the deeds' own goes with them: an area the lexicon does not
+// know, which only an extract can have brought. The identification then lies where a new one
+// starts, without the address, position, population and trend of that place, so that no page
+// or report names the place of a deed that is gone. A place the lexicon knows stays, and so
+// does every place while no lexicon is at hand to tell.
+void ClearLvListsWithTheirPlace(TKXDataObject& identification, TCOMILexikonT* lexicon);
 
 // Gives an identification without a title deed one new deed, numbered from "Last LV Index",
 // that lies where the identification lies (its location and address).
@@ -33,8 +36,7 @@ void EnsureOneLv(TKXDataObject& identification);
 
 // Puts the identification into the mode its methodology works in: with title-deed lists per
 // state the functional-unit identification (mode 2, "LV mode" 2; an older identification by
-// title deeds is emptied first, with the place of its deeds (ClearLvListsWithTheirPlace); one
-// the user chose to keep stays in mode 3), otherwise the
+// title deeds is emptied first, one the user chose to keep stays in mode 3), otherwise the
 // identification by title deeds (mode 1, "LV mode" from "LV mode FOM", at least one deed).
 void ApplyMethodologyIdentificationMode(TKXDataObject& identification, bool deedListsPerState);
 

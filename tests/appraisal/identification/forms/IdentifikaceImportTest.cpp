@@ -429,6 +429,8 @@ TEST_F(IdentifikaceImportTest, AfterAMethodologySwitchEmptiedTheDeedsThePageKeep
   page.KXButton2Click();
   ASSERT_EQ(Identification().GetDword("KU code"), 699711u);
 
+  // Horácká spořitelna, the user agreeing that the deeds are emptied.
+  ClearLvListsWithTheirPlace(Identification(), &review.Lexikon());
   ApplyMethodologyIdentificationMode(Identification(), true);
   ASSERT_EQ(Deeds().GetCount(), 0);
   ApplyMethodologyIdentificationMode(Identification(), false);
