@@ -125,6 +125,10 @@ void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
   if (obec != kAreaChoicePraha || record.GetString("PSC").IsEmpty()) record.SetString("PSC", LexiconPostcode(lexikon));
 }
 
+void ForgetPostcodeOnMove(TKXDataObject& record, DWORD from, DWORD to) {
+  if (from != to) record.SetString("PSC", "");
+}
+
 void WritePlaceWithoutArea(TCOMILexikonT& lexikon, TKXDataObject& record, ChosenDownTo chosen) {
   const auto named = [](const char* name) { return name ? name : ""; };
   const BYTE kraj = record.GetByte("Kraj");
@@ -154,6 +158,7 @@ void WritePlaceWithoutArea(TCOMILexikonT& lexikon, TKXDataObject& record, Chosen
 
 AreaLevels WriteAreaLevels(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU) {
   const AreaLevels levels{lexikon.get_KodKraje(), lexikon.get_KodOkresu(), lexikon.get_KodObce()};
+  ForgetPostcodeOnMove(record, record.GetDword("Obec"), levels.obec);
   record.SetByte("Kraj", levels.kraj);
   record.SetByte("Okres", levels.okres);
   record.SetDword("Obec", levels.obec);

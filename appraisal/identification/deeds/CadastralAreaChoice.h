@@ -57,6 +57,10 @@ bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD k
 // street.
 void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record);
 
+// A postcode is its municipality's: the record's goes when the record moves from one
+// municipality to another, so that the area chosen there fills in the new one's (Praha's too).
+void ForgetPostcodeOnMove(TKXDataObject& record, DWORD from, DWORD to);
+
 // How far down the user's choice of a location reached when the lexicon listed nothing below:
 // the region alone, the region and its district, or down to the municipality.
 enum class ChosenDownTo { region, district, municipality };
@@ -75,7 +79,8 @@ struct AreaLevels {
 };
 
 // From the lexicon's current record: "Kraj", "Okres", "Obec", "KU" (the code given), "Kraj code",
-// "Okres code" and "Obec code", nothing else. Returns the levels written.
+// "Okres code" and "Obec code", and nothing else but the postcode of a municipality left
+// (ForgetPostcodeOnMove). Returns the levels written.
 AreaLevels WriteAreaLevels(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU);
 
 // Copies the location between the record that the user edits and the identification. With

@@ -6,6 +6,9 @@
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/land/LandKindSlots.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedDefaults.h"
+#include "core/data/KXEmptyValues.h"
+#include "platform/lexicon/LexikonWrapper.h"
 
 #include <algorithm>
 #include <memory>
@@ -51,6 +54,16 @@ bool HoldsCurrentParcel(TKXDataObject& deed, std::uint32_t index) {
   return false;
 }
 
+// The identification's area is one the lexicon does not know: the place of an extract that the
+// page took over with its deed. The placeholder a new identification starts in is nobody's.
+bool IsPlaceOnlyTheDeedsGave(TKXDataObject& identification, TCOMILexikonT* lexicon) {
+  const std::uint32_t area = identification.GetDword("KU code");
+  if (area == 0 || area == kEmptyDword || area == titledeed::kPlaceholderCadastralArea) return false;
+  if (!lexicon || !lexicon->IsBound()) return false;
+  lexicon->SelectKU(area);
+  return !lexicon->get_ValidData();
+}
+
 bool IsLandSection(const AnsiString& code) {
   return std::any_of(kLandValuationSections.begin(), kLandValuationSections.end(),
                      [&code](const char* land) { return code == land; });
@@ -78,6 +91,17 @@ void ClearLvLists(TKXDataObject& identification) {
   // With one deed the page edits the deed's number here: it goes with the deed, or the page
   // would show it over the deed made again and copy it into that one.
   identification.SetString("Nazev", "");
+}
+
+void ClearLvListsWithTheirPlace(TKXDataObject& identification, TCOMILexikonT* lexicon) {
+  const bool deedsOwnPlace = IsPlaceOnlyTheDeedsGave(identification, lexicon);
+  ClearLvLists(identification);
+  if (!deedsOwnPlace) return;
+  TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
+  CopyLvLocation(identification, fresh, 1);
+  for (const char* item : {"Demograficky vyvoj", "Adresa code"}) CopyDword(identification, fresh, item);
+  for (const char* item : {"Demograficky vyvoj txt", "PSC"}) CopyString(identification, fresh, item);
+  for (const char* item : {"GPS lat", "GPS lon"}) identification.SetDouble(item, fresh.GetDouble(item));
 }
 
 void EnsureOneLv(TKXDataObject& identification) {

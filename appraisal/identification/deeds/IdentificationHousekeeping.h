@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class TCOMILexikonT;
 class TKXDataObject;
 
 // Small operations over the identification of an appraisal ("DC_LISTY_VLASTNICTVI") and its
@@ -20,6 +21,14 @@ void CopyLvLocation(TKXDataObject& target, TKXDataObject& source, std::uint8_t w
 // ("Nazev"). The counters, the mode bytes and the location stay, so numbers handed out
 // before are not handed out again.
 void ClearLvLists(TKXDataObject& identification);
+
+// Empties the title-deed lists for a methodology that identifies the property otherwise
+// (ClearLvLists). A place that was the deeds' own goes with them: an area the lexicon does not
+// know, which only an extract can have brought. The identification then lies where a new one
+// starts, without the address, position, population and trend of that place, so that no page
+// or report names the place of a deed that is gone. A place the lexicon knows stays, and so
+// does every place while no lexicon is at hand to tell.
+void ClearLvListsWithTheirPlace(TKXDataObject& identification, TCOMILexikonT* lexicon);
 
 // Gives an identification without a title deed one new deed, numbered from "Last LV Index",
 // that lies where the identification lies (its location and address).

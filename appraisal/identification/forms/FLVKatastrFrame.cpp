@@ -155,6 +155,11 @@ void TFLVKatastrFrame::BuildLocation() {
                             kKatastrCodeCaption + kKatastrCodeWidth);
   y += row;
 
+  // A place the lexicon does not know (an extract's) keeps its names beside its codes: the
+  // choices show them rather than "Neuvedeno".
+  const std::pair<TKXSelection*, const char*> names[] = {
+      {KXSelection1, "Kraj TXT"}, {KXSelection2, "Okres TXT"}, {KXSelection3, "Obec TXT"}, {KXSelection4, "KU TXT"}};
+  for (const auto& [choice, name] : names) choice->UnlistedNameReference = name;
   for (TKXIntEdit* edit : {KXIntEdit1, KXIntEdit2, KXIntEdit3}) edit->IntType = itDWord;
   KXIntEdit3->allowedNaN = true;
   for (QWidget* shown : std::initializer_list<QWidget*>{KXStringEdit3, KXStringEdit4, KXIntEdit1, KXIntEdit3,
@@ -302,6 +307,7 @@ void TFLVKatastrFrame::KXSelection3ChangeData(TKXSelection*, std::int32_t value,
   TKXDataObject* record = GetDataObject();
   TCOMILexikonT* lexikon = FrameLexicon();
   if (fromLoaded || !record || !lexikon) return;
+  ForgetPostcodeOnMove(*record, record->GetDword("Obec code"), DWORD(value));
   record->SetDword("Obec code", DWORD(value));
   KXIntEdit1->GetData();
   GiveTable(alArea, AreaChoiceTable::CadastralAreas(*lexikon, DWORD(value), false));

@@ -7,6 +7,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "appraisal/identification/deeds/CadastralAreaChoice.h"
 #include "appraisal/identification/deeds/ExtractPlace.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/IdentificationLayout.h"
@@ -44,7 +45,10 @@ AnsiString ImportedExtractBytes(TMemoryStream& stream) {
 // into the one deed, keeps it too.
 void KeepImportedArea(TKXReview* appraisal, TKXDataObject* page, TKXDataObject& lv) {
   const ImportedPlace place = TakePlaceFromExtract(lv, appraisal ? &appraisal->Lexikon() : nullptr);
-  if (page) CopyLvLocation(*page, lv, 0);
+  if (page) {
+    ForgetPostcodeOnMove(*page, page->GetDword("Obec"), lv.GetDword("Obec"));
+    CopyLvLocation(*page, lv, 0);
+  }
   ShowMessageBox(UnknownAreaMessage(lv, place), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
 }
 
@@ -80,10 +84,10 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
     record->SetString("Nazev", lv.GetString("Nazev"));
     record->SetString("Demograficky vyvoj txt", lv.GetString("Demograficky vyvoj txt"));
   }
-  TFLVKatastrFrame& areaFrame = *FLVKatastrFrame1;
-  for (TKXWinControl* edit : std::initializer_list<TKXWinControl*>{areaFrame.KXIntEdit2, areaFrame.KXIntEdit3,
-                                                                   areaFrame.KXStringEdit1, areaFrame.KXStringEdit6})
-    edit->GetData();
+  // The choices take the lists of the page's own place again (a deed of its own was filled
+  // above), and every box shows what the record holds now.
+  FLVKatastrFrame1->RefreshSelections(appraisal, *record);
+  FLVKatastrFrame1->RefreshControls();
 }
 
 void TFIdentifikaceFrame::ShowImportedLv(TKXDataObject& lv) {

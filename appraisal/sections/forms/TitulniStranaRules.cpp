@@ -205,7 +205,7 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   if (send->protocolCommand) AppraisalWindowServices().CaptionMainCommand("SendProtokol", send->protocolCommand);
   if (identification)
     MarkChanged(ApplyIdentificationModeForMethodology(*identification, send->deedListsPerState != 0, !fromLoaded,
-                                                      [emptyingAgreed] { return emptyingAgreed; }));
+                                                      [emptyingAgreed] { return emptyingAgreed; }, &review->Lexikon()));
   MarkChanged(ResetClimateRisksForGroup(root, group, !fromLoaded));
   // The valued objects follow the deeds now rather than at the next save, so that a report
   // printed right after the change shows what the appraisal holds.

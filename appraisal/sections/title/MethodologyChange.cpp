@@ -68,7 +68,7 @@ bool MethodologyChangeEmptiesDeedLists(TKXDataObject& identification, bool deedL
 }
 
 bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool deedListsPerState, bool userChange,
-                                           const std::function<bool()>& confirmEmptying) {
+                                           const std::function<bool()>& confirmEmptying, TCOMILexikonT* lexicon) {
   const std::uint8_t mode = identification.GetByte("Identifikace mode");
   if (!deedListsPerState) {
     bool changed = SetByteIfChanged(identification, "LV mode", identification.GetByte("LV mode FOM"));
@@ -82,7 +82,7 @@ bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool d
   if (mode == 3) return false;
   if (MethodologyChangeEmptiesDeedLists(identification, deedListsPerState)) {
     if (!userChange || !confirmEmptying || !confirmEmptying()) return false;
-    ClearLvLists(identification);
+    ClearLvListsWithTheirPlace(identification, lexicon);
   }
   bool changed = mode == 1;
   changed |= SetByteIfChanged(identification, "LV mode", 2);

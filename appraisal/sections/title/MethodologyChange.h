@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+class TCOMILexikonT;
 class TKXDataObject;
 class TKXReview;
 
@@ -19,11 +20,12 @@ std::uint8_t AppraisalKindForGroup(std::uint8_t kind, std::uint32_t group);
 
 // Puts the title-deed identification ("Listy vlastnictvi") into the mode of the methodology.
 // With title-deed lists per state an identification by title deeds (mode 1) must be emptied
-// first: that happens only on the user's change and when confirmEmptying agrees; otherwise
+// first, with a place that was the deeds' own as the lexicon tells (ClearLvListsWithTheirPlace):
+// that happens only on the user's change and when confirmEmptying agrees; otherwise
 // the identification stays as it is. An identification the user chose to keep (mode 3)
 // stays. Without lists per state it becomes one by title deeds with at least one deed.
 bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool deedListsPerState, bool userChange,
-                                           const std::function<bool()>& confirmEmptying);
+                                           const std::function<bool()>& confirmEmptying, TCOMILexikonT* lexicon);
 
 // Whether putting the identification into the mode of a methodology with title-deed lists per
 // state empties its title-deed lists (an identification by title deeds, mode 1).

@@ -147,8 +147,17 @@ void TKXSelection::ShowCurrentText() {
     text = BookCodeRowText(codeItems_, value_);
   } else {
     CreateChoiceText(text, items_, value_, EnableFullText);
+    TakeUnlistedName(text);
   }
   ShowText(text);
+}
+
+void TKXSelection::TakeUnlistedName(AnsiString& text) {
+  if (UnlistedNameReference.empty() || (items_ && FindSelItem(std::uint32_t(value_), items_))) return;
+  TKXDataObject* data = GetOwnerDataObject(this);
+  if (!data) return;
+  const TKXString kept = data->GetString(UnlistedNameReference.c_str());
+  if (!kept.IsEmpty()) text = kept.c_str();
 }
 
 void TKXSelection::UpdateParams() {
@@ -222,6 +231,7 @@ void TKXSelection::GetData() {
     // A value the table lacks is shown as unknown but kept: loading never changes the data.
     value_ = ReadChoiceItem(data, Reference.c_str(), ItemType());
     CreateText(text, value_);
+    TakeUnlistedName(text);
   }
   ShowText(text);
 }

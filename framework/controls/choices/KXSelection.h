@@ -82,6 +82,10 @@ class TKXSelection : public TKXWinControl {
   // Shown as the menu's one disabled line when the table offers no choice; without it an
   // empty table opens no menu.
   AnsiString EmptyListText;
+  // The text item in which the record keeps a name beside the value, for a value that the
+  // source of the table does not know: the box shows that name for a value its table does not
+  // list, and "Neuvedeno" only where the record keeps none.
+  AnsiString UnlistedNameReference;
   ExecuteEvent OnExecute;
   ChangeEvent OnChange;
   ChangeDataEvent OnChangeData;
@@ -114,6 +118,8 @@ class TKXSelection : public TKXWinControl {
   void ShowText(const AnsiString& text);
   // Shows the current value by the table set now, without asking the form for a table.
   void ShowCurrentText();
+  // The name the record keeps for the current value when the table does not list it.
+  void TakeUnlistedName(AnsiString& text);
   void Notify(std::int32_t value);
   bool StoreCode(eSetOperation operation);
   bool StoreNumber(eSetOperation operation);

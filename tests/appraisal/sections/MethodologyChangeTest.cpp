@@ -4,8 +4,13 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonWrapper.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace {
 
@@ -13,6 +18,10 @@ using titletest::TitlePageAppraisal;
 
 std::uint32_t DeedCount(TKXDataObject& identification) {
   return identification.GetList("Listy vlastnictvi")->GetCount();
+}
+
+TKXDataObject* FirstDeedOf(TKXDataObject& identification) {
+  return dynamic_cast<TKXDataObject*>(identification.GetList("Listy vlastnictvi")->GetItem(0));
 }
 
 TEST(MethodologyChangeTest, AnInternalAppraisalStaysOnlyForTheBanksInternalAppraiser) {
@@ -30,31 +39,80 @@ TEST(MethodologyChangeTest, OpeningTheTitlePageNeverEmptiesTheTitleDeeds) {
   TitlePageAppraisal a;
   TKXDataObject& ident = a.Identification();
   ident.SetByte("Identifikace mode", 0);
-  ApplyIdentificationModeForMethodology(ident, false, false, nullptr);
+  ApplyIdentificationModeForMethodology(ident, false, false, nullptr, nullptr);
   ASSERT_EQ(DeedCount(ident), 1u) << "one deed made";
   ASSERT_EQ(ident.GetByte("Identifikace mode"), 1);
 
   int asked = 0;
   auto refuse = [&] { return ++asked, false; };
   auto agree = [&] { return ++asked, true; };
-  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, false, agree)) << "loading";
+  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, false, agree, nullptr)) << "loading";
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(DeedCount(ident), 1u);
   EXPECT_EQ(ident.GetByte("Identifikace mode"), 1);
 
-  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, true, refuse));
+  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, true, refuse, nullptr));
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(DeedCount(ident), 1u);
 
-  EXPECT_TRUE(ApplyIdentificationModeForMethodology(ident, true, true, agree));
+  EXPECT_TRUE(ApplyIdentificationModeForMethodology(ident, true, true, agree, nullptr));
   EXPECT_EQ(DeedCount(ident), 0u);
   EXPECT_EQ(ident.GetByte("Identifikace mode"), 2);
   EXPECT_EQ(ident.GetByte("LV mode"), 2);
-  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, false, nullptr)) << "already right: no write";
+  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, false, nullptr, nullptr)) << "already right: no write";
 
   ident.SetByte("Identifikace mode", 3);
-  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, true, agree));
+  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, true, agree, nullptr));
   EXPECT_EQ(ident.GetByte("Identifikace mode"), 3);
+}
+
+// The place of the deeds the switch empties goes with them where it was theirs alone: an area the
+// lexicon does not know, which an extract brought. Back under a methodology that identifies by
+// title deeds, the one deed made again lies where a new identification starts, with no code, name
+// or address of that place. A place the lexicon knows stays, as does any while no lexicon tells.
+TEST(MethodologyChangeTest, TheDeedsEmptiedTakeAPlaceOnlyTheyGaveWithThem) {
+  struct Case {
+    const char* name;
+    std::uint32_t area;
+    bool withLexicon;
+    bool gone;
+  };
+  const Case cases[] = {
+      {"an extract's area the lexicon does not know", 699711, true, true},
+      {"an area the lexicon knows", 721981, true, false},
+      {"no lexicon to tell", 699711, false, false},
+  };
+  TCOMILexikonT lexicon(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv"));
+  const std::pair<const char*, const char*> extracted[] = {
+      {"Okres TXT", "Plzeň-sever"_cp}, {"Obec TXT", "Úvozy"_cp},     {"KU TXT", "Horní Úvozy"_cp},
+      {"PSC", "33151"},                {"Ulice", "Za Humny"},         {"Cislo orientacni", "9"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TitlePageAppraisal a;
+    TKXDataObject& ident = a.Identification();
+    ident.SetByte("Identifikace mode", 0);
+    ApplyIdentificationModeForMethodology(ident, false, false, nullptr, nullptr);
+    for (TKXDataObject* record : {&ident, FirstDeedOf(ident)}) {
+      for (const auto& [item, text] : extracted) record->SetString(item, text);
+      for (const char* code : {"Obec", "Obec code"}) record->SetDword(code, 599711);
+      for (const char* code : {"KU", "KU code"}) record->SetDword(code, c.area);
+    }
+    ASSERT_TRUE(ApplyIdentificationModeForMethodology(ident, true, true, [] { return true; },
+                                                      c.withLexicon ? &lexicon : nullptr));
+    ApplyIdentificationModeForMethodology(ident, false, true, nullptr, nullptr);
+
+    TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
+    ASSERT_EQ(DeedCount(ident), 1u);
+    for (TKXDataObject* record : {&ident, FirstDeedOf(ident)}) {
+      EXPECT_EQ(record->GetDword("Obec code"), c.gone ? fresh.GetDword("Obec code") : 599711u);
+      EXPECT_EQ(record->GetDword("KU code"), c.gone ? fresh.GetDword("KU code") : c.area);
+      for (const auto& [item, text] : extracted) {
+        // The deed made again takes the place and the address, the postcode stays the page's.
+        if (record != &ident && std::string_view(item) == "PSC") continue;
+        EXPECT_STREQ(record->GetString(item).c_str(), c.gone ? fresh.GetString(item).c_str() : text) << item;
+      }
+    }
+  }
 }
 
 TEST(MethodologyChangeTest, OnlyListsPerStateOverAnIdentificationByTitleDeedsEmptyTheDeeds) {

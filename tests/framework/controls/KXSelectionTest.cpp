@@ -86,6 +86,38 @@ TEST_F(SelectionTest, LoadingAValueTheTableLacksShowsItAsUnknownAndKeepsIt) {
   EXPECT_TRUE(changedHooks.empty());
 }
 
+// A value the table does not list shows the name its record keeps beside it, where the box names
+// the item and the record keeps a name there; a listed value shows its own text.
+TEST_F(SelectionTest, AValueTheTableDoesNotListShowsTheNameTheRecordKeeps) {
+  struct Case {
+    const char* name;
+    std::uint32_t value;
+    const char* kept;
+    const char* reference;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"unlisted, a name kept", 5, "Horní Úvozy"_cp, "S", "Horní Úvozy"_cp},
+      {"unlisted, no name kept", 5, "", "S", "Neuvedeno"},
+      {"unlisted, the box names no item", 5, "Horní Úvozy"_cp, "", "Neuvedeno"},
+      {"listed", 3, "Horní Úvozy"_cp, "S", "Garáž"_cp},
+  };
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  changes.clear();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.record.SetDword("D", c.value);
+    data.record.SetString("S", c.kept);
+    selection->UnlistedNameReference = c.reference;
+    selection->GetData();
+    EXPECT_EQ(selection->ShownText(), c.shown);
+    selection->SetParams(kBuildingKinds);
+    EXPECT_EQ(selection->ShownText(), c.shown) << "a table given anew";
+    EXPECT_EQ(data.record.GetDword("D"), c.value) << "showing never writes";
+  }
+  EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(SelectionTest, StoringAValueTheTableLacksWritesTheTypesEmptyValue) {
   struct Case {
     const char* reference;

@@ -920,7 +920,7 @@ TEST_F(ShippedReportTest, EmptyingTheTitleDeedsNamesTheLandValuedOnThemAndTakesI
                            "Chcete pokračovat?"});
 
   Root().SetDword("Titulni strana.Metodika", 11);
-  ASSERT_TRUE(ApplyIdentificationModeForMethodology(identification, true, true, [] { return true; }));
+  ASSERT_TRUE(ApplyIdentificationModeForMethodology(identification, true, true, [] { return true; }, nullptr));
   EXPECT_TRUE(SyncObjectsWithLvChanged(&review));
   text = ReportText();
   EXPECT_EQ(text.find("1 530 000"), std::string::npos) << text;

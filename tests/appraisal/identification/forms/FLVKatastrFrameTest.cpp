@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <vector>
@@ -185,6 +186,40 @@ TEST_F(KatastrFrameTest, PrahaKeepsAPostcodeEnteredAndFillsAnEmptyOne) {
   frame->KXStringEdit7->SetData("", setStore);
   Choose(frame->KXSelection4, 727181);
   EXPECT_EQ(KatastrText(identification, "PSC"), "11000");
+}
+
+// A postcode typed stays while the municipality stays and goes with it: Praha keeps one typed in
+// Praha, but not the one typed in Benešov, whether the region, the area's code or an imported
+// deed brings the record to Praha.
+TEST_F(KatastrFrameTest, ATypedPostcodeGoesWithItsMunicipality) {
+  struct Case {
+    const char* name;
+    std::int32_t typedIn;  // the area the postcode was typed in
+    std::function<void(TFLVKatastrFrame&)> move;
+    const char* postcode;
+  };
+  const auto typeArea = [](std::int32_t area) {
+    return [area](TFLVKatastrFrame& frame) { frame.KXIntEdit2->SetData(&area, setStore); };
+  };
+  const Case cases[] = {
+      {"the region changed to Praha", 681000, [](TFLVKatastrFrame& frame) { Choose(frame.KXSelection1, 11); },
+       "11000"},
+      {"Praha's area code typed", 681000, typeArea(727181), "11000"},
+      {"another area of Praha", 727181, [](TFLVKatastrFrame& frame) { Choose(frame.KXSelection4, 727415); }, "28002"},
+      {"the area's code typed again", 727181, typeArea(727181), "28002"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(identification);
+    std::int32_t typedIn = c.typedIn;
+    frame->KXIntEdit2->SetData(&typedIn, setStore);
+    frame->KXStringEdit7->SetData("28002", setStore);
+    c.move(*frame);
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second})
+      EXPECT_EQ(KatastrText(*record, "PSC"), c.postcode);
+    EXPECT_EQ(std::string(frame->KXStringEdit7->GetText().c_str()), c.postcode);
+  }
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
 // The register's code lists give no postcodes: a place without one leaves the postcode empty,
@@ -382,8 +417,8 @@ TEST_F(KatastrFrameTest, TheEmbeddingFormFillsAnotherRecordAndRefreshesTheChoice
   EXPECT_EQ(KatastrText(loaded, "Okres code"), "CZ0323");
   EXPECT_EQ(KatastrText(loaded, "KU TXT"), "Běchovice"_cp) << "nothing but the levels and codes";
   EXPECT_EQ(identification.GetDword("KU"), 601527u);
-  EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), "Neuvedeno")
-      << "the frame's own area is not in the list of another municipality";
+  EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), "Běchovice"_cp)
+      << "the frame's own area, not in the list of another municipality, keeps the name it has";
 
   identification.SetByte("Kraj", 32);
   identification.SetByte("Okres", 3);

@@ -2,16 +2,21 @@
 
 #include "appraisal/sections/forms/AppraisalWindowServices.h"
 #include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/ParcelBuildingLinks.h"
 #include "appraisal/identification/forms/FFCIdentifikaceFrame.h"
 #include "appraisal/identification/forms/FFCNemovitostiFrame.h"
 #include "appraisal/identification/forms/FFCOneList.h"
 #include "appraisal/identification/forms/FLVKatastrFrame.h"
 #include "appraisal/identification/forms/TitleDeedImportServices.h"
+#include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/rtl/files/Stream.h"
@@ -37,7 +42,10 @@ using identificationtest::IdentifikaceFrameFixture;
 using lvtest::Add;
 
 constexpr std::uint16_t kImportMethodology = 11;
+constexpr std::uint16_t kMonetaMethodology = 71;
 constexpr std::uint32_t kImportArea = 727181;
+// Benešov u Prahy, where the appraiser chose the place before the extract came.
+constexpr std::int32_t kTypedArea = 681000;
 
 // The cadastre's import services as the test scripts them: each part logs its call and answers
 // with the test's function.
@@ -119,6 +127,21 @@ class IdentifikaceImportTest : public IdentifikaceFrameFixture {
   TFIdentifikaceFrame& OpenInMode(std::uint8_t mode) {
     Identification().SetByte("LV mode", mode);
     return Open(kFamilyHouse, kImportMethodology);
+  }
+  // The page of the one deed under MONETA, whose methodology identifies by title deeds.
+  TFIdentifikaceFrame& OpenUnderMoneta() {
+    Identification().SetByte("LV mode", 0);
+    return Open(kFamilyHouse, kMonetaMethodology);
+  }
+  // The page in Benešov, chosen from the lexicon, over a deed typed by hand; the user agrees that
+  // an extract replaces it.
+  TFIdentifikaceFrame& OpenTypedDeedInBenesov() {
+    TFIdentifikaceFrame& page = OpenUnderMoneta();
+    std::int32_t area = kTypedArea;
+    page.FLVKatastrFrame1->KXIntEdit2->SetData(&area, setStore);
+    page.FLVKatastrFrame1->KXStringEdit1->SetData("823", setStore);
+    Add(FirstDeed(), "Vlastnici", {{"Nazev", "Jan Kos"}, {"IsManual", true}});
+    return page;
   }
   TKXList& Deeds() { return *Identification().GetList("Listy vlastnictvi"); }
 
@@ -318,6 +341,114 @@ TEST_F(IdentifikaceImportTest, AnExtractReadOverTheOneDeedReplacesWhatTheDeedHel
     EXPECT_EQ(parcels, (std::vector<std::string>{"1203", "1210"}));
     EXPECT_TRUE(deed.GetBool("IsFromXML"));
   }
+}
+
+// What every box of the page's place shows, box by box: the four choices, then the deed number,
+// codes, street, orientation number, trend, postcode, municipality and area codes, population.
+std::vector<std::string> ShownPlace(TFLVKatastrFrame& area) {
+  std::vector<std::string> shown;
+  for (TKXSelection* choice : {area.KXSelection1, area.KXSelection2, area.KXSelection3, area.KXSelection4})
+    shown.emplace_back(choice->ShownText().c_str());
+  for (TKXStringEdit* edit : {area.KXStringEdit1, area.KXStringEdit3, area.KXStringEdit4, area.KXStringEdit2,
+                              area.KXStringEdit5, area.KXStringEdit6, area.KXStringEdit7})
+    shown.emplace_back(edit->GetText().c_str());
+  for (TKXIntEdit* edit : {area.KXIntEdit1, area.KXIntEdit2, area.KXIntEdit3}) shown.emplace_back(edit->GetText().c_str());
+  return shown;
+}
+
+// An extract of the test's own: the layout-1.0 fixture whose district carries its statistical
+// code, so that the region is read from the extract.
+std::string ExtractWithDistrictCode() {
+  std::string bytes = ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/lv-simplified.xml");
+  const std::string district = "<OKRES><nazev>";
+  bytes.replace(bytes.find(district), district.size(), "<OKRES><nuts4>CZ0325</nuts4><nazev>");
+  return bytes;
+}
+
+// Right after the import every box of the page shows what the record holds, as the page opened
+// again shows it, and nothing of Benešov; where the lexicon does not know the extract's area, the
+// boxes name the district, municipality and area the message says were taken from the extract.
+TEST_F(IdentifikaceImportTest, AfterAnImportEveryBoxOfThePageShowsTheRecordsPlaceAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> extract;  // empty: the lexicon's area 721981
+    std::vector<std::string> choices;      // region, district, municipality, area
+    const char* told;                      // a part of the message, empty where none is shown
+  };
+  const auto fixture = [](const char* file) {
+    return [file] { return ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/" + file); };
+  };
+  const Case cases[] = {
+      {"layout 1.0, the district by its name", fixture("lv-simplified.xml"),
+       {"Neuvedeno", "Plzeň-sever"_cp, "Úvozy"_cp, "Horní Úvozy"_cp}, " Obec a okres jsou převzaty z výpisu"_cp},
+      {"layout 3.0, the district by its name and number", fixture("lv-simplified-3.0.xml"),
+       {"Neuvedeno", "Plzeň-sever"_cp, "Úvozy"_cp, "Horní Úvozy"_cp}, " Obec a okres jsou převzaty z výpisu"_cp},
+      {"layout 1.0, the district by its code", ExtractWithDistrictCode,
+       {"Plzeňský kraj"_cp, "Plzeň-sever"_cp, "Úvozy"_cp, "Horní Úvozy"_cp}, " Obec, okres a kraj jsou převzaty"_cp},
+      {"an area the lexicon knows", nullptr, {"Plzeňský kraj"_cp, "Plzeň-město"_cp, "Plzeň"_cp, "Plzeň"_cp}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFIdentifikaceFrame& page = OpenTypedDeedInBenesov();
+    imports.read = [this, &c](TKXDataObject& lv, AnsiString& message) {
+      if (c.extract) return ParseLvXml(Identification(), c.extract(), lv, message);
+      lvtest::Apply(lv, {{"Nazev", "711"}, {"KU code", 721981u}});
+      return true;
+    };
+    const std::size_t before = messages.Shown().size();
+    messages.Answer(IDYES);
+    page.KXButton2Click();
+
+    const std::vector<std::string> shown = ShownPlace(*page.FLVKatastrFrame1);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4), c.choices);
+    EXPECT_EQ(shown[4], "711");
+    const std::string told = messages.Shown().back().text.c_str();
+    if (*c.told) EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    else EXPECT_EQ(messages.Shown().size(), before + 1) << "only the question";
+    for (const std::string& box : shown) EXPECT_EQ(box.find("Beneš"_cp), std::string::npos) << box;
+    EXPECT_NE(page.FLVKatastrFrame1->KXIntEdit1->ShownValue(), 530000);
+    EXPECT_EQ(page.FLVKatastrFrame1->KXIntEdit2->ShownValue(), std::int64_t(Identification().GetDword("KU code")));
+    EXPECT_EQ(std::string(page.FLVKatastrFrame1->KXStringEdit4->GetText().c_str()),
+              std::string(Identification().GetString("Okres code").c_str()));
+    Grab(*host, "import_place_shown");
+
+    OpenUnderMoneta();
+    EXPECT_EQ(ShownPlace(*frame->FLVKatastrFrame1), shown) << "the page opened again shows the same";
+  }
+}
+
+// MONETA, then Horácká spořitelna (the deeds emptied), then MONETA again: the page opened then
+// names no place of the deed read from the extract, which is gone, and raises no box about it.
+TEST_F(IdentifikaceImportTest, AfterAMethodologySwitchEmptiedTheDeedsThePageKeepsNoPlaceOfTheDeedGone) {
+  TFIdentifikaceFrame& page = OpenTypedDeedInBenesov();
+  imports.read = [this](TKXDataObject& lv, AnsiString& message) {
+    return ParseLvXml(Identification(), ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/lv-simplified.xml"),
+                      lv, message);
+  };
+  messages.Answer(IDYES);
+  page.KXButton2Click();
+  ASSERT_EQ(Identification().GetDword("KU code"), 699711u);
+
+  // Horácká spořitelna, the user agreeing that the deeds are emptied.
+  ClearLvListsWithTheirPlace(Identification(), &review.Lexikon());
+  ApplyMethodologyIdentificationMode(Identification(), true);
+  ASSERT_EQ(Deeds().GetCount(), 0);
+  ApplyMethodologyIdentificationMode(Identification(), false);
+  const std::size_t before = messages.Shown().size();
+  TFIdentifikaceFrame& again = OpenUnderMoneta();
+
+  for (std::size_t i = before; i < messages.Shown().size(); ++i) ADD_FAILURE() << messages.Shown()[i].text.c_str();
+  EXPECT_NE(again.FLVKatastrFrame1->KXIntEdit1->ShownValue(), 599711);
+  EXPECT_NE(again.FLVKatastrFrame1->KXIntEdit2->ShownValue(), 699711);
+  const std::string extracted[] = {"Plzeň-sever"_cp, "Úvozy"_cp, "Horní Úvozy"_cp};
+  for (TKXDataObject* record : {&Identification(), &FirstDeed()}) {
+    EXPECT_EQ(record->GetDword("KU code"), titledeed::kPlaceholderCadastralArea) << "where a new one starts";
+    EXPECT_NE(record->GetDword("Obec code"), 599711u);
+    for (const char* text : {"Okres TXT", "Obec TXT", "KU TXT"})
+      for (const std::string& name : extracted) EXPECT_NE(record->GetString(text).c_str(), name) << text;
+    for (const char* text : {"PSC", "Ulice"}) EXPECT_STREQ(record->GetString(text).c_str(), "") << text;
+  }
+  Grab(*host, "switch_place_gone");
 }
 
 // A reader that fails after it wrote part of the deed: the one deed is as it was.
