@@ -31,6 +31,14 @@ std::string FirstNamed(const std::set<std::string>& names, const std::string& pr
   return std::string();
 }
 
+// An expected text with KEPT and TEMP standing for the names, known only once the test has run,
+// of the earlier file set aside and of the new file.
+std::string WithNamesAside(std::string text, const std::string& kept, const std::string& temporary) {
+  for (const auto& [mark, name] : {std::pair{"KEPT", kept}, std::pair{"TEMP", temporary}})
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, 4, name);
+  return text;
+}
+
 std::string RandomBytes(std::size_t size, unsigned seed = 126) {
   std::mt19937 generator(seed);
   std::string bytes(size, '\0');
@@ -598,12 +606,7 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCut
     const std::string kept = keptAt == std::string::npos ? "" : description.substr(keptAt, std::strlen(c.remote) + 18);
     const std::string temporary =
         temporaryAt == std::string::npos ? "" : description.substr(temporaryAt, std::strlen(c.remote) + 17);
-    auto filled = [&](std::string text) {
-      for (const auto& [mark, name] : {std::pair{"KEPT", kept}, std::pair{"TEMP", temporary}})
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
-          text.replace(at, 4, name);
-      return text;
-    };
+    const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
     EXPECT_EQ(description.rfind(c.begins, 0), 0u) << description;
     EXPECT_TRUE(description.ends_with(filled(c.ends))) << description;
     std::set<std::string> left;
@@ -1028,11 +1031,7 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
     const HRESULT result = FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt");
     other.join();
     ASSERT_FALSE(kept.empty() || temporary.empty()) << "the server did not stop between the renames";
-    const auto filled = [&](std::string text) {
-      for (const auto& [mark, name] : {std::pair{"KEPT", kept}, std::pair{"TEMP", temporary}})
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, 4, name);
-      return text;
-    };
+    const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
     if (c.meanwhile == Meanwhile::Download) {
       EXPECT_EQ(result, S_OK) << TakeFileRelayError().description;
       EXPECT_EQ(otherDescription, "78: \"plan.txt\" is not on the server, but a replace that may still be running set "
