@@ -127,12 +127,13 @@ std::vector<std::string> SftpKeyTypesRefused(CURLcode code, const SftpTransferSt
   }
 }
 
-// Where the server went while the session was starting: during the key exchange (after which
-// it would have shown its key), or before it.
+// Where the server went while the session was starting: during the key exchange, or before it.
+// Its key is checked once the exchange is through: a server lost during it may have sent its key
+// already, and nobody looked at it.
 std::string SftpSessionStartLost(const SftpConnection& connection, const SftpTransferState& state) {
   if (std::strstr(state.errorText, "Unable to exchange encryption keys"))
     return "connection lost: " + connection.host +
-           " closed the connection during the key exchange, before any key was shown; nothing was sent";
+           " closed the connection during the key exchange, before its key was checked; nothing was sent";
   return "connection lost: " + connection.host + " closed the connection while the SSH session was starting";
 }
 
@@ -140,6 +141,19 @@ std::string SftpSessionStartLost(const SftpConnection& connection, const SftpTra
 std::string SftpAwaited(const SftpTransferState& state) {
   if (!state.loggedOn) return " while connecting and logging on";
   return state.awaiting.empty() ? std::string() : " while " + state.awaiting;
+}
+
+// libcurl refuses a key whose SHA-256 is not the pinned one with "... mismatch sha256
+// fingerprint. Remote KEY is not equal to PIN": the server's key, Base64 as libcurl writes it.
+std::optional<std::string> SftpPinnedKeyMismatch(const SftpTransferState& state) {
+  static constexpr std::string_view kMismatch = "mismatch sha256 fingerprint. Remote ";
+  const std::string_view text(state.errorText);
+  const std::size_t at = text.find(kMismatch);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = text.substr(at + kMismatch.size());
+  std::string key(rest.substr(0, rest.find(' ')));
+  while (!key.empty() && key.back() == '=') key.pop_back();
+  return key;
 }
 
 std::string SftpJoinedTypes(const std::vector<std::string>& types) {
@@ -152,6 +166,12 @@ std::string SftpJoinedTypes(const std::vector<std::string>& types) {
 
 std::string SftpCurlText(CURLcode code, const SftpTransferState& state) {
   return state.errorText[0] ? state.errorText : curl_easy_strerror(code);
+}
+
+std::string SftpStepCause(CURLcode code, const SftpTransferState& state, const std::string& failed,
+                          const std::string& during) {
+  if (code == CURLE_OPERATION_TIMEDOUT) return "time-out: " + SftpCurlText(code, state) + " while " + during;
+  return failed + ": " + SftpCurlText(code, state);
 }
 
 void ReportSftpPercent(SftpTransferState& state, int percent) {
@@ -188,7 +208,8 @@ CURLcode PerformSftp(CURL* curl) {
   curl_off_t transferAt = 0;
   if (curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferAt) == CURLE_OK && transferAt > 0)
     state->loggedOn = true;
-  if (!state->timedOut) return code;
+  // libcurl's own limits are the same time-out: whichever ended the wait, it is told alike.
+  if (!state->timedOut && code != CURLE_OPERATION_TIMEDOUT) return code;
   std::snprintf(state->errorText, sizeof state->errorText, "%s did not answer within %lld seconds", state->host.c_str(),
                 static_cast<long long>(state->patience.count()));
   return CURLE_OPERATION_TIMEDOUT;
@@ -252,6 +273,10 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
                          (otherType.empty() ? "" : " (the server offers another type of key than the recorded " +
                                                        SftpJoinedTypes(otherType) + ": its key has changed)") +
                          "; nothing was sent. If the server's key was changed on purpose, remove its line from that file");
+  if (const std::optional<std::string> key = SftpPinnedKeyMismatch(state))
+    return SftpError(CURLE_PEER_FAILED_VERIFICATION, "the host key of " + connection.host + ", SHA256:" + *key +
+                                                         ", is not the pinned key SHA256:" +
+                                                         connection.pinnedHostKeySha256 + "; nothing was sent");
   if (code == CURLE_OPERATION_TIMEDOUT)
     return SftpError(code, "time-out: " + SftpCurlText(code, state) + SftpAwaited(state));
   const std::string path = "\"" + state.remotePath + "\"";

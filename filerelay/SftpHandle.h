@@ -76,6 +76,11 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
 // libcurl's words for a failure: its error text, or the code's general text.
 std::string SftpCurlText(CURLcode code, const SftpTransferState& state);
 
+// The cause of a failed step (`failed` what could not be done, `during` what was going on): a
+// wait that outlasted the time-out says what it waited for, any other failure what failed.
+std::string SftpStepCause(CURLcode code, const SftpTransferState& state, const std::string& failed,
+                          const std::string& during);
+
 // A failure of the connection itself rather than of the server's answer.
 bool IsSftpConnectionFailure(CURLcode code);
 

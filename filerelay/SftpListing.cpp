@@ -1,6 +1,7 @@
 #include "filerelay/SftpListing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -45,7 +46,8 @@ SftpRemoteEntry SftpEntryOfLine(const std::string& mode) {
 
 // The name of a listing line: what follows its eighth field (mode, links, owner, group, size and
 // the three of the date) and the one blank after it.
-std::optional<std::string> SftpLineName(const std::string& line, std::string& mode, std::string& group) {
+std::optional<std::string> SftpLineName(const std::string& line, std::string& mode, std::string& links,
+                                        std::string& group) {
   std::size_t at = 0;
   for (int field = 0; field < 8; ++field) {
     while (at < line.size() && line[at] == ' ') ++at;
@@ -53,15 +55,17 @@ std::optional<std::string> SftpLineName(const std::string& line, std::string& mo
     while (at < line.size() && line[at] != ' ') ++at;
     if (start == at) return std::nullopt;
     if (field == 0) mode = line.substr(start, at - start);
+    if (field == 1) links = line.substr(start, at - start);
     if (field == 3) group = line.substr(start, at - start);
   }
   if (at >= line.size()) return std::nullopt;
   return line.substr(at + 1);
 }
 
-// "NAME.previous-" and eight letters or digits, as a replace names the earlier file it sets aside.
-bool IsSftpKeptCopyOf(const std::string& candidate, const std::string& name) {
-  const std::string prefix = name + ".previous-";
+// "NAME.WORD-" and eight letters or digits, as a replace names the earlier file it sets aside
+// ("previous") and an upload its new file until it is complete ("partial").
+bool IsSftpNameBeside(const std::string& candidate, const std::string& name, const char* word) {
+  const std::string prefix = name + "." + word + "-";
   if (candidate.size() != prefix.size() + 8 || candidate.compare(0, prefix.size(), prefix) != 0) return false;
   return candidate.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789", prefix.size()) == std::string::npos;
 }
@@ -74,17 +78,20 @@ SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::stri
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string mode, group;
-    const std::optional<std::string> named = SftpLineName(line, mode, group);
+    std::string mode, links, group;
+    const std::optional<std::string> named = SftpLineName(line, mode, links, group);
     if (!named || !IsSftpModeText(mode)) continue;
     if (*named == name || (mode[0] == 'l' && named->rfind(name + " -> ", 0) == 0)) {
       SftpRemoteEntry entry = SftpEntryOfLine(mode);
       entry.group = group;
+      entry.links = unsigned(std::strtoul(links.c_str(), nullptr, 10));
       return entry;
     }
-    if (mode[0] == '-' && IsSftpKeptCopyOf(*named, name)) absent.keptCopies.push_back(*named);
+    if (mode[0] == '-' && IsSftpNameBeside(*named, name, "previous")) absent.keptCopies.push_back(*named);
+    if (mode[0] == '-' && IsSftpNameBeside(*named, name, "partial")) absent.temporaries.push_back(*named);
   }
   // In an order of their own, not the server's.
   std::sort(absent.keptCopies.begin(), absent.keptCopies.end());
+  std::sort(absent.temporaries.begin(), absent.temporaries.end());
   return absent;
 }

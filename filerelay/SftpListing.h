@@ -14,9 +14,15 @@ struct SftpRemoteEntry {
   std::string modeText;
   // The group as the listing names it: its name, or its number where the server knows no name.
   std::string group;
+  // The names the file has (its link count): more than one where a rename that links the new
+  // name before it removes the old one stopped between the two.
+  unsigned links = 0;
   // Where nothing stands under the name: the files beside it named "NAME.previous-" and eight
   // letters, under which a replace the server did not finish left the earlier file aside.
   std::vector<std::string> keptCopies;
+  // Likewise the files named "NAME.partial-" and eight letters: the new file of a replace that
+  // may still be running, or of an upload that broke off.
+  std::vector<std::string> temporaries;
 };
 
 // The entry named `name` in a folder listing as the server writes it, one "ls -l" line an entry

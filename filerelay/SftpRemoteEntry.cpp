@@ -59,6 +59,7 @@ std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& 
     SftpRemoteEntry entry = FindSftpListingEntry(listing, name);
     // A copy is named as the caller names the path it belongs to.
     for (std::string& copy : entry.keptCopies) copy = path + copy.substr(name.size());
+    for (std::string& copy : entry.temporaries) copy = path + copy.substr(name.size());
     entries.push_back(std::move(entry));
   }
   return entries;
@@ -67,6 +68,24 @@ std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& 
 SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                                 const std::string& remotePath) {
   return InspectSftpPaths(curl, connection, state, {remotePath}).front();
+}
+
+std::optional<SftpFileStamp> StampSftpFile(CURL* curl, const SftpConnection& connection, const std::string& remoteFile) {
+  // libcurl asks the server for the file's attributes (its modification time, then its size as
+  // it opens it for reading) and, without a body, reads nothing.
+  const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
+  const CURLcode code = PerformSftp(curl);
+  curl_easy_setopt(curl, CURLOPT_FILETIME, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+  SftpFileStamp stamp;
+  curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &stamp.modified);
+  curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stamp.size);
+  if (code != CURLE_OK || stamp.modified < 0) return std::nullopt;
+  return stamp;
 }
 
 std::optional<bool> SftpFileWritable(CURL* curl, const SftpConnection& connection, SftpTransferState& state,

@@ -17,6 +17,17 @@ SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, Sf
 std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                                               const std::vector<std::string>& remotePaths);
 
+// A file's size (-1 where the server tells none, or 0) and modification time in seconds, as the
+// server gives them: the same on both ends of a rename, so that a file is known again under its
+// new name.
+struct SftpFileStamp {
+  curl_off_t size = -1;
+  curl_off_t modified = -1;
+  bool operator==(const SftpFileStamp&) const = default;
+};
+// The stamp of a remote file; none when the server does not give it.
+std::optional<SftpFileStamp> StampSftpFile(CURL* curl, const SftpConnection& connection, const std::string& remoteFile);
+
 // Whether the server lets this user write the existing file itself, asked by opening it for
 // writing without creating or shortening it: true, false (refused), or none when the file has
 // gone meanwhile. Any other failure is thrown.

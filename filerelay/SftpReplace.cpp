@@ -3,6 +3,7 @@
 #include "filerelay/SftpRemoteEntry.h"
 #include "filerelay/SftpRemoteFiles.h"
 
+#include <ctime>
 #include <exception>
 
 namespace {
@@ -10,6 +11,12 @@ namespace {
 using Kind = SftpRemoteEntry::Kind;
 
 std::string SftpQuoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string SftpQuotedList(const std::vector<std::string>& paths) {
+  std::string names;
+  for (const std::string& path : paths) names += (names.empty() ? "" : ", ") + SftpQuoted(path);
+  return names;
+}
 
 // The answer to commands sent over a connection of their own.
 struct SftpAnswer {
@@ -31,14 +38,6 @@ SftpAnswer RunSftpCommandsAnew(const SftpConnection& connection, const std::stri
   SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
   const CURLcode code = RunSftpCommands(handle.get(), connection, remoteFile, commands);
   return {code, state.loggedOn};
-}
-
-// The cause of a failed step: a wait that outlasted the time-out says what it waited for, any
-// other failure what could not be done.
-std::string SftpStepCause(CURLcode code, const SftpTransferState& state, const std::string& failed,
-                          const std::string& during) {
-  if (code == CURLE_OPERATION_TIMEDOUT) return "time-out: " + SftpCurlText(code, state) + " while " + during;
-  return failed + ": " + SftpCurlText(code, state);
 }
 
 // One file's places: its one name, or each of the names it may have.
@@ -77,27 +76,85 @@ enum class SftpRenameSeen {
   Done,
   // Not yet carried out: the server may still do it.
   NotDone,
+  // The new name holds another file than the one renamed, which another transfer put there: the
+  // rename did not give it, and can no longer give it, that name.
+  Taken,
   Unclear,
   // The look did not reach the server either.
   Unreached,
 };
 
+// What the look found, and what stood under the new name, the old one and any other it was asked
+// about, in that order.
+struct SftpRenameLook {
+  SftpRenameSeen seen = SftpRenameSeen::Unreached;
+  std::vector<SftpRemoteEntry> entries;
+};
+
 // Nothing but the rename gives a free name a file, and nothing else takes the old name away; a
-// name that held a file before has taken the renamed one only once the old name is gone.
-SftpRenameSeen LookAtUnansweredSftpRename(const SftpConnection& connection, const std::string& from,
-                                          const std::string& to, bool toWasFree) {
+// name that held a file before has taken the renamed one only once the old name is gone. A name
+// that other transfers write too (`renamed`, the stamp of the file renamed) holds the renamed
+// file only where it has its size and modification time; a rename that links the new name first
+// may have stopped before it removed the old one, which then is the same file by a second name.
+SftpRenameLook LookAtUnansweredSftpRename(const SftpConnection& connection, const std::string& from,
+                                          const std::string& to, bool toWasFree,
+                                          const std::optional<SftpFileStamp>& renamed, bool toIsShared,
+                                          const std::vector<std::string>& others = {}) {
   SftpTransferState state;
   SftpCurlHandle handle = PrepareSftpHandle(connection, to, state);
-  std::vector<SftpRemoteEntry> seen;
+  SftpRenameLook look;
+  std::vector<std::string> paths{to, from};
+  paths.insert(paths.end(), others.begin(), others.end());
   try {
-    seen = InspectSftpPaths(handle.get(), connection, state, {to, from});
+    look.entries = InspectSftpPaths(handle.get(), connection, state, paths);
   } catch (const std::exception&) {
-    return state.loggedOn ? SftpRenameSeen::Unclear : SftpRenameSeen::Unreached;
+    look.seen = state.loggedOn ? SftpRenameSeen::Unclear : SftpRenameSeen::Unreached;
+    return look;
   }
-  const Kind name = seen[0].kind, old = seen[1].kind;
-  if (name == Kind::File && (toWasFree || old == Kind::Absent)) return SftpRenameSeen::Done;
-  if (old == Kind::File && name == (toWasFree ? Kind::Absent : Kind::File)) return SftpRenameSeen::NotDone;
-  return SftpRenameSeen::Unclear;
+  const SftpRemoteEntry &name = look.entries[0], &old = look.entries[1];
+  if (name.kind == Kind::Absent) {
+    look.seen = old.kind == Kind::File && toWasFree ? SftpRenameSeen::NotDone : SftpRenameSeen::Unclear;
+    return look;
+  }
+  if (!toIsShared) {
+    const bool done = name.kind == Kind::File && (toWasFree || old.kind == Kind::Absent);
+    look.seen = done ? SftpRenameSeen::Done
+                     : old.kind == Kind::File && name.kind == Kind::File ? SftpRenameSeen::NotDone : SftpRenameSeen::Unclear;
+    return look;
+  }
+  const bool sameFile = old.kind == Kind::Absent || (old.kind == Kind::File && old.links > 1 && name.links > 1);
+  const std::optional<SftpFileStamp> held =
+      name.kind == Kind::File && renamed && sameFile ? StampSftpFile(handle.get(), connection, to) : std::nullopt;
+  if (held && *held == *renamed) {
+    look.seen = SftpRenameSeen::Done;
+  } else if (old.kind == Kind::File && !toWasFree) {
+    // The earlier file, or another, still holds the name that the rename may yet replace.
+    look.seen = name.kind == Kind::File ? SftpRenameSeen::NotDone : SftpRenameSeen::Unclear;
+  } else {
+    // Where the stamps could not be compared, nobody can tell whose file the name holds.
+    look.seen = held || (name.kind == Kind::File && renamed && !sameFile) || name.kind != Kind::File
+                    ? SftpRenameSeen::Taken
+                    : SftpRenameSeen::Unclear;
+  }
+  return look;
+}
+
+// What another transfer left under the name, and where the earlier and the new file are then:
+// the earlier file, which stepped aside as `kept` (none where the name was free), may be what
+// the name holds, put back by that transfer.
+std::string SftpNameTaken(const std::string& remoteFile, const SftpRemoteEntry* keptSeen, const std::string& kept,
+                          const SftpRemoteEntry& temporarySeen, const std::string& temporary) {
+  std::string text = "; " + SftpQuoted(remoteFile) + " on the server holds a file other than the one sent";
+  if (!keptSeen)
+    text += ", which another transfer put there";
+  else if (keptSeen->kind == Kind::File)
+    text += ", which another transfer uploaded; the earlier file is kept as " + SftpQuoted(kept);
+  else
+    text += ": the earlier file, which another transfer put back from " + SftpQuoted(kept) +
+            ", or what that transfer uploaded in its place";
+  if (temporarySeen.kind == Kind::File) return text + "; the new file is kept as " + SftpQuoted(temporary);
+  return text + "; the new file is no longer kept as " + SftpQuoted(temporary) +
+         ": another transfer may have replaced or removed it";
 }
 
 // The earlier file, which may have stepped aside, goes back under its name, the answer read:
@@ -117,7 +174,8 @@ SftpRenameSeen LookAtUnansweredSftpRename(const SftpConnection& connection, cons
                                             const SftpTransferState& state, CURLcode code, const std::string& kept,
                                             const std::string& temporary, const std::string& remoteFile) {
   const std::string text = SftpCurlText(code, state);
-  const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, remoteFile, kept, true);
+  // The copy's name is this transfer's own: a file under it can only be the earlier one.
+  const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, remoteFile, kept, true, std::nullopt, false).seen;
   if (seen == SftpRenameSeen::NotDone)
     throw SftpError(code, "the earlier file could not step aside for the new one: " + text + "; " +
                               SftpQuoted(remoteFile) + " on the server is unchanged" +
@@ -145,7 +203,8 @@ void StepSftpEarlierFileAside(CURL* curl, const SftpConnection& connection, Sftp
 // tells whether it has; where it has not, the earlier file goes back under the name, which the
 // new one then can no longer take.
 void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                          const std::string& kept, const std::string& temporary, const std::string& remoteFile) {
+                          const std::string& kept, const std::string& temporary, const std::string& remoteFile,
+                          const std::optional<SftpFileStamp>& sent) {
   const CURLcode code = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile)});
   if (code == CURLE_OK) return;
@@ -154,10 +213,13 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
                     "the new file was taking the name " + SftpQuoted(remoteFile));
   const bool unanswered = code != CURLE_QUOTE_ERROR;
   // libcurl reports a connection lost during the rename as it reports a refusal: whatever the
-  // answer, only a look tells whether the new file took the name.
-  const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, temporary, remoteFile, true);
-  if (seen == SftpRenameSeen::Done) return;
-  if (seen == SftpRenameSeen::Unreached) throw SftpError(code, cause + SftpPlaces({kept}, {temporary, remoteFile}));
+  // answer, only a look tells whether the new file took the name. Another transfer may have put
+  // the earlier file back, or a file of its own there, meanwhile.
+  const SftpRenameLook look = LookAtUnansweredSftpRename(connection, temporary, remoteFile, true, sent, true, {kept});
+  if (look.seen == SftpRenameSeen::Done) return;
+  if (look.seen == SftpRenameSeen::Unreached) throw SftpError(code, cause + SftpPlaces({kept}, {temporary, remoteFile}));
+  if (look.seen == SftpRenameSeen::Taken)
+    throw SftpError(code, cause + SftpNameTaken(remoteFile, &look.entries[2], kept, look.entries[1], temporary));
   const SftpAnswer back = RunSftpCommandsAnew(
       connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back.code == CURLE_OK) throw SftpError(code, cause + SftpBackUnderItsName(connection, kept, temporary, remoteFile));
@@ -179,11 +241,15 @@ std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, co
 }
 
 void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTransferState& state, CURLcode code,
-                                const std::string& temporary, const std::string& remoteFile, bool nameWasFree) {
+                                const std::string& temporary, const std::string& remoteFile, bool nameWasFree,
+                                const std::optional<SftpFileStamp>& sent) {
   const std::string cause = SftpStepCause(code, state, "the new file could not take the place of " + SftpQuoted(remoteFile),
                                           "the new file was taking the name " + SftpQuoted(remoteFile));
-  const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, temporary, remoteFile, nameWasFree);
+  const SftpRenameLook look = LookAtUnansweredSftpRename(connection, temporary, remoteFile, nameWasFree, sent, true);
+  const SftpRenameSeen seen = look.seen;
   if (seen == SftpRenameSeen::Done) return;
+  if (seen == SftpRenameSeen::Taken)
+    throw SftpError(code, cause + SftpNameTaken(remoteFile, nullptr, "", look.entries[1], temporary));
   // Once the temporary file is gone, the rename can no longer be carried out.
   if (seen == SftpRenameSeen::NotDone &&
       RunSftpCommandsAnew(connection, remoteFile, {"rm " + SftpCommandPath(temporary)}).code == CURLE_OK)
@@ -195,26 +261,36 @@ void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTran
 }
 
 void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                             const std::string& temporary, const std::string& remoteFile) {
+                             const std::string& temporary, const std::string& remoteFile,
+                             const std::optional<SftpFileStamp>& sent) {
   const std::string kept = SftpKeptName(remoteFile);
   StepSftpEarlierFileAside(curl, connection, state, kept, temporary, remoteFile);
-  TakeSftpNameStepwise(curl, connection, state, kept, temporary, remoteFile);
+  TakeSftpNameStepwise(curl, connection, state, kept, temporary, remoteFile, sent);
   // The new file has the name, and the upload has done its job: an earlier copy the server
   // refuses to remove, or does not answer about, stays beside it, harmless.
   RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(kept)});
 }
 
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                         const std::string& remoteFile, const std::vector<std::string>& copies, int code,
-                         const char* moved) {
+                         const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved) {
+  const std::vector<std::string>& copies = absent.keptCopies;
   const std::string nothing = std::string("; nothing was ") + moved;
-  if (copies.size() > 1) {
-    std::string names;
-    for (const std::string& copy : copies) names += (names.empty() ? "" : ", ") + SftpQuoted(copy);
+  if (copies.size() > 1)
     throw SftpError(code, SftpQuoted(remoteFile) + " is not on the server, but replaces the server did not finish left "
-                                                   "earlier files of it aside as " + names + nothing);
-  }
+                                                   "earlier files of it aside as " + SftpQuotedList(copies) + nothing);
   const std::string& kept = copies.front();
+  // A replace still under way sets the earlier file aside while its new file waits beside it,
+  // and gives the name to the new file next: a copy put back then would take that name first.
+  const std::string running = SftpQuoted(remoteFile) + " is not on the server, but a replace that may still be running "
+                                                        "set the earlier file aside as " + SftpQuoted(kept);
+  const std::string leftAlone = "; the copy is left as it is" + nothing;
+  if (!absent.temporaries.empty())
+    throw SftpError(code, running + ", with " + (absent.temporaries.size() > 1 ? "new files " : "a new file ") +
+                              SftpQuotedList(absent.temporaries) + " beside it" + leftAlone);
+  const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, kept);
+  const int32_t timeout = connection.timeoutSeconds > 0 ? connection.timeoutSeconds : kDefaultSftpTimeoutSeconds;
+  if (stamp && std::time(nullptr) - stamp->modified < timeout)
+    throw SftpError(code, running + ", changed less than " + std::to_string(timeout) + " seconds ago" + leftAlone);
   const CURLcode back = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back == CURLE_OK) return;

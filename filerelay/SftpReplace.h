@@ -1,7 +1,9 @@
 #pragma once
 
 #include "filerelay/SftpHandle.h"
+#include "filerelay/SftpRemoteEntry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,24 +17,28 @@
 std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, const std::string& temporary,
                                 const std::string& remoteFile);
 
-// The complete temporary file was renamed onto the target's name and the server did not answer
-// (`code`, its text in `state`). Returns where the new file has taken the name (`nameWasFree`:
-// nothing stood there before); otherwise throws the error that says where the files are.
+// The complete temporary file (`sent`, its stamp before the rename; none where the server did not
+// give it) was renamed onto the target's name and the server did not answer (`code`, its text in
+// `state`). Returns where the name holds the file sent (`nameWasFree`: nothing stood there
+// before); otherwise throws the error that says where the files are.
 void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTransferState& state, CURLcode code,
-                                const std::string& temporary, const std::string& remoteFile, bool nameWasFree);
+                                const std::string& temporary, const std::string& remoteFile, bool nameWasFree,
+                                const std::optional<SftpFileStamp>& sent);
 
 // A server that renames onto a free name only (SFTP version 3, as OpenSSH's, whose replacing
 // rename extension libssh2 cannot send) refuses while the target exists. The earlier file then
 // steps aside as "NAME.previous-…" until the new one has taken the name, and is removed then.
 // Returns once the new file has the name; throws where it has not.
 void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                             const std::string& temporary, const std::string& remoteFile);
+                             const std::string& temporary, const std::string& remoteFile,
+                             const std::optional<SftpFileStamp>& sent);
 
 // A replace that the server did not finish may leave the earlier file aside beside a name that
-// nothing holds (`copies`). A transfer that finds such a name puts the one copy back under it,
-// reading the answer, and goes on; several copies, or one that does not go back, end the
-// transfer with an error that names them (`code` for the upload's or the download's refusal,
-// `moved` "uploaded" or "downloaded").
+// nothing holds (`absent`, with its copies and temporary files). A transfer that finds such a
+// name puts the one copy back under it, reading the answer, and goes on. A copy that a replace
+// may still be about to give the name again (a new file of that name beside it, or a copy changed
+// within the time-out), several copies, or one that does not go back, end the transfer with an
+// error that names them (`code` for the upload's or the download's refusal, `moved` "uploaded"
+// or "downloaded").
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                         const std::string& remoteFile, const std::vector<std::string>& copies, int code,
-                         const char* moved);
+                         const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved);

@@ -41,6 +41,19 @@ std::string SftpLocalFailure(const std::string& what, const std::string& path) {
   return what + " \"" + path + "\": " + std::strerror(errno);
 }
 
+// What an upload that broke off before its file took the name left under that name.
+std::string SftpUploadUntouched(const std::string& remoteFile, bool nameWasFree) {
+  return nameWasFree ? std::string("; nothing was uploaded") : "; \"" + remoteFile + "\" on the server is unchanged";
+}
+
+// A time-out before the file was sent says so: nothing reached the server, whatever stood under
+// the name (`moved` "uploaded" or "downloaded").
+SftpError SftpNothingMoved(const SftpError& error, const char* moved) {
+  const std::string nothing = std::string("; nothing was ") + moved;
+  if (error.Code() != CURLE_OPERATION_TIMEDOUT || error.Text().ends_with(nothing)) return error;
+  return SftpError(error.Code(), error.Text() + nothing);
+}
+
 // Whatever the server said about a full disk, a write it refused while less space was left
 // than the rest of the file (or than a mebibyte, as its buffers may have held the rest) was
 // refused for want of space.
@@ -53,14 +66,15 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
 // An upload that broke off after the temporary file was opened: a new connection reads the
 // disk's free space and removes the fragment; the cause follows from what it found.
 [[noreturn]] void FailStartedSftpUpload(CURLcode code, const SftpConnection& connection, const SftpTransferState& state,
-                                        curl_off_t size, const std::string& temporary, const std::string& remoteFile) {
+                                        curl_off_t size, const std::string& temporary, const std::string& remoteFile,
+                                        bool nameWasFree) {
   SftpTransferState cleanupState;
   SftpCurlHandle cleanup = PrepareSftpHandle(connection, temporary, cleanupState);
   curl_easy_setopt(cleanup.get(), CURLOPT_CONNECTTIMEOUT, long(std::min(connection.timeoutSeconds, 10)));
   curl_easy_setopt(cleanup.get(), CURLOPT_WRITEFUNCTION, DiscardSftpListing);
   const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary,
                                            {"*statvfs " + SftpCommandPath(temporary), "rm " + SftpCommandPath(temporary)});
-  std::string unchanged = "; \"" + remoteFile + "\" on the server is unchanged";
+  std::string unchanged = SftpUploadUntouched(remoteFile, nameWasFree);
   if (cleaned != CURLE_OK) unchanged += "; the incomplete upload stays beside it as \"" + temporary + "\"";
   if (!IsSftpConnectionFailure(code)) {
     const SftpError failure = SftpFailure(code, connection, state);
@@ -78,12 +92,12 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
 // file all the same, and a new connection removes it, or the error names it.
 [[noreturn]] void FailUnstartedSftpUpload(CURLcode code, const SftpConnection& connection,
                                           const SftpTransferState& state, const std::string& temporary,
-                                          const std::string& remoteFile) {
+                                          const std::string& remoteFile, bool nameWasFree) {
   SftpTransferState cleanupState;
   SftpCurlHandle cleanup = PrepareSftpHandle(connection, temporary, cleanupState);
   const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary, {"*rm " + SftpCommandPath(temporary)});
   const SftpError failure = SftpFailure(code, connection, state);
-  throw SftpError(failure.Code(), failure.Text() + "; \"" + remoteFile + "\" on the server is unchanged" +
+  throw SftpError(failure.Code(), failure.Text() + SftpUploadUntouched(remoteFile, nameWasFree) +
                                       (cleaned == CURLE_OK ? std::string()
                                                            : "; an incomplete upload may stay beside it as \"" + temporary + "\""));
 }
@@ -103,9 +117,15 @@ void KeepSftpGroup(CURL* curl, const SftpConnection& connection, SftpTransferSta
   }
   if (made.group.empty() || made.group == group) return;
   const bool numbered = group.find_first_not_of("0123456789") == std::string::npos;
-  if (numbered && RunSftpCommands(curl, connection, remoteFile, {"chgrp " + group + " " + SftpCommandPath(temporary)}) ==
-                      CURLE_OK)
-    return;
+  const CURLcode given =
+      numbered ? RunSftpCommands(curl, connection, remoteFile, {"chgrp " + group + " " + SftpCommandPath(temporary)})
+               : CURLE_QUOTE_ERROR;
+  if (given == CURLE_OK) return;
+  if (given == CURLE_OPERATION_TIMEDOUT)
+    throw SftpError(given, SftpStepCause(given, state, "the new file could not be given the group of \"" + remoteFile + "\"",
+                                         "the new file was being given the group of \"" + remoteFile + "\"") +
+                               "; the file on the server is unchanged" +
+                               RemoveSftpTemporary(curl, connection, temporary, remoteFile));
   const std::string why = numbered ? "which the server does not let \"" + connection.user + "\" give it"
                                    : "and SFTP gives a group by its number only, which the server does not tell";
   throw SftpError(CURLE_QUOTE_ERROR, "the new file would belong to the group \"" + made.group + "\" where \"" + remoteFile +
@@ -128,21 +148,25 @@ void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTran
     std::snprintf(mode, sizeof mode, "%03o", *target.mode);
     const CURLcode code = RunSftpCommands(curl, connection, remoteFile, {std::string("chmod ") + mode + " " + SftpCommandPath(temporary)});
     if (code != CURLE_OK) {
-      const std::string cause = SftpCurlText(code, state);
-      throw SftpError(code, "the new file could not be given the permissions of \"" + remoteFile + "\": " + cause +
+      const std::string permissions = "the permissions of \"" + remoteFile + "\"";
+      throw SftpError(code, SftpStepCause(code, state, "the new file could not be given " + permissions,
+                                          "the new file was being given " + permissions) +
                                 "; the file on the server is unchanged" +
                                 RemoveSftpTemporary(curl, connection, temporary, remoteFile));
     }
   }
+  // Where a rename goes unanswered, the file sent is known again by its stamp under the name,
+  // which another transfer may fill meanwhile.
+  const std::optional<SftpFileStamp> sent = StampSftpFile(curl, connection, temporary);
   const CURLcode code = RunSftpCommands(
       curl, connection, remoteFile, {"rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile)});
   if (code == CURLE_OK) return;
   if (code == CURLE_QUOTE_ERROR && target.kind == SftpRemoteEntry::Kind::File)
-    return ReplaceSftpFileStepwise(curl, connection, state, temporary, remoteFile);
+    return ReplaceSftpFileStepwise(curl, connection, state, temporary, remoteFile, sent);
   // Onto a free name, a refusal and a connection lost during the rename read alike: a look decides.
   if (code != CURLE_QUOTE_ERROR || target.kind == SftpRemoteEntry::Kind::Absent)
     return SettleUnansweredSftpRename(connection, state, code, temporary, remoteFile,
-                                      target.kind == SftpRemoteEntry::Kind::Absent);
+                                      target.kind == SftpRemoteEntry::Kind::Absent, sent);
   const std::string cause = SftpCurlText(code, state);
   throw SftpError(code, "the new file could not take the place of \"" + remoteFile + "\": " + cause +
                             "; the file on the server is unchanged" +
@@ -207,7 +231,7 @@ CURLcode DownloadSftpKeptCopy(CURL* curl, const SftpConnection& connection, Sftp
     throw failure;
   }
   if (entry.kind != SftpRemoteEntry::Kind::Absent || entry.keptCopies.empty()) throw failure;
-  PutBackSftpKeptCopy(curl, connection, state, remoteFile, entry.keptCopies, CURLE_REMOTE_FILE_NOT_FOUND, "downloaded");
+  PutBackSftpKeptCopy(curl, connection, state, remoteFile, entry, CURLE_REMOTE_FILE_NOT_FOUND, "downloaded");
   const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
@@ -254,12 +278,17 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
     throw SftpError(CURLE_URL_MALFORMAT, "\"" + remoteFile + "\" names a folder, not a file; nothing was uploaded");
   const std::string temporary = SftpTemporaryName(remoteFile);
   SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
-  SftpRemoteEntry target = CheckSftpUploadTarget(handle.get(), connection, state, remoteFile);
-  // The earlier file a replace the server did not finish left aside goes back under its name,
-  // and the upload replaces it as any file.
-  if (target.kind == SftpRemoteEntry::Kind::Absent && !target.keptCopies.empty()) {
-    PutBackSftpKeptCopy(handle.get(), connection, state, remoteFile, target.keptCopies, CURLE_QUOTE_ERROR, "uploaded");
+  SftpRemoteEntry target;
+  try {
     target = CheckSftpUploadTarget(handle.get(), connection, state, remoteFile);
+    // The earlier file a replace the server did not finish left aside goes back under its name,
+    // and the upload replaces it as any file.
+    if (target.kind == SftpRemoteEntry::Kind::Absent && !target.keptCopies.empty()) {
+      PutBackSftpKeptCopy(handle.get(), connection, state, remoteFile, target, CURLE_QUOTE_ERROR, "uploaded");
+      target = CheckSftpUploadTarget(handle.get(), connection, state, remoteFile);
+    }
+  } catch (const SftpError& error) {
+    throw SftpNothingMoved(error, "uploaded");
   }
   const std::string url = SftpFileUrl(connection.host, connection.port, temporary);
   curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
@@ -271,9 +300,15 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
   curl_easy_setopt(handle.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(info.st_size));
   const CURLcode code = PerformSftp(handle.get());
   if (code != CURLE_OK) {
-    if (state.fileOpened) FailStartedSftpUpload(code, connection, state, info.st_size, temporary, remoteFile);
+    const bool nameWasFree = target.kind == SftpRemoteEntry::Kind::Absent;
+    if (state.fileOpened) {
+      state.awaiting = "\"" + remoteFile + "\" was being uploaded (" + std::to_string(state.sent) + " of " +
+                       std::to_string(info.st_size) + " bytes had been sent)";
+      FailStartedSftpUpload(code, connection, state, info.st_size, temporary, remoteFile, nameWasFree);
+    }
+    state.awaiting = "\"" + temporary + "\" was being opened for the upload";
     if (code == CURLE_OPERATION_TIMEDOUT || (IsSftpConnectionFailure(code) && !SftpServerAnswered(state)))
-      FailUnstartedSftpUpload(code, connection, state, temporary, remoteFile);
+      FailUnstartedSftpUpload(code, connection, state, temporary, remoteFile, nameWasFree);
     throw SftpFailure(code, connection, state);
   }
   PutSftpUploadInPlace(handle.get(), connection, state, temporary, remoteFile, target);
@@ -316,13 +351,17 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   if (SftpDownloadWasFolder(handle.get(), connection, state, code, remoteFile))
     throw SftpError(CURLE_REMOTE_FILE_NOT_FOUND,
                     "\"" + remoteFile + "\" on the server is a folder, not a file; nothing was downloaded");
-  if (code == CURLE_REMOTE_FILE_NOT_FOUND)
-    code = DownloadSftpKeptCopy(handle.get(), connection, state, remoteFile, SftpFailure(code, connection, state));
-  if (code != CURLE_OK) {
-    curl_off_t arrived = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &arrived);
-    state.awaiting = "\"" + remoteFile + "\" was being downloaded (" + std::to_string(arrived) + " bytes of it had arrived)";
-    throw SftpFailure(code, connection, state);
+  try {
+    if (code == CURLE_REMOTE_FILE_NOT_FOUND)
+      code = DownloadSftpKeptCopy(handle.get(), connection, state, remoteFile, SftpFailure(code, connection, state));
+    if (code != CURLE_OK) {
+      curl_off_t arrived = 0;
+      curl_easy_getinfo(handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &arrived);
+      state.awaiting = "\"" + remoteFile + "\" was being downloaded (" + std::to_string(arrived) + " bytes of it had arrived)";
+      throw SftpFailure(code, connection, state);
+    }
+  } catch (const SftpError& error) {
+    throw SftpNothingMoved(error, "downloaded");
   }
   ReportSftpPercent(state, 100);
   const bool flushed = std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;

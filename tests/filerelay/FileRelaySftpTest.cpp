@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -28,6 +29,14 @@ std::string FirstNamed(const std::set<std::string>& names, const std::string& pr
   for (const std::string& name : names)
     if (name.rfind(prefix, 0) == 0) return name;
   return std::string();
+}
+
+// An expected text with KEPT and TEMP standing for the names, known only once the test has run,
+// of the earlier file set aside and of the new file.
+std::string WithNamesAside(std::string text, const std::string& kept, const std::string& temporary) {
+  for (const auto& [mark, name] : {std::pair{"KEPT", kept}, std::pair{"TEMP", temporary}})
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, 4, name);
+  return text;
 }
 
 std::string RandomBytes(std::size_t size, unsigned seed = 126) {
@@ -269,7 +278,9 @@ TEST_F(FileRelaySftpTest, HostKeyIsRecordedAtFirstUseAndAChangedOneRefusedUnless
   // A pin of another key refuses; the new key's own pin lets it pass.
   ASSERT_EQ(FileRelaySetHostKeySha256(control_.get(), server_.HostKeySha256(1).c_str()), S_OK);
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), changedSource.c_str(), remote.c_str()), DISP_E_EXCEPTION);
-  TakeFileRelayError();
+  EXPECT_EQ(TakeFileRelayError().description, "60: the host key of 127.0.0.1, SHA256:" + server_.HostKeySha256(2) +
+                                                  ", is not the pinned key SHA256:" + server_.HostKeySha256(1) +
+                                                  "; nothing was sent");
   EXPECT_EQ(ReadFileBytes(remote), "version 1");
   ASSERT_EQ(FileRelaySetHostKeySha256(control_.get(), ("SHA256:" + server_.HostKeySha256(2)).c_str()), S_OK);
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), changedSource.c_str(), remote.c_str()), S_OK)
@@ -482,7 +493,8 @@ TEST(FileRelaySftpServerFolder, AClosedTemporaryFolderStillLeavesTheServerAFolde
 // have been carried out, or may yet be once the server goes on. A put-back that goes through
 // shows the file unchanged; where none does, the error names both places of the earlier file and
 // the place of the new one, and neither is removed. What the error says is what the server shows
-// once it has gone on, and the next download of the name brings the earlier file back.
+// once it has gone on. The next download of the name finds the new file of that replace beside the
+// earlier one, as while the replace still runs, and names both instead of moving either.
 TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereEachFileIs) {
   ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
   const std::string source = local_.Write("plan.txt", "new plan");
@@ -509,9 +521,13 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereE
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
   const std::string target = local_.File("back.txt");
-  ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
-  EXPECT_EQ(ReadFileBytes(target), "old plan");
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary}));
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str()), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file aside "
+            "as \"" + kept + "\", with a new file \"" + temporary + "\" beside it; the copy is left as it is; nothing "
+            "was downloaded");
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, temporary}));
 
   // Stopped once the step was done: the put-back goes through, and the server has nothing left to do.
   server_.StallRenamesTo("");
@@ -527,7 +543,7 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereE
                          putBack.substr(deedKeptAt, 26) + "\", is back under its name, so the file on the server is "
                          "unchanged, and the new one, \"" + putBack.substr(deedTemporaryAt, 25) + "\", was removed");
   ASSERT_TRUE(server_.ResumeStoppedSessions());
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary, "deed.txt"}));
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, temporary, "deed.txt"}));
   EXPECT_EQ(ReadFileBytes(RemoteFile("deed.txt")), "old deed");
 }
 
@@ -590,12 +606,7 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCut
     const std::string kept = keptAt == std::string::npos ? "" : description.substr(keptAt, std::strlen(c.remote) + 18);
     const std::string temporary =
         temporaryAt == std::string::npos ? "" : description.substr(temporaryAt, std::strlen(c.remote) + 17);
-    auto filled = [&](std::string text) {
-      for (const auto& [mark, name] : {std::pair{"KEPT", kept}, std::pair{"TEMP", temporary}})
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
-          text.replace(at, 4, name);
-      return text;
-    };
+    const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
     EXPECT_EQ(description.rfind(c.begins, 0), 0u) << description;
     EXPECT_TRUE(description.ends_with(filled(c.ends))) << description;
     std::set<std::string> left;
@@ -642,18 +653,26 @@ TEST_F(FileRelaySftpTest, AnUploadWhoseNewFileHasTheNameThoughNoAnswerCameSuccee
 
 // A name that nothing holds, with the earlier file that a replace left aside beside it: the one
 // copy goes back under the name for the next download or upload; several are named, and nothing
-// is moved. A folder of such a name is no copy.
+// is moved. A folder of such a name is no copy. A copy that a replace may still be about to give
+// the name again, its new file beside it or the copy changed within the time-out, is named and
+// left where it is.
 TEST_F(FileRelaySftpTest, AnEarlierFileLeftAsideBesideAFreeNameIsPutBackOrNamed) {
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string target = local_.Write("back.txt", "earlier");
+  // Left by a replace that ended long ago.
+  const auto leftLongAgo = [this](const std::string& name, const std::string& bytes) {
+    const std::string path = server_.PutRemoteFile(name, bytes);
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    return path;
+  };
 
-  server_.PutRemoteFile("deed.txt.previous-a1b2c3d4", "old deed");
+  leftLongAgo("deed.txt.previous-a1b2c3d4", "old deed");
   ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "deed.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(target), "old deed");
   EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"deed.txt"}));
 
   // Replaced once it is back, it keeps its mode.
-  ASSERT_EQ(::chmod(server_.PutRemoteFile("plan.txt.previous-e5f6g7h8", "old plan").c_str(), 0640), 0);
+  ASSERT_EQ(::chmod(leftLongAgo("plan.txt.previous-e5f6g7h8", "old plan").c_str(), 0640), 0);
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
   EXPECT_EQ(unsigned(std::filesystem::status(RemoteFile("plan.txt")).permissions()), 0640u);
@@ -676,6 +695,30 @@ TEST_F(FileRelaySftpTest, AnEarlierFileLeftAsideBesideAFreeNameIsPutBackOrNamed)
   EXPECT_EQ(FilesIn(server_.Home()),
             (std::set<std::string>{"deed.txt", "plan.txt", "list.csv.previous-aaaa1111", "list.csv.previous-bbbb2222",
                                    "memo.txt.previous-cccc3333"}));
+
+  server_.PutRemoteFile("note.txt.previous-dddd4444", "set aside a moment ago");
+  leftLongAgo("card.txt.previous-eeee5555", "set aside while its replace runs");
+  server_.PutRemoteFile("card.txt.partial-ffff6666", "the replace's new file");
+  const struct {
+    const char* name;
+    std::string why;
+  } running[] = {
+      {"note.txt", "\"note.txt.previous-dddd4444\", changed less than 60 seconds ago"},
+      {"card.txt", "\"card.txt.previous-eeee5555\", with a new file \"card.txt.partial-ffff6666\" beside it"},
+  };
+  for (const auto& c : running) {
+    const std::string named = "\"" + std::string(c.name) + "\" is not on the server, but a replace that may still be "
+                              "running set the earlier file aside as " + c.why + "; the copy is left as it is; ";
+    EXPECT_EQ(FileRelaySFTPDownload(control_.get(), c.name, target.c_str()), DISP_E_EXCEPTION);
+    EXPECT_EQ(TakeFileRelayError().description, "78: " + named + "nothing was downloaded");
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), c.name), DISP_E_EXCEPTION);
+    EXPECT_EQ(TakeFileRelayError().description, "21: " + named + "nothing was uploaded");
+  }
+  EXPECT_EQ(ReadFileBytes(target), "old deed");
+  EXPECT_EQ(FilesIn(server_.Home()),
+            (std::set<std::string>{"deed.txt", "plan.txt", "list.csv.previous-aaaa1111", "list.csv.previous-bbbb2222",
+                                   "memo.txt.previous-cccc3333", "note.txt.previous-dddd4444",
+                                   "card.txt.previous-eeee5555", "card.txt.partial-ffff6666"}));
 }
 
 // A download killed midway leaves its temporary file, which the next download of that file
@@ -750,6 +793,8 @@ TEST_F(FileRelaySftpTest, RefusalsNameTheirCauseAndThePath) {
 
 // A server that stalls once it has made the temporary file, before the first byte is asked for:
 // the file is removed where the server still takes a connection, and named where it does not.
+// The time-out says what was awaited, and that the file under the name, or the free name, is as
+// it was.
 TEST_F(FileRelaySftpTest, ATemporaryFileLeftBeforeTheFirstByteIsRemovedOrNamed) {
   server_.StallAfterOpening(".partial-");
   std::string why;
@@ -757,11 +802,20 @@ TEST_F(FileRelaySftpTest, ATemporaryFileLeftBeforeTheFirstByteIsRemovedOrNamed) 
   ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
   server_.PutRemoteFile("plan.txt", "old plan");
   const std::string source = local_.Write("plan.txt", "new plan");
-  const std::string unchanged = "28: time-out: 127.0.0.1 did not answer within 2 seconds; \"plan.txt\" on the server is unchanged";
+  const std::string awaited = "28: time-out: 127.0.0.1 did not answer within 2 seconds while \"";
+  const auto temporaryIn = [](const std::string& description, const std::string& name) {
+    const std::size_t at = description.find(name + ".partial-");
+    return at == std::string::npos ? std::string() : description.substr(at, name.size() + 17);
+  };
 
-  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
-  EXPECT_EQ(TakeFileRelayError().description, unchanged);
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
+  for (const std::string name : {"plan.txt", "fresh.txt"}) {
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), name.c_str()), DISP_E_EXCEPTION);
+    const std::string description = TakeFileRelayError().description;
+    EXPECT_EQ(description, awaited + temporaryIn(description, name) + "\" was being opened for the upload; " +
+                               (name == "plan.txt" ? "\"plan.txt\" on the server is unchanged" : "nothing was uploaded"));
+    EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt"}));
+  }
+  const std::string unchanged = "\" was being opened for the upload; \"plan.txt\" on the server is unchanged";
 
   ASSERT_TRUE(server_.Start(why)) << why;
   std::thread freezer([this] {
@@ -772,7 +826,7 @@ TEST_F(FileRelaySftpTest, ATemporaryFileLeftBeforeTheFirstByteIsRemovedOrNamed) 
   std::set<std::string> left = FilesIn(server_.Home());
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(TakeFileRelayError().description,
-            unchanged + "; an incomplete upload may stay beside it as \"" + *left.rbegin() + "\"");
+            awaited + *left.rbegin() + unchanged + "; an incomplete upload may stay beside it as \"" + *left.rbegin() + "\"");
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
 }
 
@@ -834,7 +888,7 @@ TEST_F(FileRelaySftpTest, AConnectionLostAtTheStartOrTheLogOnIsNoRefusal) {
   banner.join();
   ::close(listener);
   EXPECT_EQ(TakeFileRelayError().description,
-            "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before any key was shown; "
+            "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before its key was checked; "
             "nothing was sent");
 
   server_.DropConnectionsAtLogOn();
@@ -862,19 +916,20 @@ TEST_F(FileRelaySftpTest, AKeyExchangeCutWithTheKeyRecordedIsALostConnectionAndN
   const struct {
     Cut cut;
     bool reset;
-  } cases[] = {{Cut::AfterServerVersion, false}, {Cut::AfterServerKexInit, false}, {Cut::AfterServerKexInit, true}};
+  } cases[] = {{Cut::AfterServerVersion, false}, {Cut::AfterServerKexInit, false}, {Cut::AfterServerKexInit, true},
+               {Cut::AfterServerKexReply, false}};
   for (const auto& c : cases) {
     relay.CutAt(c.cut, c.reset);
     server_.PutRemoteFile("plan.txt", "old plan");
     EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
     EXPECT_EQ(TakeFileRelayError().description,
-              "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before any key was shown; "
+              "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before its key was checked; "
               "nothing was sent")
         << "cut " << int(c.cut) << (c.reset ? " with a reset" : "");
     EXPECT_EQ(ReadFileBytes(KnownHosts()), known);
     EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
   }
-  EXPECT_EQ(relay.Cuts(), 3);
+  EXPECT_EQ(relay.Cuts(), 4);
 
   relay.CutAt(Cut::None);
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
@@ -902,12 +957,98 @@ TEST_F(FileRelaySftpTest, ATimeOutSaysWhatWasAwaitedAndThePath) {
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "slow-folder/plan.txt"), DISP_E_EXCEPTION);
   EXPECT_EQ(TakeFileRelayError().description,
             "28: time-out: 127.0.0.1 did not answer within 2 seconds while the folder \"slow-folder/\" was being listed "
-            "for \"slow-folder/plan.txt\"");
+            "for \"slow-folder/plan.txt\"; nothing was uploaded");
   EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "list.csv", target.c_str()), DISP_E_EXCEPTION);
   EXPECT_EQ(TakeFileRelayError().description,
             "28: time-out: 127.0.0.1 did not answer within 2 seconds while \"list.csv\" was being downloaded (0 bytes "
-            "of it had arrived)");
+            "of it had arrived); nothing was downloaded");
+
+  // A server that takes the connection and never answers holds the log-on.
+  server_.Freeze();
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "slow-folder/plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while connecting and logging on; nothing was uploaded");
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "list.csv", target.c_str()), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "28: time-out: 127.0.0.1 did not answer within 2 seconds while connecting and logging on; nothing was "
+            "downloaded");
   EXPECT_EQ(ReadFileBytes(RemoteFile("slow-folder/plan.txt")), "old plan");
   EXPECT_EQ(ReadFileBytes(target), "earlier");
   EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"plan.txt", "list.csv"}));
+}
+
+// Two transfers on one name while the server has stopped between the two renames of one upload's
+// replace: the name is empty and the earlier file lies aside beside the new one. A download then
+// leaves the copy where it is, and the replace, once the server goes on, gives the name its file.
+// Where another transfer put a file under the name meanwhile (the copy put back, or a file of its
+// own), the upload takes no file for its own that it did not send: it fails and says where the
+// earlier and the new file are.
+TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn) {
+  server_.StallRenamesFrom(".partial-");
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 10), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+  enum class Meanwhile { Download, CopyPutBack, OtherUpload };
+  // KEPT and TEMP stand for the names of the earlier file aside and of the new one.
+  const struct {
+    Meanwhile meanwhile;
+    std::string ends;
+    std::set<std::string> left;
+    std::string named;
+  } cases[] = {
+      {Meanwhile::Download, "", {"plan.txt"}, "new plan"},
+      {Meanwhile::CopyPutBack,
+       "; \"plan.txt\" on the server holds a file other than the one sent: the earlier file, which another transfer put "
+       "back from \"KEPT\", or what that transfer uploaded in its place; the new file is kept as \"TEMP\"",
+       {"plan.txt", "TEMP"}, "old plan"},
+      {Meanwhile::OtherUpload,
+       "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
+       "earlier file is kept as \"KEPT\"; the new file is kept as \"TEMP\"",
+       {"plan.txt", "KEPT", "TEMP"}, "other plan"},
+  };
+  for (const auto& c : cases) {
+    server_.PutRemoteFile("plan.txt", "old plan");
+    std::string kept, temporary, otherDescription;
+    std::thread other([&] {
+      if (!server_.WaitForAStoppedSession()) return;
+      const std::set<std::string> stalled = FilesIn(server_.Home());
+      kept = FirstNamed(stalled, "plan.txt.previous-");
+      temporary = FirstNamed(stalled, "plan.txt.partial-");
+      if (c.meanwhile == Meanwhile::Download) {
+        FileRelayHandle downloader = MakeFileRelay();
+        Connect(downloader.get(), SshTestServer::Password());
+        const std::string target = local_.File("other.txt");
+        if (FileRelaySFTPDownload(downloader.get(), "plan.txt", target.c_str()) != S_OK)
+          otherDescription = TakeFileRelayError().description;
+      } else if (c.meanwhile == Meanwhile::CopyPutBack) {
+        std::filesystem::rename(RemoteFile(kept), RemoteFile("plan.txt"));
+      } else {
+        server_.PutRemoteFile("plan.txt", "other plan");
+      }
+      server_.LetStoppedSessionsGoOn();
+    });
+    const HRESULT result = FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt");
+    other.join();
+    ASSERT_FALSE(kept.empty() || temporary.empty()) << "the server did not stop between the renames";
+    const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
+    if (c.meanwhile == Meanwhile::Download) {
+      EXPECT_EQ(result, S_OK) << TakeFileRelayError().description;
+      EXPECT_EQ(otherDescription, "78: \"plan.txt\" is not on the server, but a replace that may still be running set "
+                                  "the earlier file aside as \"" + kept + "\", with a new file \"" + temporary +
+                                  "\" beside it; the copy is left as it is; nothing was downloaded");
+    } else {
+      EXPECT_EQ(result, DISP_E_EXCEPTION);
+      const std::string description = TakeFileRelayError().description;
+      EXPECT_EQ(description.rfind("21: the new file could not take the name \"plan.txt\": rename command failed: ", 0), 0u)
+          << description;
+      EXPECT_TRUE(description.ends_with(filled(c.ends))) << description;
+      EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+    }
+    std::set<std::string> left;
+    for (const std::string& name : c.left) left.insert(filled(name));
+    EXPECT_EQ(FilesIn(server_.Home()), left);
+    EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), c.named);
+    for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
+  }
 }

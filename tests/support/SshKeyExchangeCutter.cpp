@@ -88,7 +88,10 @@ void SshKeyExchangeCutter::Relay(int client) {
   const int server = ConnectToLoopback(serverPort_);
   if (server < 0) return CloseConnection(client, true);
   const Cut cut = cut_;
-  const int unitsBeforeCut = cut == Cut::AfterServerVersion ? 1 : cut == Cut::AfterServerKexInit ? 2 : -1;
+  const int unitsBeforeCut = cut == Cut::AfterServerVersion    ? 1
+                             : cut == Cut::AfterServerKexInit  ? 2
+                             : cut == Cut::AfterServerKexReply ? 3
+                                                               : -1;
   std::string fromServer;
   bool serverDone = false;
   pollfd ends[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};

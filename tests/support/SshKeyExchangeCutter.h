@@ -6,12 +6,13 @@
 // A loopback relay in front of an SSH server, for the SFTP clients' tests: it passes each
 // connection on whole, or cuts it during the key exchange as a server that goes down there would
 // (its sshd killed a few milliseconds after the connection). The cut comes after the server's
-// version line, or after the server's first packet (its offer of methods, KEXINIT), once the
-// client has answered; the connection ends with an orderly close or with a reset. One connection
+// version line, after the server's first packet (its offer of methods, KEXINIT), or after its
+// second (its reply to the client's key exchange, which carries its host key), once the client
+// has answered; the connection ends with an orderly close or with a reset. One connection
 // at a time; the relay ends with the object.
 class SshKeyExchangeCutter {
  public:
-  enum class Cut { None, AfterServerVersion, AfterServerKexInit };
+  enum class Cut { None, AfterServerVersion, AfterServerKexInit, AfterServerKexReply };
 
   explicit SshKeyExchangeCutter(unsigned short serverPort);
   ~SshKeyExchangeCutter();

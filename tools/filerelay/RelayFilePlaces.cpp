@@ -36,7 +36,23 @@ QString RelayFilePlaces(const QString& description) {
     return "Pod jménem " + RelayQuoted(held.captured(1)) + " je na serveru původní soubor, nebo nový, pokud server "
            "příkaz, na který neodpověděl, ještě provede; do té doby je nový soubor uložen jako " +
            RelayQuoted(held.captured(2)) + ".";
+  static const QRegularExpression taken(
+      "\"([^\"]*)\" on the server holds a file other than the one sent(?:, which another transfer (uploaded|put there)|: "
+      "the earlier file, which another transfer put back from \"([^\"]*)\")");
+  static const QRegularExpression freshGone("the new file is no longer kept as \"([^\"]*)\"");
   QStringList sentences;
+  const QRegularExpressionMatch takenAt = taken.match(description);
+  if (takenAt.hasMatch() && takenAt.hasCaptured(3))
+    sentences << "Pod jménem " + RelayQuoted(takenAt.captured(1)) + " je na serveru jiný soubor než odeslaný: buď "
+                 "původní soubor, který jiný přenos vrátil z " + RelayQuoted(takenAt.captured(3)) +
+                     ", nebo soubor, který tam místo něj nahrál jiný přenos.";
+  else if (takenAt.hasMatch())
+    sentences << "Pod jménem " + RelayQuoted(takenAt.captured(1)) + " je na serveru jiný soubor než odeslaný, " +
+                     (takenAt.captured(2) == "uploaded" ? "nahraný jiným přenosem." : "uložený tam jiným přenosem.");
+  const QRegularExpressionMatch freshGoneAt = freshGone.match(description);
+  if (freshGoneAt.hasMatch())
+    sentences << "Nový soubor už na serveru není uložen jako " + RelayQuoted(freshGoneAt.captured(1)) +
+                     ": jiný přenos jej mohl nahradit nebo odstranit.";
   if (description.contains("is back under its name"))
     sentences << QString("Původní soubor je zpět pod svým jménem, soubor na serveru je tedy beze změny.") +
                      (description.contains(", was removed") ? " Nový soubor byl odstraněn." : "");

@@ -5,6 +5,6 @@
 // Where a failed transfer left the earlier and the new file on the server, as its description
 // ("code: text") says it, in Czech sentences for the window: each file's one name, or every name
 // it may have where the server did not answer a step and may yet carry it out; the earlier file
-// back under its name; earlier copies a replace left aside beside a name nothing holds. Empty
-// when the description says none of it.
+// back under its name; earlier copies a replace left aside beside a name nothing holds; another
+// transfer's file under the name. Empty when the description says none of it.
 QString RelayFilePlaces(const QString& description);

@@ -58,6 +58,20 @@ QString RelayCause(const RelayArguments& relay, int code) {
   }
 }
 
+// A Czech pattern with the captures of a match for its %1, %2 ... in one pass, so that a name
+// holding "%2" stays as it is; names in the captures' own quotes take Czech ones.
+QString RelayFilledIn(const QString& pattern, const QRegularExpressionMatch& match) {
+  static const QRegularExpression quoted("\"([^\"]*)\"");
+  QString text;
+  for (qsizetype at = 0; at < pattern.size(); ++at) {
+    if (pattern[at] == '%' && at + 1 < pattern.size() && pattern[at + 1].isDigit())
+      text += match.captured(pattern[++at].digitValue()).replace(quoted, "„\\1“");
+    else
+      text += pattern[at];
+  }
+  return text;
+}
+
 // Causes that the code alone does not tell apart, known by the words of the description: the
 // first row that matches says the cause instead of the code's text, its %1, %2 ... the row's
 // captures in order (paths, groups, seconds as the description gives them).
@@ -72,11 +86,26 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
        "Klíč serveru se liší od klíče zaznamenaného při dřívějším spojení: server svůj klíč změnil, nebo jde o jiný "
        "server. Heslo nebylo odesláno. Změnil-li klíč správce serveru, odstraňte řádek serveru ze souboru známých "
        "serverů FileRelay."},
-      {QRegularExpression("^60: Denied establishing ssh session: mismatch SHA256 fingerprint"),
-       "Klíč serveru neodpovídá otisku zadanému volbou --host-key-sha256. Heslo nebylo odesláno."},
+      {QRegularExpression("^60: the host key of (.*), (SHA256:[^,]*), is not the pinned key (SHA256:[^;]*);"),
+       "Klíč serveru %1 (%2) neodpovídá otisku %3 zadanému volbou --host-key-sha256. Nic nebylo přeneseno a heslo "
+       "nebylo odesláno."},
       {QRegularExpression("^56: connection lost: .* during the key exchange"),
-       "Spojení se serverem se přerušilo během výměny klíčů, ještě než server ukázal svůj klíč. Nic nebylo přeneseno "
-       "a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál."},
+       "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Nic nebylo "
+       "přeneseno a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál."},
+      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
+                          "the earlier file aside as \"([^\"]*)\", with a new file (.*) beside it;"),
+       "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“ a "
+       "vedle ní leží nový soubor výměny %3. Kopii FileRelay ponechal, jak je."},
+      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
+                          "the earlier file aside as \"([^\"]*)\", with new files (.*) beside it;"),
+       "Soubor „%1“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější podobu jako „%2“ a "
+       "vedle ní leží jejich nové soubory %3. Kopii FileRelay ponechal, jak je."},
+      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
+                          "the earlier file aside as \"([^\"]*)\", changed less than (\\d+) seconds ago;"),
+       "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“, "
+       "změněnou před méně než %3 s. Kopii FileRelay ponechal, jak je."},
+      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but replaces? the server did not finish"),
+       "Soubor „%1“ na serveru není."},
       {QRegularExpression("^21: \"([^\"]*)\" on the server cannot be replaced: its folder cannot be listed"),
        "Soubor „%1“ na serveru nelze nahradit: jeho složku nelze vypsat, a tak nejsou známa jeho oprávnění ani "
        "skupina; nový soubor by měl oprávnění 0600 (rw-------). Soubor na serveru zůstal beze změny, nic nebylo "
@@ -89,14 +118,6 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
                           "\"([^\"]*)\", and SFTP gives a group by its number only"),
        "Nový soubor by na serveru patřil skupině „%1“, ale „%2“ patří skupině „%3“; SFTP zadává skupinu jen jejím "
        "číslem a to server neuvádí. Soubor na serveru zůstal beze změny."},
-      {QRegularExpression("^28: time-out: .* within (\\d+) seconds while the folder \"([^\"]*)\" was being listed for "
-                          "\"([^\"]*)\""),
-       "Server přestal odpovídat během výpisu složky „%2“ (kvůli souboru „%3“) a časový limit %1 s vypršel. Soubor na "
-       "serveru zůstal beze změny."},
-      {QRegularExpression("^28: time-out: .* within (\\d+) seconds while \"([^\"]*)\" was being downloaded \\((\\d+) "
-                          "bytes"),
-       "Server přestal odpovídat během stahování souboru „%2“ (dosud přijato bajtů: %3) a časový limit %1 s vypršel. "
-       "Místní soubor zůstal beze změny."},
   };
   return details;
 }
@@ -106,18 +127,70 @@ QString RelayDetailedCause(const QString& description) {
   for (const RelayCauseDetail& detail : RelayCauseDetails()) {
     const QRegularExpressionMatch match = detail.pattern.match(description);
     if (!match.hasMatch()) continue;
-    // In one pass, so that a name holding "%2" stays as it is.
-    const QString pattern = QString::fromUtf8(detail.czech);
-    QString text;
-    for (qsizetype at = 0; at < pattern.size(); ++at) {
-      if (pattern[at] == '%' && at + 1 < pattern.size() && pattern[at + 1].isDigit())
-        text += match.captured(pattern[++at].digitValue());
-      else
-        text += pattern[at];
-    }
-    return text;
+    return RelayFilledIn(QString::fromUtf8(detail.czech), match);
   }
   return QString();
+}
+
+// What a time-out waited for, as the description says it after "while", and in Czech the words
+// that follow "Server přestal odpovídat" (with the commas a clause of "když" takes).
+struct RelayAwaited {
+  QRegularExpression pattern;
+  const char* czech;
+};
+
+const std::vector<RelayAwaited>& RelayAwaitedWaits() {
+  static const std::vector<RelayAwaited> waits = {
+      {QRegularExpression("^connecting and logging on"), " při navazování spojení a přihlašování"},
+      {QRegularExpression("^the folder \"([^\"]*)\" was being listed for \"([^\"]*)\""),
+       " během výpisu složky „%1“ (kvůli souboru „%2“)"},
+      {QRegularExpression("^\"([^\"]*)\" was being downloaded \\((\\d+) bytes"),
+       " během stahování souboru „%1“ (dosud přijato bajtů: %2)"},
+      {QRegularExpression("^\"([^\"]*)\" was being uploaded \\((\\d+) of (\\d+) bytes"),
+       " během odesílání souboru „%1“ (odesláno bajtů: %2 z %3)"},
+      {QRegularExpression("^\"([^\"]*)\" was being opened for the upload"),
+       " při zakládání dočasného souboru „%1“ pro odesílaný soubor"},
+      {QRegularExpression("^\"([^\"]*)\" was being opened to learn whether it may be written"),
+       " při zjišťování, zda lze soubor „%1“ přepsat"},
+      {QRegularExpression("^the earlier file was stepping aside for the new one"),
+       ", když se původní soubor odkládal stranou, aby uvolnil jméno novému,"},
+      {QRegularExpression("^the new file was taking the name \"([^\"]*)\""),
+       ", když nový soubor přebíral jméno „%1“,"},
+      {QRegularExpression("^the earlier file was being put back under its name"),
+       ", když se původní soubor vracel pod své jméno,"},
+      {QRegularExpression("^the new file was being given the permissions of \"([^\"]*)\""),
+       ", když se novému souboru nastavovala oprávnění souboru „%1“,"},
+      {QRegularExpression("^the new file was being given the group of \"([^\"]*)\""),
+       ", když se novému souboru nastavovala skupina souboru „%1“,"},
+  };
+  return waits;
+}
+
+// "28: time-out: HOST did not answer within N seconds while ...": what was awaited and how long.
+QString RelayTimeOutCause(const QString& description) {
+  static const QRegularExpression timeOut("^28: time-out: .* did not answer within (\\d+) seconds(?: while )?(.*)$");
+  const QRegularExpressionMatch match = timeOut.match(description);
+  if (!match.hasMatch()) return QString();
+  QString awaited;
+  for (const RelayAwaited& wait : RelayAwaitedWaits()) {
+    const QRegularExpressionMatch waited = wait.pattern.match(match.captured(2));
+    if (!waited.hasMatch()) continue;
+    awaited = RelayFilledIn(QString::fromUtf8(wait.czech), waited);
+    break;
+  }
+  return "Server přestal odpovídat" + awaited + " a časový limit " + match.captured(1) + " s vypršel.";
+}
+
+// What the description says became of the files, where the cause does not say it yet.
+QString RelayOutcome(const QString& description, const QString& cause, bool placed) {
+  QStringList sentences;
+  if (description.contains("; nothing was uploaded") && !cause.contains("nic nebylo odesláno", Qt::CaseInsensitive))
+    sentences << "Nic nebylo odesláno.";
+  if (description.contains("; nothing was downloaded") && !cause.contains("nic nebylo staženo", Qt::CaseInsensitive))
+    sentences << "Nic nebylo staženo, místní soubor zůstal beze změny.";
+  if (!placed && description.contains(" on the server is unchanged") && !cause.contains("beze změny"))
+    sentences << "Soubor na serveru zůstal beze změny.";
+  return sentences.join(" ");
 }
 
 // The names in quotes that a broken transfer left on the server beside its target, as the
@@ -155,13 +228,16 @@ QString RelayFailureText(const RelayArguments& relay, const std::string& descrip
                               : QString("Soubor „%1“ se nepodařilo stáhnout ze serveru %2 do „%3“.").arg(remote, host, local);
   bool numbered = false;
   const int code = QString::fromStdString(description.substr(0, description.find(':'))).toInt(&numbered);
-  const QString places = RelayFilePlaces(QString::fromLocal8Bit(description));
-  const QString cause = RelayDetailedCause(QString::fromLocal8Bit(description));
+  const QString told = QString::fromLocal8Bit(description);
+  const QString places = RelayFilePlaces(told);
+  QString cause = RelayTimeOutCause(told);
+  if (cause.isEmpty()) cause = RelayDetailedCause(told);
   QString general = cause.isEmpty() ? RelayCause(relay, numbered ? code : 0) : cause;
   // Where the sentences on the files' places say what may have become of them, no sentence says
   // the file stayed as it was.
   if (!places.isEmpty()) general = WithoutUnchangedClaim(general);
-  text += "\n" + general;
+  const QString outcome = RelayOutcome(told, general, !places.isEmpty());
+  text += "\n" + general + (outcome.isEmpty() ? "" : " " + outcome);
   const QStringList left = RelayLeftFiles(QString::fromLocal8Bit(description));
   if (!left.isEmpty()) text += "\nNa serveru zůstalo: „" + left.join("“, „") + "“.";
   if (!places.isEmpty()) text += "\n" + places;

@@ -80,7 +80,14 @@ TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) 
                                                   "upload", QString::fromStdString(source), "pinned.txt"},
                          config.Path(), SshTestServer::Password(), false);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.errors.find("filerelay: 60: "), std::string::npos) << run.errors;
+  const std::string otherKey = "SHA256:" + server.HostKeySha256(1), pinnedKey = "SHA256:" + server.HostKeySha256(2);
+  EXPECT_NE(run.errors.find("filerelay: 60: the host key of 127.0.0.1, " + otherKey + ", is not the pinned key " +
+                            pinnedKey + "; nothing was sent\n"),
+            std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("\nSoubor „" + source + "“ se nepodařilo odeslat na server 127.0.0.1 jako „pinned.txt“.\n"
+                            "Klíč serveru 127.0.0.1 (" + otherKey + ") neodpovídá otisku " + pinnedKey + " zadanému "
+                            "volbou --host-key-sha256. Nic nebylo přeneseno a heslo nebylo odesláno.\n"),
+            std::string::npos) << run.errors;
   EXPECT_FALSE(std::filesystem::exists(server.Home() + "/pinned.txt"));
   run = RunFileRelayTool(connection + QStringList{"--host-key-sha256", QString::fromStdString("SHA256:" + server.HostKeySha256(1)),
                                                   "upload", QString::fromStdString(source), "pinned.txt"},
@@ -119,11 +126,12 @@ TEST(FileRelayToolTest, AProtectedFileAndAFolderAreRefusedInCzechWithThePathsAnd
       {{"download", "docs/", QString::fromStdString(target)},
        "filerelay: 3: \"docs/\" names a folder on the server, not a file",
        "Soubor „docs/“ se nepodařilo stáhnout ze serveru 127.0.0.1 do „" + target +
-           "“.\nCesta na serveru končí znakem „/“, a označuje tedy složku, ne soubor.\n"},
+           "“.\nCesta na serveru končí znakem „/“, a označuje tedy složku, ne soubor. Nic nebylo staženo, místní "
+           "soubor zůstal beze změny.\n"},
       {{"download", "docs", QString::fromStdString(target)},
        "filerelay: 78: \"docs\" on the server is a folder, not a file",
        "Soubor „docs“ se nepodařilo stáhnout ze serveru 127.0.0.1 do „" + target +
-           "“.\nSoubor na serveru není, nebo je to složka.\n"},
+           "“.\nSoubor na serveru není, nebo je to složka. Nic nebylo staženo, místní soubor zůstal beze změny.\n"},
   };
   for (const auto& c : cases) {
     const ToolRun run = RunFileRelayTool(connection + c.command, config.Path(), SshTestServer::Password(), false);
@@ -177,12 +185,12 @@ TEST(FileRelayToolTest, TheWindowSaysTheCauseAndThePathOfEachRefusalAndTimeOut) 
       {{"upload", QString::fromStdString(source), "slow-folder/deed.txt"},
        "filerelay: 28: time-out: 127.0.0.1 did not answer within 2 seconds while the folder",
        sent + "„slow-folder/deed.txt“.\nServer přestal odpovídat během výpisu složky „slow-folder/“ (kvůli souboru "
-              "„slow-folder/deed.txt“) a časový limit 2 s vypršel. Soubor na serveru zůstal beze změny.\n"},
+              "„slow-folder/deed.txt“) a časový limit 2 s vypršel. Nic nebylo odesláno.\n"},
       {{"download", "list.csv", QString::fromStdString(target)},
        "filerelay: 28: time-out: 127.0.0.1 did not answer within 2 seconds while \"list.csv\"",
        "Soubor „list.csv“ se nepodařilo stáhnout ze serveru 127.0.0.1 do „" + target + "“.\nServer přestal odpovídat "
-       "během stahování souboru „list.csv“ (dosud přijato bajtů: 0) a časový limit 2 s vypršel. Místní soubor zůstal "
-       "beze změny.\n"},
+       "během stahování souboru „list.csv“ (dosud přijato bajtů: 0) a časový limit 2 s vypršel. Nic nebylo staženo, "
+       "místní soubor zůstal beze změny.\n"},
   };
   for (const auto& c : cases) {
     const ToolRun run = RunFileRelayTool(connection + c.command, config.Path(), SshTestServer::Password(), false);
@@ -219,8 +227,8 @@ TEST(FileRelayToolTest, AKeyExchangeCutIsALostConnectionInTheWindowAndTheRecorde
   EXPECT_NE(run.errors.find("filerelay: 56: connection lost: 127.0.0.1 closed the connection during the key exchange"),
             std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("Soubor „" + source + "“ se nepodařilo odeslat na server 127.0.0.1 jako „deed.txt“.\n"
-                            "Spojení se serverem se přerušilo během výměny klíčů, ještě než server ukázal svůj klíč. Nic "
-                            "nebylo přeneseno a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál.\n"),
+                            "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru "
+                            "ověřen. Nic nebylo přeneseno a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál.\n"),
             std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find("odstraňte"), std::string::npos) << run.errors;
   EXPECT_EQ(ReadFileBytes(config.File("Taxaro/filerelay_known_hosts")), known);

@@ -1,0 +1,137 @@
+#include "tools/filerelay/RelayMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+RelayArguments RelayOf(bool upload) {
+  RelayArguments relay;
+  relay.upload = upload;
+  relay.host = "127.0.0.1";
+  relay.localFile = "/home/odhadce/plan.txt";
+  relay.remoteFile = "plan.txt";
+  return relay;
+}
+
+const std::string kSent = "Soubor „/home/odhadce/plan.txt“ se nepodařilo odeslat na server 127.0.0.1 jako „plan.txt“.\n";
+const std::string kFetched = "Soubor „plan.txt“ se nepodařilo stáhnout ze serveru 127.0.0.1 do „/home/odhadce/plan.txt“.\n";
+
+}  // namespace
+
+// The window's whole text for each failure the control describes: what was awaited and how long,
+// and what became of the files, as the description says it.
+TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfTheFiles) {
+  const std::string timeOut = "28: time-out: 127.0.0.1 did not answer within 2 seconds while ";
+  const std::string stopped = "Server přestal odpovídat";
+  const std::string limit = " a časový limit 2 s vypršel.";
+  const struct {
+    bool upload;
+    std::string description;
+    std::string czech;
+  } cases[] = {
+      {true, "60: the host key of 127.0.0.1, SHA256:kEy2, is not the pinned key SHA256:kEy1; nothing was sent",
+       kSent + "Klíč serveru 127.0.0.1 (SHA256:kEy2) neodpovídá otisku SHA256:kEy1 zadanému volbou --host-key-sha256. "
+               "Nic nebylo přeneseno a heslo nebylo odesláno."},
+      {true, "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before its key was "
+             "checked; nothing was sent",
+       kSent + "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Nic "
+               "nebylo přeneseno a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál."},
+      {true, timeOut + "connecting and logging on; nothing was uploaded",
+       kSent + stopped + " při navazování spojení a přihlašování" + limit + " Nic nebylo odesláno."},
+      {false, timeOut + "connecting and logging on; nothing was downloaded",
+       kFetched + stopped + " při navazování spojení a přihlašování" + limit +
+           " Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {true, timeOut + "the folder \"slow/\" was being listed for \"slow/plan.txt\"; nothing was uploaded",
+       kSent + stopped + " během výpisu složky „slow/“ (kvůli souboru „slow/plan.txt“)" + limit + " Nic nebylo odesláno."},
+      {true, timeOut + "\"plan.txt\" was being opened to learn whether it may be written; nothing was uploaded",
+       kSent + stopped + " při zjišťování, zda lze soubor „plan.txt“ přepsat" + limit + " Nic nebylo odesláno."},
+      {false, timeOut + "\"plan.txt\" was being downloaded (4096 bytes of it had arrived); nothing was downloaded",
+       kFetched + stopped + " během stahování souboru „plan.txt“ (dosud přijato bajtů: 4096)" + limit +
+           " Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {true, timeOut + "\"plan.txt.partial-abcd1234\" was being opened for the upload; nothing was uploaded",
+       kSent + stopped + " při zakládání dočasného souboru „plan.txt.partial-abcd1234“ pro odesílaný soubor" + limit +
+           " Nic nebylo odesláno."},
+      {true, timeOut + "\"plan.txt.partial-abcd1234\" was being opened for the upload; \"plan.txt\" on the server is "
+                       "unchanged; an incomplete upload may stay beside it as \"plan.txt.partial-abcd1234\"",
+       kSent + stopped + " při zakládání dočasného souboru „plan.txt.partial-abcd1234“ pro odesílaný soubor" + limit +
+           " Soubor na serveru zůstal beze změny.\nNa serveru zůstalo: „plan.txt.partial-abcd1234“."},
+      {true, timeOut + "\"plan.txt\" was being uploaded (65536 of 1048576 bytes had been sent); nothing was uploaded",
+       kSent + stopped + " během odesílání souboru „plan.txt“ (odesláno bajtů: 65536 z 1048576)" + limit +
+           " Nic nebylo odesláno."},
+      {true, timeOut + "the new file was taking the name \"plan.txt\"; nothing was uploaded",
+       kSent + stopped + ", když nový soubor přebíral jméno „plan.txt“," + limit + " Nic nebylo odesláno."},
+      {true, timeOut + "the new file was being given the permissions of \"plan.txt\"; the file on the server is "
+                       "unchanged",
+       kSent + stopped + ", když se novému souboru nastavovala oprávnění souboru „plan.txt“," + limit +
+           " Soubor na serveru zůstal beze změny."},
+      {true, timeOut + "the earlier file was stepping aside for the new one; on the server the earlier file is "
+                       "\"plan.txt\" or \"plan.txt.previous-k1k1k1k1\" and the new one is kept as "
+                       "\"plan.txt.partial-t1t1t1t1\", as the server may yet carry out what it did not answer",
+       kSent + stopped + ", když se původní soubor odkládal stranou, aby uvolnil jméno novému," + limit +
+           "\nPůvodní soubor je na serveru jako „plan.txt“, nebo jako „plan.txt.previous-k1k1k1k1“. Nový soubor je na "
+           "serveru uložen jako „plan.txt.partial-t1t1t1t1“. Server na příkaz neodpověděl a může jej provést ještě "
+           "dodatečně, proto jsou uvedena obě možná místa."},
+      {true, timeOut + "the new file was taking the name \"plan.txt\"; the earlier file, which had stepped aside as "
+                       "\"plan.txt.previous-k1k1k1k1\", is back under its name, so the file on the server is unchanged, "
+                       "and the new one, \"plan.txt.partial-t1t1t1t1\", was removed",
+       kSent + stopped + ", když nový soubor přebíral jméno „plan.txt“," + limit +
+           "\nPůvodní soubor je zpět pod svým jménem, soubor na serveru je tedy beze změny. Nový soubor byl odstraněn."},
+      {true, "21: the new file could not take the name \"plan.txt\": rename command failed: Operation failed; "
+             "\"plan.txt\" on the server holds a file other than the one sent: the earlier file, which another "
+             "transfer put back from \"plan.txt.previous-k1k1k1k1\", or what that transfer uploaded in its place; the "
+             "new file is kept as \"plan.txt.partial-t1t1t1t1\"",
+       kSent + "Nový soubor nemohl na serveru zaujmout místo původního.\nPod jménem „plan.txt“ je na serveru jiný "
+               "soubor než odeslaný: buď původní soubor, který jiný přenos vrátil z „plan.txt.previous-k1k1k1k1“, "
+               "nebo soubor, který tam místo něj nahrál jiný přenos. Nový soubor je na serveru uložen jako "
+               "„plan.txt.partial-t1t1t1t1“."},
+      {true, timeOut + "the new file was taking the name \"plan.txt\"; \"plan.txt\" on the server holds a file other "
+                       "than the one sent, which another transfer uploaded; the earlier file is kept as "
+                       "\"plan.txt.previous-k1k1k1k1\"; the new file is kept as \"plan.txt.partial-t1t1t1t1\"",
+       kSent + stopped + ", když nový soubor přebíral jméno „plan.txt“," + limit +
+           "\nPod jménem „plan.txt“ je na serveru jiný soubor než odeslaný, nahraný jiným přenosem. Původní soubor je "
+           "na serveru uložen jako „plan.txt.previous-k1k1k1k1“. Nový soubor je na serveru uložen jako "
+           "„plan.txt.partial-t1t1t1t1“."},
+      {true, "21: the new file could not take the place of \"plan.txt\": rename command failed: Operation failed; "
+             "\"plan.txt\" on the server holds a file other than the one sent, which another transfer put there; the "
+             "new file is no longer kept as \"plan.txt.partial-t1t1t1t1\": another transfer may have replaced or "
+             "removed it",
+       kSent + "Nový soubor nemohl na serveru zaujmout místo původního.\nPod jménem „plan.txt“ je na serveru jiný "
+               "soubor než odeslaný, uložený tam jiným přenosem. Nový soubor už na serveru není uložen jako "
+               "„plan.txt.partial-t1t1t1t1“: jiný přenos jej mohl nahradit nebo odstranit."},
+      {false, "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
+              "aside as \"plan.txt.previous-k1k1k1k1\", with a new file \"plan.txt.partial-t1t1t1t1\" beside it; the "
+              "copy is left as it is; nothing was downloaded",
+       kFetched + "Soubor „plan.txt“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější "
+                  "podobu jako „plan.txt.previous-k1k1k1k1“ a vedle ní leží nový soubor výměny "
+                  "„plan.txt.partial-t1t1t1t1“. Kopii FileRelay ponechal, jak je. Nic nebylo staženo, místní soubor "
+                  "zůstal beze změny."},
+      {true, "21: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
+             "aside as \"plan.txt.previous-k1k1k1k1\", with new files \"plan.txt.partial-t1t1t1t1\", "
+             "\"plan.txt.partial-t2t2t2t2\" beside it; the copy is left as it is; nothing was uploaded",
+       kSent + "Soubor „plan.txt“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější "
+               "podobu jako „plan.txt.previous-k1k1k1k1“ a vedle ní leží jejich nové soubory "
+               "„plan.txt.partial-t1t1t1t1“, „plan.txt.partial-t2t2t2t2“. Kopii FileRelay ponechal, jak je. Nic "
+               "nebylo odesláno."},
+      {true, "21: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
+             "aside as \"plan.txt.previous-k1k1k1k1\", changed less than 60 seconds ago; the copy is left as it is; "
+             "nothing was uploaded",
+       kSent + "Soubor „plan.txt“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější "
+               "podobu jako „plan.txt.previous-k1k1k1k1“, změněnou před méně než 60 s. Kopii FileRelay ponechal, jak "
+               "je. Nic nebylo odesláno."},
+      {true, "21: \"plan.txt\" is not on the server, but replaces the server did not finish left earlier files of it "
+             "aside as \"plan.txt.previous-a1a1a1a1\", \"plan.txt.previous-b2b2b2b2\"; nothing was uploaded",
+       kSent + "Soubor „plan.txt“ na serveru není. Nic nebylo odesláno.\nNedokončené výměny souboru na serveru "
+               "odložily jeho dřívější podoby jako „plan.txt.previous-a1a1a1a1“, „plan.txt.previous-b2b2b2b2“; nelze "
+               "určit, která z nich patří pod původní jméno."},
+      {false, "78: \"plan.txt\" is not on the server, but replaces the server did not finish left earlier files of it "
+              "aside as \"plan.txt.previous-a1a1a1a1\", \"plan.txt.previous-b2b2b2b2\"; nothing was downloaded",
+       kFetched + "Soubor „plan.txt“ na serveru není. Nic nebylo staženo, místní soubor zůstal beze změny.\n"
+                  "Nedokončené výměny souboru na serveru odložily jeho dřívější podoby jako "
+                  "„plan.txt.previous-a1a1a1a1“, „plan.txt.previous-b2b2b2b2“; nelze určit, která z nich patří pod "
+                  "původní jméno."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
+}
