@@ -47,7 +47,8 @@ DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon);
 
 // Fills the location of a title-deed or identification record from the lexicon's record of the
 // cadastral area: region, district, municipality and area with their codes and names, the
-// population and its trend (both empty where the lexicon knows no population). The lexicon's current date is the same afterwards. Returns the
-// area's average price of agricultural land; without valid lexicon data for the area the record
-// is left as it is and the result is 0. An unbound lexicon raises Exception, changing nothing.
+// population and its trend (both empty where the lexicon knows no population). The lexicon's
+// current date is the same afterwards. Returns the area's average price of agricultural land;
+// without valid lexicon data for the area the record is left as it is and the result is 0. An
+// unbound lexicon raises Exception, changing nothing.
 double FillLvMunicipalityData(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU);
