@@ -4,6 +4,8 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/cost/CostRounding.h"
+#include "appraisal/identification/deeds/LexiconFill.h"
+#include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
@@ -58,7 +60,7 @@ BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municip
   const double counted = double(std::max<std::uint32_t>(population, 1000));
   BaseLandPrice result;
   result.text = AnsiString("Základní cena podle §28 odst. 1 písm. "_cp) + row.letter + ")";
-  result.price = row.priced ? 35 + (counted - 1000) * 0.007414 : 0.0;
+  if (row.priced) result.price = IsKnownPopulation(population) ? 35 + (counted - 1000) * 0.007414 : KX_NaN;
   result.coefficient = row.coefficient;
   return result;
 }

@@ -18,6 +18,7 @@ struct MunicipalityFacts {
   // The municipality's price class of the regulation (a signed 8-bit code).
   std::int8_t priceClass = 0;
   std::uint32_t municipalityCode = 0;
+  // The empty value (or 0) while nobody knows it.
   std::uint32_t population = 0;
 };
 
@@ -33,7 +34,8 @@ std::int8_t EffectivePriceClass(std::int8_t priceClass, std::uint32_t municipali
 
 // The base price 35 + (population - 1000) x 0.007414, at least 1000 inhabitants counted, with
 // the letter of the paragraph and the coefficient of the effective price class; the classes
-// whose price the regulation states elsewhere give price and coefficient 0.
+// whose price the regulation states elsewhere give price and coefficient 0. A price that would
+// be computed from a population nobody knows is the empty value (NaN), so that no report prints it.
 BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municipalityCode,
                                    std::uint32_t population);
 

@@ -8,6 +8,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/deeds/LexiconFill.h"
 #include "appraisal/identification/deeds/PropertyPlace.h"
 #include "report/engine/stack/DataStack.h"
 #include "report/data/CadastralReportData.h"
@@ -303,7 +304,7 @@ MunicipalityFacts LexiconFacts(TKXReview& review) {
   facts.cadastralArea = lexicon.get_NazevKU();
   facts.priceClass = lexicon.get_KodCenySP();
   facts.municipalityCode = lexicon.get_KodObce();
-  facts.population = lexicon.get_PocetObyvatel();
+  facts.population = LexiconPopulation(lexicon);
   return facts;
 }
 

@@ -12,6 +12,7 @@
 #include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/ProgramOptions.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "appraisal/identification/texts/OwnerLines.h"
@@ -354,8 +355,8 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
     AppendCadastralLocationLines(*deeds, *lines, english ? "Cadastral data:" : "Katastrální údaje:"_cp);
   }
   FillTitleConstruction(review, codes, english, record);
-  record.SetDword("Pocet obyvatel", deeds->GetDword("Pocet obyvatel"));
-  record.SetString("Demograficky vyvoj txt", deeds->GetString("Demograficky vyvoj txt"));
+  record.SetDword("Pocet obyvatel", titledeed::PropertyPopulation(*deeds));
+  record.SetString("Demograficky vyvoj txt", titledeed::PropertyPopulationTrend(*deeds));
   record.SetString("Prodejnost txt", SaleabilityText(root.GetDword("Rekapitulace.Prodejnost")));
   FillTitleFlags(codes.propertyGroup, record);
 }

@@ -106,12 +106,12 @@ bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD k
   record.SetString("Kraj TXT", lexikon.get_NazevKraje());
   record.SetString("Okres TXT", lexikon.get_NazevOkresu());
   record.SetString("Obec TXT", lexikon.get_NazevObce());
-  record.SetDword("Pocet obyvatel", lexikon.get_PocetObyvatel());
+  record.SetDword("Pocet obyvatel", LexiconPopulation(lexikon));
   return true;
 }
 
 void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
-  const DWORD population = lexikon.get_PocetObyvatel();
+  const DWORD population = LexiconPopulation(lexikon);
   const PopulationTrend trend = PopulationTrendOf(population, PopulationTwoYearsBefore(lexikon));
   record.SetDword("Demograficky vyvoj", trend.code);
   record.SetString("Demograficky vyvoj txt", trend.text);

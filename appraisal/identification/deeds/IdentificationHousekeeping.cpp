@@ -2,6 +2,8 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "appraisal/document/common/RecordWalk.h"
+#include "appraisal/identification/deeds/LexiconFill.h"
 #include "appraisal/identification/deeds/TitleDeedNumbering.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/land/LandKindSlots.h"
@@ -69,7 +71,17 @@ bool IsLandSection(const AnsiString& code) {
                      [&code](const char* land) { return code == land; });
 }
 
+void ForgetUnknownPopulation(TKXDataObject& place) {
+  if (!IsKnownPopulation(place.GetDword("Pocet obyvatel"))) ClearPopulation(place);
+}
+
 }  // namespace
+
+void ForgetUnknownPopulations(TKXDataObject& identification) {
+  ForgetUnknownPopulation(identification);
+  for (const char* deeds : {"Listy vlastnictvi", "Listy vlastnictvi BS"})
+    ForEachRecord(identification.GetList(deeds), [](TKXDataObject* deed) { ForgetUnknownPopulation(*deed); });
+}
 
 void CopyLvLocation(TKXDataObject& target, TKXDataObject& source, std::uint8_t withAddress) {
   CopyByte(target, source, "Kraj");

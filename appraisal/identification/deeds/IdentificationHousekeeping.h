@@ -16,6 +16,11 @@ class TKXDataObject;
 // non-zero flag also the street, the orientation number and "UliceNonExist".
 void CopyLvLocation(TKXDataObject& target, TKXDataObject& source, std::uint8_t withAddress);
 
+// Older versions stored 0 for a population nobody knew, with the trend "stagnace" computed from
+// it: the identification and the title deeds of both its states get the empty population and no
+// trend instead.
+void ForgetUnknownPopulations(TKXDataObject& identification);
+
 // Empties the title-deed lists of both states, the links and the unregistered properties of
 // both states, and the number of the one deed that the identification keeps for its page
 // ("Nazev"). The counters, the mode bytes and the location stay, so numbers handed out

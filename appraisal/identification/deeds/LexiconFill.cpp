@@ -1,6 +1,7 @@
 #include "appraisal/identification/deeds/LexiconFill.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -20,10 +21,22 @@ AnsiString LexiconPostcode(TCOMILexikonT& lexikon) {
   return code == 0 ? AnsiString() : AnsiString(std::to_string(code));
 }
 
+bool IsKnownPopulation(DWORD population) { return population != 0 && population != kEmptyDword; }
+
+void ClearPopulation(TKXDataObject& place) {
+  for (const char* item : {"Pocet obyvatel", "Demograficky vyvoj"}) place.SetDword(item, kEmptyDword);
+  place.SetString("Demograficky vyvoj txt", "");
+}
+
+DWORD LexiconPopulation(TCOMILexikonT& lexikon) {
+  const DWORD population = lexikon.get_PocetObyvatel();
+  return IsKnownPopulation(population) ? population : kEmptyDword;
+}
+
 DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
   const LONG today = lexikon.get_Datum();
   lexikon.SelectDate(today - kTrendDays);
-  const DWORD past = lexikon.get_PocetObyvatel();
+  const DWORD past = LexiconPopulation(lexikon);
   lexikon.SelectDate(today);
   return past;
 }
@@ -40,8 +53,8 @@ AnsiString OkresCode(BYTE kraj, BYTE okres) {
 }
 
 PopulationTrend PopulationTrendOf(DWORD current, DWORD twoYearsBefore) {
-  const double change =
-      current == 0 ? 0.0 : (double(current) - double(twoYearsBefore)) * 100.0 / double(current);
+  if (!IsKnownPopulation(current) || !IsKnownPopulation(twoYearsBefore)) return {kEmptyDword, ""};
+  const double change = (double(current) - double(twoYearsBefore)) * 100.0 / double(current);
   if (change >= 2) return {2, "růst"_cp};
   if (change > -2) return {1, "stagnace"};
   return {0, "pokles"};
@@ -66,7 +79,7 @@ double FillLvMunicipalityData(TCOMILexikonT& lexikon, TKXDataObject& record, DWO
   record.SetString("Okres TXT", lexikon.get_NazevOkresu());
   record.SetString("Obec TXT", lexikon.get_NazevObce());
 
-  const DWORD current = lexikon.get_PocetObyvatel();
+  const DWORD current = LexiconPopulation(lexikon);
   record.SetDword("Pocet obyvatel", current);
   const PopulationTrend trend = PopulationTrendOf(current, PopulationTwoYearsBefore(lexikon));
   record.SetDword("Demograficky vyvoj", trend.code);

@@ -16,26 +16,39 @@ AnsiString KrajCode(BYTE kraj);
 // digit. A number beyond one digit adds nothing, since no such district code exists.
 AnsiString OkresCode(BYTE kraj, BYTE okres);
 
+// A population somebody counted: neither the empty value nor 0, which the lexicon answers for a
+// place it knows no population of (the register's code lists give none) and which older versions
+// stored for it.
+bool IsKnownPopulation(DWORD population);
+
+// Leaves the place record ("Pocet obyvatel", "Demograficky vyvoj", "Demograficky vyvoj txt")
+// without population and without trend.
+void ClearPopulation(TKXDataObject& place);
+
 // How the population developed over two years: 2 "růst" (grown by 2 % or more of today's
-// population), 1 "stagnace", 0 "pokles" (fallen by 2 % or more). No population today counts as
-// stagnation.
+// population), 1 "stagnace", 0 "pokles" (fallen by 2 % or more). Without a known population today
+// or two years before nobody measured a trend: the empty code and text.
 struct PopulationTrend {
   std::uint32_t code;
   const char* text;
 };
 PopulationTrend PopulationTrendOf(DWORD current, DWORD twoYearsBefore);
 
+// The population of the lexicon's current record; the empty value where the lexicon knows none.
+DWORD LexiconPopulation(TCOMILexikonT& lexikon);
+
 // The postcode of the lexicon's current record; empty where the lexicon has none, as it answers 0
 // for a place whose lists give no postcode (the register's code lists give none).
 AnsiString LexiconPostcode(TCOMILexikonT& lexikon);
 
-// The population of the lexicon's current record two years before the lexicon's date; the
-// date is put back afterwards.
+// The population of the lexicon's current record two years before the lexicon's date (the empty
+// value where the lexicon knows none); the date is put back afterwards.
 DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon);
 
 // Fills the location of a title-deed or identification record from the lexicon's record of the
 // cadastral area: region, district, municipality and area with their codes and names, the
-// population and its trend. The lexicon's current date is the same afterwards. Returns the
-// area's average price of agricultural land; without valid lexicon data for the area the record
-// is left as it is and the result is 0. An unbound lexicon raises Exception, changing nothing.
+// population and its trend (both empty where the lexicon knows no population). The lexicon's
+// current date is the same afterwards. Returns the area's average price of agricultural land;
+// without valid lexicon data for the area the record is left as it is and the result is 0. An
+// unbound lexicon raises Exception, changing nothing.
 double FillLvMunicipalityData(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU);

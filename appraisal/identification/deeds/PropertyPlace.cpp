@@ -1,5 +1,6 @@
 #include "appraisal/identification/deeds/PropertyPlace.h"
 
+#include "appraisal/identification/deeds/LexiconFill.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "core/data/KXDataObject.h"
@@ -36,6 +37,11 @@ std::vector<TKXDataObject*> PropertyPlaces(TKXDataObject& identification) {
   return places;
 }
 
+TKXDataObject* FirstPropertyPlace(TKXDataObject& identification) {
+  const std::vector<TKXDataObject*> places = PropertyPlaces(identification);
+  return places.empty() ? nullptr : places.front();
+}
+
 std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification) {
   for (TKXDataObject* place : PropertyPlaces(identification))
     if (const std::uint32_t area = place->GetDword("KU code"); area != 0 && area != kEmptyDword) return area;
@@ -53,11 +59,24 @@ AnsiString PropertyCadastralAreaNames(TKXDataObject& identification) {
   return joined;
 }
 
+std::uint32_t PropertyPopulation(TKXDataObject& identification) {
+  TKXDataObject* place = FirstPropertyPlace(identification);
+  const std::uint32_t population = place ? place->GetDword("Pocet obyvatel") : kEmptyDword;
+  return IsKnownPopulation(population) ? population : kEmptyDword;
+}
+
+AnsiString PropertyPopulationTrend(TKXDataObject& identification) {
+  TKXDataObject* place = FirstPropertyPlace(identification);
+  if (!place || !IsKnownPopulation(place->GetDword("Pocet obyvatel"))) return AnsiString();
+  return place->GetString("Demograficky vyvoj txt").c_str();
+}
+
 void ClearPlaceholderPlace(TKXDataObject& deed) {
   if (HasChosenPlace(deed)) return;
   for (const char* item : {"Kraj code", "Kraj TXT", "Okres code", "Okres TXT", "Obec TXT", "KU TXT"})
     deed.SetString(item, TKXString());
   for (const char* item : {"Obec code", "KU code"}) deed.SetDword(item, kEmptyDword);
+  ClearPopulation(deed);
 }
 
 }  // namespace titledeed

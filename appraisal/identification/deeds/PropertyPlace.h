@@ -22,6 +22,9 @@ bool HasChosenPlace(TKXDataObject& deed);
 // Empty while nothing was chosen.
 std::vector<TKXDataObject*> PropertyPlaces(TKXDataObject& identification);
 
+// The first of the property's places; null while nothing was chosen.
+TKXDataObject* FirstPropertyPlace(TKXDataObject& identification);
+
 // The code of the first cadastral area of the property's places; 0 when none.
 std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification);
 
@@ -29,8 +32,15 @@ std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification);
 // when none.
 AnsiString PropertyCadastralAreaNames(TKXDataObject& identification);
 
+// The population of the municipality of the property's first place and the text of its trend
+// ("Demograficky vyvoj txt"); the empty value and the empty text while no place was chosen or
+// nobody knows its population.
+std::uint32_t PropertyPopulation(TKXDataObject& identification);
+AnsiString PropertyPopulationTrend(TKXDataObject& identification);
+
 // Empties the place of a copied deed whose place nobody chose (no number, the placeholder area),
-// so that a document naming each deed's place names it missing rather than the placeholder.
+// with the placeholder's population and trend, so that a document naming each deed's place names
+// it missing rather than the placeholder.
 void ClearPlaceholderPlace(TKXDataObject& deed);
 
 }  // namespace titledeed

@@ -217,13 +217,15 @@ void TKXReview::ConvertOlderSeries(TStream* stream) {
   const TKXString fileName = TKXDocument::GetFileName();
   SetFileName("");
   ConvertLegacyAppraisal(*this, stream, fileName);
+  ForgetUnknownPopulations(*this);
 }
 
-// What every opened appraisal needs before it is shown: in methodology group 2 the
-// identification is verified anew, the derived records are prepared, the future state's
-// title-deed mode follows the present one, and for the banks that need it an identification
-// without a position counts as not verified.
+// What every opened appraisal needs before it is shown: a population nobody knew is empty, in
+// methodology group 2 the identification is verified anew, the derived records are prepared, the
+// future state's title-deed mode follows the present one, and for the banks that need it an
+// identification without a position counts as not verified.
 void TKXReview::BringUpToDate() {
+  ForgetUnknownPopulations(*this);
   const auto code = std::int16_t(rootData_.GetDword("Titulni strana.Metodika") & 0xFFFF);
   const std::uint32_t group = MethodologyGroup(code);
   if (GroupHasTrait(TBankTrait::IdentificationVerifiedOnOpening, group)) ResetIdentificationValidation(*this, false);

@@ -2,6 +2,7 @@
 
 #include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"
+#include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "core/data/KXConsistList.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -104,6 +105,17 @@ class TReviewLandDocument : public TLandValuationDocument {
 bool ResetIdentificationValidation(TKXReview& review, bool withManualMarks) {
   TKXDataObject* identification = RootRecord(review, "Listy vlastnictvi");
   return !identification || ResetIdentificationValidation(*identification, withManualMarks);
+}
+
+void ForgetUnknownPopulations(TKXReview& review) {
+  TKXDataObject& root = review.GetRootData();
+  if (TKXDataObject* identification = RootRecord(review, "Listy vlastnictvi")) ForgetUnknownPopulations(*identification);
+  if (root.TestData("Protokoly") != dtList) return;
+  ForEachRecord(root.GetList("Protokoly"), [](TKXDataObject* protocol) {
+    for (const char* item : {"IdentCasual", "IdentXML"})
+      if (protocol->TestData(item) == dtDataObject)
+        if (TKXDataObject* identification = protocol->GetDataObject(item)) ForgetUnknownPopulations(*identification);
+  });
 }
 
 bool CheckFunctionalUnitDefinition(TKXReview& review, TKXList* lvs, std::uint16_t propertyType,

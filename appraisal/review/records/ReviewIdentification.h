@@ -20,6 +20,11 @@ class TKXReview;
 // current state (identification/ValidationReset.h).
 bool ResetIdentificationValidation(TKXReview& review, bool withManualMarks);
 
+// The empty population and no trend where the document's identification, its deeds or an
+// inspection protocol's identification holds the 0 that older versions stored for a population
+// nobody knew (identification/IdentificationHousekeeping.h).
+void ForgetUnknownPopulations(TKXReview& review);
+
 // The functional-unit checks (identification/FunctionalUnitChecks.h); of the document only the
 // title page's "Typ nemovitosti" and "Is pravo stavby" are read.
 bool CheckFunctionalUnitDefinition(TKXReview& review, TKXList* lvs, std::uint16_t propertyType,

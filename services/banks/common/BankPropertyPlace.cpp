@@ -4,12 +4,8 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 
-#include <vector>
-
 TKXDataObject* PropertyPlaceRecord(TKXDataObject* identification) {
-  if (!identification) return nullptr;
-  const std::vector<TKXDataObject*> places = titledeed::PropertyPlaces(*identification);
-  return places.empty() ? nullptr : places.front();
+  return identification ? titledeed::FirstPropertyPlace(*identification) : nullptr;
 }
 
 TKXString PlaceText(TKXDataObject* place, const char* item) { return place ? place->GetString(item) : TKXString(); }

@@ -18,6 +18,6 @@ TKXDataObject* PropertyPlaceRecord(TKXDataObject* identification);
 // A text item ("Kraj TXT", "KU TXT", "Okres code", ...) of the place; the empty text without one.
 TKXString PlaceText(TKXDataObject* place, const char* item);
 
-// A number item ("KU code", "Obec code", "Pocet obyvatel") of the place; the empty value without
+// A number item ("KU code", "Obec code") of the place; the empty value without
 // one, so that the exports treat it as any value the appraisal lacks.
 std::uint32_t PlaceNumber(TKXDataObject* place, const char* item);

@@ -8,6 +8,7 @@
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ProgramOptions.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "appraisal/identification/texts/OwnerLines.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -116,7 +117,8 @@ void FillBankUseTexts(TKXDataObject& root, TKXDataObject& record) {
 }
 
 void FillBankLocationTexts(TKXDataObject& root, TKXDataObject& record) {
-  record.SetDword("Pocet obyvatel", root.GetDword("Listy vlastnictvi.Pocet obyvatel"));
-  record.SetString("Demograficky vyvoj txt", root.GetString("Listy vlastnictvi.Demograficky vyvoj txt"));
+  TKXDataObject* deeds = root.GetDataObject("Listy vlastnictvi");
+  record.SetDword("Pocet obyvatel", deeds ? titledeed::PropertyPopulation(*deeds) : kEmptyDword);
+  record.SetString("Demograficky vyvoj txt", deeds ? titledeed::PropertyPopulationTrend(*deeds) : AnsiString());
   record.SetString("Prodejnost txt", SaleabilityText(root.GetDword("Rekapitulace.Prodejnost")));
 }

@@ -42,6 +42,7 @@ void FillBankOrderer(TKXDataObject& root, TKXDataObject& record);
 void FillBankDeedTexts(TKXDataObject& root, TKXDataObject* buildingData, TKXDataObject& record);
 
 // "Forma uzivani txt" and "Forma uzivani BS txt" of the findings; "Prodejnost txt" of the
-// recapitulation; "Pocet obyvatel" and "Demograficky vyvoj txt" of the title deeds.
+// recapitulation; "Pocet obyvatel" and "Demograficky vyvoj txt" of the property's place, empty
+// while no place was chosen or nobody knows its population.
 void FillBankUseTexts(TKXDataObject& root, TKXDataObject& record);
 void FillBankLocationTexts(TKXDataObject& root, TKXDataObject& record);

@@ -103,8 +103,9 @@ TEST(CadastralAreaChoice, AChosenAreaFillsNamesPopulationTrendCodesAndPostcode) 
   const ChosenAreaCase cases[] = {
       {682000, "Brandýs nad Labem"_cp, "Středočeský kraj"_cp, "Praha-východ"_cp,
        "Brandýs nad Labem-Stará Boleslav"_cp, 19000, 0, "pokles", "CZ020", "CZ020A", 538000, "25001"},
-      {790001, "Zdiby", "Středočeský kraj"_cp, "Praha-východ"_cp, "Zdiby", 0, 1, "stagnace", "CZ020", "CZ020A",
-       538001, "25066"},
+      // The lexicon knows no population of Zdiby: nobody does, nor its trend.
+      {790001, "Zdiby", "Středočeský kraj"_cp, "Praha-východ"_cp, "Zdiby", kEmptyDword, kEmptyDword, "", "CZ020",
+       "CZ020A", 538001, "25066"},
       {681000, "Benešov u Prahy"_cp, "Středočeský kraj"_cp, "Benešov"_cp, "Benešov"_cp, 16100, 1, "stagnace", "CZ020",
        "CZ0202", 530000, "25601"},
       {721981, "Plzeň"_cp, "Plzeňský kraj"_cp, "Plzeň-město"_cp, "Plzeň"_cp, 175000, 2, "růst"_cp, "CZ032",

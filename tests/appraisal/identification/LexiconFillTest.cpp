@@ -1,14 +1,18 @@
 #include "appraisal/identification/deeds/LexiconFill.h"
 
+#include "appraisal/identification/deeds/CadastralAreaChoice.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
 #include "MessageSink.h"
+#include "core/data/KXEmptyValues.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
+#include "platform/lexicon/RuianCodeLists.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +101,10 @@ TEST(LexiconFill, TakesThePopulationAtTheLexiconsDateAndItsTrendOverTwoYears) {
       {Day(2024, 6, 1), 1384732, 2, "růst"_cp},
       // Two years back to the day reaches the 2022 row.
       {Day(2024, 1, 1), 1384732, 2, "růst"_cp},
-      // No row two years back: all of today's population is growth.
-      {Day(2023, 6, 1), 1275406, 2, "růst"_cp},
-      // Before the first row there is no population, which counts as stagnation.
-      {Day(2021, 6, 1), 0, 1, "stagnace"},
+      // No row two years back: nobody measured a trend.
+      {Day(2023, 6, 1), 1275406, kEmptyDword, ""},
+      // Before the first row nobody knows the population, nor its trend.
+      {Day(2021, 6, 1), kEmptyDword, kEmptyDword, ""},
   };
   TCOMILexikonT lexikon(OpenLexikon(kValidFile));
   for (const PopulationCase& c : cases) {
@@ -150,7 +154,8 @@ TEST(LexiconFill, TheTrendIsGrowthFromTwoPercentDeclineFromMinusTwoPercent) {
   const TrendCase cases[] = {
       {1000, 980, 2, "růst"_cp},  {1000, 981, 1, "stagnace"}, {1000, 1000, 1, "stagnace"},
       {1000, 1019, 1, "stagnace"}, {1000, 1020, 0, "pokles"},  {500, 2000, 0, "pokles"},
-      {2000, 0, 2, "růst"_cp},    {0, 500, 1, "stagnace"},
+      // 0 is what the lexicon answers for a population it knows none of: no trend either way.
+      {2000, 0, kEmptyDword, ""},  {0, 500, kEmptyDword, ""},
   };
   const LONG today = Day(2024, 6, 1);
   for (const TrendCase& c : cases) {
@@ -160,10 +165,43 @@ TEST(LexiconFill, TheTrendIsGrowthFromTwoPercentDeclineFromMinusTwoPercent) {
 
     FillLvMunicipalityData(lexikon, lv, kNoveMesto);
 
-    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.current);
+    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.current == 0 ? kEmptyDword : c.current);
     EXPECT_EQ(lv.GetDword("Demograficky vyvoj"), c.trend);
     EXPECT_EQ(ItemText(lv, "Demograficky vyvoj txt"), c.trendText);
     EXPECT_EQ(lexikon.get_Datum(), today);
+  }
+}
+
+// The register's code lists of the Kolín fixture, converted as "Načíst data lexikonu" converts
+// them: they give no population.
+class KolinCodeLists : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* list : {"UI_VUSC.csv", "UI_OKRES.csv", "UI_OBEC.csv", "UI_CAST_OBCE.csv", "UI_KATASTRALNI_UZEMI.csv"})
+      dir_.Write(list, ReadFileBytes(std::string(TAXARO_FIXTURES_DIR "/ruian/kolin/") + list));
+    lexiconFile_ = dir_.Write("obce.tsv", ConvertRuianCodeLists(dir_.Path()).text);
+  }
+  TempDir dir_;
+  std::string lexiconFile_;
+};
+
+// Kolín's cadastral area and municipality.
+constexpr DWORD kKolin = 665380;
+constexpr DWORD kKolinMunicipality = 533165;
+
+TEST_F(KolinCodeLists, APlaceWithoutPopulationHasNoneAndNoTrendHoweverItIsChosen) {
+  TCOMILexikonT lexikon(OpenLexikon(lexiconFile_.c_str()));
+  TKXDataClassObject filled(&DC_LV);
+  FillLvMunicipalityData(lexikon, filled, kKolin);
+  TKXDataClassObject chosen(&DC_LV);
+  ASSERT_TRUE(WriteChosenAreaNames(lexikon, chosen, kKolin));
+  WriteChosenAreaDetails(lexikon, chosen);
+  for (TKXDataObject* record : {static_cast<TKXDataObject*>(&filled), static_cast<TKXDataObject*>(&chosen)}) {
+    SCOPED_TRACE(record == &filled ? "filled from the lexicon" : "chosen on the page");
+    ASSERT_EQ(record->GetDword("Obec code"), kKolinMunicipality);
+    EXPECT_EQ(record->GetDword("Pocet obyvatel"), kEmptyDword);
+    EXPECT_EQ(record->GetDword("Demograficky vyvoj"), kEmptyDword);
+    EXPECT_EQ(ItemText(*record, "Demograficky vyvoj txt"), "");
   }
 }
 

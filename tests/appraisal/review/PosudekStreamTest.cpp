@@ -1,5 +1,6 @@
 #include "TestMethodology.h"
 
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
@@ -8,6 +9,7 @@
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/model/PosudekPart.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,39 @@ TEST_F(PosudekStreamTest, AnAppraisalReadBackHasItsObjectsMethodsAndPartsBound) 
   read.GetRootData().SetDword("Object UID", 0);
   read.GetRootData().SetByte("Listy vlastnictvi.LV mode FOM", 0);
   EXPECT_TRUE(WrittenObject(read) == bytes);
+}
+
+// Older versions stored 0 for a population nobody knew, with the trend "stagnace" computed from
+// it: such a file opens with the population unknown, no trend, on the identification and on each
+// deed of both states, while a population somebody counted stays with its trend.
+TEST_F(PosudekStreamTest, APopulationOfZeroInAnOlderFileOpensAsUnknown) {
+  TKXDataObject& identification = *review.GetRootData().GetDataObject("Listy vlastnictvi");
+  identification.SetByte("Identifikace mode", 2);
+  const auto place = [](TKXDataObject& record, std::uint32_t population, std::uint32_t trend, const char* text) {
+    record.SetDword("Pocet obyvatel", population);
+    record.SetDword("Demograficky vyvoj", trend);
+    record.SetString("Demograficky vyvoj txt", text);
+  };
+  place(identification, 0, 1, "stagnace");
+  place(Append(identification, "Listy vlastnictvi"), 0, 1, "stagnace");
+  place(Append(identification, "Listy vlastnictvi"), 33000, 2, "růst"_cp);
+  place(Append(identification, "Listy vlastnictvi BS"), 0, 1, "stagnace");
+
+  TKXReview read;
+  ReadInto(read, WrittenObject(review));
+
+  TKXDataObject& opened = *read.GetRootData().GetDataObject("Listy vlastnictvi");
+  const auto placeText = [](TKXDataObject& record) {
+    const std::uint32_t population = record.GetDword("Pocet obyvatel");
+    const std::uint32_t trend = record.GetDword("Demograficky vyvoj");
+    return (population == kEmptyDword ? std::string("-") : std::to_string(population)) + "|" +
+           (trend == kEmptyDword ? std::string("-") : std::to_string(trend)) + "|" +
+           record.GetString("Demograficky vyvoj txt").c_str();
+  };
+  EXPECT_EQ(placeText(opened), "-|-|");
+  EXPECT_EQ(placeText(*opened.GetDataObject("Listy vlastnictvi.#0")), "-|-|");
+  EXPECT_EQ(placeText(*opened.GetDataObject("Listy vlastnictvi.#1")), "33000|2|" + std::string("růst"_cp));
+  EXPECT_EQ(placeText(*opened.GetDataObject("Listy vlastnictvi BS.#0")), "-|-|");
 }
 
 TEST_F(PosudekStreamTest, TheEstimateIsCloseToTheWrittenLength) {

@@ -2,12 +2,14 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
+#include "core/data/KXEmptyValues.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/report/data/ReportRecordStandIns.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -35,7 +37,12 @@ TEST(BaseLandPriceTest, FollowsThePriceClassOfTheMunicipality) {
       {71, 500011, 2000, 'j', 42.414, 2.0},
       // Fewer inhabitants than 1000 count as 1000.
       {9, 500011, 800, 'k', 35.0, 0.0},
-      {0, 500011, 0, 'k', 35.0, 0.0},
+      // Nobody knows the population (the lexicon's 0, the empty value): no price is computed from it.
+      {0, 500011, 0, 'k', kNoValue, 0.0},
+      {11, 500011, kEmptyDword, 'b', kNoValue, 4.0},
+      {71, 500011, 0, 'j', kNoValue, 2.0},
+      // A price the regulation states elsewhere needs none.
+      {1, 500011, 0, 'a', 0.0, 0.0},
       // The classes whose price the regulation states elsewhere.
       {1, 500011, 5000, 'a', 0.0, 0.0},
       {2, 500011, 5000, 'c', 0.0, 0.0},
@@ -54,7 +61,10 @@ TEST(BaseLandPriceTest, FollowsThePriceClassOfTheMunicipality) {
     SCOPED_TRACE(testing::Message() << int(c.priceClass) << " " << c.municipality << " " << c.population);
     const BaseLandPrice base = ComputeBaseLandPrice(c.priceClass, c.municipality, c.population);
     EXPECT_EQ(base.text, LetterText(c.letter));
-    EXPECT_NEAR(base.price, c.price, 1e-9);
+    if (std::isnan(c.price))
+      EXPECT_TRUE(std::isnan(base.price)) << base.price;
+    else
+      EXPECT_NEAR(base.price, c.price, 1e-9);
     EXPECT_DOUBLE_EQ(base.coefficient, c.coefficient);
   }
 }

@@ -1,4 +1,5 @@
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/identification/texts/ChoiceTable.h"
@@ -259,6 +260,10 @@ TEST_F(TitlePageTest, PartiesLocationAndFlags) {
   deeds.SetDouble("GPS lat", 49.5);
   deeds.SetDword("Pocet obyvatel", 12000);
   SetType(21, 1);
+  // No place chosen yet: no population of it.
+  EXPECT_EQ(Fill().GetDword("Pocet obyvatel"), kEmptyDword);
+  deeds.SetByte("LV mode", 0);
+  deeds.SetDword("KU code", 610003);
   TKXDataClassObject record = Fill();
   EXPECT_EQ(record.GetString("Objednatel jmeno"), "Banka a.s.; č. obj.:OB-1, 2.3.2024"_cp);
   EXPECT_EQ(record.GetString("Prodejnost txt"), "prodejná od 6 do 12 měsíců"_cp);

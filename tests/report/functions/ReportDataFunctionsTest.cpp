@@ -174,6 +174,30 @@ TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon)
   }
 }
 
+// The register's code lists give no population: the lexicon answers 0, and the report prints no
+// base price computed from a population nobody knows (the template prints the line only with a
+// price), where a counted population gives its price.
+TEST_F(ReportDataFunctions, PropertyInformationPrintsNoBasePriceFromAPopulationNobodyKnows) {
+  Root().CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+  Root().SetByte("Listy vlastnictvi.LV mode", 0);
+  Root().SetDword("Listy vlastnictvi.KU code", MunicipalityLexikon::kArea);
+  const std::string body = DataCommands({"func(Nemovitost part informace)", "[Obec txt]"}) + "|" +
+                           DataCommands({"if(ZC cena)", "[ZC text]"}) + ": " + DataCommands({"[ZC cena|2]", "endif"});
+  const struct {
+    DWORD population;
+    signed char priceClass;
+    const char* expected;
+  } cases[] = {
+      {0, kPriceClassUnknown, "Kolín|"},
+      {0, 21, "Kolín|"},
+      {33000, kPriceClassUnknown, "Kolín|Základní cena podle §28 odst. 1 písm. k): 272,25"},
+  };
+  for (const auto& c : cases) {
+    review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(1, c.population, c.priceClass));
+    EXPECT_EQ(Report(body), c.expected) << c.population << " " << int(c.priceClass);
+  }
+}
+
 // The property's municipality is that of a place the appraiser chose or a deed brought: not the
 // placeholder area of the deed a new appraisal starts with, nor the identification's own area
 // where the older identification keeps the properties in several areas and so hides it.

@@ -271,6 +271,9 @@ TEST_F(BankTitleFunctionsTest, TheAppraiserNumberPagesAndLocationOfEveryPage) {
   user.SetString("IC", "12345678");
   user.SetString("Město v 6 pádě"_cp, "Jihlavě"_cp);
   Title().SetString("Cislo odhadu", "45");
+  // The population of a place chosen on the identification.
+  Identification().SetByte("LV mode", 0);
+  Identification().SetDword("KU code", 678431);
   Root().SetDword("Listy vlastnictvi.Pocet obyvatel", 51000);
   Root().SetDword("Rekapitulace.Prodejnost", 1);
   for (const TBankTitleCase& bank : kBankTitleCases) {

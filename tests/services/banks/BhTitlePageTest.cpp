@@ -5,12 +5,15 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/services/banks/BankAppraisalFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -52,6 +55,52 @@ class BhTitlePageTest : public BankAppraisalTest {
     return numbers;
   }
 };
+
+// The population row prints the population of the property's place and its trend; a new
+// appraisal's placeholder place (Praha, k.ú. Běchovice), whose population the identification page
+// takes on opening, is nobody's choice, and a population nobody knows (the 0 of the register's
+// code lists and of older files) prints neither a number nor a trend.
+TEST_F(BhTitlePageTest, ThePopulationRowShowsOnlyAKnownPopulationOfAChosenPlace) {
+  const auto populate = [](TKXDataObject& place, std::uint32_t population, const char* trend) {
+    place.SetDword("Pocet obyvatel", population);
+    place.SetString("Demograficky vyvoj txt", trend);
+  };
+  const struct {
+    const char* what;
+    std::function<void(TKXDataObject& deed)> change;
+    const char* expected;  // population|trend
+  } cases[] = {
+      {"the new appraisal's placeholder place", [](TKXDataObject&) {}, "-|"},
+      {"a deed with its number", [&](TKXDataObject& deed) {
+         deed.SetString("Nazev", "123");
+         populate(deed, 33000, "stagnace");
+       }, "33000|stagnace"},
+      {"a chosen place whose population nobody knows", [&](TKXDataObject& deed) {
+         deed.SetString("Nazev", "123");
+         populate(deed, 0, "stagnace");
+       }, "-|"},
+      {"a chosen place, its population empty", [&](TKXDataObject& deed) {
+         deed.SetString("Nazev", "123");
+         populate(deed, kEmptyDword, "");
+       }, "-|"},
+  };
+  for (const auto& c : cases) {
+    TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
+    Identification().Assign(&fresh);
+    EnsureOneLv(Identification());
+    TKXDataObject& deed = *titledeed::RecordsOf(Identification().GetList("Listy vlastnictvi")).front();
+    // Praha's, as the page leaves them on both records.
+    populate(Identification(), 1384732, "růst"_cp);
+    populate(deed, 1384732, "růst"_cp);
+    c.change(deed);
+    TKXDataClassObject page = Fill();
+    const std::uint32_t population = page.GetDword("Pocet obyvatel");
+    EXPECT_EQ((population == kEmptyDword ? std::string("-") : std::to_string(population)) + "|" +
+                  page.GetString("Demograficky vyvoj txt").c_str(),
+              c.expected)
+        << c.what;
+  }
+}
 
 // A number without its year (a date of fewer than four characters) is no number: nothing prints.
 TEST_F(BhTitlePageTest, TheAppraisalNumberTakesTheInternalOrTheMonetaPrefix) {

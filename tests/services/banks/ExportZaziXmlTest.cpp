@@ -114,6 +114,13 @@ TEST_F(ZaziExportTest, MissingOrUnsetRequiredValuesFailTheExportAndWriteNothing)
          EnsureOneLv(deeds);
        },
        "#Kraj -"},
+      // The register's code lists give no population; older versions stored 0 for it.
+      {"a population nobody knows",
+       [this] {
+         Root().SetDword("Listy vlastnictvi.Pocet obyvatel", 0);
+         deed->SetDword("Pocet obyvatel", 0);
+       },
+       "Počet obyvatel"},
       {"no vicinity bit", [this] { Root().SetByte("Nalez.Druh polohy", 0x03); }, "Okolí nemovitosti"},
       {"unset transport", [this] { Root().SetByte("Nalez.Druh dopravy", kEmptyByte); },
        "Dopravni dostupnost"},

@@ -354,17 +354,25 @@ TEST_F(ExportTitleDeedsTest, FutureDeedsHaveOneOwnerNoRemovedItemsAndLinksOnlyTo
 
 // A new appraisal's deed has no number and stands in the placeholder place (Praha, k.ú.
 // Běchovice); it goes out without a place, and with it the street that stands for the
-// municipality. A deed whose place was chosen keeps it.
+// municipality and the placeholder's population (which the identification page takes on opening).
+// A deed whose place was chosen keeps it.
 TEST_F(ExportTitleDeedsTest, ANewAppraisalsDeedGoesOutWithoutThePlaceholderPlace) {
   Ident().SetBool("UliceNonExist", true);
   auto first = [this]() -> TKXDataObject& { return Item(Ident(), "Listy vlastnictvi", 0); };
   const struct {
     const char* what;
     std::function<void()> change;
-    const char* expected;  // region|district|municipality|area|codes|street
+    const char* expected;  // region|district|municipality|area|codes|street|population|trend
   } cases[] = {
-      {"a new appraisal", [this] { EnsureOneLv(Ident()); }, "||||||||"},
-      {"a new appraisal, the deeds in one area", [this] { Ident().SetByte("LV mode", 1); }, "||||||||"},
+      {"a new appraisal",
+       [&] {
+         EnsureOneLv(Ident());
+         first().SetDword("Pocet obyvatel", 1384732);
+         first().SetDword("Demograficky vyvoj", 2);
+         first().SetString("Demograficky vyvoj txt", TKXString("růst"_cp));
+       },
+       "||||||||||"},
+      {"a new appraisal, the deeds in one area", [this] { Ident().SetByte("LV mode", 1); }, "||||||||||"},
       {"the area chosen, no number",
        [&] {
          TKXDataObject& deed = first();
@@ -376,8 +384,10 @@ TEST_F(ExportTitleDeedsTest, ANewAppraisalsDeedGoesOutWithoutThePlaceholderPlace
          deed.SetString("Okres code", TKXString("CZ0643"));
          deed.SetDword("Obec code", 583472);
          deed.SetDword("KU code", 678431);
+         deed.SetDword("Pocet obyvatel", 11000);
+         deed.SetString("Demograficky vyvoj txt", TKXString("stagnace"));
        },
-       "Jihomoravský|Brno-venkov|Kuřim|Kuřim|CZ064|CZ0643|583472|678431|Kuřim"},
+       "Jihomoravský|Brno-venkov|Kuřim|Kuřim|CZ064|CZ0643|583472|678431|Kuřim|11000|stagnace"},
   };
   for (const auto& c : cases) {
     c.change();
@@ -392,6 +402,9 @@ TEST_F(ExportTitleDeedsTest, ANewAppraisalsDeedGoesOutWithoutThePlaceholderPlace
       place += (code == kNone ? std::string() : std::to_string(code)) + "|";
     }
     place += out.GetString("Ulice").c_str();
+    const std::uint32_t population = out.GetDword("Pocet obyvatel");
+    place += "|" + (population == kNone ? std::string() : std::to_string(population)) + "|" +
+             out.GetString("Demograficky vyvoj txt").c_str();
     EXPECT_EQ(place, cp1250::FromUtf8(c.expected)) << c.what;
   }
 }

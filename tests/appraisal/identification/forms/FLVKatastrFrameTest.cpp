@@ -41,7 +41,8 @@ struct RegionCase {
 
 TEST_F(KatastrFrameTest, ARegionChosenFillsTheFirstAreaBelowItAndCopiesItToTheDeeds) {
   const RegionCase cases[] = {
-      {21, 10, 538001, 790001, "Zdiby", "Praha-východ"_cp, "stagnace", "25066", "CZ020", "CZ020", "CZ020A"},
+      // Nobody knows the population of Zdiby, so nobody measured its trend.
+      {21, 10, 538001, 790001, "Zdiby", "Praha-východ"_cp, "", "25066", "CZ020", "CZ020", "CZ020A"},
       {32, 3, 554791, 721981, "Plzeň"_cp, "Plzeň-město"_cp, "růst"_cp, "30100", "CZ032", "CZ032", "CZ0323"},
       // The region's own code differs from the one the area step gave the deeds.
       {63, 7, 586846, 663000, "Jihlava", "Jihlava", "stagnace", "58601", "CZ061", "CZ063", "CZ0637"},
