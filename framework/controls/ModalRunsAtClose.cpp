@@ -39,7 +39,13 @@ EndAtProgramClose* OwnEnd(QWidget& window) {
 
 QWidget* OpenModalRun() {
   if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-  return QApplication::activeModalWidget();
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  // A window whose native window was made anew while it was up (the browser engine does so for
+  // the view of a WebDesk form) still runs its modal loop, though the application no longer
+  // lists it as modal.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->isModal()) return window;
+  return nullptr;
 }
 
 int LoopLevel() { return QThread::currentThread()->loopLevel(); }

@@ -114,4 +114,37 @@ TEST_F(ModalRunsAtCloseTest, AModalWindowWhoseHandlerWaitsIsEndedOnlyAfterTheWai
   }
 }
 
+// A dialog whose native window is made anew while it runs modally, as the browser engine makes
+// the window of a WebDesk form anew for its view: the application then no longer lists it as
+// modal, though its loop runs on.
+class RemadeDialog : public QDialog {
+ public:
+  void MakeNativeWindowAnew() {
+    destroy();
+    create();
+    windowHandle()->show();
+  }
+};
+
+// The close arrives under such a dialog (the browser form of WebDesk, once a page stopped): the
+// dialog is ended as any modal window is, and the close follows once it has returned. Before,
+// the program's window closed behind the dialog, which kept the program running.
+TEST_F(ModalRunsAtCloseTest, AModalWindowTheApplicationNoLongerListsIsEndedToo) {
+  RemadeDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  bool unlisted = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.MakeNativeWindowAnew();
+    QTimer::singleShot(20, &dialog, [&] {
+      unlisted = QApplication::activeModalWidget() == nullptr && dialog.isVisible();
+      Close();
+    });
+  });
+  QTimer::singleShot(kSafetyMs, &dialog, &QDialog::accept);
+  EXPECT_EQ(dialog.exec(), int(QDialog::Rejected)) << "the close ended the dialog";
+  EXPECT_TRUE(unlisted) << "the dialog ran unlisted, as the browser form does";
+  EXPECT_FALSE(mayClose);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
+}
+
 }  // namespace
