@@ -1,6 +1,7 @@
 #include "CloseWaitNotice.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -47,8 +48,10 @@ void TCloseWaitNotice::Show(const QString& waitingFor, const QWidget* over) {
     layout->addWidget(text_);
   }
   text_->setText(text);
+  // The wrapped text's height at the notice's width, also when a longer text replaces a shorter.
   window_->setFixedWidth(kNoticeWidth);
-  window_->adjustSize();
+  window_->layout()->activate();
+  window_->setFixedHeight(window_->heightForWidth(kNoticeWidth));
   const QRect area = PlaceOver(over);
   window_->move(area.center().x() - kNoticeWidth / 2, area.top() + kNoticeTopOffset);
   window_->show();

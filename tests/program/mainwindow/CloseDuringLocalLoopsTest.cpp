@@ -3,6 +3,7 @@
 // window goes), waits until the handler is back from its loop: the appraisal the handler works on
 // is still there when the loop returns, and the close is made once the handler is done.
 #include "EventSteps.h"
+#include "Shots.h"
 #include "WindowCommandsFixture.h"
 
 #include "program/mainwindow/window/TerminationRequest.h"
@@ -227,6 +228,9 @@ TEST_F(CloseDuringLocalLoopsTest, AWaitingCloseSaysWhatItWaitsForAndFollowsTheWa
           if (notice.isEmpty() && sinceStart.elapsed() < 10000) return;
           look.stop();
           openWhileNoticed = window->isVisible() && Status().DocumentCount() == 1;
+          for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != window.get())
+              SaveShot(top->grab(), QString("close-wait-%1-%2.png").arg(wait.name).arg(top->objectName()));
           end();
         });
         look.start(20);
