@@ -118,6 +118,8 @@ TEST_F(BuiltWebDeskTest, TheBrowsersOpenThroughTheBindingAndClosedHandOverNothin
   const QString silentPage = QStringLiteral("http://127.0.0.1:%1/nikdy").arg(silentPort);
   QString said;
   bool stoppedWait = false;
+  // The stop's timer goes with the test, however its wait went.
+  QObject stopsWithTheTest;
   QTimer::singleShot(300, [&] {
     QWidget* form = QApplication::activeModalWidget();
     if (!form) return;
@@ -129,7 +131,7 @@ TEST_F(BuiltWebDeskTest, TheBrowsersOpenThroughTheBindingAndClosedHandOverNothin
     auto* address = form->findChild<QLineEdit*>("URLEdit");
     auto* go = form->findChild<QPushButton*>("NavigateButton");
     if (stop && address && go) {
-      QTimer::singleShot(500, stop, [&, stop] {
+      QTimer::singleShot(500, &stopsWithTheTest, [&, stop] {
         said = InnermostLocalLoopWait();
         stop->click();
       });
