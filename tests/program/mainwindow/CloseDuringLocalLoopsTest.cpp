@@ -57,13 +57,18 @@ struct LoopCase {
 void WaitForAnswer(const std::function<std::string(const HttpsRequest&)>& fetch, HeldTransport& server,
                    const std::function<bool()>& arrived) {
   QTimer poll;
+  QString said;
   QObject::connect(&poll, &QTimer::timeout, [&] {
+    said = InnermostLocalLoopWait();
     if (arrived()) server.released = true;
   });
   poll.start(5);
   HttpsRequest request;
   request.url = "https://127.0.0.1/povodne";
   EXPECT_EQ(fetch(request), "odpověď");
+  // What a close meanwhile would have said: the server, and that its answer ends the wait.
+  EXPECT_EQ(said.toStdString(),
+            "Program čeká na odpověď serveru 127.0.0.1. Čekání skončí, jakmile server odpoví nebo se spojení přeruší.");
 }
 
 class CloseDuringLocalLoopsTest : public WindowCommandsFixture {
