@@ -1,5 +1,6 @@
 // How the program's close waits for what runs when it arrives: a handler's local loop is waited
 // for, a modal window above it is ended first, and one below it only once the loop has returned.
+#include "framework/controls/CloseWaitNotice.h"
 #include "framework/controls/ModalRunsAtClose.h"
 #include "platform/rtl/system/LocalLoop.h"
 
@@ -145,6 +146,15 @@ TEST_F(ModalRunsAtCloseTest, AModalWindowTheApplicationNoLongerListsIsEndedToo) 
   EXPECT_TRUE(unlisted) << "the dialog ran unlisted, as the browser form does";
   EXPECT_FALSE(mayClose);
   EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
+}
+
+// The notice names the wait by the loop's own words; a loop that says nothing (it lets the events
+// run once and is over in a moment) is named as the work in progress.
+TEST(CloseWaitNoticeTest, TheNoticeSaysTheLoopsWordsOrTheWorkInProgress) {
+  EXPECT_EQ(CloseWaitNoticeText(QStringLiteral("Okno „Volba“ čeká na vaši volbu.")),
+            QStringLiteral("Program Taxaro se ukončí, jakmile skončí toto čekání:\n\nOkno „Volba“ čeká na vaši volbu."));
+  EXPECT_EQ(CloseWaitNoticeText(QString()),
+            QStringLiteral("Program Taxaro se ukončí, jakmile doběhne právě prováděná činnost."));
 }
 
 }  // namespace
