@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <utility>
 
@@ -54,6 +55,19 @@ void PumpMessagesWait(int ms) { WaitInSteps(ms, 10); }
 
 void EndWaitStep() {
   if (QEventLoop* loop = RunningWaitStep()) loop->quit();
+}
+
+QString PageWaitText(const QString& formTitle, const QString& url, const QString& stopButton) {
+  const QUrl address(url);
+  QString server = address.host();
+  if (!server.isEmpty() && address.port() >= 0) server += QLatin1Char(':') + QString::number(address.port());
+  return QStringLiteral("Okno „") + formTitle + QStringLiteral("“ čeká bez časového omezení na stránku") +
+         (server.isEmpty() ? QString() : QStringLiteral(" ze serveru ") + server) +
+         QStringLiteral(". Čekání ukončíte tlačítkem ") + stopButton + QStringLiteral(" nebo zavřením tohoto okna.");
+}
+
+QString StopToolButtonName(const QString& hint) {
+  return QStringLiteral("„") + hint + QStringLiteral("“ (červená značka stop)");
 }
 
 TWaitStep SetWaitStepForTests(TWaitStep step) { return std::exchange(InstalledWaitStep(), std::move(step)); }

@@ -16,6 +16,13 @@ void PumpMessagesWait(int ms);
 // sees the answer at once instead of at the end of the step. Later steps run as before.
 void EndWaitStep();
 
+// What a form's wait for a page says to a close of the program that waits for it: the form, the
+// server of the page, that the wait has no time limit and how the user ends it (the form's stop
+// button, named as the form shows it, or closing the form).
+QString PageWaitText(const QString& formTitle, const QString& url, const QString& stopButton);
+// The stop button of the forms' tool bars, shown as a picture only, by its hint.
+QString StopToolButtonName(const QString& hint);
+
 // One step of a wait, given its length in milliseconds. Tests install one that shortens or
 // counts the steps; an empty one restores running the event loop.
 using TWaitStep = std::function<void(int ms)>;

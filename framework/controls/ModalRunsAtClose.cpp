@@ -20,6 +20,8 @@ constexpr int kStepMs = 40;
 // A modal window shown without a loop of its own never returns below the level it was ended at:
 // once hidden or gone for this many steps, it counts as returned.
 constexpr int kMaxWaits = 25;
+// The steps a local loop holds the close before the notice says so.
+constexpr int kNoticeAfterSteps = 8;
 
 constexpr const char* kEndName = "endAtProgramClose";
 
@@ -37,7 +39,13 @@ EndAtProgramClose* OwnEnd(QWidget& window) {
 
 QWidget* OpenModalRun() {
   if (QWidget* popup = QApplication::activePopupWidget()) return popup;
-  return QApplication::activeModalWidget();
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  // A window whose native window was made anew while it was up (the browser engine does so for
+  // the view of a WebDesk form) still runs its modal loop, though the application no longer
+  // lists it as modal.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->isModal()) return window;
+  return nullptr;
 }
 
 int LoopLevel() { return QThread::currentThread()->loopLevel(); }
@@ -85,7 +93,10 @@ bool TModalRunsAtClose::MayClose(std::function<void()> resume) {
 void TModalRunsAtClose::Step() {
   if (ending_) return;
   const bool returned = AllReturned();
-  if (LocalLoopInnermost()) return;
+  if (LocalLoopInnermost()) {
+    WaitForLocalLoop();
+    return;
+  }
   if (QWidget* open = OpenModalRun()) {
     if (WasEnded(open)) {
       Finish(false);
@@ -97,7 +108,13 @@ void TModalRunsAtClose::Step() {
     ending_ = false;
     return;
   }
-  if (returned && !InnermostLocalLoopLevel()) Finish(true);
+  if (InnermostLocalLoopLevel()) WaitForLocalLoop();
+  else if (returned) Finish(true);
+}
+
+void TModalRunsAtClose::WaitForLocalLoop() {
+  if (++localLoopSteps_ < kNoticeAfterSteps) return;
+  notice_.Show(InnermostLocalLoopWait(), qobject_cast<const QWidget*>(parent()));
 }
 
 bool TModalRunsAtClose::AllReturned() {
@@ -117,6 +134,8 @@ bool TModalRunsAtClose::WasEnded(const QWidget* window) const {
 void TModalRunsAtClose::Finish(bool resume) {
   timer_.stop();
   ended_.clear();
+  localLoopSteps_ = 0;
+  notice_.Hide();
   std::function<void()> then = std::exchange(resume_, {});
   if (resume && then) then();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CloseWaitNotice.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -16,6 +18,8 @@ class QWidget;
 // on once it returns. So the close waits: the open modal windows are ended one by one, the
 // topmost first, as their own Cancel ends them; a local loop running above them is waited for,
 // as nothing can end it sooner; and once the loop of each has returned the close is made again.
+// While the close waits for a local loop, a notice says so, with what the loop waits for and how
+// the user ends it (LocalLoop.h), above the parent window.
 class TModalRunsAtClose : public QObject {
  public:
   explicit TModalRunsAtClose(QObject* parent = nullptr);
@@ -39,10 +43,15 @@ class TModalRunsAtClose : public QObject {
   bool AllReturned();
   bool WasEnded(const QWidget* window) const;
   void Finish(bool resume);
+  // A local loop holds the close: after a moment (a loop that lets the events run once is over
+  // by then) the notice says what it waits for.
+  void WaitForLocalLoop();
 
   QTimer timer_;
   std::vector<Ended> ended_;
   std::function<void()> resume_;
+  int localLoopSteps_ = 0;
+  TCloseWaitNotice notice_;
   // A window being ended may ask its own question, whose loop runs the timer meanwhile.
   bool ending_ = false;
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QString;
+
 // Downloads over HTTPS. Every transfer verifies the server's certificate and host name, and
 // only "https" addresses are followed (redirects included); a request without a proxy of its own
 // goes through the program's proxy (SetProgramProxy), else through the environment's. Transfers
@@ -105,6 +107,9 @@ HttpsAnswer ExchangeOnWorker(HttpsTransport& transport, const HttpsRequest& requ
 // works during the exchange; the caller keeps its own state safe from what the user starts
 // meanwhile.
 HttpsAnswer ExchangeOnWorkerTakingInput(HttpsTransport& transport, const HttpsRequest& request);
+// What a wait for the request's answer tells a close of the program that waits for it: the
+// server, and that the answer or the time limit ends the wait, not the user.
+QString ServerWaitText(const HttpsRequest& request);
 
 // The transport over libcurl. caFile names a bundle of trusted certificates in place of the
 // system's; empty uses the system's.

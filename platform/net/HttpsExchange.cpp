@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QString>
+#include <QUrl>
 
 #include <exception>
 #include <thread>
@@ -15,6 +17,14 @@ HttpsAnswer HttpsTransport::Exchange(const HttpsRequest& request) {
   answer.body = Get(request);
   answer.status = 200;
   return answer;
+}
+
+QString ServerWaitText(const HttpsRequest& request) {
+  const QString server = QUrl(QString::fromStdString(request.url)).host();
+  const QString waiting = QStringLiteral("Program čeká na odpověď serveru ") + server + QStringLiteral(". ");
+  if (request.timeoutSeconds > 0)
+    return waiting + QStringLiteral("Čekání skončí samo, nejpozději za %1 s.").arg(request.timeoutSeconds);
+  return waiting + QStringLiteral("Čekání skončí, jakmile server odpoví nebo se spojení přeruší.");
 }
 
 namespace {
@@ -37,7 +47,7 @@ HttpsAnswer ExchangeWhileLooping(HttpsTransport& transport, const HttpsRequest& 
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   // The quit is queued to the loop, so it cannot be lost if the worker finishes before exec.
-  ExecLocalLoop(loop, flags);
+  ExecLocalLoop(loop, ServerWaitText(request), flags);
   worker.join();
   if (failure) std::rethrow_exception(failure);
   return answer;

@@ -42,7 +42,10 @@ bool RunToEnd(QKeychain::Job& job, std::chrono::milliseconds timeout) {
   });
   QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
   job.start();
-  ExecLocalLoop(loop, QEventLoop::ExcludeUserInputEvents);
+  const auto seconds = std::chrono::ceil<std::chrono::seconds>(timeout).count();
+  ExecLocalLoop(loop,
+                QStringLiteral("Program čeká na klíčenku systému. Čekání skončí samo, nejpozději za %1 s.").arg(seconds),
+                QEventLoop::ExcludeUserInputEvents);
   return ended;
 }
 

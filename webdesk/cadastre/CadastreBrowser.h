@@ -36,6 +36,9 @@ class TCadastreBrowser {
   // Hands the page to the user for the electronic-identity log-in, and takes it back.
   virtual void ShowIdentityPrompt() = 0;
   virtual void EndIdentityPrompt(bool mainBrowserVisible) = 0;
+  // What the log-in waits for and how the user ends it, as a waiting close of the program says
+  // it; a page without a window of its own says nothing.
+  virtual QString IdentityWaitText() const { return {}; }
 
   // Loads a downloaded CAPTCHA picture into the CAPTCHA dialog (made on first need): 0 shown,
   // -1 not a picture.

@@ -1,6 +1,7 @@
 #include "webdesk/cadastre/CadastreLogin.h"
 
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "webdesk/HttpDownload.h"
@@ -111,6 +112,7 @@ std::optional<std::int32_t> KnIdentityLogin(TKnPageSteps& steps, bool mainBrowse
   if (!KnLoginElementAppears(steps, kKnIdentityButtonId)) return -5;
   steps.Run(kKnIdentityButtonClick);
   browser.ShowIdentityPrompt();
+  const TLocalLoopRun wait(browser.IdentityWaitText());
   steps.WaitAndPump(100);
   for (;;) {
     if (browser.StopRequested()) return 2;

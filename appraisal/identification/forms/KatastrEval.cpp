@@ -268,8 +268,19 @@ void TFKatastrEval::Rearrange() {
   repaint();
 }
 
+QString TFKatastrEval::WaitingFor() const {
+  const QString window = QStringLiteral("Okno „") + windowTitle() + QStringLiteral("“ ");
+  if (KXPanel4->isVisibleTo(this))
+    return window + QStringLiteral("ukazuje potíže zjištěné v katastru nemovitostí a čeká, až je potvrdíte tlačítkem „") +
+           BitBtn3->text() + QStringLiteral("“ nebo okno zavřete.");
+  return window + QStringLiteral("čeká na vaši volbu: vyberte v seznamu záznam a stiskněte „") + BitBtn1->text() +
+         QStringLiteral("“, nebo stiskněte „") + BitBtn2->text() + QStringLiteral("“ či okno zavřete.");
+}
+
 void TFKatastrEval::WaitForChoice() {
   show();
+  // A close of the program waits for the user's answer, and says so.
+  const TLocalLoopRun wait(WaitingFor());
   while (choiceState_ == 0) {
     ProcessEventsLocally();
     if (choiceState_ == 0) QThread::msleep(kKatastrEvalWaitMs);

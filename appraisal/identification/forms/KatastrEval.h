@@ -65,6 +65,8 @@ class TFKatastrEval : public QWidget, public TKatastrEvalWindow {
   void FitColumns();
   void Rearrange();
   void WaitForChoice();
+  // What the window waits for and how the user ends the wait, as a waiting close says it.
+  QString WaitingFor() const;
   // The index carried by the selected line after a confirmed choice, else -1.
   int ChosenIndex() const;
   // A column of that width; 0 fits the column to its caption.

@@ -3,6 +3,7 @@
 #include "platform/rtl/system/LocalLoop.h"
 
 #include <QEventLoop>
+#include <QString>
 
 #include <chrono>
 #include <future>
@@ -10,6 +11,7 @@
 std::string TFloodMapWaitingTransport::Get(const HttpsRequest& request) {
   std::future<std::string> answer =
       std::async(std::launch::async, [this, &request] { return transport_.Get(request); });
+  const TLocalLoopRun wait(ServerWaitText(request));
   while (answer.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
     ProcessEventsLocally(QEventLoop::ExcludeUserInputEvents, 20);
   return answer.get();

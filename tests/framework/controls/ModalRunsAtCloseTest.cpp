@@ -1,5 +1,6 @@
 // How the program's close waits for what runs when it arrives: a handler's local loop is waited
 // for, a modal window above it is ended first, and one below it only once the loop has returned.
+#include "framework/controls/CloseWaitNotice.h"
 #include "framework/controls/ModalRunsAtClose.h"
 #include "platform/rtl/system/LocalLoop.h"
 
@@ -112,6 +113,48 @@ TEST_F(ModalRunsAtCloseTest, AModalWindowWhoseHandlerWaitsIsEndedOnlyAfterTheWai
     EXPECT_TRUE(upAfterTheWait) << "the dialog stayed while its handler waited";
     EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
   }
+}
+
+// A dialog whose native window is made anew while it runs modally, as the browser engine makes
+// the window of a WebDesk form anew for its view: the application then no longer lists it as
+// modal, though its loop runs on.
+class RemadeDialog : public QDialog {
+ public:
+  void MakeNativeWindowAnew() {
+    destroy();
+    create();
+    windowHandle()->show();
+  }
+};
+
+// The close arrives under such a dialog (the browser form of WebDesk, once a page stopped): the
+// dialog is ended as any modal window is, and the close follows once it has returned. Before,
+// the program's window closed behind the dialog, which kept the program running.
+TEST_F(ModalRunsAtCloseTest, AModalWindowTheApplicationNoLongerListsIsEndedToo) {
+  RemadeDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  bool unlisted = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.MakeNativeWindowAnew();
+    QTimer::singleShot(20, &dialog, [&] {
+      unlisted = QApplication::activeModalWidget() == nullptr && dialog.isVisible();
+      Close();
+    });
+  });
+  QTimer::singleShot(kSafetyMs, &dialog, &QDialog::accept);
+  EXPECT_EQ(dialog.exec(), int(QDialog::Rejected)) << "the close ended the dialog";
+  EXPECT_TRUE(unlisted) << "the dialog ran unlisted, as the browser form does";
+  EXPECT_FALSE(mayClose);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
+}
+
+// The notice names the wait by the loop's own words; a loop that says nothing (it lets the events
+// run once and is over in a moment) is named as the work in progress.
+TEST(CloseWaitNoticeTest, TheNoticeSaysTheLoopsWordsOrTheWorkInProgress) {
+  EXPECT_EQ(CloseWaitNoticeText(QStringLiteral("Okno „Volba“ čeká na vaši volbu.")),
+            QStringLiteral("Program Taxaro se ukončí, jakmile skončí toto čekání:\n\nOkno „Volba“ čeká na vaši volbu."));
+  EXPECT_EQ(CloseWaitNoticeText(QString()),
+            QStringLiteral("Program Taxaro se ukončí, jakmile doběhne právě prováděná činnost."));
 }
 
 }  // namespace

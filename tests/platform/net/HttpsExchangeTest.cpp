@@ -1,5 +1,6 @@
 #include "platform/net/HttpsClient.h"
 
+#include "platform/rtl/system/LocalLoop.h"
 #include "tests/support/LocalHttpsServer.h"
 
 #include <QCoreApplication>
@@ -103,10 +104,18 @@ TEST_F(HttpsExchangeTest, AnExchangeOnTheWorkerKeepsTheCallersEventsGoing) {
     return LocalHttpsServer::Page{"echo " + request.body, 200};
   });
   bool ticked = false;
-  QTimer::singleShot(20, [&] { ticked = true; });
-  const HttpsAnswer answer = ExchangeOnWorker(*transport_, Post("/echo", "ping"));
+  QString said;
+  QTimer::singleShot(20, [&] {
+    ticked = true;
+    said = InnermostLocalLoopWait();
+  });
+  HttpsRequest ping = Post("/echo", "ping");
+  ping.timeoutSeconds = 30;
+  const HttpsAnswer answer = ExchangeOnWorker(*transport_, ping);
   EXPECT_EQ(answer.body, "echo ping");
   EXPECT_TRUE(ticked);
+  // A close of the program meanwhile tells what it waits for, and that the wait ends by itself.
+  EXPECT_EQ(said, "Program čeká na odpověď serveru 127.0.0.1. Čekání skončí samo, nejpozději za 30 s.");
 
   // A failure on the worker reaches the caller.
   server_->SetHandler(nullptr);

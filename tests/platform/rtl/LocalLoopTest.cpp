@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -92,17 +93,51 @@ TEST_F(LocalLoopTest, ALoopCountsAtTheLevelItsEventsRunAtWhileItRuns) {
   }
 }
 
+// A close that waits tells the user what the innermost wait that says so waits for: a wait that
+// runs short loops of its own again and again is told by the words it holds around them, an
+// inner wait with words of its own is told instead while it runs, and nothing once all returned.
+TEST_F(LocalLoopTest, TheInnermostWaitThatSaysWhatItWaitsForIsTold) {
+  const QString page = QStringLiteral("Okno „Prohlížeč“ čeká na stránku. Čekání ukončíte tlačítkem „Zastavit“.");
+  const QString choice = QStringLiteral("Okno „Volba“ čeká na vaši volbu.");
+  std::vector<QString> seen;
+  const auto look = [&seen] { QTimer::singleShot(0, [&seen] { seen.push_back(InnermostLocalLoopWait()); }); };
+  const auto stepFor = [](int ms) {
+    QEventLoop step;
+    QTimer::singleShot(ms, &step, &QEventLoop::quit);
+    ExecLocalLoop(step);
+  };
+  {
+    const TLocalLoopRun wait(page);
+    look();
+    stepFor(20);
+    look();
+    ProcessEventsLocally();
+    QTimer::singleShot(0, [&] {
+      QEventLoop inner;
+      QTimer::singleShot(20, &inner, &QEventLoop::quit);
+      look();
+      ExecLocalLoop(inner, choice);
+      look();
+    });
+    stepFor(60);
+  }
+  EXPECT_EQ(seen, (std::vector<QString>{page, page, choice, page}));
+  EXPECT_TRUE(InnermostLocalLoopWait().isEmpty());
+  EXPECT_EQ(InnermostLocalLoopLevel(), std::nullopt);
+}
+
 // Only the main thread's loops hold up the program's close; a worker's wait is its own.
 TEST_F(LocalLoopTest, AWaitOnAnotherThreadDoesNotCount) {
   std::promise<void> started;
   std::promise<void> checked;
   std::thread worker([&] {
-    const TLocalLoopRun run;
+    const TLocalLoopRun run(QStringLiteral("Čeká se na server."));
     started.set_value();
     checked.get_future().wait();
   });
   started.get_future().wait();
   EXPECT_EQ(InnermostLocalLoopLevel(), std::nullopt);
+  EXPECT_TRUE(InnermostLocalLoopWait().isEmpty());
   checked.set_value();
   worker.join();
   EXPECT_EQ(InnermostLocalLoopLevel(), std::nullopt);

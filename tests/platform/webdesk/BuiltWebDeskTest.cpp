@@ -1,9 +1,11 @@
 #include "BuiltWebDeskFixture.h"
 
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDesk.h"
 #include "platform/webdesk/WebDeskPictures.h"
 #include "platform/webdesk/WebDeskRecords.h"
+#include "tests/support/LoopbackListener.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,17 @@ TEST_F(BuiltWebDeskTest, TheBrowsersOpenThroughTheBindingAndClosedHandOverNothin
   if (!qApp) new QApplication(argc, argv);
   QString caption;
   int portalButtons = 0;
+  // A loopback server that takes the connection and never answers: the form's wait for its page
+  // has no end but the form's "Zastavit", and the program, with its own copy of the platform
+  // layer, hears from the library what the wait is for.
+  int silentPort = 0;
+  const int silent = OpenLoopbackListener(silentPort);
+  ASSERT_GE(silent, 0);
+  const QString silentPage = QStringLiteral("http://127.0.0.1:%1/nikdy").arg(silentPort);
+  QString said;
+  bool stoppedWait = false;
+  // The stop's timer goes with the test, however its wait went.
+  QObject stopsWithTheTest;
   QTimer::singleShot(300, [&] {
     QWidget* form = QApplication::activeModalWidget();
     if (!form) return;
@@ -113,12 +127,30 @@ TEST_F(BuiltWebDeskTest, TheBrowsersOpenThroughTheBindingAndClosedHandOverNothin
     for (QPushButton* button : form->findChildren<QPushButton*>())
       if (button->parentWidget() && button->parentWidget()->objectName() == "TopPanelIn" && button->text() != "další ...")
         ++portalButtons;
+    auto* stop = form->findChild<QToolButton*>("StopButton");
+    auto* address = form->findChild<QLineEdit*>("URLEdit");
+    auto* go = form->findChild<QPushButton*>("NavigateButton");
+    if (stop && address && go) {
+      QTimer::singleShot(500, &stopsWithTheTest, [&, stop] {
+        said = InnermostLocalLoopWait();
+        stop->click();
+      });
+      address->setText(silentPage);
+      go->click();
+      stoppedWait = InnermostLocalLoopWait().isEmpty();
+    }
     form->close();
   });
   TNemovitostRaw** list = nullptr;
   EXPECT_EQ(EdgeGetNemovitosti(list, true, false), 0);
   EXPECT_EQ(caption, "Internetový prohlížeč, verze 1.97");
   EXPECT_EQ(portalButtons, 11);
+  EXPECT_EQ(said, QStringLiteral("Okno „Internetový prohlížeč, verze 1.97“ čeká bez časového omezení na stránku ze "
+                                 "serveru 127.0.0.1:%1. Čekání ukončíte tlačítkem „Zastavit“ (červená značka stop) "
+                                 "nebo zavřením tohoto okna.")
+                      .arg(silentPort));
+  EXPECT_TRUE(stoppedWait) << "\"Zastavit\" ended the wait";
+  ::close(silent);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list[0], nullptr);
   EXPECT_EQ(EdgeFreeNemovitosti(list), 0);

@@ -1,4 +1,5 @@
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/net/HttpsClient.h"
 #include "tests/support/LocalHttpsServer.h"
@@ -9,6 +10,8 @@
 #include "webdesk/cadastre/CadastreBrowser.h"
 #include "webdesk/cadastre/CadastreLogin.h"
 #include "webdesk/cadastre/KnPageSteps.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,7 @@ class ScriptedKnPage : public TCadastreBrowser {
   bool MainBrowserVisible() const override { return true; }
   void ShowIdentityPrompt() override { events.push_back("prompt"); }
   void EndIdentityPrompt(bool visible) override { events.push_back(visible ? "end visible" : "end hidden"); }
+  QString IdentityWaitText() const override { return QStringLiteral("Čeká se na přihlášení eIdentitou."); }
   int LoadCaptcha(TMemoryStream& picture) override {
     pictures.push_back(picture.Bytes());
     return pictureLoads ? 0 : -1;
@@ -212,16 +216,26 @@ TEST_F(CadastreLoginTest, TheIdentityLogInWaitsForTheUserThenTestsTheCaptcha) {
   EXPECT_EQ(page.Count("niabuton.click()"), 1);
   EXPECT_EQ(page.scripts.back(), "result = document.getElementById('iframeCAPTCHA').id;");
 
-  // "Zrušit" during the wait.
+  // "Zrušit" during the wait; a close of the program meanwhile is told what the wait is for. The
+  // wait is recorded on the program's application object, which this test program lacks.
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  std::unique_ptr<QCoreApplication> application;
+  if (!QCoreApplication::instance()) application = std::make_unique<QCoreApplication>(argc, argv);
   page.events.clear();
   checks = -1000;
   int rounds = 0;
+  QString said;
   page.rules.insert(page.rules.begin(), {"icon-logout", [&] {
+                                           said = InnermostLocalLoopWait();
                                            if (++rounds == 3) page.stop = true;
                                            return QString("0");
                                          }});
   EXPECT_EQ(LoginCaptcha(2, nullptr, nullptr), 2);
   EXPECT_EQ(page.events, std::vector<QString>{"prompt"});
+  EXPECT_EQ(said, "Čeká se na přihlášení eIdentitou.");
+  EXPECT_TRUE(InnermostLocalLoopWait().isEmpty());
 }
 
 TEST_F(CadastreLoginTest, ACaptchaIsAskedUntilTheFrameGoesAndItsCodeIsALiteral) {

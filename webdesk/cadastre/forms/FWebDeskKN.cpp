@@ -301,6 +301,7 @@ int TFWebDeskKN::NavigateWait(const QString& url, const QString&) {
   ProcessEventsLocally();
   ShowBrowsingControls();
   EdgeBrowser2->hide();
+  const TLocalLoopRun wait(PageWaitText(windowTitle(), url, QStringLiteral("„") + StopButton2->text() + QStringLiteral("“")));
   while (Navigating) {
     SleepProcessingMessages(100);
     ProcessEventsLocally();
@@ -338,6 +339,17 @@ void TFWebDeskKN::ShowIdentityPrompt() {
   showMaximized();
   EdgeBrowser2->hide();
   EdgeBrowser1->show();
+}
+
+QString TFWebDeskKN::IdentityWaitText() const {
+  return WindowWaitText(QStringLiteral(" čeká bez časového omezení, až se v něm přihlásíte svou eIdentitou. Čekání "
+                                       "ukončíte přihlášením,"));
+}
+
+QString TFWebDeskKN::WindowWaitText(const QString& waitAndEnd) const {
+  const QPushButton* stop = MsgPanel->isVisibleTo(this) ? StopButton : StopButton2;
+  return QStringLiteral("Okno „") + windowTitle() + QStringLiteral("“") + waitAndEnd + QStringLiteral(" tlačítkem „") +
+         stop->text() + QStringLiteral("“ nebo zavřením tohoto okna.");
 }
 
 void TFWebDeskKN::EndIdentityPrompt(bool mainBrowserVisible) {
@@ -392,6 +404,8 @@ void TFWebDeskKN::OfferMapStore() {
 }
 
 void TFWebDeskKN::AwaitStopRequest() {
+  const TLocalLoopRun wait(WindowWaitText(QStringLiteral(" ukazuje katastrální mapu a čeká, až ji uložíte tlačítkem „") +
+                                          StoreMapButton->text() + QStringLiteral("“, nebo práci ukončíte")));
   // The event loop sleeps while nothing happens; the button, "Zrušit" and the closing reach the
   // form inside it.
   while (!Cancelled) SleepProcessingMessages(100);
@@ -434,6 +448,7 @@ void TFWebDeskKN::ExpectMapDownload(const QString& folder) {
 bool TFWebDeskKN::AwaitMapDownload(const QString& path) {
   // A download of the picture that breaks off ends the wait too: nothing else would come.
   const QString expected = QDir::cleanPath(path);
+  const TLocalLoopRun wait(WindowWaitText(QStringLiteral(" čeká bez časového omezení na stažení mapy. Čekání ukončíte")));
   while (!Cancelled && downloaded_ != expected) SleepProcessingMessages(100);
   EdgeBrowser1->OnDownloadStarting = nullptr;
   EdgeBrowser1->OnDownloadFinished = nullptr;

@@ -39,6 +39,7 @@ class TFWebDeskKN : public TBrowserDialog, public TCadastreBrowser {
   bool MainBrowserVisible() const override;
   void ShowIdentityPrompt() override;
   void EndIdentityPrompt(bool mainBrowserVisible) override;
+  QString IdentityWaitText() const override;
   int LoadCaptcha(TMemoryStream& picture) override;
   bool AskCaptchaCode() override;
   QString TypedCaptchaCode() const override { return CaptchaCode; }
@@ -128,6 +129,9 @@ class TFWebDeskKN : public TBrowserDialog, public TCadastreBrowser {
   void ExpectMapDownload(const QString& folder);
   // Waits until the picture has arrived at the path or the user stops: true when it arrived.
   bool AwaitMapDownload(const QString& path);
+  // "Okno „…“", what the form waits for (up to how the user ends it) and its stop button, as a
+  // waiting close of the program says it.
+  QString WindowWaitText(const QString& waitAndEnd) const;
 
   QVBoxLayout* panels_ = nullptr;
   // The last download ended while a map is stored, and whether it completed.

@@ -337,6 +337,7 @@ int TFListingBrowser::NavigateWait(const QString& url) {
     return -1;
   }
   ProcessEventsLocally();
+  const TLocalLoopRun wait(PageWaitText(windowTitle(), url, StopToolButtonName(StopButton->toolTip())));
   while (Navigating) {
     SleepProcessingMessages(100);
     ProcessEventsLocally();

@@ -390,6 +390,7 @@ int TFWebDeskSimple::NavigateWait(const QString& url) {
     return -1;
   }
   ProcessEventsLocally();
+  const TLocalLoopRun wait(PageWaitText(windowTitle(), url, StopToolButtonName(StopButton->toolTip())));
   while (Navigating) {
     PumpMessagesWait(100);
     if (Cancelled) return 2;

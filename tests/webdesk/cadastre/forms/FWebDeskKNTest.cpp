@@ -1,5 +1,6 @@
 #include "platform/browser/EdgeBrowser.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
@@ -218,6 +219,33 @@ TEST_F(FWebDeskKNTest, NavigationResultsCancellingAndTheBrowsersShown) {
   form->PrepareRun();
   EXPECT_FALSE(form->Cancelled);
   EXPECT_TRUE(form->isVisible());
+}
+
+// The waits without a time limit hold a close of the program until the user ends them: each says
+// what it waits for and which of the form's buttons ends it.
+TEST_F(FWebDeskKNTest, TheUnlimitedWaitsSayWhatTheyWaitForAndThatZrusitEndsThem) {
+  const char* const stop = " tlačítkem „Zrušit“ nebo zavřením tohoto okna.";
+  QString said;
+  onStep = [&](int step) {
+    if (step < 3) return;
+    said = InnermostLocalLoopWait();
+    form->StopButton2->click();
+  };
+  EXPECT_EQ(form->NavigateWait("https://nahlizenidokn.test/VyberKatastr.aspx", ""), 2);
+  EXPECT_EQ(said, QStringLiteral("Okno „Získat data z internetu“ čeká bez časového omezení na stránku ze serveru "
+                                 "nahlizenidokn.test. Čekání ukončíte") + stop);
+  steps.clear();
+  said.clear();
+  form->Cancelled = false;
+  form->OfferMapStore();
+  form->AwaitStopRequest();
+  EXPECT_EQ(said, QStringLiteral("Okno „Získat data z internetu“ ukazuje katastrální mapu a čeká, až ji uložíte "
+                                 "tlačítkem „Uložit mapu do příloh“, nebo práci ukončíte") + stop);
+  EXPECT_TRUE(InnermostLocalLoopWait().isEmpty()) << "the waits are over";
+  form->ShowIdentityPrompt();
+  EXPECT_EQ(form->IdentityWaitText(), QStringLiteral("Okno „Získat data z internetu“ čeká bez časového omezení, až se "
+                                                     "v něm přihlásíte svou eIdentitou. Čekání ukončíte přihlášením,") +
+                                          stop);
 }
 
 TEST_F(FWebDeskKNTest, TheIdentityPromptTakesTheWindowAndGivesItBack) {

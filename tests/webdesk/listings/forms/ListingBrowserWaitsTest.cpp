@@ -1,4 +1,5 @@
 #include "platform/browser/EdgeBrowser.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
 #include "webdesk/MessageWaits.h"
@@ -167,6 +168,23 @@ TEST_F(FWebDeskREWaitsTest, ANavigationThatCannotStartAndOneCancelledByClosingTh
   EXPECT_EQ(form->NavigateWait("https://example.test/"), 2);
   EXPECT_TRUE(form->Cancelled);
   EXPECT_FALSE(form->isVisible());
+}
+
+// A page that never loads holds a close of the program for as long as the form waits: the wait
+// says so, naming the form, the server and the stop button the user ends it with.
+TEST_F(FWebDeskREWaitsTest, APagesWaitSaysWhatItWaitsForAndThatZastavitEndsIt) {
+  form->show();
+  QString said;
+  onStep = [&](int step) {
+    if (step < 3) return;
+    said = InnermostLocalLoopWait();
+    form->StopButton->click();
+  };
+  EXPECT_EQ(form->NavigateWait("http://127.0.0.1:8123/nikdy"), 2);
+  EXPECT_EQ(said, "Okno „Internetový prohlížeč, verze 1.97“ čeká bez časového omezení na stránku ze serveru "
+                  "127.0.0.1:8123. Čekání ukončíte tlačítkem „Zastavit“ (červená značka stop) nebo zavřením tohoto "
+                  "okna.");
+  EXPECT_TRUE(InnermostLocalLoopWait().isEmpty()) << "the wait is over";
 }
 
 TEST_F(FWebDeskREWaitsTest, TheConsentItemOpensPortalAsConsentPageReturningHome) {

@@ -1,4 +1,5 @@
 #include "LookupFakeBrowser.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
@@ -280,10 +281,17 @@ TEST_F(FWebDeskSimpleTest, NavigationErrorsAndTheStopButtonEndTheWait) {
     EXPECT_EQ(form.NavigateWait(QStringLiteral("https://site.test/a")), -10);
     EXPECT_EQ(form.NavigationError, QString::fromUtf8(c.text));
   }
-  // The held page never completes, so only the stop button can end this wait.
-  QTimer::singleShot(200, [&] { form.StopButton2->click(); });
+  // The held page never completes, so only the stop button can end this wait; a close of the
+  // program meanwhile is told so.
+  QString said;
+  QTimer::singleShot(200, [&] {
+    said = InnermostLocalLoopWait();
+    form.StopButton2->click();
+  });
   EXPECT_EQ(form.NavigateWait(QStringLiteral("https://site.test/b")), 2);
   EXPECT_TRUE(form.Cancelled);
+  EXPECT_EQ(said, "Okno „Internetový prohlžeč“ čeká bez časového omezení na stránku ze serveru site.test. Čekání "
+                  "ukončíte tlačítkem „Zastavit“ (červená značka stop) nebo zavřením tohoto okna.");
 }
 
 TEST_F(FWebDeskSimpleTest, AScriptWithoutAnswerTimesOutAndItsLateAnswerFreesTheNext) {
