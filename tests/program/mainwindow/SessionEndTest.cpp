@@ -215,14 +215,18 @@ TEST_F(SessionEndTest, AnEntryInProgressInAWindowBehindIsInItsAppraisalsCopy) {
     auto* sheet = behind->findChild<TKXSheet*>("KXSheet2");
     ASSERT_TRUE(sheet && sheet->isVisible()) << "the land page shows the other structures' sheet";
     // A click on the sheet's empty line adds a structure, a click into its name opens the cell.
+    mainwindowtest::FocusInItsWindow(sheet);
     const TGridLine* extra = sheet->GetLine(sheet->GetLineCnt() - 1);
     QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(30, extra->GetTop() + extra->GetHeight() / 2));
     Settle();
     QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(0, 0).center());
     Settle();
+    const QPointer<QWidget> cell = QApplication::focusWidget();
+    ASSERT_TRUE(cell && sheet->isAncestorOf(cell)) << "the name's cell takes what is typed";
     window->Documents().Save();
     Settle();
-    QTest::keyClicks(QApplication::focusWidget(), "Kolna u plotu");
+    mainwindowtest::FocusInItsWindow(cell);
+    QTest::keyClicks(cell, "Kolna u plotu");
     Settle();
     ASSERT_TRUE(BeingEdited(QApplication::focusWidget())) << "the name is being typed in its cell";
     ASSERT_TRUE(typing->IsWritten()) << "the entry is still in its cell";
