@@ -1,5 +1,6 @@
 #include "KXDocumentContext.h"
 
+#include "KXDataObjectLookup.h"
 #include "KXForm.h"
 #include "KXWinControl.h"
 #include "grid/KXGrid.h"
@@ -10,6 +11,7 @@
 #include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -81,6 +83,22 @@ bool StoreTyped(TKXWinControl& control) {
   return control.SetData(nullptr, setStore) || control.Tag == tagRichText;
 }
 
+// A cell being typed is stored as leaving the cell stores it, through its grid, which shows it
+// in the cell too. The editor stays on its cell, active, for the user to go on.
+bool StoreCell(TKXGrid& grid) { return grid.SetData(grid.Col(), grid.Row()); }
+
+// The entry is stored: the control no longer counts as being typed into, so that losing the
+// focus later stores nothing again. Storing into a sheet's line lays the line out, which gives
+// its cell the focus: two windows' cells still counting as typed into would take the focus from
+// each other, each storing again, without end.
+void EndEntry(TKXWinControl& control) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && (focus == &control || control.isAncestorOf(focus)))
+    control.SetActive();
+  else
+    control.SetInactive();
+}
+
 // Runs a store of the control; one that fails does not hold up the command or keep a window
 // open. When the control refuses, the user is taken to it to correct the entry.
 bool StoreOrTakeTo(QWidget* form, TKXWinControl& control, const std::function<bool()>& store) {
@@ -101,19 +119,30 @@ QWidget* TopmostForm() {
   return KXLBasedApplication ? KXLBasedApplication->GetActiveWindow() : nullptr;
 }
 
+TKXWinControl* ControlBeingEdited(QWidget* form) {
+  if (!form) return nullptr;
+  if (TKXWinControl* focused = FocusedLibraryControl(form)) return focused->GetMStatus() == stEdited ? focused : nullptr;
+  for (TKXWinControl* control : form->findChildren<TKXWinControl*>())
+    if (control->GetMStatus() == stEdited && FindOwnerForm(control) == form) return control;
+  return nullptr;
+}
+
 bool StorePendingEntry(QWidget* form) {
-  TKXWinControl* control = form ? FocusedLibraryControl(form) : nullptr;
-  return !control || StoreOrTakeTo(form, *control, [control] { return StoreTyped(*control); });
+  TKXWinControl* control = ControlBeingEdited(form);
+  if (!control) return true;
+  const QPointer<TKXWinControl> stored = control;
+  TKXGrid* grid = EditedGrid(*control);
+  if (!StoreOrTakeTo(form, *control, [control, grid] { return grid ? StoreCell(*grid) : StoreTyped(*control); }))
+    return false;
+  if (stored && stored->GetMStatus() == stEdited) EndEntry(*stored);
+  return true;
 }
 
 bool CommitActiveEdit(QWidget* form) {
   if (!form || !IsActiveForm(form)) return true;
   TKXWinControl* control = FocusedLibraryControl(form);
   if (!control) return true;
-  // A cell being typed is stored as leaving the cell stores it, through its grid, which shows
-  // it in the cell too. The editor stays on its cell, active, for the user to go on.
-  if (TKXGrid* grid = EditedGrid(*control))
-    return StoreOrTakeTo(form, *control, [grid] { return grid->SetData(grid->Col(), grid->Row()); });
+  if (TKXGrid* grid = EditedGrid(*control)) return StoreOrTakeTo(form, *control, [grid] { return StoreCell(*grid); });
   if (!StoreOrTakeTo(form, *control, [control] { return StoreTyped(*control); })) return false;
   QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
   QApplication::sendEvent(control, &focusOut);

@@ -2,6 +2,7 @@
 
 class QWidget;
 class TKXReview;
+class TKXWinControl;
 
 // What an appraisal window offers to the controls inside it: the appraisal it shows. The
 // appraisal windows implement it; the frames of every subsystem find their appraisal through
@@ -30,9 +31,15 @@ bool CommitActiveEdit(QWidget* form);
 // status names active (a document window, a tool window). Null when there is neither.
 QWidget* TopmostForm();
 
-// Makes the control that holds the form's focus store what the user typed into it (a control
-// being edited), with the control's own checks, whether or not the form is the active one: a
-// window about to close keeps its entry before anyone decides whether the window's document
-// needs saving. False when the control refused the entry: the control has said why, and the
+// The library control that holds what the user is typing in the form: the one that holds the
+// form's focus when it is being edited; in a window of the work space behind another, which
+// keeps no focus of its own, the one its user left being edited. Null when there is none.
+TKXWinControl* ControlBeingEdited(QWidget* form);
+
+// Makes the control being edited in the form (ControlBeingEdited) store what the user typed
+// into it (a grid's cell through its grid), with the control's own checks, whether or not
+// the form is the active one: a window about to close keeps its entry before anyone decides
+// whether the window's document needs saving, and so does a window behind others when the
+// session ends. False when the control refused the entry: the control has said why, and the
 // form is brought forward with the focus in the control for the user to correct it.
 bool StorePendingEntry(QWidget* form);

@@ -172,6 +172,10 @@ void TKXForm::CloseIfAllowed() {
   close();
 }
 
+void TKXForm::CloseAsAccepted() {
+  if (StorePendingEntry(this)) CloseIfAllowed();
+}
+
 // What the user typed into a document's window goes into the document before the close
 // questions ask whether it has unsaved work, on every way out. An entry its control refuses
 // keeps the window open for the user to correct it.

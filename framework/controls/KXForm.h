@@ -52,6 +52,10 @@ class TKXForm : public QWidget, public TKXComponent {
   // Closes when CloseQuery allows it, without asking OnCloseQuery a second time. A document's
   // window first stores the entry in progress, as the close by its frame does.
   void CloseIfAllowed();
+  // The user accepts the form and closes it (Ctrl+Enter): the entry in progress is stored first,
+  // in any form, as leaving its box would store it; an entry its box refuses keeps the form
+  // open. Otherwise as CloseIfAllowed.
+  void CloseAsAccepted();
   // Closes the child windows, then removes the form from the application status.
   void UnregisterWindow();
   // The form became the window the user works in.

@@ -223,7 +223,7 @@ bool TKXWinControl::OnEscape() {
 bool TKXWinControl::OnCtrlEnter() {
   TKXForm* form = FindOwnerForm(this);
   if (!form) return true;
-  form->CloseIfAllowed();
+  form->CloseAsAccepted();
   return false;
 }
 

@@ -370,7 +370,7 @@ bool TKXListBox::WindowKey(QKeyEvent* event) {
         TKXForm* form = FindOwnerForm(this);
         if (!form) return false;
         form->Tag = 1;
-        form->CloseIfAllowed();
+        form->CloseAsAccepted();
         return true;
       }
       if (OnSelected) {

@@ -51,7 +51,7 @@ bool TKXRichText::InnerKeyDown(QKeyEvent* event) {
   if (IsEnter(key) && (shift & Qt::ControlModifier)) {
     TKXForm* form = FindOwnerForm(this);
     if (!form) return false;
-    form->CloseIfAllowed();
+    form->CloseAsAccepted();
     return true;
   }
   if (key == Qt::Key_Escape) {

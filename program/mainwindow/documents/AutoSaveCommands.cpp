@@ -16,16 +16,24 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// The library control that holds the form's focus while the user types into it; null when
-// nothing is being typed there.
-TKXWinControl* ControlBeingEdited(QWidget* form) {
-  for (QWidget* current = form ? form->focusWidget() : nullptr; current && current != form;
-       current = current->parentWidget())
-    if (auto* control = dynamic_cast<TKXWinControl*>(current))
-      return control->GetMStatus() == stEdited ? control : nullptr;
-  return nullptr;
+// The forms of the program that may hold an entry in progress: the topmost form first, where
+// the user typed last, then every document window, the current one of the work space or not,
+// shown or minimised, and every other form shown (dialogs, tool windows).
+std::vector<QPointer<QWidget>> OpenForms(const TKXAppStatus& status) {
+  std::vector<QPointer<QWidget>> forms;
+  const auto add = [&forms](QWidget* form) {
+    if (form && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.emplace_back(form);
+  };
+  add(TopmostForm());
+  for (int i = 0; i < status.DocWindowCount(); ++i) add(status.GetDocWindow(i));
+  for (QWidget* widget : QApplication::allWidgets())
+    if (qobject_cast<TKXForm*>(widget) && widget->isVisible()) add(widget);
+  return forms;
 }
 
 }  // namespace
@@ -52,14 +60,14 @@ void TDocumentCommands::WriteRecoveryFilesAndExit() {
 void TDocumentCommands::KeepWorkForSessionEnd() {
   TMainWindowAppStatus& status = *host_.TxrApplication();
   // An entry its box refuses says so in a box that nobody may answer: what is stored already
-  // goes to the disk first.
+  // goes to the disk first, and again after each window's entry.
   WriteUnsavedRecoveryFiles(status, status.GetRecoveryDir());
-  QWidget* form = TopmostForm();
-  const QPointer<TKXWinControl> editing = ControlBeingEdited(form);
-  if (!editing) return;
-  CommitActiveEdit(form);
-  // Some boxes store a command's entry without reporting a change; the appraisal must still
-  // count as changed, for its copy and for the question of its close.
-  if (editing) CallHook(Globals->OnDataChanged, editing);
-  WriteUnsavedRecoveryFiles(status, status.GetRecoveryDir());
+  for (const QPointer<QWidget>& form : OpenForms(status)) {
+    const QPointer<TKXWinControl> editing = form ? ControlBeingEdited(form) : nullptr;
+    if (!editing || !StorePendingEntry(form)) continue;
+    // Some boxes store a command's entry without reporting a change; the appraisal must still
+    // count as changed, for its copy and for the question of its close.
+    if (editing) CallHook(Globals->OnDataChanged, editing);
+    WriteUnsavedRecoveryFiles(status, status.GetRecoveryDir());
+  }
 }

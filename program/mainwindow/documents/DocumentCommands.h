@@ -36,9 +36,10 @@ class TDocumentCommands : public QObject {
   void ApplicationEvents1Deactivate();
   // Writes every open document into the recovery folder and ends the process.
   void WriteRecoveryFilesAndExit();
-  // The session is ending (SIGTERM at logout): the entry being typed is stored and every
-  // unsaved document is copied into the recovery folder before the close asks anything, since
-  // the session manager may kill the program before anybody answers.
+  // The session is ending (SIGTERM at logout): the entry being typed in each window of the
+  // program, in front or behind, is stored and every unsaved document is copied into the
+  // recovery folder before the close asks anything, since the session manager may kill the
+  // program before anybody answers.
   void KeepWorkForSessionEnd();
   // A new appraisal of the general methodology, of the kind ("Druh odhadu") unless it is
   // kKeepDocumentKind, saved at once when the options ask for a name first.

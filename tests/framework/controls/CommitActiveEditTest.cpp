@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -151,6 +152,47 @@ TEST(CommitActiveEditTest, WithAnotherProgramActiveTheTopmostFormsEntryIsStored)
 
     EXPECT_TRUE(CommitActiveEdit(f.form));
     EXPECT_EQ(f.record.GetInt32("Int32"), c.stored ? 50 : 40);
+  }
+}
+
+// A dialog (no document's window) closed by Ctrl+Enter is accepted with the entry being typed:
+// it is stored through the box's own checks first, and a refused one keeps the dialog open with
+// the box as the user left it. Escape still gives the entry up, the dialog staying open.
+TEST(AcceptingCloseTest, CtrlEnterStoresTheEntryBeingTypedAndEscapeGivesItUp) {
+  const struct {
+    const char* name;
+    bool number;
+    const char* typed;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    bool closed;
+    const char* stored;
+    const char* shown;
+    std::size_t messages;
+  } cases[] = {
+      {"Ctrl+Enter in the text box", false, "Novakova", Qt::ControlModifier, Qt::Key_Return, true, "Novakova", "", 0},
+      {"Ctrl+Enter in the number box", true, "60", Qt::ControlModifier, Qt::Key_Enter, true, "60", "", 0},
+      {"Ctrl+Enter with a number refused", true, "500", Qt::ControlModifier, Qt::Key_Return, false, "40", "500", 1},
+      {"Escape in the text box", false, "Novakova", Qt::NoModifier, Qt::Key_Escape, false, "původní"_cp, "původní"_cp,
+       0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKXAppStatus status;
+    CommitForm f;
+    TKXMainEdit* box = c.number ? static_cast<TKXMainEdit*>(f.number) : f.text;
+    f.Type(box, c.typed);
+    const QPointer<TKXForm> dialog = f.form;
+
+    QTest::keyClick(box->Window(), c.key, c.modifiers);
+    QApplication::processEvents();
+
+    const std::string stored = c.number ? std::to_string(f.record.GetInt32("Int32")) : f.record.GetString("Text").c_str();
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(!dialog || !dialog->isVisible(), c.closed);
+    EXPECT_EQ(f.messages.Shown().size(), c.messages) << "a refused entry is said so";
+    if (c.closed) continue;
+    EXPECT_EQ(AnsiString(box->GetText()), c.shown);
+    EXPECT_TRUE(f.BoxHasFocus(box)) << "the box keeps the focus";
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include "program/mainwindow/autosave/RecoveryFiles.h"
 #include "program/mainwindow/window/TerminationRequest.h"
+#include "appraisal/methods/land/forms/LandFormFrames.h"
+#include "appraisal/review/valuation/ValuationFrames.h"
 #include "appraisal/sections/forms/PosudekBar.h"
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/edits/KXIntEdit.h"
@@ -13,7 +15,11 @@
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
 #include <QTest>
 
 #include <csignal>
@@ -86,14 +92,31 @@ class SessionEndTest : public WindowCommandsFixture {
     Settle();
   }
 
+  // Whether the library control of the widget is in the midst of an entry.
+  static bool BeingEdited(QWidget* widget) {
+    for (QWidget* current = widget; current; current = current->parentWidget())
+      if (auto* control = dynamic_cast<TKXWinControl*>(current)) return control->GetMStatus() == stEdited;
+    return false;
+  }
+
+  // The page of the side bar with the caption, shown.
+  static void ShowPage(TFPosudekBar& bar, const char* caption) {
+    QListWidget& side = *bar.SideBar();
+    const QList<QListWidgetItem*> found = side.findItems(AnsiToQString(caption), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << caption;
+    bar.dxSideBar1ItemClick(&side, found.front());
+    Settle();
+  }
+
   std::string RecoveryCopy(const std::string& name) const {
     return ReadFileBytes(std::string(Status().GetRecoveryDir().c_str()) + name);
   }
 
   // SIGTERM as the session manager sends it; its notice reaches the window through the queue.
   void Terminate() {
+    const std::size_t shown = messages.Shown().size();
     std::raise(SIGTERM);
-    for (int round = 0; round < 10 && messages.Shown().empty(); ++round) Settle();
+    for (int round = 0; round < 10 && messages.Shown().size() == shown; ++round) Settle();
   }
 };
 
@@ -164,4 +187,74 @@ TEST_F(SessionEndTest, ANumberBeingTypedLeavesItsAppraisalUnsavedAndCopied) {
   EXPECT_EQ(shown->GetText(), "47");
 }
 
+// A cell of the other structures' sheet on the land page is being typed into when another
+// appraisal comes to the front, a new one or one picked from the window menu: the entry in the
+// window behind is in that appraisal's copy as well.
+// The land page shows its frame, as the program's start installs it, for the length of a test.
+struct LandFramesInstalled {
+  LandFramesInstalled() { InstallLandFormFrames(); }
+  ~LandFramesInstalled() { InstallValuationFrameMaker(ValuationFrameKind::LandComparison, nullptr); }
+};
+
+TEST_F(SessionEndTest, AnEntryInProgressInAWindowBehindIsInItsAppraisalsCopy) {
+  const LandFramesInstalled frames;
+  enum class Front { NewAppraisal, PickedFromWindowMenu };
+  const struct {
+    const char* name;
+    Front front;
+  } cases[] = {{"Soubor > Nový odhad", Front::NewAppraisal}, {"Okno > the other appraisal", Front::PickedFromWindowMenu}};
+  int round = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "pozemky" + std::to_string(++round) + ".pos";
+    TFPosudekBar* other = c.front == Front::PickedFromWindowMenu ? NewSavedAppraisal("jiny" + name) : nullptr;
+    TFPosudekBar* behind = NewSavedAppraisal(name);
+    ASSERT_NE(behind, nullptr);
+    TKXDocument* typing = Status().GetActiveDocument();
+    ShowPage(*behind, "Pozemky");
+    auto* sheet = behind->findChild<TKXSheet*>("KXSheet2");
+    ASSERT_TRUE(sheet && sheet->isVisible()) << "the land page shows the other structures' sheet";
+    // A click on the sheet's empty line adds a structure, a click into its name opens the cell.
+    mainwindowtest::FocusInItsWindow(sheet);
+    const TGridLine* extra = sheet->GetLine(sheet->GetLineCnt() - 1);
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(30, extra->GetTop() + extra->GetHeight() / 2));
+    Settle();
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(0, 0).center());
+    Settle();
+    const QPointer<QWidget> cell = QApplication::focusWidget();
+    ASSERT_TRUE(cell && sheet->isAncestorOf(cell)) << "the name's cell takes what is typed";
+    window->Documents().Save();
+    Settle();
+    mainwindowtest::FocusInItsWindow(cell);
+    QTest::keyClicks(cell, "Kolna u plotu");
+    Settle();
+    ASSERT_TRUE(BeingEdited(QApplication::focusWidget())) << "the name is being typed in its cell";
+    ASSERT_TRUE(typing->IsWritten()) << "the entry is still in its cell";
+
+    if (c.front == Front::NewAppraisal) {
+      window->Documents().New();
+    } else {
+      window->Okno1Click();
+      QAction* item = nullptr;
+      for (QAction* listed : window->Okno1->actions())
+        if (listed->text() == other->windowTitle()) item = listed;
+      ASSERT_NE(item, nullptr) << "the window menu lists the other appraisal";
+      item->trigger();
+    }
+    Settle();
+    ASSERT_NE(Status().GetActiveDocument(), typing) << "another appraisal is in front";
+    OptionGroup(ogProgram)->SetBool("Check close program", true);
+    messages.Answer(IDNO);
+    const TerminationRequest termination(window.get());
+
+    Terminate();
+
+    EXPECT_NE(RecoveryCopy(name).find("Kolna u plotu"), std::string::npos)
+        << "the entry in the window behind is in its appraisal's copy";
+    EXPECT_FALSE(typing->IsWritten()) << "the stored entry still asks to be saved";
+  }
+}
+
 }  // namespace
+
+
