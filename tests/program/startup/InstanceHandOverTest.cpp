@@ -54,13 +54,23 @@ class InstanceHandOverTest : public ::testing::Test {
     return folder;
   }
 
-  std::function<void(const AnsiString&)> Recorder() {
-    return [this](const AnsiString& line) { received_.push_back(line); };
+  // Serves every request at once, as a running program that is ready does.
+  TInstanceMapping::RequestHandler Recorder() {
+    return [this](THandedOverRequest request) {
+      received_.push_back(request.CommandLine());
+      request.Take();
+    };
+  }
+
+  // Keeps every request unanswered, as a program that is still starting does.
+  TInstanceMapping::RequestHandler Keeper() {
+    return [this](THandedOverRequest request) { kept_.push_back(std::move(request)); };
   }
 
   TempDir dir_;
   ScopedEnv runtime_;
   std::vector<std::string> received_;
+  std::vector<THandedOverRequest> kept_;
 };
 
 TEST_F(InstanceHandOverTest, MappingNameFromTheProgramPath) {
@@ -116,7 +126,7 @@ TEST_F(InstanceHandOverTest, EveryRuntimeFolderAndProgramPathGetsItsInstance) {
       ASSERT_FALSE(second.AcquireInstanceMapping(Recorder()));
       auto sent = std::async(std::launch::async, [&] { return second.PostCommandLineToInstance(program); });
       ProcessUntilReceived(received_.size() + 1);
-      EXPECT_TRUE(sent.get());
+      EXPECT_EQ(sent.get(), THandOver::Taken);
       ASSERT_FALSE(received_.empty());
       EXPECT_EQ(received_.back(), program);
       first.ReleaseInstanceMapping();
@@ -138,7 +148,7 @@ TEST_F(InstanceHandOverTest, SecondInstanceHandsOverItsCommandLine) {
     ASSERT_FALSE(second.AcquireInstanceMapping(Recorder()));
     auto sent = std::async(std::launch::async, [&] { return second.PostCommandLineToInstance(line); });
     ProcessUntilReceived(received_.size() + 1);
-    EXPECT_TRUE(sent.get());
+    EXPECT_EQ(sent.get(), THandOver::Taken);
   }
   ASSERT_EQ(received_.size(), 3u);
   EXPECT_EQ(received_[0], lines[0]);
@@ -157,7 +167,7 @@ TEST_F(InstanceHandOverTest, CopiesInOtherFoldersRunSideBySideAndTheLockIsFreedA
   EXPECT_TRUE(next.AcquireInstanceMapping(Recorder()));
   // Nobody listens for a path that no instance holds.
   TInstanceMapping nobody("/usr/bin/taxaro");
-  EXPECT_FALSE(nobody.PostCommandLineToInstance("x", 100));
+  EXPECT_EQ(nobody.PostCommandLineToInstance("x", 100), THandOver::NoInstance);
 }
 
 // The program itself, started twice: the second start hands its command line to the first
