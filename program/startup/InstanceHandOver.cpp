@@ -149,8 +149,9 @@ void ReadRequest(QLocalSocket* socket, const TInstanceMapping::RequestHandler& o
     const AnsiString commandLine(buffer->constData() + 4, length);
     const int connection = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
     socket->abort();
-    if (connection >= 0 && onRequest) onRequest(THandedOverRequest(commandLine, connection));
-    if (connection >= 0 && !onRequest) ::close(connection);
+    if (connection < 0) return;
+    THandedOverRequest request(commandLine, connection);
+    if (onRequest) onRequest(std::move(request));
   });
   QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
 }
@@ -175,17 +176,16 @@ THandedOverRequest& THandedOverRequest::operator=(THandedOverRequest&& other) no
   return *this;
 }
 
-bool THandedOverRequest::Take() {
+bool THandedOverRequest::Take() { return Answer(kTaken); }
+
+void THandedOverRequest::Refuse() { Answer(kRefused); }
+
+// A start that gave up has stopped reading, and the answer then fails to be sent.
+bool THandedOverRequest::Answer(char answer) {
   if (connection_ < 0) return false;
-  const bool heard = ::send(connection_, &kTaken, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
+  const bool heard = ::send(connection_, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
   ::close(std::exchange(connection_, -1));
   return heard;
-}
-
-void THandedOverRequest::Refuse() {
-  if (connection_ < 0) return;
-  ::send(connection_, &kRefused, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-  ::close(std::exchange(connection_, -1));
 }
 
 TInstanceMapping::TInstanceMapping(const AnsiString& programPath)
@@ -246,11 +246,13 @@ THandOver TInstanceMapping::PostCommandLineToInstance(const AnsiString& commandL
   do {
     const int fd = Connect(address, deadline);
     if (fd >= 0) {
-      // A send that could not finish in the time went to an instance that does not read; one
-      // that failed before went to an instance that ended meanwhile.
-      const THandOver result = SendAll(fd, frame)               ? AwaitAnswer(fd, deadline)
-                               : Clock::now() >= deadline ? THandOver::NoAnswer
-                                                          : THandOver::Refused;
+      THandOver result = THandOver::Refused;
+      if (SendAll(fd, frame))
+        result = AwaitAnswer(fd, deadline);
+      else if (Clock::now() >= deadline)
+        // The send could not finish in the time: the instance does not read. One that failed
+        // before went to an instance that ended meanwhile.
+        result = THandOver::NoAnswer;
       ::close(fd);
       return result;
     }

@@ -29,7 +29,7 @@ class THandedOverRequest {
   void Refuse();
 
  private:
-  void Answer(char answer);
+  bool Answer(char answer);
 
   AnsiString commandLine_;
   int connection_ = -1;

@@ -48,6 +48,12 @@ AnsiString OpenRequestPath(const AnsiString& commandLine) {
   return commandLine.size() < 2 ? AnsiString{} : commandLine.substr(1, commandLine.size() - 2);
 }
 
+AnsiString NotTakenText(const AnsiString& commandLine) {
+  const AnsiString path = OpenRequestPath(commandLine);
+  if (path.empty()) return "Spuštěný program Taxaro neodpověděl."_cp;
+  return "Spuštěný program Taxaro nepřevzal soubor "_cp + path + ". Soubor nebyl otevřen, otevřete jej znovu."_cp;
+}
+
 void OnOpenRequest(const AnsiString& commandLine) {
   const OpenRequestHandlers& handlers = InstalledOpenHandlers();
   try {

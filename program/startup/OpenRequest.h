@@ -25,6 +25,9 @@ void ReadAppraisal(const AnsiString& path);
 // The path that a handed-over command line names: enclosing double quotes dropped.
 AnsiString OpenRequestPath(const AnsiString& commandLine);
 
+// What a start says when the running program did not take its command line in time.
+AnsiString NotTakenText(const AnsiString& commandLine);
+
 // Brings the program to the front and opens the path the command line names: a package
 // (only when "Program"."Running mode" is 1) or an appraisal. An empty command line opens
 // nothing. An error that the opening raises is shown, and the program goes on.

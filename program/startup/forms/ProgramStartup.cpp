@@ -152,12 +152,6 @@ void BringToFront() {
   window->activateWindow();
 }
 
-AnsiString NotTakenText(const AnsiString& commandLine) {
-  const AnsiString path = OpenRequestPath(commandLine);
-  if (path.empty()) return "Spuštěný program Taxaro neodpověděl."_cp;
-  return "Spuštěný program Taxaro nepřevzal soubor "_cp + path + ". Soubor nebyl otevřen, otevřete jej znovu."_cp;
-}
-
 // The first instance's interactive run.
 int RunFirstInstance(const std::function<void()>& runProgram) {
   OpenRequestHandlers handlers = SetOpenRequestHandlers({});

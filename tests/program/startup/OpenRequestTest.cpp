@@ -72,6 +72,13 @@ TEST_F(OpenRequestTest, OpensThePathTheCommandLineNames) {
   EXPECT_EQ(messages_.Shown()[0].text, "Soubor /broken.pos se nepodařilo otevřít: cannot read"_cp);
 }
 
+// A start whose file the running program did not take says which file was not opened.
+TEST_F(OpenRequestTest, AStartThatWasNotServedNamesItsFile) {
+  EXPECT_EQ(NotTakenText("\"/home/u/Posudky a Odhady/p.pos\""),
+            "Spuštěný program Taxaro nepřevzal soubor /home/u/Posudky a Odhady/p.pos. Soubor nebyl otevřen, otevřete jej znovu."_cp);
+  EXPECT_EQ(NotTakenText(""), "Spuštěný program Taxaro neodpověděl."_cp);
+}
+
 // A start that handed its command line over, waiting at its end of the connection.
 class WaitingStart {
  public:
