@@ -91,7 +91,8 @@ TKXImage* TFMetodikyOptionsFrame::MethodologyPicture(const char* name, const cha
   auto* picture = new TKXImage(KXPanel1);
   picture->setObjectName(name);
   picture->Reference = reference;
-  picture->setGeometry(left, top + DefaultControlHeight + 2, kMethodologyPictureWidth, kMethodologyPictureHeight);
+  picture->move(left, top + DefaultControlHeight + 2);
+  picture->ResizeShowingEveryButton(kMethodologyPictureWidth, kMethodologyPictureHeight);
   picture->setMinimumHeight(minimumHeight);
   picture->OnConvert = [this](TPicture& converted, AnsiString& newName, TKXImage* sender) {
     KXImage1Convert(converted, newName, sender);

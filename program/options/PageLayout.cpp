@@ -140,10 +140,8 @@ TKXImage* TPageLayout::Picture(const char* name, const char* reference, const ch
   auto* picture = new TKXImage(parent_);
   picture->Reference = reference;
   Row(picture, name, caption, width);
-  // A lower panel hides the lower buttons, deleting and saving among them.
-  height = std::max(height, picture->HeightShowingEveryButton());
-  picture->resize(picture->width(), height);
-  y_ += height - DefaultControlHeight;
+  picture->ResizeShowingEveryButton(picture->width(), height);
+  y_ += picture->height() - DefaultControlHeight;
   return picture;
 }
 

@@ -3,6 +3,8 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/review/model/Posudek.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <memory>
 
@@ -11,6 +13,11 @@ namespace {
 OpenRequestHandlers& InstalledOpenHandlers() {
   static OpenRequestHandlers handlers;
   return handlers;
+}
+
+// A start that gave up waiting has said that its file was not opened: it is not opened then.
+void Serve(THandedOverRequest& request) {
+  if (request.Take()) OnOpenRequest(request.CommandLine());
 }
 
 AnsiString UpperExtension(const AnsiString& path) {
@@ -41,6 +48,12 @@ AnsiString OpenRequestPath(const AnsiString& commandLine) {
   return commandLine.size() < 2 ? AnsiString{} : commandLine.substr(1, commandLine.size() - 2);
 }
 
+AnsiString NotTakenText(const AnsiString& commandLine) {
+  const AnsiString path = OpenRequestPath(commandLine);
+  if (path.empty()) return "Spuštěný program Taxaro neodpověděl."_cp;
+  return "Spuštěný program Taxaro nepřevzal soubor "_cp + path + ". Soubor nebyl otevřen, otevřete jej znovu."_cp;
+}
+
 void OnOpenRequest(const AnsiString& commandLine) {
   const OpenRequestHandlers& handlers = InstalledOpenHandlers();
   try {
@@ -56,7 +69,45 @@ void OnOpenRequest(const AnsiString& commandLine) {
       handlers.openAppraisal(path);
     else
       ReadAppraisal(path);
-  } catch (const std::exception&) {
-    // A request that fails leaves the running program as it was.
+  } catch (const std::exception& failure) {
+    // The start that handed the file over has ended, sure that it opens here.
+    ShowMessageBox("Soubor "_cp + OpenRequestPath(commandLine) + " se nepodařilo otevřít: "_cp + failure.what(),
+                   "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+  }
+}
+
+TOpenRequestQueue& OpenRequests() {
+  static TOpenRequestQueue queue;
+  return queue;
+}
+
+void TOpenRequestQueue::Receive(THandedOverRequest request) {
+  if (serving_ == TServing::Ended) return request.Refuse();
+  if (serving_ == TServing::Serving) return Serve(request);
+  if (const OpenRequestHandlers& handlers = InstalledOpenHandlers(); handlers.bringToFront) handlers.bringToFront();
+  // Only to come to the front: nothing waits for the main window.
+  if (OpenRequestPath(request.CommandLine()).empty()) {
+    request.Take();
+    return;
+  }
+  waiting_.push_back(std::move(request));
+}
+
+void TOpenRequestQueue::BeginServing() {
+  serving_ = TServing::Serving;
+  // A request served may let the loop run (a message of the opening) and more arrive meanwhile.
+  while (!waiting_.empty() && serving_ == TServing::Serving) {
+    THandedOverRequest request = std::move(waiting_.front());
+    waiting_.pop_front();
+    Serve(request);
+  }
+}
+
+void TOpenRequestQueue::EndServing() {
+  serving_ = TServing::Ended;
+  while (!waiting_.empty()) {
+    THandedOverRequest request = std::move(waiting_.front());
+    waiting_.pop_front();
+    request.Refuse();
   }
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <algorithm>
 #include <string_view>
 #include <tuple>
 
@@ -163,6 +164,7 @@ void TFTitulniStranaFrame::BuildAddressAndPhotos() {
   rows.Row("PhotosRow");
   QWidget* row = rows.CurrentRow();
   int left = 6;
+  int photoHeight = 0;
   for (int i = 1; i <= 2; ++i) {
     auto* caption = new TKXLabel(row);
     caption->SetText(AnsiString("Fotografie ") + std::to_string(i));
@@ -170,10 +172,12 @@ void TFTitulniStranaFrame::BuildAddressAndPhotos() {
     auto* image = new TKXImage(row);
     image->setObjectName(QStringLiteral("KXImage%1").arg(i));
     image->Reference = AnsiString("Titulni obrazek ") + std::to_string(i);
-    image->setGeometry(left, DefaultControlHeight + 2, 300, 170);
+    image->move(left, DefaultControlHeight + 2);
+    image->ResizeShowingEveryButton(300, 170);
+    photoHeight = std::max(photoHeight, image->height());
     left += 310;
   }
-  row->resize(row->width(), DefaultControlHeight + 176);
+  row->resize(row->width(), DefaultControlHeight + 6 + photoHeight);
 
   address_ = rows.Group(this, "AddressGroup");
   rows.Heading("AddressHeading", "Adresa nemovité věci"_cp);

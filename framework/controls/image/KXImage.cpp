@@ -27,6 +27,7 @@
 #include <QContextMenuEvent>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -127,7 +128,9 @@ TImageLayout TKXImage::Layout() const {
 
 QRect TKXImage::PictureArea() const { return Layout().PictureArea(size(), Additional->GetShowButtons()); }
 
-int TKXImage::HeightShowingEveryButton() const { return Layout().ColumnHeight(kButtonCount); }
+void TKXImage::ResizeShowingEveryButton(int width, int height) {
+  resize(width, std::max(height, Layout().ColumnHeight(kButtonCount)));
+}
 
 int TKXImage::GetPictureWidth() const { return PictureArea().width(); }
 

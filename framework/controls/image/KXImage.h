@@ -49,8 +49,9 @@ class TKXImage : public TKXPanel {
   void Clear();
   // The displayed picture (reduced to the picture area).
   const TPicture* GetPicture() const { return &displayed_; }
-  // The least height in which every button of the column shows.
-  int HeightShowingEveryButton() const;
+  // Sizes the panel to the width and height, or higher where its whole column of buttons needs
+  // it: a lower panel hides the lower buttons, scanning, deleting and saving among them.
+  void ResizeShowingEveryButton(int width, int height);
   int GetPictureWidth() const;
   int GetPictureHeight() const;
   // Places the picture child in an area of that size.

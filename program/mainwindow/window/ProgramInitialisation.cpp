@@ -206,9 +206,13 @@ void InitializeProgram(const TKXString& commandLine) {
   for (int member : {kPageLayoutMember, kFieldViewMember, kPageMember}) StatusSummary.Request(member);
   window.RefreshStatusFields();
   OpenCommandLineDocument(parsed);
+  // The files that later starts handed over meanwhile open now, after the program's own.
+  OpenRequests().BeginServing();
 }
 
 void ShutdownProgram() {
+  // A file handed over from now on would go down with the program: its start opens it itself.
+  OpenRequests().EndServing();
   MessageWindow closing("Ukončuje se program Taxaro ..."_cp);
   closing.Show();
   TFMainWindow* window = FMainWindow;

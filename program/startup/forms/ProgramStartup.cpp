@@ -36,6 +36,9 @@ namespace {
 constexpr std::chrono::milliseconds kUpdateWait(5000);
 constexpr std::chrono::milliseconds kVersionQuestionLatency(10);
 constexpr int kFailedCheckNoteMs = 500;
+// How long a later start waits until the running program serves its command line: its
+// start-up included, which a busy machine makes slow.
+constexpr int kHandOverTimeMs = 60000;
 
 // Without a display the program still starts, on the offscreen platform.
 void ChoosePlatformWithoutDisplay() {
@@ -154,6 +157,10 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
   OpenRequestHandlers handlers = SetOpenRequestHandlers({});
   handlers.bringToFront = BringToFront;
   SetOpenRequestHandlers(std::move(handlers));
+  // However the run ends, the starts still waiting open their files themselves.
+  struct RefuseRequestsAtTheEnd {
+    ~RefuseRequestsAtTheEnd() { OpenRequests().EndServing(); }
+  } refuseRequests;
   QApplication::setApplicationDisplayName(AnsiToQString("Taxaro - Program pro oceňování nemovitostí"_cp));
   auto splash = std::make_unique<TFSplashForm>();
   FSplashForm = splash.get();
@@ -205,11 +212,14 @@ int RunProgram(int argc, char** argv, const std::function<void()>& runProgram) {
   InstallQtMessageBoxes();
   try {
     TInstanceMapping mapping(filesys::ProgramPath());
-    if (!mapping.AcquireInstanceMapping(OnOpenRequest)) {
-      if (mapping.PostCommandLineToInstance(commandLine)) return 0;
-      // The other instance ended meanwhile: this one becomes the first.
-      if (!mapping.AcquireInstanceMapping(OnOpenRequest))
-        throw Exception("Spuštěný program Taxaro nepřevzal příkazovou řádku."_cp);
+    const auto receive = [](THandedOverRequest request) { OpenRequests().Receive(std::move(request)); };
+    switch (TakeInstanceRole(mapping, commandLine, receive, kHandOverTimeMs)) {
+      case TStartRole::HandedOver:
+        return 0;
+      case TStartRole::NotTaken:
+        throw Exception(NotTakenText(commandLine));
+      case TStartRole::First:
+        break;
     }
     return RunFirstInstance(runProgram);
   } catch (const std::exception& error) {

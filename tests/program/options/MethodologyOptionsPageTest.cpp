@@ -98,7 +98,9 @@ TEST_F(MethodologyOptionsPageTest, FreshOptionsShowTheDefaultNameAndNothingElse)
     EXPECT_TRUE(row.control->isVisible()) << row.reference;
   }
   EXPECT_NE(std::find(captions.begin(), captions.end(), "Nastavení uživatelsky definované metodiky"), captions.end());
-  EXPECT_EQ(page->KXImage1->size(), QSize(200, 168));
+  // As high as the whole column of the picture's buttons.
+  EXPECT_EQ(page->KXImage1->size(), QSize(200, 191));
+  EXPECT_EQ(page->KXImage2->size(), QSize(200, 191));
   EXPECT_EQ(page->KXImage1->minimumHeight(), 125);
   EXPECT_EQ(page->KXImage2->minimumHeight(), 41);
   EXPECT_GT(page->KXImage2->x(), page->KXImage1->geometry().right()) << "the signature right of the logo";

@@ -8,13 +8,19 @@
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/edits/KXIntEdit.h"
 #include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/image/KXImage.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/document/KXAppStatus.h"
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <QToolButton>
+
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -121,6 +127,33 @@ TEST(OptionPagesTest, EveryLabelOfEveryPageIsShownWhole) {
           << "page " << index << ": " << label->objectName().toStdString();
     }
   }
+}
+
+// A picture box too low hides the lower buttons of its column, scanning and saving among them:
+// every picture box of every page shows its whole column, each button inside the box, on the
+// page as the dialog shows it.
+TEST(OptionPagesTest, EveryPictureBoxOfEveryPageShowsItsWholeColumnOfButtons) {
+  OptionsDialogFixture f;
+  f.Open();
+  std::set<std::string> boxes;
+  for (int index = 0; index < int(OptionsPages().size()); ++index) {
+    TKXCustomFrame* page = f.form->PageFrame(index);
+    if (page == nullptr) continue;
+    f.form->SetActivePageIndex(index);
+    QApplication::processEvents();
+    for (const TKXImage* box : page->findChildren<TKXImage*>()) {
+      const std::string name = std::string(OptionsPages()[std::size_t(index)].dataPath) + " " + box->objectName().toStdString();
+      boxes.insert(name);
+      for (int button = 0; button < TKXImage::kButtonCount; ++button) {
+        const QToolButton* shown = box->Button(button);
+        EXPECT_TRUE(shown->isVisibleTo(box)) << name << " (" << box->height() << " px): " << shown->toolTip().toStdString();
+        EXPECT_TRUE(box->rect().contains(shown->geometry())) << name << ": " << shown->toolTip().toStdString();
+      }
+    }
+  }
+  // The walk found the boxes: the banks' signatures and the user methodology's logo and signature.
+  for (const char* known : {"Banky KXImage1", "Banky KXImage2", "User metodiky KXImage1", "User metodiky KXImage2"})
+    EXPECT_EQ(boxes.count(known), 1u) << known << " not found among " << boxes.size() << " boxes";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -54,13 +55,23 @@ class InstanceHandOverTest : public ::testing::Test {
     return folder;
   }
 
-  std::function<void(const AnsiString&)> Recorder() {
-    return [this](const AnsiString& line) { received_.push_back(line); };
+  // Serves every request at once, as a running program that is ready does.
+  TInstanceMapping::RequestHandler Recorder() {
+    return [this](THandedOverRequest request) {
+      received_.push_back(request.CommandLine());
+      request.Take();
+    };
+  }
+
+  // Keeps every request unanswered, as a program that is still starting does.
+  TInstanceMapping::RequestHandler Keeper() {
+    return [this](THandedOverRequest request) { kept_.push_back(std::move(request)); };
   }
 
   TempDir dir_;
   ScopedEnv runtime_;
   std::vector<std::string> received_;
+  std::vector<THandedOverRequest> kept_;
 };
 
 TEST_F(InstanceHandOverTest, MappingNameFromTheProgramPath) {
@@ -116,7 +127,7 @@ TEST_F(InstanceHandOverTest, EveryRuntimeFolderAndProgramPathGetsItsInstance) {
       ASSERT_FALSE(second.AcquireInstanceMapping(Recorder()));
       auto sent = std::async(std::launch::async, [&] { return second.PostCommandLineToInstance(program); });
       ProcessUntilReceived(received_.size() + 1);
-      EXPECT_TRUE(sent.get());
+      EXPECT_EQ(sent.get(), THandOver::Taken);
       ASSERT_FALSE(received_.empty());
       EXPECT_EQ(received_.back(), program);
       first.ReleaseInstanceMapping();
@@ -138,7 +149,7 @@ TEST_F(InstanceHandOverTest, SecondInstanceHandsOverItsCommandLine) {
     ASSERT_FALSE(second.AcquireInstanceMapping(Recorder()));
     auto sent = std::async(std::launch::async, [&] { return second.PostCommandLineToInstance(line); });
     ProcessUntilReceived(received_.size() + 1);
-    EXPECT_TRUE(sent.get());
+    EXPECT_EQ(sent.get(), THandOver::Taken);
   }
   ASSERT_EQ(received_.size(), 3u);
   EXPECT_EQ(received_[0], lines[0]);
@@ -157,7 +168,84 @@ TEST_F(InstanceHandOverTest, CopiesInOtherFoldersRunSideBySideAndTheLockIsFreedA
   EXPECT_TRUE(next.AcquireInstanceMapping(Recorder()));
   // Nobody listens for a path that no instance holds.
   TInstanceMapping nobody("/usr/bin/taxaro");
-  EXPECT_FALSE(nobody.PostCommandLineToInstance("x", 100));
+  EXPECT_EQ(nobody.PostCommandLineToInstance("x", 100), THandOver::NoInstance);
+}
+
+// A start waits until the running program serves its request, however long that takes within
+// its time, and hears whether it was served or refused; a request dropped unanswered counts as
+// refused. A start that gave up waiting has said so, and its request is then not served.
+TEST_F(InstanceHandOverTest, AStartHearsWhatBecameOfItsRequest) {
+  TInstanceMapping first("/opt/taxaro/taxaro");
+  ASSERT_TRUE(first.AcquireInstanceMapping(Keeper()));
+  TInstanceMapping second("/opt/taxaro/taxaro");
+  const auto post = [&](const char* line, int timeoutMs) {
+    return std::async(std::launch::async, [&second, line, timeoutMs] {
+      return second.PostCommandLineToInstance(line, timeoutMs);
+    });
+  };
+
+  auto served = post("a.pos", 20000);
+  ProcessUntil([&] { return kept_.size() == 1; });
+  ASSERT_EQ(kept_.size(), 1u);
+  EXPECT_EQ(kept_[0].CommandLine(), "a.pos");
+  EXPECT_EQ(served.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+      << "the start ended before its request was served";
+  EXPECT_TRUE(kept_[0].Take());
+  EXPECT_EQ(served.get(), THandOver::Taken);
+
+  auto refused = post("b.pos", 20000);
+  ProcessUntil([&] { return kept_.size() == 2; });
+  ASSERT_EQ(kept_.size(), 2u);
+  kept_[1].Refuse();
+  EXPECT_EQ(refused.get(), THandOver::Refused);
+
+  auto dropped = post("c.pos", 20000);
+  ProcessUntil([&] { return kept_.size() == 3; });
+  ASSERT_EQ(kept_.size(), 3u);
+  kept_.pop_back();
+  EXPECT_EQ(dropped.get(), THandOver::Refused);
+
+  // The program does not read while the start waits.
+  EXPECT_EQ(post("d.pos", 300).get(), THandOver::NoAnswer);
+  ProcessUntil([&] { return kept_.size() == 3; });
+  ASSERT_EQ(kept_.size(), 3u);
+  EXPECT_EQ(kept_[2].CommandLine(), "d.pos");
+  EXPECT_FALSE(kept_[2].Take()) << "served after its start said that it was not";
+}
+
+// A start runs as the first instance where none runs; hands its command line to one that
+// serves it; takes the place of one that is ending, which refuses meanwhile; and gives up on one
+// that does not answer within the time.
+TEST_F(InstanceHandOverTest, AStartFindsItsRoleWithinItsTime) {
+  int refusals = 0;
+  auto first = std::make_unique<TInstanceMapping>("/opt/taxaro/taxaro");
+  EXPECT_EQ(TakeInstanceRole(*first, "a.pos", Recorder(), 20000), TStartRole::First);
+
+  TInstanceMapping second("/opt/taxaro/taxaro");
+  auto handedOver = std::async(std::launch::async, [&] { return TakeInstanceRole(second, "b.pos", Recorder(), 20000); });
+  ProcessUntilReceived(1);
+  EXPECT_EQ(handedOver.get(), TStartRole::HandedOver);
+  EXPECT_EQ(received_, std::vector<std::string>{"b.pos"});
+
+  first = std::make_unique<TInstanceMapping>("/opt/taxaro/taxaro");
+  ASSERT_TRUE(first->AcquireInstanceMapping([&refusals](THandedOverRequest request) {
+    ++refusals;
+    request.Refuse();
+  }));
+  auto takesThePlace = std::async(std::launch::async, [&] {
+    const TStartRole role = TakeInstanceRole(second, "c.pos", Recorder(), 20000);
+    // Its socket is given up on the thread that made it.
+    second.ReleaseInstanceMapping();
+    return role;
+  });
+  ProcessUntil([&] { return refusals >= 2; });
+  EXPECT_GE(refusals, 2) << "the start did not try again";
+  first.reset();
+  EXPECT_EQ(takesThePlace.get(), TStartRole::First);
+
+  TInstanceMapping silent("/opt/taxaro/taxaro");
+  ASSERT_TRUE(silent.AcquireInstanceMapping(Keeper()));
+  EXPECT_EQ(TakeInstanceRole(second, "d.pos", Recorder(), 500), TStartRole::NotTaken);
 }
 
 // The program itself, started twice: the second start hands its command line to the first

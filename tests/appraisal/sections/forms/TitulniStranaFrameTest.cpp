@@ -18,6 +18,7 @@
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/image/KXImage.h"
 #include "framework/controls/image/PictureMatrix.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXDataClassObject.h"
@@ -40,6 +41,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QTabBar>
+#include <QToolButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -522,6 +524,25 @@ TEST_F(TitulniStranaFrameTest, PartsPhotosAndTheRbOrderingParty) {
   EXPECT_EQ(TitleString("RB Objednatel txt"), "Banka");
   Choose("KXSelection4", 1);
   EXPECT_EQ(TitleString("RB Objednatel txt"), "Klient");
+}
+
+// A photo box too low hides the lower buttons of its column: both title photos show their
+// whole column, scanning included, each button inside its box and each box inside its row.
+TEST_F(TitulniStranaFrameTest, TheTitlePhotosShowTheirWholeColumnOfButtons) {
+  Open(11);
+  QApplication::processEvents();
+  ASSERT_TRUE(Shown(frame->PhotosGroup()));
+  const QList<TKXImage*> photos = frame->PhotosGroup()->findChildren<TKXImage*>();
+  ASSERT_EQ(photos.size(), 2);
+  for (const TKXImage* photo : photos) {
+    const std::string name = photo->objectName().toStdString();
+    for (int index = 0; index < TKXImage::kButtonCount; ++index) {
+      const QToolButton* button = photo->Button(index);
+      EXPECT_TRUE(button->isVisibleTo(photo)) << name << " (" << photo->height() << " px): " << button->toolTip().toStdString();
+      EXPECT_TRUE(photo->rect().contains(button->geometry())) << name << ": " << button->toolTip().toStdString();
+    }
+    EXPECT_LE(photo->geometry().bottom(), photo->parentWidget()->height()) << name;
+  }
 }
 
 // The user methodology's logo as the options store it.
