@@ -74,6 +74,7 @@ void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& f
   if (!RecoveryDirIsOwn(folder)) return;
   const std::vector<TKXDocument*> documents = RegisteredDocuments(shell);
   const std::vector<TKXString> names = RecoveryNames(documents);
+  bool allWritten = true;
   for (std::size_t i = 0; i < documents.size(); ++i) {
     TKXDocument& document = *documents[i];
     if (document.IsReadOnly() || (document.IsWritten() && !document.IsRestored())) continue;
@@ -82,8 +83,12 @@ void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& f
       ++copiesWritten;
     } catch (const std::exception&) {
       // The session is ending: no box may hold up the others' copies.
+      allWritten = false;
     }
   }
+  // An unnamed appraisal restored at the start has a new copy name now: the copy it came from
+  // would come back beside it as a second appraisal.
+  if (allWritten) RemoveOtherRecoveryFiles(folder, names);
 }
 
 std::uint64_t RecoveryCopiesWritten() { return copiesWritten; }

@@ -19,8 +19,9 @@ TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& fol
 
 // Writes the documents whose files lack what they hold (changed since their last save, or
 // restored and not saved by the user since) into the folder in recovery form, under the names
-// the auto-save gives them; the folder's other files stay. A copy that cannot be written is
-// passed over: its document stays unsaved, and its close asks about it.
+// the auto-save gives them. Once every such copy is written, the folder's files that belong to
+// no open document go; a copy that cannot be written is passed over and leaves them all: its
+// document stays unsaved, and its close asks about it.
 void WriteUnsavedRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder);
 
 // The copies that WriteRecoveryFiles and WriteUnsavedRecoveryFiles have written since the

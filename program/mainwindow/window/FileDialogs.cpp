@@ -64,9 +64,13 @@ QStringList QtNameFilters(const QString& filter) {
   const QStringList parts = filter.split('|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    // Most descriptions name their patterns already; Qt reads them from the last parentheses.
+    const QString named = "(" + parts[i + 1] + ")";
+    if (description.endsWith(named)) description = description.chopped(named.size()).trimmed();
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    filters << parts[i].trimmed() + " (" + patterns + ")";
+    filters << description + " (" + patterns + ")";
   }
   return filters;
 }

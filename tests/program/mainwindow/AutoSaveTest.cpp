@@ -296,6 +296,26 @@ TEST_F(AutoSaveTest, CopiesTheSessionsEndWritesDuringARunAreNeitherOverwrittenNo
   }
 }
 
+// An unnamed appraisal restored at the start gets a new copy name in this run; when the session
+// ends before the first tick, the copy it came from must not come back as a second appraisal.
+TEST_F(AutoSaveTest, TheSessionsEndRemovesTheCopiesOfNoOpenDocumentOnceItsOwnAreWritten) {
+  dir.Write("RecoveryAll/Nepojmenovany[0BDC0DE0].pos", "byt z minula");
+  TTestDocument* restored = Add("byt");
+  restored->SetRestored(true);
+  TTestDocument* saved = Add("dum", dir.File("dum.pos"));
+  saved->SetWritten(true);
+  dir.Write("RecoveryAll/dum.pos", "dum z minula");
+
+  WriteUnsavedRecoveryFiles(status, status.GetRecoveryDir());
+
+  const std::set<std::string> copies = FilesIn(recovery);
+  EXPECT_FALSE(copies.count("Nepojmenovany[0BDC0DE0].pos")) << "the restored appraisal's earlier copy is gone";
+  EXPECT_TRUE(copies.count("dum.pos")) << "an open document's copy stays";
+  ASSERT_EQ(copies.size(), 2u);
+  for (const std::string& copy : copies)
+    if (copy != "dum.pos") EXPECT_NE(ReadFileBytes(recovery + "/" + copy).find("byt upraveno"), std::string::npos);
+}
+
 TEST_F(AutoSaveTest, AWindowClosedDuringTheRunLeavesEachCopyUnderItsOwnDocumentsName) {
   OptionGroup(ogProgram)->SetBool("Auto save", false);
   Add("prvni", dir.File("prvni.pos"));
