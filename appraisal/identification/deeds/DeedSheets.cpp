@@ -6,6 +6,7 @@
 #include "core/text/Validators.h"
 #include "appraisal/identification/deeds/BuildingParts.h"
 #include "appraisal/identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/deeds/TitleDeedNumbering.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
@@ -197,7 +198,7 @@ void NumberNewSheetItem(TKXDataObject* identification, TKXDataObject& item) {
 }
 
 void PresetTownPart(TKXDataObject& item, TKXDataObject& deed, TCOMILexikonT& lexikon) {
-  const ChoiceTable parts = TownPartChoices(lexikon, deed.GetDword("Obec"));
+  const ChoiceTable parts = TownPartChoices(lexikon, titledeed::ChosenMunicipality(deed, "Obec"));
   if (parts.Count() == 0) return;
   const SelItem* chosen = parts.Items();
   const TKXString& area = deed.GetString("KU TXT");

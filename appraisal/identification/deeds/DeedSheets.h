@@ -19,7 +19,8 @@ enum class DeedSheet : std::uint8_t { owners, buildings, units, parcels, buildin
 void NumberNewSheetItem(TKXDataObject* identification, TKXDataObject& item);
 
 // A new building or unit gets the part of the deed's municipality whose name is the deed's
-// cadastral area, else the municipality's first part; without parts it stays as it is.
+// cadastral area, else the municipality's first part; without parts, and on a deed still at the
+// placeholder place, it stays as it is.
 void PresetTownPart(TKXDataObject& item, TKXDataObject& deed, TCOMILexikonT& lexikon);
 
 // Drops the links ("Vazby") that name a deleted building, parcel or building right.

@@ -7,6 +7,7 @@
 #include "appraisal/identification/deeds/FcItemChecks.h"
 #include "appraisal/identification/deeds/FunctionalUnitLvs.h"
 #include "appraisal/identification/deeds/FutureStateItems.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/deeds/TitleDeedNumbering.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
@@ -171,7 +172,7 @@ std::unique_ptr<TKXDataClassObject> NewFcUnitBuilding(TKXDataObject& identificat
   building->SetBool("IsUsed", false);
   building->SetBool("IsManual", true);
   building->SetBool("FCAddItem", true);
-  building->SetDword("Obec", identification.GetDword("Obec"));
+  building->SetDword("Obec", titledeed::ChosenMunicipality(identification, "Obec"));
   building->SetString("CP", unit.GetString("CisloStavby"));
   building->SetDword("ZpusobVyuzitiCode", kFcBlockOfFlats);
   FcUnitShareOfCommonParts(unit, *building);

@@ -6,6 +6,7 @@
 #include "core/numbers/KXFraction.h"
 #include "appraisal/identification/deeds/FutureStateItems.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/deeds/TitleDeedNumbering.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
@@ -197,7 +198,7 @@ TKXDataObject& AddUnnamedFutureLv(TKXDataObject& identification) {
 std::unique_ptr<TKXDataClassObject> NewFcItem(TKXDataObject& identification, TFcItemKind kind) {
   auto item = std::make_unique<TKXDataClassObject>(FcItemClass(kind));
   item->SetDword("Index", TakeNextLvItemIndex(identification));
-  if (kind == TFcItemKind::building) item->SetDword("Obec", identification.GetDword("Obec"));
+  if (kind == TFcItemKind::building) item->SetDword("Obec", titledeed::ChosenMunicipality(identification, "Obec"));
   if (kind == TFcItemKind::parcel) item->SetBool("FCAddItem", true);
   return item;
 }

@@ -28,6 +28,10 @@ bool PlacesLieInSeveralAreas(TKXDataObject& identification) {
 
 bool HasChosenPlace(TKXDataObject& deed) { return HasDeedNumber(deed) || IsChosenArea(deed.GetDword("KU code")); }
 
+std::uint32_t ChosenMunicipality(TKXDataObject& place, const char* item) {
+  return HasChosenPlace(place) ? place.GetDword(item) : 0;
+}
+
 std::vector<TKXDataObject*> PropertyPlaces(TKXDataObject& identification) {
   std::vector<TKXDataObject*> places;
   for (TKXDataObject* deed : CurrentDeedsInUse(identification))

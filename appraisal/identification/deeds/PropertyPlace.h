@@ -16,6 +16,11 @@ namespace titledeed {
 // other than the placeholder.
 bool HasChosenPlace(TKXDataObject& deed);
 
+// The municipality of the record's place (its item "Obec" or "Obec code") whose parts and
+// cadastral areas the dialogs of the record's buildings, parcels and units offer; 0 while the
+// place is the placeholder, which no dialog shows either.
+std::uint32_t ChosenMunicipality(TKXDataObject& place, const char* item);
+
 // The records whose place is the property's: the deeds in use whose place was chosen; without
 // any, and unless the older identification has the properties in several areas (where the
 // identification's own place stays hidden), the identification itself when its area was chosen.

@@ -9,6 +9,7 @@
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
 #include "appraisal/identification/deeds/OwnersFromUnits.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/forms/FLVJednotka.h"
 #include "appraisal/identification/forms/FLVOneList.h"
@@ -153,7 +154,8 @@ void TFLVNemovitostiFrame::SetSelectionParams(DeedSheet kind, int column, const 
   if (kind == DeedSheet::buildings && column == 0) {
     TKXReview* appraisal = FindDocumentContext(this);
     TCOMILexikonT none;
-    TownPartItems = TownPartChoices(appraisal ? appraisal->Lexikon() : none, Deed() ? Deed()->GetDword("Obec code") : 0);
+    TownPartItems = TownPartChoices(appraisal ? appraisal->Lexikon() : none,
+                                    Deed() ? titledeed::ChosenMunicipality(*Deed(), "Obec code") : 0);
     params = TownPartItems.Items();
   }
   if (kind == DeedSheet::units && column == 0 && IdentRecord) {
@@ -181,15 +183,15 @@ void TFLVNemovitostiFrame::OpenDetail(DeedSheet kind, TKXDataObject& item, int) 
   TKXDataObject* deed = Deed();
   switch (kind) {
     case DeedSheet::buildings:
-      if (deed) item.SetDword("Obec", deed->GetDword("Obec"));
+      if (deed) item.SetDword("Obec", titledeed::ChosenMunicipality(*deed, "Obec"));
       ShowBuildingDialog(this, item, this, IdentRecord);
       break;
     case DeedSheet::parcels:
-      if (deed) item.SetDword("Obec", deed->GetDword("Obec"));
+      if (deed) item.SetDword("Obec", titledeed::ChosenMunicipality(*deed, "Obec"));
       ShowParcelDialog(this, item, this, IdentRecord, deed);
       break;
     case DeedSheet::units:
-      if (deed) item.SetDword("Obec", deed->GetDword("Obec code"));
+      if (deed) item.SetDword("Obec", titledeed::ChosenMunicipality(*deed, "Obec code"));
       ShowUnitDialog(this, item, this, IdentRecord);
       break;
     case DeedSheet::buildingRights:
@@ -206,19 +208,19 @@ void TFLVNemovitostiFrame::OpenOwnerDetail(TKXDataObject& owner, int row) {
   TKXDataObject* shared = nullptr;
   if (kind == kParcelShare) {
     shared = &SubObject(owner, "Pozemek");
-    if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
+    if (deed) shared->SetDword("Obec", titledeed::ChosenMunicipality(*deed, "Obec"));
     ShowParcelDialog(this, *shared, this, IdentRecord, deed);
     shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Pozemek p.č. "_cp + ParcelLabel(IdentRecord, *shared, true, true)).c_str());
   } else if (kind == kBuildingShare) {
     shared = &SubObject(owner, "Stavba");
-    if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
+    if (deed) shared->SetDword("Obec", titledeed::ChosenMunicipality(*deed, "Obec"));
     ShowBuildingDialog(this, *shared, this, IdentRecord);
     shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Budova "_cp + BuildingLabel(IdentRecord, *shared, true, true, true)).c_str());
   } else if (kind == kUnitShare) {
     shared = &SubObject(owner, "Jednotka");
-    if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
+    if (deed) shared->SetDword("Obec", titledeed::ChosenMunicipality(*deed, "Obec"));
     ShowUnitDialog(this, *shared, this, IdentRecord);
     shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Jednotka č. "_cp + UnitLabel(IdentRecord, *shared, true, true)).c_str());

@@ -5,6 +5,7 @@
 #include "core/text/KXString.h"
 #include "appraisal/identification/deeds/ParcelBuildingLinks.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -65,21 +66,27 @@ TEST(DeedSheetsTest, NewLinesAreNumberedFromTheIdentificationOrZeroWithoutOne) {
   EXPECT_EQ(orphan.GetDword("Index"), 0u);
 }
 
+// A deed still at the placeholder place a new deed starts in has no place of its own to preset.
 TEST(DeedSheetsTest, ANewBuildingTakesThePartNamedLikeTheCadastralAreaElseTheFirstElseNothing) {
   auto lexikon = std::make_shared<SheetPartsLexikon>();
   lexikon->parts[500] = {{"Kolín"_cp, 1}, {"Sendražice"_cp, 7}};
   TCOMILexikonT bound(lexikon);
+  constexpr std::uint32_t kChosenArea = 665215;
   struct PresetCase {
     std::uint32_t municipality;
+    std::uint32_t areaCode;
     const char* area;
     std::uint32_t code;
     const char* name;
   };
-  for (const PresetCase& c : {PresetCase{500, "Sendražice"_cp, 7, "Sendražice"_cp}, PresetCase{500, "Jinde", 1, "Kolín"_cp},
-                              PresetCase{600, "Kolín"_cp, 99, "dříve"_cp}}) {
-    SCOPED_TRACE(c.area);
+  for (const PresetCase& c :
+       {PresetCase{500, kChosenArea, "Sendražice"_cp, 7, "Sendražice"_cp}, PresetCase{500, kChosenArea, "Jinde", 1, "Kolín"_cp},
+        PresetCase{600, kChosenArea, "Kolín"_cp, 99, "dříve"_cp},
+        PresetCase{500, titledeed::kPlaceholderCadastralArea, "Sendražice"_cp, 99, "dříve"_cp}}) {
+    SCOPED_TRACE(std::string(c.area) + " " + std::to_string(c.areaCode));
     TKXDataClassObject deed(&DC_LV);
     deed.SetDword("Obec", c.municipality);
+    deed.SetDword("KU code", c.areaCode);
     deed.SetString("KU TXT", c.area);
     TKXDataClassObject building(&DC_LV_STAVBA);
     building.SetDword("CastObceCode", 99);

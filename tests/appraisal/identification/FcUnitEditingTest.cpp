@@ -32,6 +32,7 @@ class FcUnitEditingTest : public testing::Test {
   FcUnitEditingTest() {
     identification.SetDword("Last LV ID", 100);
     identification.SetDword("Obec", 554782);
+    identification.SetDword("KU code", 727024);
     TKXDataObject& future = AddLv(identification, "55", 600001, "Listy vlastnictvi BS");
     Add(future, "Stavby", {{"Index", 10u}, {"CastObce", "Lhota"}, {"TypStavbyCode", 4u}});
     TKXDataObject& unnamed = AddLv(identification, "", 600001, "Listy vlastnictvi BS");

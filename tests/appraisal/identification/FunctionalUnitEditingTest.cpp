@@ -4,6 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,7 @@ TEST_F(FunctionalUnitEditingTest, ItemsMadeByHandGoOntoTheUnnamedDeedUnderFreshI
   identification.SetDword("Last LV ID", 40);
   identification.SetDword("Last LV Index", 3);
   identification.SetDword("Obec", 554782);
+  identification.SetDword("KU code", 727024);
   TKXDataObject& unnamed = AddUnnamedFutureLv(identification);
   EXPECT_EQ(unnamed.GetDword("Id"), 4u);
   EXPECT_EQ(unnamed.GetString("Nazev"), "");
@@ -192,6 +194,10 @@ TEST_F(FunctionalUnitEditingTest, ItemsMadeByHandGoOntoTheUnnamedDeedUnderFreshI
   EXPECT_TRUE(placed.GetBool("FCAddItem"));
   EXPECT_FALSE(placed.GetBool("IsManual"));
   EXPECT_TRUE(standing.GetBool("IsUsed"));
+
+  // The placeholder place a new identification starts in is offered to no building's dialog.
+  identification.SetDword("KU code", titledeed::kPlaceholderCadastralArea);
+  EXPECT_EQ(NewFcItem(identification, TFcItemKind::building)->GetDword("Obec"), 0u);
 }
 
 TEST_F(FunctionalUnitEditingTest, AUnitMadeByHandBringsItsBuildingAndTheUnusedParcels) {

@@ -15,6 +15,7 @@
 #include "appraisal/methods/cost/forms/VBremenaFrame.h"
 #include "appraisal/methods/cost/forms/VPodilFrame.h"
 #include "appraisal/methods/land/agri/CadastreParcelServices.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/verification/CadastreViewer.h"
 #include "appraisal/methods/land/forms/ZSIndexFrames.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -309,7 +310,7 @@ void TZSLandMainFrame::DetailClick(TKXDataObject& parcel) {
     return;
   }
   TKXDataObject* deed = ParcelTitleDeedOf(*identification, parcel, true);
-  if (deed) parcel.SetDword("Obec", deed->GetDword("Obec"));
+  if (deed) parcel.SetDword("Obec", titledeed::ChosenMunicipality(*deed, "Obec"));
   services->showParcelDetail(parcel, *identification, deed);
   // The vineyard's frame lowers only the identification's flag.
   if (!parcel.GetBool("IsValidated"))

@@ -3,6 +3,7 @@
 // lexicon, and the building dialog neither traps the user nor asks for what the lexicon lacks.
 
 #include "appraisal/identification/forms/FLVOneList.h"
+#include "appraisal/identification/forms/FLVPozemek.h"
 #include "appraisal/identification/forms/FLVStavba.h"
 #include "appraisal/identification/forms/IdentifikaceFrame.h"
 
@@ -89,8 +90,10 @@ class HandTypedDeedTest : public IdentifikaceFrameFixture {
     buildings.OnButtonClick(nullptr, 0, 5, "");
   }
 
+  // A building of a deed whose place was chosen, in the municipality.
   TKXDataObject& NewBuilding(std::uint32_t municipality) {
     FirstDeed().SetDword("Obec", municipality);
+    FirstDeed().SetDword("KU code", kRicanyArea);
     TKXDataClassObject& building = Append(FirstDeed(), "Stavby");
     building.SetBool("IsManual", true);
     building.SetDword("TypStavbyCode", 0);
@@ -98,6 +101,17 @@ class HandTypedDeedTest : public IdentifikaceFrameFixture {
     building.SetDword("CastObceCode", kEmptyDword);
     frame->FLVNemovitostiFrame1->ReloadSheets();
     return building;
+  }
+
+  // Every text that the dialog's choices show or offer.
+  static std::vector<std::string> ChoiceTexts(QWidget& dialog) {
+    std::vector<std::string> texts;
+    for (TKXSelection* choice : dialog.findChildren<TKXSelection*>()) {
+      choice->UpdateParams();
+      texts.push_back(choice->ShownText().c_str());
+      for (const SelItem* row = choice->GetParams(); row && row->text; ++row) texts.push_back(row->text);
+    }
+    return texts;
   }
 
   QWidget mainWindow;
@@ -195,6 +209,35 @@ TEST_F(HandTypedDeedTest, TheBuildingDialogClosesByOkWhenItCanAndAlwaysByZrusit)
   }
 }
 
+
+// A new appraisal's deed stands at the placeholder place that nobody chose, which the page's rows
+// and the report leave out: a building or a parcel added to it shows nothing of that place in its
+// dialog either, neither as its part of town nor among the choices.
+TEST_F(HandTypedDeedTest, TheDialogsOfANewDeedsItemsShowNothingOfThePlaceholderPlace) {
+  OpenInWorkSpace(0);
+  ASSERT_EQ(FirstDeed().GetDword("KU code"), titledeed::kPlaceholderCadastralArea);
+  TFLVNemovitostiFrame& sheets = *frame->FLVNemovitostiFrame1;
+  std::vector<std::string> building;
+  std::vector<std::string> parcel;
+  sheets.KXSheet2->AddLine();
+  OnDialog<TFLVStavba>([&](TFLVStavba& dialog) {
+    building = ChoiceTexts(dialog);
+    dialog.CancelButton->Click();
+  });
+  sheets.KXSheet2->OnButtonClick(nullptr, 0, 5, "");
+  sheets.KXSheet3->AddLine();
+  OnDialog<TFLVPozemek>([&](TFLVPozemek& dialog) {
+    parcel = ChoiceTexts(dialog);
+    dialog.CancelButton->Click();
+  });
+  sheets.KXSheet3->OnButtonClick(nullptr, 0, 10, "");
+
+  ASSERT_FALSE(building.empty()) << "the building dialog was opened";
+  ASSERT_FALSE(parcel.empty()) << "the parcel dialog was opened";
+  for (const std::vector<std::string>* texts : {&building, &parcel})
+    for (const std::string& text : *texts) EXPECT_EQ(text.find("Běchovice"_cp), std::string::npos) << text;
+  EXPECT_EQ(Text(Element(FirstDeed(), "Stavby", 0), "CastObce"), "");
+}
 
 // A number typed in a cell of the parcel sheet is checked by that cell's rule as the focus moves
 // on, and one the sheet refuses leaves every other cell showing what its record holds.
