@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,11 +42,15 @@ void MakePrivateFolders(const std::string& folder) {
 }
 
 // The user's own real folder that others may use becomes the user's alone; a link, a file or
-// another user's folder is not touched.
+// another user's folder is not touched. The folder is checked and changed through one opened
+// descriptor: a link that somebody puts in its place meanwhile is never followed.
 void MakeOwnFolderPrivate(const std::string& folder) {
+  const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (opened < 0) return;
   struct stat info {};
-  if (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid()) return;
-  if ((info.st_mode & kOthersAccess) != 0) chmod(folder.c_str(), S_IRWXU);
+  if (fstat(opened, &info) == 0 && info.st_uid == geteuid() && (info.st_mode & kOthersAccess) != 0)
+    fchmod(opened, S_IRWXU);
+  close(opened);
 }
 
 AnsiString OwnerName(uid_t owner) {
@@ -57,27 +62,71 @@ AnsiString OwnerName(uid_t owner) {
   return cp1250::FromUtf8(found->pw_name) + ", " + number;
 }
 
-// Why the copies may not lie in the folder, or empty. The recovery folder itself may be
-// missing while its parent lets it be made; the parent must keep everyone else out.
-AnsiString FolderFault(const std::string& folder, bool isParent) {
+// Why the copies may not lie in a folder, and what the user can do about it; both empty when
+// they may.
+struct FolderFault {
+  AnsiString cause;
+  AnsiString remedy;
+};
+
+const char* const kFromTheNextStart = " Od příštího spuštění programu pak budou soubory obnovy opět vznikat."_cp;
+
+FolderFault Unreachable(const std::string& folder, int error) {
+  const AnsiString cause = "Složka "_cp + Shown(folder) + " není dostupná: "_cp + SystemErrorMessage(error);
+  if (error == ENOENT)
+    return {cause, "Vytvořte složku "_cp + Shown(folder) +
+                       " jen pro svůj účet (mkdir -p -m 700) nebo si povolte zápis do složky nad ní."_cp};
+  return {cause, "Zpřístupněte složku "_cp + Shown(folder) +
+                     " svému účtu: správce počítače upraví oprávnění jí nebo složkám nad ní."_cp};
+}
+
+// The recovery folder itself may be missing while its parent lets it be made; the parent must
+// keep everyone else out.
+FolderFault FaultOf(const std::string& folder, bool isParent) {
   struct stat info {};
   if (lstat(folder.c_str(), &info) != 0) {
     const int error = errno;
     if (!isParent && error == ENOENT) return {};
-    return "Složka "_cp + Shown(folder) + " není dostupná: "_cp + SystemErrorMessage(error);
+    return Unreachable(folder, error);
   }
-  if (S_ISLNK(info.st_mode)) return "Složka "_cp + Shown(folder) + " je symbolický odkaz, ne skutečná složka."_cp;
-  if (!S_ISDIR(info.st_mode)) return "Na místě složky "_cp + Shown(folder) + " je soubor, ne složka."_cp;
+  if (S_ISLNK(info.st_mode))
+    return {"Složka "_cp + Shown(folder) + " je symbolický odkaz, ne skutečná složka."_cp,
+            "Odstraňte odkaz "_cp + Shown(folder) +
+                " (složka, na kterou vede, zůstane, jak je); program na jeho místě vytvoří vlastní složku."_cp};
+  if (!S_ISDIR(info.st_mode))
+    return {"Na místě složky "_cp + Shown(folder) + " je soubor, ne složka."_cp,
+            "Přesuňte soubor "_cp + Shown(folder) + " jinam nebo jej odstraňte; program na jeho místě vytvoří složku."_cp};
   if (info.st_uid != geteuid())
-    return "Složka "_cp + Shown(folder) + " patří jinému uživateli ("_cp + OwnerName(info.st_uid) + ").";
+    return {"Složka "_cp + Shown(folder) + " patří jinému uživateli ("_cp + OwnerName(info.st_uid) + ").",
+            "Vezměte si složku "_cp + Shown(folder) +
+                " zpět: správce počítače ji převede na váš účet (chown), nebo ji odstraní a program si vytvoří novou."_cp};
   if (isParent && (info.st_mode & kOthersAccess) != 0)
-    return "Složka "_cp + Shown(folder) + " je přístupná i jiným uživatelům."_cp;
+    return {"Složka "_cp + Shown(folder) + " je přístupná i jiným uživatelům."_cp,
+            "Odeberte ostatním uživatelům přístup ke složce "_cp + Shown(folder) + " (chmod 700)."_cp};
   return {};
 }
 
-AnsiString WriteFault(const std::string& folder) {
+FolderFault WriteFault(const std::string& folder) {
   if (access(folder.c_str(), W_OK | X_OK) == 0) return {};
-  return "Do složky "_cp + Shown(folder) + " nelze zapisovat: "_cp + SystemErrorMessage(errno);
+  const int error = errno;
+  const AnsiString cause = "Do složky "_cp + Shown(folder) + " nelze zapisovat: "_cp + SystemErrorMessage(error);
+  if (error == EROFS)
+    return {cause, "Nechte disk se složkou "_cp + Shown(folder) + " připojit pro zápis (správce počítače)."_cp};
+  return {cause, "Povolte si zápis do složky "_cp + Shown(folder) + " (chmod u+rwx)."_cp};
+}
+
+FolderFault RecoveryFolderFault(const TKXString& recoveryDir) {
+  if (recoveryDir.IsEmpty())
+    return {"Systém neuvádí žádnou složku, kde by program mohl uchovávat data do příštího spuštění."_cp,
+            "Spouštějte program pod účtem s domovskou složkou (proměnná prostředí HOME) nebo nastavte "_cp
+            "proměnnou XDG_STATE_HOME."_cp};
+  const std::string recovery = WithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)));
+  const std::string parent = ParentFolder(recovery);
+  if (FolderFault fault = FaultOf(parent, true); !fault.cause.empty()) return fault;
+  if (FolderFault fault = FaultOf(recovery, false); !fault.cause.empty()) return fault;
+  // A missing recovery folder is made in its parent.
+  struct stat info {};
+  return WriteFault(lstat(recovery.c_str(), &info) == 0 ? recovery : parent);
 }
 
 }  // namespace
@@ -87,7 +136,7 @@ TKXString UserRecoveryDir(const TKXString& stateDir) {
   const std::string state = WithoutTrailingSlashes(NativePath(AnsiString(stateDir)));
   MakePrivateFolders(state);
   MakeOwnFolderPrivate(state);
-  if (FolderFault(state, true).empty()) {
+  if (FaultOf(state, true).cause.empty()) {
     const std::string recovery = state + "/RecoveryAll";
     mkdir(recovery.c_str(), S_IRWXU);
     MakeOwnFolderPrivate(recovery);
@@ -95,16 +144,7 @@ TKXString UserRecoveryDir(const TKXString& stateDir) {
   return stateDir + "RecoveryAll/";
 }
 
-AnsiString RecoveryDirFault(const TKXString& recoveryDir) {
-  if (recoveryDir.IsEmpty()) return "Systém neuvádí žádnou složku, kde by program mohl uchovávat data do příštího spuštění."_cp;
-  const std::string recovery = WithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)));
-  const std::string parent = ParentFolder(recovery);
-  if (AnsiString fault = FolderFault(parent, true); !fault.empty()) return fault;
-  if (AnsiString fault = FolderFault(recovery, false); !fault.empty()) return fault;
-  // A missing recovery folder is made in its parent.
-  struct stat info {};
-  return WriteFault(lstat(recovery.c_str(), &info) == 0 ? recovery : parent);
-}
+AnsiString RecoveryDirFault(const TKXString& recoveryDir) { return RecoveryFolderFault(recoveryDir).cause; }
 
 bool RecoveryDirIsOwn(const TKXString& recoveryDir) {
   const AnsiString fault = RecoveryDirFault(recoveryDir);
@@ -115,17 +155,18 @@ bool RecoveryDirIsOwn(const TKXString& recoveryDir) {
 }
 
 AnsiString RecoveryDirNotice(const TKXString& recoveryDir, bool ownFilesAutoSaved) {
-  const AnsiString fault = RecoveryDirFault(recoveryDir);
-  if (fault.empty()) return {};
+  const FolderFault fault = RecoveryFolderFault(recoveryDir);
+  if (fault.cause.empty()) return {};
   AnsiString notice = recoveryDir.IsEmpty()
                           ? AnsiString("Pro soubory obnovy není žádná složka."_cp)
                           : "Složku pro soubory obnovy "_cp + Shown(WithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)))) +
                                 " nelze použít."_cp;
-  notice += "\r\n" + fault + "\r\n";
+  notice += "\r\n" + fault.cause + "\r\n";
   notice += "V tomto běhu programu proto nevzniknou žádné soubory obnovy pro případ pádu programu nebo počítače "_cp
             "a neobnoví se ani odhady, které v ní zůstaly z minula."_cp;
   notice += ownFilesAutoSaved
                 ? " Odhady, které už mají název souboru, ukládá automatické ukládání dál do jejich souborů."_cp
                 : " Automatické ukládání odhadů do jejich souborů je vypnuto: ukládejte proto odhady průběžně sami."_cp;
+  notice += "\r\n" + fault.remedy + kFromTheNextStart;
   return notice;
 }

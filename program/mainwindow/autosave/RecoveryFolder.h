@@ -27,8 +27,9 @@ AnsiString RecoveryDirFault(const TKXString& recoveryDir);
 // logged with its reason, and the caller leaves it alone.
 bool RecoveryDirIsOwn(const TKXString& recoveryDir);
 
-// What the user is told at start about a folder that cannot be used: the folder, the cause
-// and what follows for this run (no copy is kept or restored; named appraisals are still saved
-// to their files when the auto-save writes them there, `ownFilesAutoSaved`). Empty when the
-// folder can be used.
+// What the user is told at start about a folder that cannot be used: the folder, the cause,
+// what follows for this run (no copy is kept or restored; named appraisals are still saved to
+// their files when the auto-save writes them there, `ownFilesAutoSaved`) and what the user can
+// do for the next runs, by cause (remove the link or the file, take the folder back, have the
+// disk written). Empty when the folder can be used.
 AnsiString RecoveryDirNotice(const TKXString& recoveryDir, bool ownFilesAutoSaved);

@@ -6,6 +6,7 @@
 #include "core/system/ProgramFolders.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/system/SystemError.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <filesystem>
@@ -25,7 +26,8 @@ TKXString FolderFailure(const TKXString& folder, const std::error_code& error) {
   TKXString message("Nepodařilo se vytvořit složku "_cp);
   message += folder;
   message += ": ";
-  message += error.message().c_str();
+  // The system's own words come in its installation's language, mostly English.
+  message += SystemErrorMessage(error.value()).c_str();
   return message;
 }
 

@@ -43,6 +43,7 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ProgramOptions.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/speller/SpellerFolders.h"
 #include "platform/webdesk/WebDesk.h"
@@ -244,7 +245,11 @@ void SaveProgramOptions() {
   try {
     SaveOptions(CurrentUserId());
   } catch (const std::exception& failure) {
-    ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
+    // The session manager kills a program whose end waits on a box that nobody answers.
+    if (SessionIsEnding())
+      qWarning("The options are not saved at the session's end: %s", cp1250::ToUtf8(failure.what()).c_str());
+    else
+      ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
   }
 }
 

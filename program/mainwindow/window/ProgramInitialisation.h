@@ -16,8 +16,8 @@ TKXStyleCollection* GlobalStyleCollection();
 void InitializeProgram(const TKXString& commandLine);
 void ShutdownProgram();
 
-// Writes the options to their file through the durable save; a failure is shown, and the
-// options stay in force for the next write.
+// Writes the options to their file through the durable save; a failure is shown (logged at the
+// session's end, when nobody answers a box), and the options stay in force for the next write.
 void SaveProgramOptions();
 
 // The command line asked for the maker's editing of the built-in equipment catalogue.

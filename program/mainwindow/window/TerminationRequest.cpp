@@ -12,6 +12,7 @@ namespace {
 
 // The signal handler may only write: the byte wakes the main thread, which closes the window.
 int wakeUp[2] = {-1, -1};
+bool sessionEnding = false;
 
 void OnTerminate(int) {
   const char byte = 1;
@@ -26,6 +27,7 @@ TerminationRequest::TerminationRequest(TFMainWindow* mainWindow) {
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, mainWindow, [mainWindow] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(wakeUp[1], &byte, 1);
+    sessionEnding = true;
     mainWindow->Documents().KeepWorkForSessionEnd();
     mainWindow->close();
   });
@@ -38,9 +40,12 @@ TerminationRequest::TerminationRequest(TFMainWindow* mainWindow) {
 
 TerminationRequest::~TerminationRequest() {
   std::signal(SIGTERM, SIG_DFL);
+  sessionEnding = false;
   notifier_.reset();
   for (int& end : wakeUp) {
     if (end >= 0) ::close(end);
     end = -1;
   }
 }
+
+bool SessionIsEnding() { return sessionEnding; }

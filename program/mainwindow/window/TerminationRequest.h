@@ -20,3 +20,7 @@ class TerminationRequest {
  private:
   std::unique_ptr<QSocketNotifier> notifier_;
 };
+
+// A request to end the program has come while its TerminationRequest lives: the program ends
+// with the session, and a box shown now would wait for nobody until the program is killed.
+bool SessionIsEnding();

@@ -4,12 +4,16 @@
 #include "core/system/ProgramFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SmallFileSystem.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -44,16 +48,46 @@ TEST_F(DefaultFoldersTest, AFolderTheUserChoseElsewhereIsNotMade) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("usb")));
 }
 
-TEST_F(DefaultFoldersTest, AFolderThatCannotBeMadeIsReportedWithItsNameAndTheReason) {
-  std::filesystem::create_directories(dir.File("home"));
-  std::ofstream(dir.File("home/Documents")) << "not a folder";
-  const std::vector<TKXString> failures = MakeMissingDefaultFolders(*OptionGroup(ogAdresar));
-  ASSERT_EQ(failures.size(), 1u);
-  const std::string message = failures[0].c_str();
-  EXPECT_EQ(message.rfind("Nepodařilo se vytvořit složku "_cp, 0), 0u) << message;
-  EXPECT_NE(message.find("Posudky a Odhady"), std::string::npos) << message;
-  EXPECT_GT(message.size(), std::string("Nepodařilo se vytvořit složku "_cp).size() + appraisals.size() + 3)
-      << "the reason follows the name";
+// The reason is the system's, in the program's language: the system's own words come in
+// whatever language its installation has, mostly English.
+TEST_F(DefaultFoldersTest, AFolderThatCannotBeMadeIsReportedWithItsNameAndTheReasonInCzech) {
+  std::optional<SmallFileSystem> disk;
+  const struct {
+    const char* name;
+    // Prepares the home folder it returns; false when this system cannot show the case.
+    std::function<bool(std::string& home)> prepare;
+    const char* reason;
+  } cases[] = {
+      {"a file in place of the documents folder",
+       [&](std::string& home) {
+         std::filesystem::create_directories(home);
+         std::ofstream(home + "/Documents") << "not a folder";
+         return true;
+       },
+       "Část cesty není složka."_cp},
+      {"a home folder on a disk that takes no writes",
+       [&](std::string& home) {
+         disk.emplace(1024 * 1024);
+         if (!disk->Mounted()) return false;
+         home = disk->Path();
+         return disk->MakeReadOnly();
+       },
+       "Disk je připojen jen pro čtení."_cp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreeOptions();
+    std::string home = dir.File("home");
+    if (!c.prepare(home)) {
+      std::cout << "[  SKIPPED ] " << c.name << ": " << disk->Why() << "\n";
+      continue;
+    }
+    const ScopedEnv homeFolder{"HOME", home};
+    const std::vector<TKXString> failures = MakeMissingDefaultFolders(*OptionGroup(ogAdresar));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(std::string(failures[0].c_str()),
+              "Nepodařilo se vytvořit složku "_cp + home + "/Documents/Posudky a Odhady/: "_cp + c.reason);
+  }
 }
 
 }  // namespace

@@ -9,15 +9,16 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/TempDir.h"
-
-#include <QStringList>
-#include <QtGlobal>
+#include "WarningLog.h"
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -29,29 +30,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Utf8(const std::string& ansi) { return cp1250::ToUtf8(ansi); }
-AnsiString Cp1250(const std::string& utf8) { return cp1250::FromUtf8(utf8); }
+// A step that runs once, right after the next look at a path: a test swaps a folder for a link
+// between the program's look at the folder and what it then does to it.
+std::atomic<bool> afterLookArmed{false};
+std::string afterLookPath;
+std::function<void()> afterLook;
 
-QStringList recoveryFolderWarnings;
+}  // namespace
 
-void RecordRecoveryFolderWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtWarningMsg) recoveryFolderWarnings.append(message);
+// The system's lstat, which the program looks with, followed by the armed step.
+extern "C" int lstat(const char* path, struct stat* info) noexcept {
+  using SystemLstat = int (*)(const char*, struct stat*);
+  static const auto system = reinterpret_cast<SystemLstat>(dlsym(RTLD_NEXT, "lstat"));
+  const int result = system(path, info);
+  if (afterLookArmed && afterLookPath == path) {
+    afterLookArmed = false;
+    const int error = errno;
+    afterLook();
+    errno = error;
+  }
+  return result;
 }
 
-// Collects the program's log while it lives.
-class RecoveryFolderLog {
- public:
-  RecoveryFolderLog() {
-    recoveryFolderWarnings.clear();
-    previous_ = qInstallMessageHandler(RecordRecoveryFolderWarning);
-  }
-  ~RecoveryFolderLog() { qInstallMessageHandler(previous_); }
-  RecoveryFolderLog(const RecoveryFolderLog&) = delete;
-  RecoveryFolderLog& operator=(const RecoveryFolderLog&) = delete;
+namespace {
 
- private:
-  QtMessageHandler previous_;
-};
+std::string Utf8(const std::string& ansi) { return cp1250::ToUtf8(ansi); }
+AnsiString Cp1250(const std::string& utf8) { return cp1250::FromUtf8(utf8); }
 
 class RecoveryFolderTest : public testing::Test {
  protected:
@@ -125,8 +129,33 @@ TEST_F(RecoveryFolderTest, TheUsersOwnFolderOpenToOthersIsMadePrivateAndUsed) {
   }
 }
 
+// The start makes the user's open state folder private. A link that somebody puts in its place
+// once the folder has been looked at is not followed: the folder it leads to keeps its access,
+// and the link is refused.
+TEST_F(RecoveryFolderTest, ALinkPutInPlaceOfTheFolderMeanwhileIsNotFollowed) {
+  const std::string own = StateFolder();
+  const std::string elsewhere = tmp.File("sdilena");
+  for (const std::string& folder : {own, elsewhere}) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+  }
+  afterLookPath = own;
+  afterLook = [&] {
+    fs::rename(own, tmp.File("odsunuta"));
+    fs::create_directory_symlink(elsewhere, own);
+  };
+  afterLookArmed = true;
+
+  const TKXString folder = UserRecoveryDir(StateDir());
+  ASSERT_FALSE(afterLookArmed) << "the folder was looked at";
+  EXPECT_EQ(FilePermissions(elsewhere), fs::perms::all) << "the folder the link leads to keeps its access";
+  EXPECT_EQ(RecoveryDirFault(folder),
+            "Složka "_cp + Cp1250(own) + " je symbolický odkaz, ne skutečná složka."_cp);
+}
+
 // Whatever lies in a folder that cannot be used is neither opened, replaced nor removed; the
-// log says why, and the start tells the user the folder, the cause and what follows.
+// log says why, and the start tells the user the folder, the cause, what follows and what the
+// user can do about it.
 TEST_F(RecoveryFolderTest, AFolderThatCannotBeUsedIsLeftAloneAndNamed) {
   const std::string own = StateFolder();
   const std::string recovery = own + "/RecoveryAll";
@@ -141,28 +170,35 @@ TEST_F(RecoveryFolderTest, AFolderThatCannotBeUsedIsLeftAloneAndNamed) {
     const char* name;
     // Prepares the state folder it returns; false when this system cannot show the case.
     std::function<bool(std::string& state)> prepare;
-    // The cause, with "%s" for the state folder.
+    // The cause and what the user can do, each with "%s" for the state folder.
     const char* cause;
+    const char* remedy;
   } cases[] = {
       {"the state folder is another user's (sudo -E)",
        [&](std::string& state) { privateFolder(state + "/RecoveryAll"); return anotherUsers(state); },
-       "Složka %s patří jinému uživateli ("},
+       "Složka %s patří jinému uživateli (",
+       "Vezměte si složku %s zpět: správce počítače ji převede na váš účet (chown), nebo ji odstraní a program si "
+       "vytvoří novou."},
       {"the state folder is a link to a private folder",
        [&](std::string& state) {
          privateFolder(elsewhere + "/RecoveryAll");
          fs::create_directory_symlink(elsewhere, state);
          return true;
        },
-       "Složka %s je symbolický odkaz, ne skutečná složka."},
+       "Složka %s je symbolický odkaz, ne skutečná složka.",
+       "Odstraňte odkaz %s (složka, na kterou vede, zůstane, jak je); program na jeho místě vytvoří vlastní složku."},
       {"a file in place of the state folder",
        [&](std::string&) {
          tmp.Write("Taxaro", "soubor");
          return true;
        },
-       "Na místě složky %s je soubor, ne složka."},
+       "Na místě složky %s je soubor, ne složka.",
+       "Přesuňte soubor %s jinam nebo jej odstraňte; program na jeho místě vytvoří složku."},
       {"the recovery folder is another user's",
        [&](std::string& state) { privateFolder(state + "/RecoveryAll"); return anotherUsers(state + "/RecoveryAll"); },
-       "Složka %s/RecoveryAll patří jinému uživateli ("},
+       "Složka %s/RecoveryAll patří jinému uživateli (",
+       "Vezměte si složku %s/RecoveryAll zpět: správce počítače ji převede na váš účet (chown), nebo ji odstraní a "
+       "program si vytvoří novou."},
       {"the recovery folder is a link",
        [&](std::string& state) {
          privateFolder(state);
@@ -170,14 +206,17 @@ TEST_F(RecoveryFolderTest, AFolderThatCannotBeUsedIsLeftAloneAndNamed) {
          fs::create_directory_symlink(elsewhere, state + "/RecoveryAll");
          return true;
        },
-       "Složka %s/RecoveryAll je symbolický odkaz, ne skutečná složka."},
+       "Složka %s/RecoveryAll je symbolický odkaz, ne skutečná složka.",
+       "Odstraňte odkaz %s/RecoveryAll (složka, na kterou vede, zůstane, jak je); program na jeho místě vytvoří "
+       "vlastní složku."},
       {"a file in place of the recovery folder",
        [&](std::string& state) {
          privateFolder(state);
          tmp.Write("Taxaro/RecoveryAll", "soubor");
          return true;
        },
-       "Na místě složky %s/RecoveryAll je soubor, ne složka."},
+       "Na místě složky %s/RecoveryAll je soubor, ne složka.",
+       "Přesuňte soubor %s/RecoveryAll jinam nebo jej odstraňte; program na jeho místě vytvoří složku."},
       {"a disk that takes no writes, not even root's",
        [&](std::string& state) {
          disk.emplace(1024 * 1024);
@@ -187,7 +226,8 @@ TEST_F(RecoveryFolderTest, AFolderThatCannotBeUsedIsLeftAloneAndNamed) {
          PlantCopy(state + "/RecoveryAll/podvrzeny.pos", "cizi");
          return disk->MakeReadOnly();
        },
-       "Do složky %s/RecoveryAll nelze zapisovat: Disk je připojen jen pro čtení."},
+       "Do složky %s/RecoveryAll nelze zapisovat: Disk je připojen jen pro čtení.",
+       "Nechte disk se složkou %s/RecoveryAll připojit pro zápis (správce počítače)."},
   };
   int shown = 0;
   for (const auto& c : cases) {
@@ -208,17 +248,22 @@ TEST_F(RecoveryFolderTest, AFolderThatCannotBeUsedIsLeftAloneAndNamed) {
     const TKXString folder = UserRecoveryDir(TKXString((state + "/").c_str()));
     std::string cause = c.cause;
     cause.replace(cause.find("%s"), 2, state);
+    std::string remedy = c.remedy;
+    remedy.replace(remedy.find("%s"), 2, state);
+    const std::string toDo =
+        "\r\n"_cp + Cp1250(remedy) + " Od příštího spuštění programu pak budou soubory obnovy opět vznikat."_cp;
     const std::string fault = RecoveryDirFault(folder);
     EXPECT_EQ(fault.rfind(Cp1250(cause), 0), 0u) << Utf8(fault);
     const std::string said = "Složku pro soubory obnovy "_cp + Cp1250(state) + "/RecoveryAll nelze použít.\r\n"_cp + fault +
                              "\r\nV tomto běhu programu proto nevzniknou žádné soubory obnovy pro případ pádu programu "_cp
                              "nebo počítače a neobnoví se ani odhady, které v ní zůstaly z minula."_cp;
     EXPECT_EQ(RecoveryDirNotice(folder, true),
-              said + " Odhady, které už mají název souboru, ukládá automatické ukládání dál do jejich souborů."_cp);
+              said + " Odhady, které už mají název souboru, ukládá automatické ukládání dál do jejich souborů."_cp + toDo);
     EXPECT_EQ(RecoveryDirNotice(folder, false),
-              said + " Automatické ukládání odhadů do jejich souborů je vypnuto: ukládejte proto odhady průběžně sami."_cp);
+              said + " Automatické ukládání odhadů do jejich souborů je vypnuto: ukládejte proto odhady průběžně sami."_cp +
+                  toDo);
 
-    RecoveryFolderLog log;
+    WarningLog log;
     {
       RecordingShell shell;
       EXPECT_EQ(RestoreRecoveryFolder(folder), 0);
@@ -238,8 +283,8 @@ TEST_F(RecoveryFolderTest, AFolderThatCannotBeUsedIsLeftAloneAndNamed) {
       EXPECT_EQ(FilesIn(state + "/RecoveryAll"), before) << "nothing written, nothing removed";
     else
       EXPECT_EQ(ReadFileBytes(fs::is_directory(state) ? state + "/RecoveryAll" : state), "soubor");
-    ASSERT_EQ(recoveryFolderWarnings.size(), 2);
-    for (const QString& warning : recoveryFolderWarnings)
+    ASSERT_EQ(log.Logged().size(), 2);
+    for (const QString& warning : log.Logged())
       EXPECT_TRUE(warning.contains(QString::fromStdString(cause))) << warning.toStdString();
   }
   EXPECT_GT(shown, 0);

@@ -2,6 +2,7 @@
 // ended in time. Whatever was typed must be on the disk before the first question of the close,
 // which nobody may be there to answer.
 #include "EventSteps.h"
+#include "WarningLog.h"
 #include "WindowCommandsFixture.h"
 
 #include "program/mainwindow/autosave/RecoveryFiles.h"
@@ -24,6 +25,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,29 @@ TEST_F(SessionEndTest, AnEntryInProgressInAWindowBehindIsInItsAppraisalsCopy) {
         << "the entry in the window behind is in its appraisal's copy";
     EXPECT_FALSE(typing->IsWritten()) << "the stored entry still asks to be saved";
   }
+}
+
+// The options cannot be saved (a file lies in place of the data folder): a user at work is told,
+// while at the session's end a box would hold the end until the session manager kills the
+// program, so the failure goes to the log.
+TEST_F(SessionEndTest, OptionsThatCannotBeSavedAtTheSessionsEndAreLoggedNotShown) {
+  const std::string data = dir.File("data") + "/Taxaro";
+  std::filesystem::remove_all(data);
+  std::ofstream(data) << "soubor";
+  SaveProgramOptions();
+  ASSERT_EQ(messages.Shown().size(), 1u) << "the user at work is told";
+  EXPECT_NE(std::string(messages.Shown()[0].text.c_str()).find("Options.dat"), std::string::npos);
+  {
+    const TerminationRequest termination(window.get());
+    Terminate();
+    const WarningLog log;
+    SaveProgramOptions();
+    EXPECT_EQ(messages.Shown().size(), 1u) << "no box at the session's end";
+    ASSERT_EQ(log.Logged().size(), 1);
+    EXPECT_TRUE(log.Logged()[0].contains(QStringLiteral("Options.dat"))) << log.Logged()[0].toStdString();
+  }
+  std::filesystem::remove(data);
+  std::filesystem::create_directories(data);
 }
 
 }  // namespace
