@@ -61,12 +61,27 @@ struct Opening {
   bool inUse = false;
 };
 
+// The frame of the work space that the widget is, or whose window it is.
+QMdiSubWindow* WorkSpaceFrameOf(QObject* watched) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(watched)) return frame;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  auto* frame = widget ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
+  return frame && frame->widget() == widget ? frame : nullptr;
+}
+
+// A window of the work space, and the work space's window that was current when it opened.
+struct WorkSpaceOpening {
+  QPointer<QMdiSubWindow> frame;
+  QPointer<QMdiSubWindow> openedFrom;
+};
+
 class ActivationReturn : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::Hide:
+      case QEvent::Close:
       case QEvent::WindowActivate:
       case QEvent::WindowDeactivate: break;
       case QEvent::ApplicationStateChange:
@@ -78,6 +93,25 @@ class ActivationReturn : public QObject {
         return false;
       default: return false;
     }
+    if (QMdiSubWindow* frame = WorkSpaceFrameOf(watched)) {
+      switch (event->type()) {
+        case QEvent::Show:
+          if (frame == watched && !event->spontaneous()) OpenedInWorkSpace(*frame);
+          break;
+        // The work space hides a window for a moment while it opens it: only a window that
+        // closes gives the activation back, as it hides.
+        case QEvent::Close: closingFrame_ = frame; break;
+        case QEvent::Hide:
+          if (frame == closingFrame_ && !event->spontaneous()) {
+            closingFrame_ = nullptr;
+            ClosedInWorkSpace(*frame);
+          }
+          break;
+        default: break;
+      }
+      return false;
+    }
+    if (event->type() == QEvent::Close) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !widget->isWindow() || !TakesActivation(*widget)) return false;
     switch (event->type()) {
@@ -133,6 +167,35 @@ class ActivationReturn : public QObject {
     }
   }
 
+  void OpenedInWorkSpace(QMdiSubWindow& frame) {
+    std::erase_if(workSpaceOpenings_, [](const WorkSpaceOpening& opening) { return !opening.frame; });
+    if (FindInWorkSpace(frame) != workSpaceOpenings_.end() || !frame.mdiArea()) return;
+    QMdiSubWindow* current = frame.mdiArea()->activeSubWindow();
+    workSpaceOpenings_.push_back({&frame, current != &frame ? current : nullptr});
+  }
+
+  // The work space of its own activates the windows in the order they were made, or the one the
+  // focus passes to as the closed one hides: the window the closed one was opened from comes to
+  // the front instead, else the one active before it. A window closed behind others changes
+  // nothing.
+  void ClosedInWorkSpace(QMdiSubWindow& frame) {
+    const auto found = FindInWorkSpace(frame);
+    const QPointer<QMdiSubWindow> openedFrom = found != workSpaceOpenings_.end() ? found->openedFrom : nullptr;
+    if (found != workSpaceOpenings_.end()) workSpaceOpenings_.erase(found);
+    QMdiArea* space = frame.mdiArea();
+    if (!space || space->activeSubWindow() != &frame) return;
+    QMdiSubWindow* next = openedFrom;
+    const QList<QMdiSubWindow*> history = space->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto earlier = history.rbegin(); !Returnable(next, frame) && earlier != history.rend(); ++earlier)
+      next = *earlier;
+    if (Returnable(next, frame)) space->setActiveSubWindow(next);
+  }
+
+  static bool Returnable(const QMdiSubWindow* window, const QMdiSubWindow& closing) {
+    return window && window != &closing && window->isVisible() && window->widget() && window->widget()->isVisible() &&
+           window->mdiArea() == closing.mdiArea();
+  }
+
   static void GiveBack(QWidget& window, QMdiSubWindow* frame, QWidget* focus) {
     LastReturnedTo() = &window;
     QApplication::setActiveWindow(&window);
@@ -148,7 +211,16 @@ class ActivationReturn : public QObject {
                         [&over](const Opening& opening) { return opening.over == &over; });
   }
 
+  std::vector<WorkSpaceOpening>::iterator FindInWorkSpace(const QMdiSubWindow& frame) {
+    return std::find_if(workSpaceOpenings_.begin(), workSpaceOpenings_.end(),
+                        [&frame](const WorkSpaceOpening& opening) { return opening.frame == &frame; });
+  }
+
   std::vector<Opening> openings_;
+  std::vector<WorkSpaceOpening> workSpaceOpenings_;
+  // The window of the work space asked to close, until it hides; a close it refused leaves it
+  // here until another window is asked.
+  QPointer<QMdiSubWindow> closingFrame_;
 };
 
 }  // namespace

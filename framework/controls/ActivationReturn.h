@@ -9,6 +9,9 @@ class QWidget;
 // gives it back to the window, the window of the main window's work space and the control that
 // were current when it opened; any other window, when it was the active one as it closed, to
 // the window that was active when it opened, which shows the control the user left there.
+// Inside the main window's work space, a window that closes while it is the current one gives
+// it back to the work space's window that was current when it opened (a comparable's window
+// to the appraisal it was opened from), else to the one current before it.
 // Installed once, by StartControls.
 void ReturnActivationFromClosedWindows();
 

@@ -41,15 +41,15 @@ constexpr Guide kGuides[] = {
     {"Nový protokol"_cp, "/TXA/NovyProtokol.pdf"},
 };
 
-// A file of the program folder opened with the desktop: a missing file is named; one that is
-// there and still does not open gets the command's own message.
+// A file of the program folder opened with the desktop: a missing file is named before the
+// desktop is asked, whose opener starts and tells of the missing file only on its own output;
+// one that is there and still does not open gets the command's own message.
 void OpenProgramFile(DesktopRequest::Kind kind, const char* fileName, const char* what, const char* verb,
                      const char* failure) {
   const AnsiString path(GetExeDir() + fileName);
-  if (OpenOnDesktop({kind, path, {}})) return;
   if (!FileExist(TKXString(path.c_str())))
     ShowMessageBox(MissingProgramFileText(what, verb, path), "Chyba", MB_ICONERROR);
-  else
+  else if (!OpenOnDesktop({kind, path, {}}))
     ShowMessageBox(failure, "Chyba", MB_ICONERROR);
 }
 

@@ -3,6 +3,7 @@
 #include "MainWindowAppStatus.h"
 #include "MenuItemLookup.h"
 
+#include "framework/controls/WindowForward.h"
 #include "framework/controls/menus/KXMainMenu.h"
 #include "framework/controls/menus/KXToolBar.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -54,14 +55,7 @@ void TFMainWindow::Okno1Click() {
 
 void TFMainWindow::ShowListedWindow(TKXForm* window) {
   window->show();
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-    if (frame->isMinimized()) frame->showNormal();
-    frame->show();
-    mdiArea_->setActiveSubWindow(frame);
-  } else {
-    window->raise();
-    window->activateWindow();
-  }
+  BringWindowForward(*window);
   window->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "services/market/DpnCardChoices.h"
 #include "services/market/forms/DpnPlaceChooser.h"
 #include "services/market/store/DataModuleDPN.h"
+#include "framework/controls/edits/KXNumberText.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -22,7 +23,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,14 +36,21 @@ QString SearchNumber(double value, int decimals) {
   return std::isnan(value) ? QString() : QString::number(value, 'f', decimals).replace('.', ',');
 }
 
-double SearchParsed(const QString& text) {
-  QString plain = text.trimmed();
-  plain.remove(' ');
-  plain.replace(',', '.');
-  bool ok = false;
-  const double value = plain.toDouble(&ok);
-  return ok ? value : NAN;
+// The criteria's numbers are typed as into the program's number boxes: evaluated as they are,
+// the areas with two decimals, the counts and codes whole.
+TNumberEntry SearchEntry(const QLineEdit* box, bool whole) {
+  const AnsiString text = QStringToAnsi(box->text().trimmed());
+  return whole ? EvaluateIntEntry(text.c_str()) : EvaluateDoubleEntry(text.c_str(), 2);
 }
+
+// NaN for an empty entry and for one the box refuses.
+double SearchValue(const QLineEdit* box, bool whole) {
+  const TNumberEntry entry = SearchEntry(box, whole);
+  return entry.valid && !entry.empty ? double(entry.value) : NAN;
+}
+
+constexpr const char* kWholeItems[] = {"Druh nemovitosti", "Pocet"};
+constexpr const char* kAreaItems[] = {"UPlocha", "ZPlocha", "PPlocha"};
 
 QComboBox* SearchChoiceBox(const SelItem* table, QWidget* parent) {
   auto* box = new QComboBox(parent);
@@ -183,7 +194,7 @@ DpnSearchChoice TDpnSearchPanel::Choice() const {
   choice.usableArea = Tick("UPlocha")->isChecked();
   choice.builtArea = Tick("ZPlocha")->isChecked();
   choice.plotArea = Tick("PPlocha")->isChecked();
-  const double tolerance = SearchParsed(tolerance_->text());
+  const double tolerance = SearchValue(tolerance_, false);
   choice.tolerance = std::isnan(tolerance) ? 25 : tolerance;
   return choice;
 }
@@ -198,11 +209,11 @@ void TDpnSearchPanel::WriteCriteria() {
   const auto state = code("Stav");
   criteria_.SetInt32("Stav", state ? std::int32_t(*state) : -1);
   criteria_.SetString("Ulice", QStringToAnsi(Edit("Ulice")->text()).c_str());
-  for (const char* item : {"Druh nemovitosti", "Pocet"}) {
-    const double value = SearchParsed(Edit(item)->text());
+  for (const char* item : kWholeItems) {
+    const double value = SearchValue(Edit(item), true);
     criteria_.SetDword(item, std::isnan(value) ? 0 : std::uint32_t(std::llround(value)));
   }
-  for (const char* item : {"UPlocha", "ZPlocha", "PPlocha"}) criteria_.SetDouble(item, SearchParsed(Edit(item)->text()));
+  for (const char* item : kAreaItems) criteria_.SetDouble(item, SearchValue(Edit(item), false));
   std::uint32_t bits = 0;
   for (QCheckBox* bit : findChild<QWidget*>("Pripojky")->findChildren<QCheckBox*>())
     if (bit->isChecked()) bits |= bit->property("bit").toUInt();
@@ -210,9 +221,25 @@ void TDpnSearchPanel::WriteCriteria() {
   place_->Write(criteria_, false);
 }
 
+bool TDpnSearchPanel::NumbersAccepted() {
+  std::vector<std::pair<QLineEdit*, bool>> boxes;
+  for (const char* item : kWholeItems) boxes.emplace_back(Edit(item), true);
+  for (const char* item : kAreaItems) boxes.emplace_back(Edit(item), false);
+  boxes.emplace_back(tolerance_, false);
+  for (const auto& [box, whole] : boxes) {
+    const TNumberEntry entry = SearchEntry(box, whole);
+    if (entry.valid) continue;
+    box->setFocus(Qt::OtherFocusReason);
+    box->setCursorPosition(std::max(entry.errorPosition - 1, 0));
+    ShowMessageBox(entry.message, kWarningCaption, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  return true;
+}
+
 void TDpnSearchPanel::Search() {
   TDataModuleDPN* module = DataModuleDPN();
-  if (!module) return;
+  if (!module || !NumbersAccepted()) return;
   WriteCriteria();
   bool truncated = false;
   try {

@@ -25,7 +25,9 @@ class TDpnSearchPanel : public QWidget {
  public:
   TDpnSearchPanel(TKXDataObject& criteria, QWidget* parent);
 
-  // Writes the criteria from the frame and searches the store; the table shows the results.
+  // Writes the criteria from the frame and searches the store; the table shows the results. A
+  // number the program's number boxes would refuse is refused with their message, the box
+  // given the focus, and nothing is searched.
   void Search();
   // The results whose check box is ticked, in the table's order.
   std::vector<TKXDataObject*> Checked() const;
@@ -43,6 +45,7 @@ class TDpnSearchPanel : public QWidget {
 
  private:
   void BuildCriteria();
+  bool NumbersAccepted();
   void WriteCriteria();
   void ShowResults();
 

@@ -43,8 +43,9 @@ using MainWindowHelpTest = WindowCommandsFixture;
 std::string ProgramFolder() { return GetExeDir().c_str(); }
 
 // None of the program folder's files these commands open is installed with the tests: the
-// message names the missing file; the web page and the system tools say what this computer
-// lacks.
+// message names the missing file, whether or not the desktop would start its opener, which tells
+// of a missing file only on its own output; the web page and the system tools go to the desktop
+// and say what this computer lacks.
 TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
   struct Case {
     const char* command;
@@ -52,7 +53,8 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
     DesktopRequest::Kind kind;
     std::string target;
     const char* parameters;
-    std::string failure;  // shown titled "Chyba" when the desktop fails
+    std::string failure;  // shown titled "Chyba" when the file is missing or the desktop fails
+    bool missingFile = false;
   };
   const std::string manual = ProgramFolder() + "Manuál Taxaro.pdf"_cp;
   const std::string law = ProgramFolder() + "Nápověda/vyhlaska.chm"_cp;
@@ -60,11 +62,12 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
   const Case cases[] = {
       {"MHelp", &TToolCommands::MHelp, DesktopRequest::Document, manual, "",
        "Uživatelskou příručku nelze zobrazit: soubor „"_cp + manual +
-           "“ v tomto počítači chybí.\nPřeinstalujte program Taxaro, nebo se obraťte na jeho technickou podporu."_cp},
+           "“ v tomto počítači chybí.\nPřeinstalujte program Taxaro, nebo se obraťte na jeho technickou podporu."_cp,
+       true},
       {"BHelp", &TToolCommands::BHelp, DesktopRequest::Document, manual, "",
-       MissingProgramFileText("Uživatelskou příručku"_cp, "zobrazit", manual)},
+       MissingProgramFileText("Uživatelskou příručku"_cp, "zobrazit", manual), true},
       {"BText", &TToolCommands::BText, DesktopRequest::Document, law, "",
-       MissingProgramFileText("Text vyhlášky"_cp, "zobrazit", law)},
+       MissingProgramFileText("Text vyhlášky"_cp, "zobrazit", law), true},
       {"KreditFluvioReport", &TToolCommands::KreditFluvioReport, DesktopRequest::WebPage,
        "https://www.fluvioreport.cz/b2b/package/order", "",
        "Stránku „https://www.fluvioreport.cz/b2b/package/order“ nelze otevřít: v tomto počítači není nastaven "
@@ -78,7 +81,7 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
        "„gnome-control-center“).\nPřipojení k internetu a proxy nastavte v nastavení systému nebo svého "
        "prohlížeče."_cp},
       {"VzdalenaPomoc", &TToolCommands::VzdalenaPomoc, DesktopRequest::Program, remote, "",
-       MissingProgramFileText("Vzdálenou pomoc"_cp, "spustit", remote)},
+       MissingProgramFileText("Vzdálenou pomoc"_cp, "spustit", remote), true},
   };
   for (const bool desktopOpens : {true, false}) {
     desktopAnswers = desktopOpens;
@@ -90,12 +93,17 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
       ASSERT_NE(item, nullptr);
       item->setEnabled(true);
       item->trigger();
-      ASSERT_EQ(opened.size(), 1u);
-      EXPECT_EQ(opened[0].What, c.kind);
-      EXPECT_EQ(opened[0].Target, c.target);
-      EXPECT_EQ(opened[0].Parameters, c.parameters);
       const bool failureShown = messages.Shown().size() > shownBefore;
-      EXPECT_EQ(failureShown, !desktopOpens);
+      if (c.missingFile) {
+        EXPECT_TRUE(opened.empty()) << "the desktop is not asked for a file that is not there";
+        EXPECT_TRUE(failureShown);
+      } else {
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].What, c.kind);
+        EXPECT_EQ(opened[0].Target, c.target);
+        EXPECT_EQ(opened[0].Parameters, c.parameters);
+        EXPECT_EQ(failureShown, !desktopOpens);
+      }
       if (failureShown) {
         EXPECT_EQ(messages.Shown().back().text, c.failure);
         EXPECT_EQ(messages.Shown().back().caption, "Chyba");

@@ -1,7 +1,13 @@
 #include "WindowCommandsFixture.h"
 
+#include "appraisal/document/methodology/BankSectionRules.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/methods/comparison/forms/PorovTrhItem.h"
+#include "core/data/KXDataClassObject.h"
 #include "framework/controls/KXFocusNavigation.h"
 #include "framework/controls/KXForm.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "program/startup/forms/QtMessageBoxes.h"
@@ -58,6 +64,12 @@ class WindowActivationReturnTest : public WindowCommandsFixture {
 
   std::vector<QWidget*> boxOwners;
   int boxesOverOwner = 0;
+};
+
+// The ways the work space lays its windows out: the appraisals open maximised.
+struct WorkSpaceLayout {
+  const char* name;
+  std::function<void(QMdiArea&)> arrange;
 };
 
 struct WindowOpening {
@@ -142,6 +154,81 @@ TEST_F(WindowActivationReturnTest, ABoxADialogOrTheCheckWindowOfTheSecondApprais
   }
   EXPECT_EQ(boxOwners, std::vector<QWidget*>(4, second.data())) << "each box belongs to the second appraisal's window";
   EXPECT_EQ(boxesOverOwner, 4) << "and stands over it";
+}
+
+// Three appraisals, the second brought forward, which opens a comparable window from its
+// comparison page. Saving the comparable gives the activation back to the second appraisal, where
+// the user goes on typing, not to the one the work space made first; "..." of the comparable
+// while its window stands behind the appraisal brings that window forward.
+TEST_F(WindowActivationReturnTest, AComparableWindowGivesTheActivationBackToTheAppraisalItWasOpenedFrom) {
+  ShowAtWorkingSize();
+  TKXForm* first = OpenAppraisal();
+  QPointer<TKXForm> second = OpenAppraisal();
+  TKXForm* third = OpenAppraisal();
+  ASSERT_TRUE(first && second && third);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QMdiArea& workSpace = *window->WorkSpace();
+  TKXDataClassObject method(&DC_POROVNAVACI_TRH);
+  auto* record = new TKXDataClassObject(method.GetListClass("Seznam"));
+  method.GetList("Seznam")->Insert(record);
+  // Stands for the comparison page of the second appraisal, which holds the comparables.
+  auto* page = new QWidget(second);
+  const auto openComparable = [&] {
+    return QPointer<TFPorovTrhItem>(
+        OpenPorovTrhItem(method.GetList("Seznam"), 0, 0, 0, {page, FindComparisonRules(1), nullptr}, true));
+  };
+  // Through "Okno", then a click into its page, where the user last worked.
+  const auto bringSecondForward = [&] {
+    window->ShowListedWindow(second);
+    QApplication::processEvents();
+    ASSERT_EQ(workSpace.activeSubWindow(), FrameOf(second));
+    TypedIn(second)->setFocus(Qt::MouseFocusReason);
+  };
+
+  const WorkSpaceLayout layouts[] = {
+      {"maximised", [](QMdiArea&) {}},
+      {"tiled", [](QMdiArea& space) { space.tileSubWindows(); }},
+      {"cascaded", [](QMdiArea& space) { space.cascadeSubWindows(); }},
+  };
+  for (const WorkSpaceLayout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    layout.arrange(workSpace);
+    bringSecondForward();
+    QPointer<TFPorovTrhItem> comparable = openComparable();
+    ASSERT_TRUE(comparable);
+    QApplication::processEvents();
+    ASSERT_EQ(workSpace.activeSubWindow(), FrameOf(comparable));
+    auto* name = comparable->findChild<TKXStringEdit*>("KXStringEdit1");
+    ASSERT_NE(name, nullptr);
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "Byt 2+1");
+    QTest::mouseClick(comparable->findChild<TKXButton*>("KXButton1"), Qt::LeftButton);
+    for (int pass = 0; pass < 2; ++pass) {
+      QApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_FALSE(comparable) << "the comparable window closed";
+    ASSERT_TRUE(second);
+    EXPECT_EQ(record->GetString("Nazev"), "Byt 2+1") << "what was typed is saved";
+    EXPECT_EQ(workSpace.activeSubWindow(), FrameOf(second)) << "the second appraisal is in front again";
+    EXPECT_EQ(Status().GetActiveWindow(), second.data());
+    EXPECT_TRUE(second->isAncestorOf(QApplication::focusWidget())) << "and takes the next keys";
+  }
+
+  bringSecondForward();
+  FrameOf(second)->showMaximized();
+  QPointer<TFPorovTrhItem> comparable = openComparable();
+  ASSERT_TRUE(comparable);
+  bringSecondForward();
+  for (int click = 0; click < 2; ++click) {
+    SCOPED_TRACE(click);
+    EXPECT_EQ(openComparable().data(), comparable.data()) << "the window already open";
+    QApplication::processEvents();
+    EXPECT_EQ(workSpace.activeSubWindow(), FrameOf(comparable)) << "comes forward";
+    EXPECT_EQ(Status().GetActiveWindow(), comparable.data());
+    bringSecondForward();
+  }
+  comparable->close();
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ class TFPorovTrhFrame : public TKXMainFrame {
 
   // Opens the comparable window for the comparable in the row, through the installed opener;
   // the caption names the comparable and its row when asked for, and the window gives its name
-  // field the focus when asked for.
-  void OpenComparable(int row, bool withCaption = false, bool focusName = false);
+  // field the focus when asked for. The window, or null when none opened.
+  QWidget* OpenComparable(int row, bool withCaption = false, bool focusName = false);
   // The comparable windows open now (closed ones drop out).
   std::vector<QWidget*> ComparableWindows() const;
 

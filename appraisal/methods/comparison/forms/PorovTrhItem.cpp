@@ -1,6 +1,7 @@
 #include "appraisal/methods/comparison/forms/PorovTrhItem.h"
 
 #include "framework/controls/KXDocumentContext.h"
+#include "framework/controls/WindowForward.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXDoubleEdit.h"
@@ -645,8 +646,7 @@ TFPorovTrhItem* OpenPorovTrhItem(TKXList* comparables, int row, std::uint16_t su
   if (!comparable) return nullptr;
   for (const QPointer<TFPorovTrhItem>& open : OpenItemWindows())
     if (open && open->Comparable() == comparable) {
-      open->raise();
-      open->activateWindow();
+      BringWindowForward(*open);
       return open;
     }
   TKXForm* frameForm = ItemFormHolding(frame.frame);

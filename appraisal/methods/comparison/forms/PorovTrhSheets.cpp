@@ -4,6 +4,7 @@
 
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/menus/KXPopupMenu.h"
+#include "framework/controls/WindowForward.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
@@ -18,10 +19,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 
 #include <string>
 
 namespace {
+
+// The sheet laid out again after a comparable opened from it gives its cell the focus, and with
+// it the appraisal's window the front of the work space: the comparable's window comes back in
+// front of it.
+void BackInFront(QWidget* window) {
+  if (window) BringWindowForward(*window);
+}
 
 constexpr int kTrhSheetsTotalColumn = 15;
 constexpr int kTrhSheetsFirstCoefficientColumn = 5;
@@ -215,17 +224,20 @@ void TFPorovTrhFrame::KXSheet2Exit() {
 void TFPorovTrhFrame::KXSheet2DblClick() {
   const int row = CurrentComparable();
   if (row < 0) return;
-  OpenComparable(row, true);
+  const QPointer<QWidget> window = OpenComparable(row, true);
   RefreshComparables();
   Recalculate();
+  BackInFront(window);
 }
 
 void TFPorovTrhFrame::KXSheet2ButtonClick(TSheetModel*, int row, int col) {
+  QPointer<QWidget> window;
   if (col == kTrhSheetsEditColumn)
-    OpenComparable(row, true);
+    window = OpenComparable(row, true);
   else if (col == kTrhSheetsDeleteColumn)
     comparables_->DeleteLine(comparables_->CurrentLine);
   Recalculate();
+  BackInFront(window);
 }
 
 // ---- the commands
@@ -248,16 +260,18 @@ void TFPorovTrhFrame::DelButtonClick(TKXButton*) {
   Recalculate();
 }
 
-void TFPorovTrhFrame::OpenComparable(int row, bool withCaption, bool focusName) {
+QWidget* TFPorovTrhFrame::OpenComparable(int row, bool withCaption, bool focusName) {
   TKXDataObject* comparable = ComparableAt(row);
   const ComparableWindowOpener& opener = GetComparableWindowOpener();
-  if (!comparable || !opener) return;
+  if (!comparable || !opener) return nullptr;
   ComparableWindowRequest request{this, comparable, Comparables(), row, {}, subjectCode_,
                                   Data().GetByte("Typ srovnani"), rules_, row > 0, focusName};
   if (withCaption)
     request.caption = AnsiString(comparable->GetString("Nazev").c_str()) + " - porovnatelná nemovitá věc - řádek "_cp +
                       std::to_string(row + 1);
-  if (QWidget* window = opener(request)) windows_.push_back({window, comparable});
+  QWidget* window = opener(request);
+  if (window) windows_.push_back({window, comparable});
+  return window;
 }
 
 // ---- the coefficient templates

@@ -277,6 +277,52 @@ TEST_F(DpnWindowsTest, TheBrowserAddsEditsAndDeletesCards) {
   delete form;
 }
 
+// The database window's numbers are typed as into every number box of the program: one that
+// does not evaluate is refused with the box's message, in its box, and nothing is searched; an
+// expression counts for its value.
+TEST_F(DpnWindowsTest, TheBrowserRefusesACriterionThatIsNoNumber) {
+  for (double area : {60.0, 120.0, 140.0}) module.Store().Insert(*DpnCard(1, area, "x"));
+  TKXDataClassObject criteria(&DC_DPN_SEARCH);
+  SetNextFormData(&criteria, nullptr);
+  auto* form = new TFDBPorovEdit;
+  form->show();
+  QApplication::setActiveWindow(form);
+  TDpnSearchPanel& panel = *form->Panel();
+  const struct {
+    const char* box;
+    const char* typed;
+  } refused[] = {{"UPlocha", "abc"}, {"ZPlocha", "12a"}, {"PPlocha", "1,5,5"},
+                 {"Druh nemovitosti", "dva"}, {"Pocet", "x"}, {"Tolerance", "%"}};
+  for (const auto& entry : refused) {
+    SCOPED_TRACE(entry.box);
+    QLineEdit* box = panel.findChild<QLineEdit*>(entry.box);
+    ASSERT_NE(box, nullptr);
+    const QString before = box->text();
+    box->setText(entry.typed);
+    panel.Results()->setRowCount(0);
+    const std::size_t shown = messages.Shown().size();
+    panel.SearchButton()->click();
+    ASSERT_EQ(messages.Shown().size(), shown + 1);
+    EXPECT_EQ(messages.Shown().back().text.rfind("Zapsaný údaj není platné číslo"_cp, 0), 0u)
+        << messages.Shown().back().text;
+    EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
+    EXPECT_EQ(messages.Shown().back().flags, unsigned(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the box to correct has the focus";
+    EXPECT_EQ(box->text(), QString(entry.typed)) << "what was typed stays";
+    EXPECT_EQ(panel.Results()->rowCount(), 0) << "nothing was searched";
+    box->setText(before);
+  }
+  panel.Tick("UPlocha")->setChecked(true);
+  panel.Edit("UPlocha")->setText("2*60");
+  panel.findChild<QLineEdit*>("Tolerance")->setText("10");
+  const std::size_t shown = messages.Shown().size();
+  panel.SearchButton()->click();
+  EXPECT_EQ(messages.Shown().size(), shown);
+  EXPECT_EQ(panel.Results()->rowCount(), 1) << "the card of 120 m² within a tenth of 2*60";
+  criteria.GetList("Seznam")->Clear(false);
+  delete form;
+}
+
 }  // namespace
 
 #include "services/market/forms/DpnCardPages.h"
