@@ -233,27 +233,24 @@ constexpr DWORD kOvcary = 713422;
 struct FigureTrendCase {
   const char* label;
   DWORD ku;
-  LONG date;
-  DWORD population;
-  std::uint32_t trend;
-  const char* trendText;
+  PopulationCase at;
 };
 
 TEST_F(KolinPopulations, TheTrendComparesTheLatestFigureWithTheFigureTwoYearsBeforeIt) {
   const FigureTrendCase cases[] = {
       // 33410 of 2024 against 31305 of 2022: +6.3 %; against 32809 of 2023 it would read stagnation.
-      {"Kolín long after the latest figure", kKolin, Day(2026, 12, 18), 33410, 2, "růst"_cp},
-      {"Kolín in the year after the latest figure", kKolin, Day(2025, 6, 1), 33410, 2, "růst"_cp},
-      {"Kolín on the day of the latest figure", kKolin, Day(2024, 12, 31), 33410, 2, "růst"_cp},
+      {"Kolín long after the latest figure", kKolin, {Day(2026, 12, 18), 33410, 2, "růst"_cp}},
+      {"Kolín in the year after the latest figure", kKolin, {Day(2025, 6, 1), 33410, 2, "růst"_cp}},
+      {"Kolín on the day of the latest figure", kKolin, {Day(2024, 12, 31), 33410, 2, "růst"_cp}},
       // The figure of 2023 has none of 2021 to compare with.
-      {"Kolín the day before", kKolin, Day(2024, 12, 30), 32809, kEmptyDword, ""},
+      {"Kolín the day before", kKolin, {Day(2024, 12, 30), 32809, kEmptyDword, ""}},
       // The withheld figure leaves that of 2023 the latest, and 2021 has none.
-      {"Ovčáry without its 2024 figure", kOvcary, Day(2026, 12, 18), 912, kEmptyDword, ""},
+      {"Ovčáry without its 2024 figure", kOvcary, {Day(2026, 12, 18), 912, kEmptyDword, ""}},
   };
   TCOMILexikonT lexikon(OpenLexikon(lexiconFile_.c_str()));
   for (const FigureTrendCase& c : cases) {
     SCOPED_TRACE(c.label);
-    lexikon.SelectDate(c.date);
+    lexikon.SelectDate(c.at.date);
     TKXDataClassObject filled(&DC_LV);
     FillLvMunicipalityData(lexikon, filled, c.ku);
     TKXDataClassObject chosen(&DC_LV);
@@ -261,11 +258,11 @@ TEST_F(KolinPopulations, TheTrendComparesTheLatestFigureWithTheFigureTwoYearsBef
     WriteChosenAreaDetails(lexikon, chosen);
     for (TKXDataObject* record : {static_cast<TKXDataObject*>(&filled), static_cast<TKXDataObject*>(&chosen)}) {
       SCOPED_TRACE(record == &filled ? "filled from the lexicon" : "chosen on the page");
-      EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.population);
-      EXPECT_EQ(record->GetDword("Demograficky vyvoj"), c.trend);
-      EXPECT_EQ(ItemText(*record, "Demograficky vyvoj txt"), c.trendText);
+      EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.at.population);
+      EXPECT_EQ(record->GetDword("Demograficky vyvoj"), c.at.trend);
+      EXPECT_EQ(ItemText(*record, "Demograficky vyvoj txt"), c.at.trendText);
     }
-    EXPECT_EQ(lexikon.get_Datum(), c.date);
+    EXPECT_EQ(lexikon.get_Datum(), c.at.date);
   }
 }
 
