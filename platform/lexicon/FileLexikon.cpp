@@ -128,6 +128,13 @@ HRESULT FileLexikon::get_PocetObyvatel(DWORD* pocet) {
   return Give(pocet, [this](const Record& r) { return PopulationAt(*r.obec, datum_); });
 }
 
+HRESULT FileLexikon::get_DatumPoctuObyvatel(LONG* datum) {
+  return Give(datum, [this](const Record& r) {
+    const LexikonPopulation* row = PopulationRowAt(*r.obec, datum_);
+    return row ? row->Datum : LONG{0};
+  });
+}
+
 HRESULT FileLexikon::get_KodCenySP(signed char* kod) {
   return Give(kod, [](const Record&) { return kPriceClassUnknown; });
 }

@@ -39,6 +39,7 @@ class FileLexikon : public ILexikon {
   HRESULT get_NazevOkresu(AnsiString* nazev) override;
   HRESULT get_NazevObce(AnsiString* nazev) override;
   HRESULT get_PocetObyvatel(DWORD* pocet) override;
+  HRESULT get_DatumPoctuObyvatel(LONG* datum) override;
   // The data file has no price classes: always kPriceClassUnknown.
   HRESULT get_KodCenySP(signed char* kod) override;
   HRESULT get_PrumCenaZem(double* cena) override;

@@ -56,6 +56,9 @@ class ILexikon {
   virtual HRESULT get_NazevObce(AnsiString* nazev) = 0;
   // The municipality's population at the current date.
   virtual HRESULT get_PocetObyvatel(DWORD* pocet) = 0;
+  // The date of that population figure, the day it was counted for (the statistical office
+  // counts at 31 December); 0 when the municipality has no figure at the current date.
+  virtual HRESULT get_DatumPoctuObyvatel(LONG* datum) = 0;
   // The municipality's price class of building land, a signed code; kPriceClassUnknown when
   // the lexicon's data do not give it.
   virtual HRESULT get_KodCenySP(signed char* kod) = 0;

@@ -69,11 +69,16 @@ bool LexikonData::AddPopulation(DWORD obec, LexikonPopulation population) {
   return true;
 }
 
-DWORD PopulationAt(const LexikonObec& obec, LONG datum) {
+const LexikonPopulation* PopulationRowAt(const LexikonObec& obec, LONG datum) {
   const auto& rows = obec.Obyvatele;
   const auto after = std::upper_bound(rows.begin(), rows.end(), datum,
                                       [](LONG d, const LexikonPopulation& row) { return d < row.Datum; });
-  return after == rows.begin() ? 0 : std::prev(after)->Pocet;
+  return after == rows.begin() ? nullptr : &*std::prev(after);
+}
+
+DWORD PopulationAt(const LexikonObec& obec, LONG datum) {
+  const LexikonPopulation* row = PopulationRowAt(obec, datum);
+  return row ? row->Pocet : 0;
 }
 
 template <typename Key>

@@ -20,6 +20,9 @@ struct LexikonObec {
   std::vector<LexikonPopulation> Obyvatele;  // by date, oldest first
 };
 
+// The municipality's latest population row not after the date; null before its first row.
+const LexikonPopulation* PopulationRowAt(const LexikonObec& obec, LONG datum);
+
 // The population of the municipality at the date: that of its latest row not after it,
 // 0 before its first row.
 DWORD PopulationAt(const LexikonObec& obec, LONG datum);

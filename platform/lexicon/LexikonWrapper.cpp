@@ -43,6 +43,7 @@ AnsiString TCOMILexikonT::get_NazevKraje() { return Read(&ILexikon::get_NazevKra
 AnsiString TCOMILexikonT::get_NazevOkresu() { return Read(&ILexikon::get_NazevOkresu); }
 AnsiString TCOMILexikonT::get_NazevObce() { return Read(&ILexikon::get_NazevObce); }
 DWORD TCOMILexikonT::get_PocetObyvatel() { return Read(&ILexikon::get_PocetObyvatel); }
+LONG TCOMILexikonT::get_DatumPoctuObyvatel() { return Read(&ILexikon::get_DatumPoctuObyvatel); }
 signed char TCOMILexikonT::get_KodCenySP() { return Read(&ILexikon::get_KodCenySP); }
 double TCOMILexikonT::get_PrumCenaZem() { return Read(&ILexikon::get_PrumCenaZem); }
 WORD TCOMILexikonT::get_KPID() { return Read(&ILexikon::get_KPID); }

@@ -31,6 +31,7 @@ class TCOMILexikonT {
   AnsiString get_NazevOkresu();
   AnsiString get_NazevObce();
   DWORD get_PocetObyvatel();
+  LONG get_DatumPoctuObyvatel();
   signed char get_KodCenySP();
   double get_PrumCenaZem();
   WORD get_KPID();

@@ -355,8 +355,9 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
     AppendCadastralLocationLines(*deeds, *lines, english ? "Cadastral data:" : "Katastrální údaje:"_cp);
   }
   FillTitleConstruction(review, codes, english, record);
-  record.SetDword("Pocet obyvatel", titledeed::PropertyPopulation(*deeds));
-  record.SetString("Demograficky vyvoj txt", titledeed::PropertyPopulationTrend(*deeds));
+  TKXDataObject* place = titledeed::FirstPropertyPlace(*deeds);
+  record.SetDword("Pocet obyvatel", titledeed::PlacePopulation(place));
+  record.SetString("Demograficky vyvoj txt", titledeed::PlacePopulationTrend(place));
   record.SetString("Prodejnost txt", SaleabilityText(root.GetDword("Rekapitulace.Prodejnost")));
   FillTitleFlags(codes.propertyGroup, record);
 }

@@ -9,7 +9,9 @@
 
 namespace {
 
-// The trend looks two years back.
+// The trend looks two years back from the day the latest figure was counted for. 730 days from
+// 31 December reach the 31 December two years before, or the 1 January after it across a leap
+// day, and the latest figure not after either is the one counted that 31 December.
 constexpr LONG kTrendDays = 730;
 
 constexpr char kDistrictDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -34,8 +36,10 @@ DWORD LexiconPopulation(TCOMILexikonT& lexikon) {
 }
 
 DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
+  const LONG counted = lexikon.get_DatumPoctuObyvatel();
+  if (counted == 0) return kEmptyDword;
   const LONG today = lexikon.get_Datum();
-  lexikon.SelectDate(today - kTrendDays);
+  lexikon.SelectDate(counted - kTrendDays);
   const DWORD past = LexiconPopulation(lexikon);
   lexikon.SelectDate(today);
   return past;

@@ -25,9 +25,9 @@ bool IsKnownPopulation(DWORD population);
 // without population and without trend.
 void ClearPopulation(TKXDataObject& place);
 
-// How the population developed over two years: 2 "růst" (grown by 2 % or more of today's
-// population), 1 "stagnace", 0 "pokles" (fallen by 2 % or more). Without a known population today
-// or two years before nobody measured a trend: the empty code and text.
+// How the population developed over two years: 2 "růst" (grown by 2 % or more of the latest
+// population), 1 "stagnace", 0 "pokles" (fallen by 2 % or more). Without a known latest population
+// or one two years before it nobody measured a trend: the empty code and text.
 struct PopulationTrend {
   std::uint32_t code;
   const char* text;
@@ -41,8 +41,10 @@ DWORD LexiconPopulation(TCOMILexikonT& lexikon);
 // for a place whose lists give no postcode (the register's code lists give none).
 AnsiString LexiconPostcode(TCOMILexikonT& lexikon);
 
-// The population of the lexicon's current record two years before the lexicon's date (the empty
-// value where the lexicon knows none); the date is put back afterwards.
+// The population of the lexicon's current record two years before the day its figure at the
+// lexicon's date was counted for, so that a trend compares figures two years apart however long
+// ago the latest was published or where one was withheld; the empty value where the lexicon knows
+// no figure at the lexicon's date or none two years before it. The date is put back afterwards.
 DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon);
 
 // Fills the location of a title-deed or identification record from the lexicon's record of the

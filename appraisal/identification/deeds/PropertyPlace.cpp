@@ -24,6 +24,12 @@ bool PlacesLieInSeveralAreas(TKXDataObject& identification) {
   return identification.GetByte("LV mode") == 2 && identification.GetByte("Identifikace mode") != 2;
 }
 
+// The identification itself as the property's place, for when no deed in use gives one.
+TKXDataObject* IdentificationPlace(TKXDataObject& identification) {
+  if (PlacesLieInSeveralAreas(identification) || !IsChosenArea(identification.GetDword("KU code"))) return nullptr;
+  return &identification;
+}
+
 }  // namespace
 
 bool HasChosenPlace(TKXDataObject& deed) { return HasDeedNumber(deed) || IsChosenArea(deed.GetDword("KU code")); }
@@ -36,14 +42,16 @@ std::vector<TKXDataObject*> PropertyPlaces(TKXDataObject& identification) {
   std::vector<TKXDataObject*> places;
   for (TKXDataObject* deed : CurrentDeedsInUse(identification))
     if (HasChosenPlace(*deed)) places.push_back(deed);
-  if (places.empty() && !PlacesLieInSeveralAreas(identification) && IsChosenArea(identification.GetDword("KU code")))
-    places.push_back(&identification);
+  if (TKXDataObject* own = places.empty() ? IdentificationPlace(identification) : nullptr) places.push_back(own);
   return places;
 }
 
+// Stops at the first deed with a chosen place: a title page asks for it of sets of hundreds of
+// deeds, nearly always the first.
 TKXDataObject* FirstPropertyPlace(TKXDataObject& identification) {
-  const std::vector<TKXDataObject*> places = PropertyPlaces(identification);
-  return places.empty() ? nullptr : places.front();
+  for (TKXDataObject* deed : CurrentDeedsInUse(identification))
+    if (HasChosenPlace(*deed)) return deed;
+  return IdentificationPlace(identification);
 }
 
 std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification) {
@@ -63,15 +71,13 @@ AnsiString PropertyCadastralAreaNames(TKXDataObject& identification) {
   return joined;
 }
 
-std::uint32_t PropertyPopulation(TKXDataObject& identification) {
-  TKXDataObject* place = FirstPropertyPlace(identification);
+std::uint32_t PlacePopulation(TKXDataObject* place) {
   const std::uint32_t population = place ? place->GetDword("Pocet obyvatel") : kEmptyDword;
   return IsKnownPopulation(population) ? population : kEmptyDword;
 }
 
-AnsiString PropertyPopulationTrend(TKXDataObject& identification) {
-  TKXDataObject* place = FirstPropertyPlace(identification);
-  if (!place || !IsKnownPopulation(place->GetDword("Pocet obyvatel"))) return AnsiString();
+AnsiString PlacePopulationTrend(TKXDataObject* place) {
+  if (!IsKnownPopulation(PlacePopulation(place))) return AnsiString();
   return place->GetString("Demograficky vyvoj txt").c_str();
 }
 

@@ -37,11 +37,11 @@ std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification);
 // when none.
 AnsiString PropertyCadastralAreaNames(TKXDataObject& identification);
 
-// The population of the municipality of the property's first place and the text of its trend
-// ("Demograficky vyvoj txt"); the empty value and the empty text while no place was chosen or
-// nobody knows its population.
-std::uint32_t PropertyPopulation(TKXDataObject& identification);
-AnsiString PropertyPopulationTrend(TKXDataObject& identification);
+// The population of the municipality of a property's place (FirstPropertyPlace) and the text of
+// its trend ("Demograficky vyvoj txt"); the empty value and the empty text without a place (null)
+// or while nobody knows its population.
+std::uint32_t PlacePopulation(TKXDataObject* place);
+AnsiString PlacePopulationTrend(TKXDataObject* place);
 
 // Empties the place of a copied deed whose place nobody chose (no number, the placeholder area),
 // with the placeholder's population and trend, so that a document naming each deed's place names

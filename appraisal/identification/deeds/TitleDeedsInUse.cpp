@@ -13,6 +13,7 @@ TKXDataObject* RecordAt(const TKXList* list, std::uint16_t position) {
 std::vector<TKXDataObject*> RecordsOf(TKXList* list) {
   std::vector<TKXDataObject*> records;
   if (!list) return records;
+  records.reserve(list->GetCount());
   for (std::uint16_t i = 0; i < list->GetCount(); ++i)
     if (TKXDataObject* record = RecordAt(list, i)) records.push_back(record);
   return records;

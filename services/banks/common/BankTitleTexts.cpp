@@ -1,4 +1,5 @@
 #include "services/banks/common/BankTitleTexts.h"
+#include "services/banks/common/BankPropertyPlace.h"
 
 #include "core/TaxaroVersion.h"
 #include "core/data/KXDataObject.h"
@@ -117,8 +118,8 @@ void FillBankUseTexts(TKXDataObject& root, TKXDataObject& record) {
 }
 
 void FillBankLocationTexts(TKXDataObject& root, TKXDataObject& record) {
-  TKXDataObject* deeds = root.GetDataObject("Listy vlastnictvi");
-  record.SetDword("Pocet obyvatel", deeds ? titledeed::PropertyPopulation(*deeds) : kEmptyDword);
-  record.SetString("Demograficky vyvoj txt", deeds ? titledeed::PropertyPopulationTrend(*deeds) : AnsiString());
+  TKXDataObject* place = PropertyPlaceRecord(root.GetDataObject("Listy vlastnictvi"));
+  record.SetDword("Pocet obyvatel", titledeed::PlacePopulation(place));
+  record.SetString("Demograficky vyvoj txt", titledeed::PlacePopulationTrend(place));
   record.SetString("Prodejnost txt", SaleabilityText(root.GetDword("Rekapitulace.Prodejnost")));
 }

@@ -90,7 +90,7 @@ void FillZaziIdentification(TKXDataObject& root, TKXDataObject& record) {
     record.SetString("Obec", PlaceText(place, "Obec TXT"));
     record.SetString("Katastralni uzemi", PlaceText(place, "KU TXT"));
     record.SetDword("Kod KU", PlaceNumber(place, "KU code"));
-    record.SetDword("Pocet obyvatel", titledeed::PropertyPopulation(*deeds));
+    record.SetDword("Pocet obyvatel", titledeed::PlacePopulation(place));
   }
   TKXDataObject* client = root.GetDataObject("Titulni strana.Objednatel");
   if (TKXDataObject* target = record.GetDataObject("Objednatel"); target && client) target->Assign(client);

@@ -7,6 +7,7 @@
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonPopulation.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/lexicon/RuianCodeLists.h"
 #include "platform/rtl/system/Exception.h"
@@ -121,8 +122,8 @@ TEST(LexiconFill, TakesThePopulationAtTheLexiconsDateAndItsTrendOverTwoYears) {
   }
 }
 
-// The fixture's lexicon with a population set for today and for two years back; any other date
-// gives a figure that no case expects.
+// The fixture's lexicon with a population counted for today and one for two years back; any other
+// date gives a figure that no case expects.
 class TwoPopulations : public FileLexikon {
  public:
   TwoPopulations(LONG today, DWORD current, DWORD past) : today_(today), current_(current), past_(past) {
@@ -131,13 +132,23 @@ class TwoPopulations : public FileLexikon {
   }
 
   HRESULT get_PocetObyvatel(DWORD* pocet) override {
-    LONG date = 0;
-    get_Datum(&date);
+    const LONG date = Date();
     *pocet = date == today_ ? current_ : date == today_ - 730 ? past_ : 999999;
     return S_OK;
   }
 
+  HRESULT get_DatumPoctuObyvatel(LONG* datum) override {
+    *datum = Date() == today_ ? today_ : 0;
+    return S_OK;
+  }
+
  private:
+  LONG Date() {
+    LONG date = 0;
+    get_Datum(&date);
+    return date;
+  }
+
   LONG today_;
   DWORD current_;
   DWORD past_;
@@ -202,6 +213,56 @@ TEST_F(KolinCodeLists, APlaceWithoutPopulationHasNoneAndNoTrendHoweverItIsChosen
     EXPECT_EQ(record->GetDword("Pocet obyvatel"), kEmptyDword);
     EXPECT_EQ(record->GetDword("Demograficky vyvoj"), kEmptyDword);
     EXPECT_EQ(ItemText(*record, "Demograficky vyvoj txt"), "");
+  }
+}
+
+// The Kolín lists beside the statistical office's figures of 2022 to 2024, one a year at
+// 31 December; Ovčáry's figure of 2024 is withheld.
+class KolinPopulations : public KolinCodeLists {
+ protected:
+  void SetUp() override {
+    KolinCodeLists::SetUp();
+    std::string text = ReadFileBytes(lexiconFile_);
+    AddCsuPopulation(text, TAXARO_FIXTURES_DIR "/ruian/obyvatele-2022-2024/obyvatelstvo-obce.csv");
+    lexiconFile_ = dir_.Write("obce.tsv", text);
+  }
+};
+
+constexpr DWORD kOvcary = 713422;
+
+struct FigureTrendCase {
+  const char* label;
+  DWORD ku;
+  PopulationCase at;
+};
+
+TEST_F(KolinPopulations, TheTrendComparesTheLatestFigureWithTheFigureTwoYearsBeforeIt) {
+  const FigureTrendCase cases[] = {
+      // 33410 of 2024 against 31305 of 2022: +6.3 %; against 32809 of 2023 it would read stagnation.
+      {"Kolín long after the latest figure", kKolin, {Day(2026, 12, 18), 33410, 2, "růst"_cp}},
+      {"Kolín in the year after the latest figure", kKolin, {Day(2025, 6, 1), 33410, 2, "růst"_cp}},
+      {"Kolín on the day of the latest figure", kKolin, {Day(2024, 12, 31), 33410, 2, "růst"_cp}},
+      // The figure of 2023 has none of 2021 to compare with.
+      {"Kolín the day before", kKolin, {Day(2024, 12, 30), 32809, kEmptyDword, ""}},
+      // The withheld figure leaves that of 2023 the latest, and 2021 has none.
+      {"Ovčáry without its 2024 figure", kOvcary, {Day(2026, 12, 18), 912, kEmptyDword, ""}},
+  };
+  TCOMILexikonT lexikon(OpenLexikon(lexiconFile_.c_str()));
+  for (const FigureTrendCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    lexikon.SelectDate(c.at.date);
+    TKXDataClassObject filled(&DC_LV);
+    FillLvMunicipalityData(lexikon, filled, c.ku);
+    TKXDataClassObject chosen(&DC_LV);
+    ASSERT_TRUE(WriteChosenAreaNames(lexikon, chosen, c.ku));
+    WriteChosenAreaDetails(lexikon, chosen);
+    for (TKXDataObject* record : {static_cast<TKXDataObject*>(&filled), static_cast<TKXDataObject*>(&chosen)}) {
+      SCOPED_TRACE(record == &filled ? "filled from the lexicon" : "chosen on the page");
+      EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.at.population);
+      EXPECT_EQ(record->GetDword("Demograficky vyvoj"), c.at.trend);
+      EXPECT_EQ(ItemText(*record, "Demograficky vyvoj txt"), c.at.trendText);
+    }
+    EXPECT_EQ(lexikon.get_Datum(), c.at.date);
   }
 }
 

@@ -77,19 +77,22 @@ TEST(Lexikon, ASelectedCadastralAreaGivesItsWholeRecord) {
   EXPECT_TRUE(sink.Shown().empty());
 }
 
-TEST(Lexikon, ThePopulationIsThatOfTheLatestRowNotAfterTheCurrentDate) {
+TEST(Lexikon, ThePopulationIsThatOfTheLatestRowNotAfterTheCurrentDateAndCarriesItsDate) {
   TCOMILexikonT lexikon = Open(kValidFile);
   lexikon.SelectKU(727181);
   const struct {
     LONG datum;
     DWORD pocet;
+    LONG counted;
   } cases[] = {
-      {k2022 - 1, 0}, {k2022, 1275406}, {k2024 - 1, 1275406}, {k2024, 1384732}, {k2024 + 5000, 1384732},
+      {k2022 - 1, 0, 0},       {k2022, 1275406, k2022},        {k2024 - 1, 1275406, k2022},
+      {k2024, 1384732, k2024}, {k2024 + 5000, 1384732, k2024},
   };
   for (const auto& c : cases) {
     lexikon.SelectDate(c.datum);
     EXPECT_EQ(lexikon.get_Datum(), c.datum);
     EXPECT_EQ(lexikon.get_PocetObyvatel(), c.pocet) << "at day " << c.datum;
+    EXPECT_EQ(lexikon.get_DatumPoctuObyvatel(), c.counted) << "at day " << c.datum;
   }
 }
 

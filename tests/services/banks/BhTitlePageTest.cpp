@@ -83,6 +83,11 @@ TEST_F(BhTitlePageTest, ThePopulationRowShowsOnlyAKnownPopulationOfAChosenPlace)
          deed.SetString("Nazev", "123");
          populate(deed, kEmptyDword, "");
        }, "-|"},
+      {"a later deed's chosen place after a deed without one", [&](TKXDataObject&) {
+         Identification().SetByte("LV mode", 1);
+         populate(AddDeed("456", {}), 905, "pokles");
+         populate(AddDeed("789", {}), 33410, "růst"_cp);
+       }, "905|pokles"},
   };
   for (const auto& c : cases) {
     TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
