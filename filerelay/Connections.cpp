@@ -1,9 +1,11 @@
 #include "filerelay/ErrorInfo.h"
 #include "filerelay/FileRelayObject.h"
+#include "filerelay/KnownHostsFile.h"
 #include "filerelay/LibraryText.h"
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 
 // The connection points, the window bound to the bar and the host keys.
 
@@ -78,8 +80,12 @@ FILERELAY_API void FileRelayBarMouseLeave(FileRelay* control) {
 FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* sha256) {
   if (!control) return E_POINTER;
   return GuardFileRelayMember([&] {
-    std::string pin = sha256 ? sha256 : "";
-    if (pin.rfind("SHA256:", 0) == 0) pin.erase(0, 7);
+    const std::string given = sha256 ? sha256 : "";
+    const std::string pin = ReadHostKeySha256(given);
+    // A pin that is no key's SHA-256 would refuse every server, or pass on a typing error.
+    if (pin.empty() && !given.empty())
+      throw std::invalid_argument("the host key's SHA-256 \"" + given + "\" is not 43 characters of Base64 without "
+                                  "padding, as \"ssh-keygen -l\" prints it after \"SHA256:\"");
     control->pinnedHostKeySha256 = pin;
     return S_OK;
   });

@@ -187,8 +187,9 @@ FILERELAY_API HRESULT FileRelayAttachBar(FileRelay* control, const FileRelayBarH
 FILERELAY_API void FileRelayBarMouseEnter(FileRelay* control);
 FILERELAY_API void FileRelayBarMouseLeave(FileRelay* control);
 
-/* Accepts the server whose host key has this SHA-256 (Base64, as "ssh-keygen -l" prints it,
- * with or without "SHA256:"), in place of the known-hosts file; null or "" drops the pin. */
+/* Accepts the server whose host key has this SHA-256 (43 characters of Base64, as "ssh-keygen -l"
+ * prints it, with or without "SHA256:" in any case), in place of the known-hosts file; null or ""
+ * drops the pin. Any other text is refused (DISP_E_EXCEPTION) and the pin stays as it was. */
 FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* sha256);
 /* The SHA-256 ("SHA256:" and Base64) of the host key that the last transfer met for the first
  * time and recorded in the known-hosts file, "" when it recorded none; FileRelayFree. */

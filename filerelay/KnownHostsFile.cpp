@@ -5,12 +5,15 @@
 #include <curl/curl.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -124,4 +127,17 @@ std::string HostKeySha256(const unsigned char* key, std::size_t length) {
   std::string text = KnownHostBase64(digest, digestLength);
   while (!text.empty() && text.back() == '=') text.pop_back();
   return text;
+}
+
+std::string ReadHostKeySha256(const std::string& text) {
+  static constexpr std::string_view kPrefix = "sha256:";
+  std::string key = text;
+  if (key.size() >= kPrefix.size() &&
+      std::equal(kPrefix.begin(), kPrefix.end(), key.begin(), [](char a, char b) { return a == std::tolower(b); }))
+    key.erase(0, kPrefix.size());
+  // 32 bytes take 43 characters of Base64 without its padding.
+  const bool base64 = key.size() == 43 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+                        return std::isalnum(c) || c == '+' || c == '/';
+                      });
+  return base64 ? key : std::string();
 }

@@ -20,3 +20,7 @@ std::vector<std::string> RecordedHostKeyTypes(const std::string& file, const std
 
 // The SHA-256 of a key blob in Base64 without padding, as "ssh-keygen -l" prints it after "SHA256:".
 std::string HostKeySha256(const unsigned char* key, std::size_t length);
+
+// A key's SHA-256 as a user gives it to pin the key: HostKeySha256's 43 characters, after
+// "SHA256:" in any case or alone; empty when the text is not one.
+std::string ReadHostKeySha256(const std::string& text);

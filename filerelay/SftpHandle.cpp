@@ -11,6 +11,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +39,15 @@ int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, c
   return 0;
 }
 
+// A key other than the recorded one, kept by its SHA-256 so that the user can compare it with the
+// key the server's administrator gives.
+int RejectSftpHostKey(SftpTransferState& state, const curl_khkey* found) {
+  state.keyRejected = true;
+  if (found && found->len > 0)
+    state.offeredKeySha256 = HostKeySha256(reinterpret_cast<const unsigned char*>(found->key), found->len);
+  return CURLKHSTAT_REJECT;
+}
+
 // The server's key against the known-hosts file: a known key passes, a new server's key is
 // recorded with its port, and a key that differs from the recorded one ends the connection
 // before log-on. A key of another type than the recorded one counts as missing to libssh2; it
@@ -50,10 +61,7 @@ int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum cur
     case CURLKHMATCH_MISSING:
       try {
         state.recordedKeyTypes = RecordedHostKeyTypes(state.knownHostsFile, state.host, state.port);
-        if (!state.recordedKeyTypes.empty()) {
-          state.keyRejected = true;
-          return CURLKHSTAT_REJECT;
-        }
+        if (!state.recordedKeyTypes.empty()) return RejectSftpHostKey(state, found);
         const auto* key = reinterpret_cast<const unsigned char*>(found->key);
         RecordKnownHost(state.knownHostsFile, state.host, state.port, key, found->len);
         if (state.hostKeyRecorded && *state.hostKeyRecorded) (*state.hostKeyRecorded)(HostKeySha256(key, found->len));
@@ -63,20 +71,28 @@ int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum cur
         return CURLKHSTAT_REJECT;
       }
     case CURLKHMATCH_MISMATCH:
-      state.keyRejected = true;
-      return CURLKHSTAT_REJECT;
+      return RejectSftpHostKey(state, found);
     default:
       return CURLKHSTAT_REJECT;
   }
 }
 
 // libcurl closes the socket only once it has given the connection up; whether the server had
-// closed its end by then tells a lost connection from a refusal the server answered.
+// closed its end by then tells a lost connection from a refusal the server answered. The state of
+// the connection tells it even where bytes the client never read are still waiting before the
+// close (a reset felt by a write, before the server's offer was read).
 int CloseSftpSocket(void* data, curl_socket_t socket) {
   auto& state = *static_cast<SftpTransferState*>(data);
-  char byte = 0;
-  const ssize_t got = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-  if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) state.peerClosed = true;
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &length) == 0) {
+    state.peerClosed = info.tcpi_state != TCP_ESTABLISHED && info.tcpi_state != TCP_FIN_WAIT1 &&
+                       info.tcpi_state != TCP_FIN_WAIT2;
+  } else {
+    char byte = 0;
+    const ssize_t got = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) state.peerClosed = true;
+  }
   return ::close(socket);
 }
 
@@ -131,10 +147,14 @@ std::vector<std::string> SftpKeyTypesRefused(CURLcode code, const SftpTransferSt
 // Its key is checked once the exchange is through: a server lost during it may have sent its key
 // already, and nobody looked at it.
 std::string SftpSessionStartLost(const SftpConnection& connection, const SftpTransferState& state) {
-  if (std::strstr(state.errorText, "Unable to exchange encryption keys"))
-    return "connection lost: " + connection.host +
-           " closed the connection during the key exchange, before its key was checked; nothing was sent";
-  return "connection lost: " + connection.host + " closed the connection while the SSH session was starting";
+  if (!std::strstr(state.errorText, "Unable to exchange encryption keys"))
+    return "connection lost: " + connection.host + " closed the connection while the SSH session was starting";
+  // Only a key recorded before can be said to stay; a new server's key was never recorded.
+  const bool recorded = !state.knownHostsFile.empty() &&
+                        !RecordedHostKeyTypes(state.knownHostsFile, state.host, state.port).empty();
+  return "connection lost: " + connection.host +
+         " closed the connection during the key exchange, before its key was checked; nothing was sent" +
+         (recorded ? "; the key recorded for it stays" : "");
 }
 
 // What a time-out waited for: the log-on, or once logged on what the exchange was doing.
@@ -263,12 +283,16 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   return handle;
 }
 
-SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const SftpTransferState& state) {
+namespace {
+
+// The failure's cause, as SftpFailure tells it before it says what became of the files.
+SftpError SftpFailureCause(CURLcode code, const SftpConnection& connection, const SftpTransferState& state) {
   if (!state.recordError.empty()) throw std::runtime_error(state.recordError);
   const std::vector<std::string> otherType = state.keyRejected ? state.recordedKeyTypes : SftpKeyTypesRefused(code, state);
+  const std::string offered = state.offeredKeySha256.empty() ? "" : ", SHA256:" + state.offeredKeySha256 + ",";
   if (state.keyRejected || !otherType.empty())
     return SftpError(CURLE_PEER_FAILED_VERIFICATION,
-                     "the host key of " + connection.host + " differs from the key recorded in \"" +
+                     "the host key of " + connection.host + offered + " differs from the key recorded in \"" +
                          state.knownHostsFile + "\"" +
                          (otherType.empty() ? "" : " (the server offers another type of key than the recorded " +
                                                        SftpJoinedTypes(otherType) + ": its key has changed)") +
@@ -296,4 +320,16 @@ SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const Sft
   if (IsSftpConnectionFailure(code) && state.peerClosed)
     return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the transfer");
   return SftpError(code, SftpCurlText(code, state));
+}
+
+}  // namespace
+
+SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const SftpTransferState& state) {
+  const SftpError failure = SftpFailureCause(code, connection, state);
+  // A failure before the log-on went through touched no file; a time-out says so in the words of
+  // its transfer, and a refused or lost key exchange says that nothing at all was sent.
+  if (state.loggedOn || failure.Code() == CURLE_OPERATION_TIMEDOUT ||
+      failure.Text().find("; nothing was sent") != std::string::npos)
+    return failure;
+  return SftpError(failure.Code(), failure.Text() + "; no file was transferred");
 }

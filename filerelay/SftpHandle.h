@@ -31,6 +31,8 @@ struct SftpTransferState {
   bool keyRejected = false;
   // The key types recorded for the server, when it offered another one.
   std::vector<std::string> recordedKeyTypes;
+  // The SHA-256 (Base64) of a key that differs from the recorded one, for the refusal to name.
+  std::string offeredKeySha256;
   std::string knownHostsFile;
   std::string host;
   int port = 22;

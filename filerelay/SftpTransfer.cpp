@@ -41,9 +41,12 @@ std::string SftpLocalFailure(const std::string& what, const std::string& path) {
   return what + " \"" + path + "\": " + std::strerror(errno);
 }
 
-// What an upload that broke off before its file took the name left under that name.
-std::string SftpUploadUntouched(const std::string& remoteFile, bool nameWasFree) {
-  return nameWasFree ? std::string("; nothing was uploaded") : "; \"" + remoteFile + "\" on the server is unchanged";
+// What an upload that broke off before its file took the name left under that name. Once its
+// file was opened on the server (`started`), part of it may have been sent: of a free name, it
+// is the name that stays as it was.
+std::string SftpUploadUntouched(const std::string& remoteFile, bool nameWasFree, bool started) {
+  if (!nameWasFree) return "; \"" + remoteFile + "\" on the server is unchanged";
+  return started ? "; no file was made under the name \"" + remoteFile + "\" on the server" : "; nothing was uploaded";
 }
 
 // A time-out before the file was sent says so: nothing reached the server, whatever stood under
@@ -74,7 +77,7 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
   curl_easy_setopt(cleanup.get(), CURLOPT_WRITEFUNCTION, DiscardSftpListing);
   const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary,
                                            {"*statvfs " + SftpCommandPath(temporary), "rm " + SftpCommandPath(temporary)});
-  std::string unchanged = SftpUploadUntouched(remoteFile, nameWasFree);
+  std::string unchanged = SftpUploadUntouched(remoteFile, nameWasFree, true);
   if (cleaned != CURLE_OK) unchanged += "; the incomplete upload stays beside it as \"" + temporary + "\"";
   if (!IsSftpConnectionFailure(code)) {
     const SftpError failure = SftpFailure(code, connection, state);
@@ -97,7 +100,7 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
   SftpCurlHandle cleanup = PrepareSftpHandle(connection, temporary, cleanupState);
   const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary, {"*rm " + SftpCommandPath(temporary)});
   const SftpError failure = SftpFailure(code, connection, state);
-  throw SftpError(failure.Code(), failure.Text() + SftpUploadUntouched(remoteFile, nameWasFree) +
+  throw SftpError(failure.Code(), failure.Text() + SftpUploadUntouched(remoteFile, nameWasFree, false) +
                                       (cleaned == CURLE_OK ? std::string()
                                                            : "; an incomplete upload may stay beside it as \"" + temporary + "\""));
 }

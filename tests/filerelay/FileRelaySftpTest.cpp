@@ -114,6 +114,27 @@ struct ServerStopper {
   }
 };
 
+// The moments a key exchange is cut at: after the server's version, its offer of methods or its
+// reply, with an orderly close or a reset, and a reset that comes with the server's offer before
+// the client has answered it.
+struct KeyExchangeCut {
+  SshKeyExchangeCutter::Cut cut;
+  bool reset;
+  bool atOnce;
+
+  friend std::ostream& operator<<(std::ostream& out, const KeyExchangeCut& c) {
+    return out << "cut " << int(c.cut) << (c.reset ? " with a reset" : "") << (c.atOnce ? " at once" : "");
+  }
+};
+
+constexpr KeyExchangeCut kKeyExchangeCuts[] = {
+    {SshKeyExchangeCutter::Cut::AfterServerVersion, false, false},
+    {SshKeyExchangeCutter::Cut::AfterServerKexInit, false, false},
+    {SshKeyExchangeCutter::Cut::AfterServerKexInit, true, false},
+    {SshKeyExchangeCutter::Cut::AfterServerKexInit, true, true},
+    {SshKeyExchangeCutter::Cut::AfterServerKexReply, false, false},
+};
+
 }  // namespace
 
 class FileRelaySftpTest : public testing::Test {
@@ -198,6 +219,7 @@ TEST_F(FileRelaySftpTest, FailuresFollowTheErrorRuleAndTheNextTransferStartsAfre
   FileRelayErrorSeen error = TakeFileRelayError();
   EXPECT_EQ(error.source, "SFTPLibrary.FileRelay");
   EXPECT_EQ(error.description.rfind("67: ", 0), 0u) << error.description;
+  EXPECT_TRUE(error.description.ends_with("; no file was transferred")) << error.description;
   int32_t min = -1, max = -1, errorCode = -1;
   FileRelayGetMin(wrong.get(), &min);
   FileRelayGetMax(wrong.get(), &max);
@@ -268,8 +290,10 @@ TEST_F(FileRelaySftpTest, HostKeyIsRecordedAtFirstUseAndAChangedOneRefusedUnless
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), changedSource.c_str(), remote.c_str()), DISP_E_EXCEPTION);
   const FileRelayErrorSeen error = TakeFileRelayError();
   EXPECT_EQ(error.source, "SFTPLibrary.FileRelay");
-  EXPECT_EQ(error.description.rfind("60: the host key of 127.0.0.1 differs", 0), 0u) << error.description;
-  EXPECT_NE(error.description.find("\"" + KnownHosts() + "\""), std::string::npos) << "the refusal names the file";
+  EXPECT_EQ(error.description, "60: the host key of 127.0.0.1, SHA256:" + server_.HostKeySha256(2) +
+                                   ", differs from the key recorded in \"" + KnownHosts() + "\"; nothing was sent. If "
+                                   "the server's key was changed on purpose, remove its line from that file")
+      << "the refusal names the file and the new key";
   EXPECT_EQ(ReadFileBytes(remote), "version 1");
   EXPECT_EQ(ReadFileBytes(KnownHosts()), known) << "a refused key is not recorded";
   EXPECT_EQ(server_.Log().substr(logBefore).find("Accepted password"), std::string::npos)
@@ -311,34 +335,70 @@ TEST_F(FileRelaySftpTest, AServerOfferingAnotherTypeOfHostKeyIsRefusedAsAChanged
       << "no password reached the changed server:\n" << server_.Log().substr(logBefore);
 }
 
+// A pin is the key's SHA-256 as "ssh-keygen -l" prints it, its prefix written in any case. Any
+// other text is refused when it is set, before any connection, and the earlier pin stays.
+TEST_F(FileRelaySftpTest, APinIsAKeysSha256WithItsPrefixInAnyCaseAndAnyOtherTextIsRefused) {
+  const std::string key = server_.HostKeySha256(1);
+  const std::string source = local_.Write("plan.txt", "pinned plan");
+  for (const std::string& pin : {"sha256:" + key, "Sha256:" + key, "SHA256:" + key, key}) {
+    ASSERT_EQ(FileRelaySetHostKeySha256(control_.get(), pin.c_str()), S_OK) << pin;
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK)
+        << pin << ": " << TakeFileRelayError().description;
+  }
+  for (const std::string& text : {std::string("nonsense"), std::string("SHA256:"), key + "=", key.substr(1),
+                                  "SHA256:" + key.substr(1) + "-", "MD5:" + key, "SHA256: " + key}) {
+    EXPECT_EQ(FileRelaySetHostKeySha256(control_.get(), text.c_str()), DISP_E_EXCEPTION) << text;
+    EXPECT_EQ(TakeFileRelayError().description, "the host key's SHA-256 \"" + text + "\" is not 43 characters of "
+                                                "Base64 without padding, as \"ssh-keygen -l\" prints it after "
+                                                "\"SHA256:\"");
+  }
+  EXPECT_FALSE(std::filesystem::exists(KnownHosts())) << "a pinned server is never recorded";
+
+  // The refused texts left the pin as it was: a server with another key is refused by it.
+  std::string why;
+  ASSERT_TRUE(server_.Start(why, 2)) << why;
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, "60: the host key of 127.0.0.1, SHA256:" + server_.HostKeySha256(2) +
+                                                  ", is not the pinned key SHA256:" + key + "; nothing was sent");
+}
+
+// Of a name that held a file, the error says the file is unchanged; of a free name, that no file
+// was made under it: part of the file was sent, so "nothing was uploaded" would not be true.
 TEST_F(FileRelaySftpTest, AServerStoppedMidUploadLeavesTheOldFileWholeAndTheNextUploadReplacesIt) {
   const std::string old = RandomBytes(1 << 20, 7);
-  server_.PutRemoteFile("plan.bin", old);
   const std::string content = RandomBytes(24 << 20);
   const std::string source = local_.Write("plan.bin", content);
-  ServerStopper stopper{control_.get(), &server_, 30};
-  FileRelayBarHost host = stopper.Host();
-  ASSERT_EQ(FileRelayAttachBar(control_.get(), &host), S_OK);
+  for (const bool nameHeldAFile : {true, false}) {
+    const std::string name = nameHeldAFile ? "plan.bin" : "free.bin";
+    if (nameHeldAFile) server_.PutRemoteFile(name, old);
+    ServerStopper stopper{control_.get(), &server_, 30};
+    FileRelayBarHost host = stopper.Host();
+    ASSERT_EQ(FileRelayAttachBar(control_.get(), &host), S_OK);
 
-  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.bin"), DISP_E_EXCEPTION);
-  ASSERT_TRUE(stopper.stopped) << "the upload ended before the server could be stopped";
-  const FileRelayErrorSeen error = TakeFileRelayError();
-  EXPECT_EQ(error.description.rfind("56: connection lost: 127.0.0.1 ", 0), 0u) << error.description;
-  EXPECT_NE(error.description.find("\"plan.bin\" on the server is unchanged"), std::string::npos) << error.description;
-  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.bin")), old);
-  // The server went down with the fragment, which the error names where it stays.
-  std::set<std::string> left = FilesIn(server_.Home());
-  left.erase("plan.bin");
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_EQ(left.begin()->rfind("plan.bin.partial-", 0), 0u) << *left.begin();
-  EXPECT_NE(error.description.find("; the incomplete upload stays beside it as \"" + *left.begin() + "\""),
-            std::string::npos) << error.description;
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), name.c_str()), DISP_E_EXCEPTION);
+    ASSERT_TRUE(stopper.stopped) << "the upload ended before the server could be stopped";
+    const FileRelayErrorSeen error = TakeFileRelayError();
+    EXPECT_EQ(error.description.rfind("56: connection lost: 127.0.0.1 ", 0), 0u) << error.description;
+    const std::string unchanged = nameHeldAFile ? "; \"plan.bin\" on the server is unchanged;"
+                                                : "; no file was made under the name \"free.bin\" on the server;";
+    EXPECT_NE(error.description.find(unchanged), std::string::npos) << error.description;
+    EXPECT_EQ(error.description.find("nothing was uploaded"), std::string::npos) << error.description;
+    if (nameHeldAFile) EXPECT_EQ(ReadFileBytes(RemoteFile(name)), old);
+    // The server went down with the fragment, which the error names where it stays.
+    std::set<std::string> left = FilesIn(server_.Home());
+    left.erase("plan.bin");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.begin()->rfind(name + ".partial-", 0), 0u) << *left.begin();
+    EXPECT_NE(error.description.find("; the incomplete upload stays beside it as \"" + *left.begin() + "\""),
+              std::string::npos) << error.description;
+    std::filesystem::remove(RemoteFile(*left.begin()));
 
-  ASSERT_EQ(FileRelayAttachBar(control_.get(), nullptr), S_OK);
-  std::string why;
-  ASSERT_TRUE(server_.Start(why)) << why;
-  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.bin"), S_OK) << TakeFileRelayError().description;
-  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.bin")), content);
+    ASSERT_EQ(FileRelayAttachBar(control_.get(), nullptr), S_OK);
+    std::string why;
+    ASSERT_TRUE(server_.Start(why)) << why;
+    ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), name.c_str()), S_OK) << TakeFileRelayError().description;
+    EXPECT_EQ(ReadFileBytes(RemoteFile(name)), content);
+  }
 }
 
 TEST_F(FileRelaySftpTest, AFullRemoteDiskLeavesTheOldFileWholeAndNoFragmentBeside) {
@@ -896,7 +956,8 @@ TEST_F(FileRelaySftpTest, AConnectionLostAtTheStartOrTheLogOnIsNoRefusal) {
   ASSERT_TRUE(server_.Start(why)) << why;
   ASSERT_EQ(FileRelayPutSFTPPort(control_.get(), server_.Port()), S_OK);
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
-  EXPECT_EQ(TakeFileRelayError().description, "56: connection lost: 127.0.0.1 closed the connection during the log-on");
+  EXPECT_EQ(TakeFileRelayError().description,
+            "56: connection lost: 127.0.0.1 closed the connection during the log-on; no file was transferred");
   EXPECT_EQ(FilesIn(server_.Home()), std::set<std::string>{});
 }
 
@@ -912,32 +973,58 @@ TEST_F(FileRelaySftpTest, AKeyExchangeCutWithTheKeyRecordedIsALostConnectionAndN
   const std::string known = ReadFileBytes(KnownHosts());
   ASSERT_NE(known.find("[127.0.0.1]:" + std::to_string(relay.Port()) + " ssh-ed25519 "), std::string::npos) << known;
 
-  using Cut = SshKeyExchangeCutter::Cut;
-  const struct {
-    Cut cut;
-    bool reset;
-  } cases[] = {{Cut::AfterServerVersion, false}, {Cut::AfterServerKexInit, false}, {Cut::AfterServerKexInit, true},
-               {Cut::AfterServerKexReply, false}};
-  for (const auto& c : cases) {
-    relay.CutAt(c.cut, c.reset);
+  for (const KeyExchangeCut& c : kKeyExchangeCuts) {
+    relay.CutAt(c.cut, c.reset, c.atOnce);
     server_.PutRemoteFile("plan.txt", "old plan");
     EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
     EXPECT_EQ(TakeFileRelayError().description,
               "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before its key was checked; "
-              "nothing was sent")
-        << "cut " << int(c.cut) << (c.reset ? " with a reset" : "");
+              "nothing was sent; the key recorded for it stays")
+        << c;
     EXPECT_EQ(ReadFileBytes(KnownHosts()), known);
     EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
   }
-  EXPECT_EQ(relay.Cuts(), 4);
+  EXPECT_EQ(relay.Cuts(), int(std::size(kKeyExchangeCuts)));
 
-  relay.CutAt(Cut::None);
+  relay.CutAt(SshKeyExchangeCutter::Cut::None);
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
   char* recorded = nullptr;
   ASSERT_EQ(FileRelayGetRecordedHostKeySha256(control_.get(), &recorded), S_OK);
   EXPECT_EQ(TakeFileRelayText(recorded), "") << "the recorded key let the server in, and nothing new was recorded";
   EXPECT_EQ(ReadFileBytes(KnownHosts()), known);
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
+}
+
+// With no key recorded for the server, as with an empty file of known servers, a key exchange
+// cut anywhere is a lost connection that records nothing and says of no recorded key that it
+// stays; a download too leaves the local file as it was. The next whole exchange records the key.
+TEST_F(FileRelaySftpTest, AKeyExchangeCutWithNoKeyRecordedRecordsNothingAndClaimsNoRecordedKey) {
+  SshKeyExchangeCutter relay(server_.Port());
+  ASSERT_NE(relay.Port(), 0);
+  ASSERT_EQ(FileRelayPutSFTPPort(control_.get(), relay.Port()), S_OK);
+  config_.Write("Taxaro/filerelay_known_hosts", "");
+  const std::string source = local_.Write("plan.txt", "new plan");
+  server_.PutRemoteFile("plan.txt", "old plan");
+  for (const KeyExchangeCut& c : kKeyExchangeCuts)
+    for (const bool upload : {true, false}) {
+      relay.CutAt(c.cut, c.reset, c.atOnce);
+      const HRESULT result = upload ? FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt")
+                                    : FileRelaySFTPDownload(control_.get(), "plan.txt", source.c_str());
+      EXPECT_EQ(result, DISP_E_EXCEPTION);
+      EXPECT_EQ(TakeFileRelayError().description,
+                "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before its key was "
+                "checked; nothing was sent")
+          << c << (upload ? ", upload" : ", download");
+      EXPECT_EQ(ReadFileBytes(KnownHosts()), "");
+      EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "old plan");
+      EXPECT_EQ(ReadFileBytes(source), "new plan");
+    }
+
+  relay.CutAt(SshKeyExchangeCutter::Cut::None);
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+  char* recorded = nullptr;
+  ASSERT_EQ(FileRelayGetRecordedHostKeySha256(control_.get(), &recorded), S_OK);
+  EXPECT_EQ(TakeFileRelayText(recorded), "SHA256:" + server_.HostKeySha256(1));
 }
 
 // A server that stops answering while it lists the folder of an upload's target, or while it

@@ -88,6 +88,7 @@ void SshKeyExchangeCutter::Relay(int client) {
   const int server = ConnectToLoopback(serverPort_);
   if (server < 0) return CloseConnection(client, true);
   const Cut cut = cut_;
+  const bool atOnce = atOnce_;
   const int unitsBeforeCut = cut == Cut::AfterServerVersion    ? 1
                              : cut == Cut::AfterServerKexInit  ? 2
                              : cut == Cut::AfterServerKexReply ? 3
@@ -111,6 +112,7 @@ void SshKeyExchangeCutter::Relay(int client) {
     if (ends[1].revents) {
       const ssize_t got = ::recv(server, buffer, sizeof buffer, 0);
       if (got <= 0) break;
+      const char* bytes = buffer;
       std::size_t pass = std::size_t(got);
       if (unitsBeforeCut > 0) {
         // Only the units before the cut pass; the rest of the server's bytes are held back.
@@ -122,8 +124,17 @@ void SshKeyExchangeCutter::Relay(int client) {
           serverDone = true;
           ends[1].events = 0;
         }
+        // Cut at once, the units reach the client in one piece with the cut right behind them.
+        if (atOnce) {
+          bytes = fromServer.data();
+          pass = serverDone ? end : 0;
+        }
       }
-      if (!SendAll(client, buffer, pass)) break;
+      if (!SendAll(client, bytes, pass)) break;
+      if (serverDone && atOnce) {
+        ++cuts_;
+        return CloseConnection(client, reset_), CloseConnection(server, reset_);
+      }
     }
   }
   ::close(client);

@@ -21,8 +21,8 @@ inline constexpr const char* kRelayUsage =
     "usage: filerelay [--host HOST] [--port PORT] [--user USER] [--host-key-sha256 KEY] [--timeout SECONDS]\n"
     "                 upload LOCAL REMOTE | download REMOTE LOCAL\n"
     "The password comes from FILERELAY_PASSWORD or, without it, the first line of standard input.\n"
-    "--host-key-sha256 accepts only the server whose key has this SHA-256 (as \"ssh-keygen -l\" prints it)\n"
-    "instead of the key recorded at the first connection.\n"
+    "--host-key-sha256 accepts only the server whose key has this SHA-256 (43 characters, as \"ssh-keygen -l\"\n"
+    "prints it after \"SHA256:\") instead of the key recorded at the first connection.\n"
     "--timeout is the longest wait for the server (60 seconds unless given).\n";
 
 // The arguments after the program's name; false with the reason when they are not usable. There

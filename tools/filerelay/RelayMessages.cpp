@@ -82,16 +82,23 @@ struct RelayCauseDetail {
 
 const std::vector<RelayCauseDetail>& RelayCauseDetails() {
   static const std::vector<RelayCauseDetail> details = {
-      {QRegularExpression("^60: the host key of .* differs from the key recorded"),
-       "Klíč serveru se liší od klíče zaznamenaného při dřívějším spojení: server svůj klíč změnil, nebo jde o jiný "
-       "server. Heslo nebylo odesláno. Změnil-li klíč správce serveru, odstraňte řádek serveru ze souboru známých "
-       "serverů FileRelay."},
+      {QRegularExpression("^60: the host key of (.*), (SHA256:[^,]*), differs from the key recorded in \"([^\"]*)\""),
+       "Klíč serveru %1 (%2) se liší od klíče, který je pro server zaznamenán v souboru známých serverů FileRelay "
+       "„%3“: server svůj klíč změnil, nebo jde o jiný server. Heslo nebylo odesláno. Změnil-li klíč správce "
+       "serveru, ověřte u něj otisk %2 a odstraňte řádek serveru ze souboru „%3“."},
+      {QRegularExpression("^60: the host key of (.*) differs from the key recorded in \"([^\"]*)\" \\(the server "
+                          "offers another type of key than the recorded ([^:]*):"),
+       "Server %1 nabízí jiný typ klíče než %3, který je pro něj zaznamenán v souboru známých serverů FileRelay "
+       "„%2“: server svůj klíč změnil, nebo jde o jiný server. Heslo nebylo odesláno. Změnil-li klíč správce "
+       "serveru, odstraňte řádek serveru ze souboru „%2“."},
       {QRegularExpression("^60: the host key of (.*), (SHA256:[^,]*), is not the pinned key (SHA256:[^;]*);"),
-       "Klíč serveru %1 (%2) neodpovídá otisku %3 zadanému volbou --host-key-sha256. Nic nebylo přeneseno a heslo "
-       "nebylo odesláno."},
+       "Klíč serveru %1 (%2) neodpovídá otisku %3 zadanému volbou --host-key-sha256. Heslo nebylo odesláno."},
+      {QRegularExpression("^56: connection lost: .* during the key exchange, .*; the key recorded for it stays"),
+       "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Heslo nebylo "
+       "odesláno a klíč zaznamenaný pro server platí dál."},
       {QRegularExpression("^56: connection lost: .* during the key exchange"),
-       "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Nic nebylo "
-       "přeneseno a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál."},
+       "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Heslo nebylo "
+       "odesláno."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
                           "the earlier file aside as \"([^\"]*)\", with a new file (.*) beside it;"),
        "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“ a "
@@ -183,7 +190,16 @@ QString RelayTimeOutCause(const QString& description) {
 
 // What the description says became of the files, where the cause does not say it yet.
 QString RelayOutcome(const QString& description, const QString& cause, bool placed) {
+  static const QRegularExpression nameStaysFree("; no file was made under the name (\"[^\"]*\") on the server");
   QStringList sentences;
+  // A failure before the log-on, or a refused or lost key exchange, reached no file either way.
+  if ((description.contains("; no file was transferred") || description.contains("; nothing was sent")) &&
+      !cause.contains("Nic nebylo přeneseno"))
+    sentences << (cause.contains("beze změny") ? "Nic nebylo přeneseno."
+                                               : "Nic nebylo přeneseno, soubor na serveru i místní soubor zůstaly beze "
+                                                 "změny.");
+  if (const QRegularExpressionMatch match = nameStaysFree.match(description); match.hasMatch())
+    sentences << RelayFilledIn("Soubor na serveru zůstal beze změny: pod jménem %1 nový soubor nevznikl.", match);
   if (description.contains("; nothing was uploaded") && !cause.contains("nic nebylo odesláno", Qt::CaseInsensitive))
     sentences << "Nic nebylo odesláno.";
   if (description.contains("; nothing was downloaded") && !cause.contains("nic nebylo staženo", Qt::CaseInsensitive))

@@ -117,25 +117,30 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "filerelay: %s\n%s", why.c_str(), kRelayUsage);
     return 2;
   }
-  std::string password = ReadRelayPassword();
-
-  QApplication application(argc, argv);
   FileRelayClassFactory* factory = nullptr;
   FileRelay* control = nullptr;
   if (FileRelayGetClassObject(&CLSID_FileRelay, &factory) != S_OK || FileRelayCreateInstance(factory, &control) != S_OK) {
     std::fprintf(stderr, "filerelay: the control cannot be made\n");
     return 1;
   }
+  // The pin is read before the password is asked for: a mistyped one ends the program at once.
+  if (!relay.hostKeySha256.empty()) {
+    const HRESULT pinned = FileRelaySetHostKeySha256(control, relay.hostKeySha256.c_str());
+    if (pinned != S_OK) {
+      std::fprintf(stderr, "filerelay: --host-key-sha256: %s\n%s", RelayFailure(pinned).c_str(), kRelayUsage);
+      FileRelayRelease(control);
+      return 2;
+    }
+  }
+  std::string password = ReadRelayPassword();
+
+  QApplication application(argc, argv);
   FileRelayPutSFTPHost(control, relay.host.c_str());
   FileRelayPutSFTPPort(control, relay.port);
   FileRelayPutSFTPUser(control, relay.user.c_str());
   FileRelayPutSFTPPassword(control, password.c_str());
   FileRelaySetServerTimeout(control, relay.timeoutSeconds);
   explicit_bzero(password.data(), password.size());
-  if (!relay.hostKeySha256.empty() && FileRelaySetHostKeySha256(control, relay.hostKeySha256.c_str()) != S_OK) {
-    std::fprintf(stderr, "filerelay: the host key cannot be set\n");
-    return 1;
-  }
 
   QWidget window;
   window.setWindowTitle("FileRelay");

@@ -86,19 +86,39 @@ TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) 
             std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("\nSoubor „" + source + "“ se nepodařilo odeslat na server 127.0.0.1 jako „pinned.txt“.\n"
                             "Klíč serveru 127.0.0.1 (" + otherKey + ") neodpovídá otisku " + pinnedKey + " zadanému "
-                            "volbou --host-key-sha256. Nic nebylo přeneseno a heslo nebylo odesláno.\n"),
+                            "volbou --host-key-sha256. Heslo nebylo odesláno. Nic nebylo přeneseno, soubor na serveru i "
+                            "místní soubor zůstaly beze změny.\n"),
             std::string::npos) << run.errors;
   EXPECT_FALSE(std::filesystem::exists(server.Home() + "/pinned.txt"));
-  run = RunFileRelayTool(connection + QStringList{"--host-key-sha256", QString::fromStdString("SHA256:" + server.HostKeySha256(1)),
-                                                  "upload", QString::fromStdString(source), "pinned.txt"},
+  // The key's own pin lets it pass, its prefix written in any case.
+  for (const char* prefix : {"SHA256:", "sha256:"}) {
+    std::filesystem::remove(server.Home() + "/pinned.txt");
+    run = RunFileRelayTool(connection + QStringList{"--host-key-sha256", QString::fromStdString(prefix + server.HostKeySha256(1)),
+                                                    "upload", QString::fromStdString(source), "pinned.txt"},
+                           config.Path(), SshTestServer::Password(), false);
+    EXPECT_EQ(run.exitCode, 0) << prefix << ": " << run.errors;
+    EXPECT_EQ(ReadFileBytes(server.Home() + "/pinned.txt"), "title deed") << prefix;
+  }
+  // A pin that is no key's SHA-256 ends the program before it connects, naming the option.
+  const std::size_t logBefore = server.Log().size();
+  run = RunFileRelayTool(connection + QStringList{"--host-key-sha256", "nonsense", "upload", QString::fromStdString(source),
+                                                  "nonsense.txt"},
                          config.Path(), SshTestServer::Password(), false);
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(ReadFileBytes(server.Home() + "/pinned.txt"), "title deed");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.errors.rfind("filerelay: --host-key-sha256: the host key's SHA-256 \"nonsense\" is not 43 characters of "
+                             "Base64 without padding", 0),
+            0u) << run.errors;
+  EXPECT_EQ(server.Log().substr(logBefore), "") << "nobody connected";
+  EXPECT_FALSE(std::filesystem::exists(server.Home() + "/nonsense.txt"));
 
+  // A refused password reached no file, and the window says so.
   run = RunFileRelayTool(connection + QStringList{"upload", QString::fromStdString(source), "deed.txt"},
                          config.Path(), "wrong", false);
-  EXPECT_NE(run.exitCode, 0);
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.errors.find("filerelay: 67: "), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("\nServer odmítl přihlášení: zkontrolujte jméno uživatele a heslo. Nic nebylo přeneseno, "
+                            "soubor na serveru i místní soubor zůstaly beze změny.\n"),
+            std::string::npos) << run.errors;
 }
 
 // Refusals as a user meets them: the control's description for the record, and below it the
@@ -205,7 +225,10 @@ TEST(FileRelayToolTest, TheWindowSaysTheCauseAndThePathOfEachRefusalAndTimeOut) 
 }
 
 // A server lost during the key exchange is a lost connection in the window too: no advice to
-// remove the recorded key, which still lets the server in afterwards.
+// remove the recorded key, which still lets the server in afterwards. Before any key is recorded
+// (an empty file of known servers) no recorded key is said to stay. Either way the window says
+// that no file was touched, also where a reset comes with the server's offer before the program
+// has answered it.
 TEST(FileRelayToolTest, AKeyExchangeCutIsALostConnectionInTheWindowAndTheRecordedKeyStays) {
   SshTestServer server;
   std::string why;
@@ -214,24 +237,39 @@ TEST(FileRelayToolTest, AKeyExchangeCutIsALostConnectionInTheWindowAndTheRecorde
   ASSERT_NE(relay.Port(), 0);
   TempDir config, local;
   const std::string source = local.Write("deed.txt", "title deed");
+  const std::string knownHosts = config.Write("Taxaro/filerelay_known_hosts", "");
   const QStringList upload = {"--host", "127.0.0.1", "--port", QString::number(relay.Port()), "--user",
                               QString::fromStdString(SshTestServer::User()), "upload", QString::fromStdString(source),
                               "deed.txt"};
+  const std::string cutText = "Soubor „" + source + "“ se nepodařilo odeslat na server 127.0.0.1 jako „deed.txt“.\n"
+                              "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru "
+                              "ověřen. Heslo nebylo odesláno";
+  const std::string nothing = " Nic nebylo přeneseno, soubor na serveru i místní soubor zůstaly beze změny.\n";
+  const auto cutRun = [&](bool atOnce) {
+    relay.CutAt(SshKeyExchangeCutter::Cut::AfterServerKexInit, atOnce, atOnce);
+    ToolRun cut = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_NE(cut.errors.find("filerelay: 56: connection lost: 127.0.0.1 closed the connection during the key exchange"),
+              std::string::npos) << cut.errors;
+    EXPECT_EQ(cut.errors.find("odstraňte"), std::string::npos) << cut.errors;
+    return cut.errors;
+  };
+  for (const bool atOnce : {false, true}) {
+    const std::string errors = cutRun(atOnce);
+    EXPECT_NE(errors.find(cutText + "." + nothing), std::string::npos) << errors;
+    EXPECT_EQ(ReadFileBytes(knownHosts), "");
+  }
+
+  relay.CutAt(SshKeyExchangeCutter::Cut::None);
   ToolRun run = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const std::string known = ReadFileBytes(config.File("Taxaro/filerelay_known_hosts"));
-
-  relay.CutAt(SshKeyExchangeCutter::Cut::AfterServerKexInit);
-  run = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.errors.find("filerelay: 56: connection lost: 127.0.0.1 closed the connection during the key exchange"),
-            std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find("Soubor „" + source + "“ se nepodařilo odeslat na server 127.0.0.1 jako „deed.txt“.\n"
-                            "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru "
-                            "ověřen. Nic nebylo přeneseno a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál.\n"),
-            std::string::npos) << run.errors;
-  EXPECT_EQ(run.errors.find("odstraňte"), std::string::npos) << run.errors;
-  EXPECT_EQ(ReadFileBytes(config.File("Taxaro/filerelay_known_hosts")), known);
+  const std::string known = ReadFileBytes(knownHosts);
+  ASSERT_NE(known, "");
+  for (const bool atOnce : {false, true}) {
+    const std::string errors = cutRun(atOnce);
+    EXPECT_NE(errors.find(cutText + " a klíč zaznamenaný pro server platí dál." + nothing), std::string::npos) << errors;
+    EXPECT_EQ(ReadFileBytes(knownHosts), known);
+  }
 
   relay.CutAt(SshKeyExchangeCutter::Cut::None);
   run = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);

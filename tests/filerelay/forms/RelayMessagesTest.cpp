@@ -16,6 +16,8 @@ RelayArguments RelayOf(bool upload) {
 }
 
 const std::string kSent = "Soubor „/home/odhadce/plan.txt“ se nepodařilo odeslat na server 127.0.0.1 jako „plan.txt“.\n";
+// What the window says of a failure that reached no file.
+const std::string kNothing = "Nic nebylo přeneseno, soubor na serveru i místní soubor zůstaly beze změny.";
 const std::string kFetched = "Soubor „plan.txt“ se nepodařilo stáhnout ze serveru 127.0.0.1 do „/home/odhadce/plan.txt“.\n";
 
 }  // namespace
@@ -33,11 +35,37 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
   } cases[] = {
       {true, "60: the host key of 127.0.0.1, SHA256:kEy2, is not the pinned key SHA256:kEy1; nothing was sent",
        kSent + "Klíč serveru 127.0.0.1 (SHA256:kEy2) neodpovídá otisku SHA256:kEy1 zadanému volbou --host-key-sha256. "
-               "Nic nebylo přeneseno a heslo nebylo odesláno."},
+               "Heslo nebylo odesláno. " + kNothing},
+      {true, "60: the host key of 127.0.0.1, SHA256:kEy2, differs from the key recorded in "
+             "\"/home/odhadce/.config/Taxaro/filerelay_known_hosts\"; nothing was sent. If the server's key was "
+             "changed on purpose, remove its line from that file",
+       kSent + "Klíč serveru 127.0.0.1 (SHA256:kEy2) se liší od klíče, který je pro server zaznamenán v souboru "
+               "známých serverů FileRelay „/home/odhadce/.config/Taxaro/filerelay_known_hosts“: server svůj klíč "
+               "změnil, nebo jde o jiný server. Heslo nebylo odesláno. Změnil-li klíč správce serveru, ověřte u něj "
+               "otisk SHA256:kEy2 a odstraňte řádek serveru ze souboru "
+               "„/home/odhadce/.config/Taxaro/filerelay_known_hosts“. " + kNothing},
+      {false, "60: the host key of 127.0.0.1 differs from the key recorded in \"/home/odhadce/known\" (the server "
+              "offers another type of key than the recorded ssh-ed25519: its key has changed); nothing was sent. If "
+              "the server's key was changed on purpose, remove its line from that file",
+       kFetched + "Server 127.0.0.1 nabízí jiný typ klíče než ssh-ed25519, který je pro něj zaznamenán v souboru "
+                  "známých serverů FileRelay „/home/odhadce/known“: server svůj klíč změnil, nebo jde o jiný server. "
+                  "Heslo nebylo odesláno. Změnil-li klíč správce serveru, odstraňte řádek serveru ze souboru "
+                  "„/home/odhadce/known“. " + kNothing},
       {true, "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before its key was "
-             "checked; nothing was sent",
-       kSent + "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Nic "
-               "nebylo přeneseno a heslo nebylo odesláno; zaznamenaný klíč serveru platí dál."},
+             "checked; nothing was sent; the key recorded for it stays",
+       kSent + "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Heslo "
+               "nebylo odesláno a klíč zaznamenaný pro server platí dál. " + kNothing},
+      {false, "56: connection lost: 127.0.0.1 closed the connection during the key exchange, before its key was "
+              "checked; nothing was sent",
+       kFetched + "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Heslo "
+                  "nebylo odesláno. " + kNothing},
+      {true, "67: Authentication failure; no file was transferred",
+       kSent + "Server odmítl přihlášení: zkontrolujte jméno uživatele a heslo. " + kNothing},
+      {false, "2: the SSH session could not be started: 127.0.0.1: Failure establishing ssh session: -1, Unable to "
+              "exchange encryption keys; no file was transferred",
+       kFetched + "Spojení SSH se serverem se nepodařilo navázat. " + kNothing},
+      {true, "56: connection lost: 127.0.0.1 closed the connection during the log-on; no file was transferred",
+       kSent + "Spojení se serverem se přerušilo. Soubor na serveru zůstal beze změny. Nic nebylo přeneseno."},
       {true, timeOut + "connecting and logging on; nothing was uploaded",
        kSent + stopped + " při navazování spojení a přihlašování" + limit + " Nic nebylo odesláno."},
       {false, timeOut + "connecting and logging on; nothing was downloaded",
@@ -57,9 +85,14 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
                        "unchanged; an incomplete upload may stay beside it as \"plan.txt.partial-abcd1234\"",
        kSent + stopped + " při zakládání dočasného souboru „plan.txt.partial-abcd1234“ pro odesílaný soubor" + limit +
            " Soubor na serveru zůstal beze změny.\nNa serveru zůstalo: „plan.txt.partial-abcd1234“."},
-      {true, timeOut + "\"plan.txt\" was being uploaded (65536 of 1048576 bytes had been sent); nothing was uploaded",
+      {true, timeOut + "\"plan.txt\" was being uploaded (65536 of 1048576 bytes had been sent); no file was made "
+                       "under the name \"plan.txt\" on the server",
        kSent + stopped + " během odesílání souboru „plan.txt“ (odesláno bajtů: 65536 z 1048576)" + limit +
-           " Nic nebylo odesláno."},
+           " Soubor na serveru zůstal beze změny: pod jménem „plan.txt“ nový soubor nevznikl."},
+      {true, timeOut + "\"plan.txt\" was being uploaded (65536 of 1048576 bytes had been sent); \"plan.txt\" on the "
+                       "server is unchanged",
+       kSent + stopped + " během odesílání souboru „plan.txt“ (odesláno bajtů: 65536 z 1048576)" + limit +
+           " Soubor na serveru zůstal beze změny."},
       {true, timeOut + "the new file was taking the name \"plan.txt\"; nothing was uploaded",
        kSent + stopped + ", když nový soubor přebíral jméno „plan.txt“," + limit + " Nic nebylo odesláno."},
       {true, timeOut + "the new file was being given the permissions of \"plan.txt\"; the file on the server is "
