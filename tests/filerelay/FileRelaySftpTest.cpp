@@ -1139,23 +1139,28 @@ TEST_F(FileRelaySftpTest, AStalledReplaceHoldsItsNameOnlyUntilItsNewFileLiesUnwr
 // under the name: replaced it at once, or stopped inside its own replace so that each file has two
 // names and the other's has the size and the second of this one. The upload takes no file for its
 // own that it cannot show is its own, and says that the new file, which the server removes as it
-// goes on, may be gone.
+// goes on, may be gone. A server that does not let a file's time be set leaves nothing to show it
+// by: the upload then says that the file under the name may be another's, even where it is its own.
 TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFileForItsOwn) {
   server_.StallRemovalOf(".partial-");
   std::string why;
-  ASSERT_TRUE(server_.Start(why)) << why;
   ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 4), S_OK);
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string otherKept = "plan.txt.previous-other000", otherNew = "plan.txt.partial-other000";
-  enum class Other { ReplacedTheName, StoppedInsideItsReplace };
+  enum class Other { None, ReplacedTheName, StoppedInsideItsReplace };
   // KEPT and TEMP stand for the names of the earlier file aside and of this upload's new file.
   const std::string gone = "; the new file is kept as \"TEMP\" for now, and may be gone, as the server may yet carry "
                            "out what it did not answer";
+  const std::string alike = "; \"plan.txt\" on the server holds a file of the size and modification time of the one "
+                            "sent, which may be another transfer's, as the server does not tell which; on the server the "
+                            "new file is \"TEMP\" or \"plan.txt\", as the server may yet carry out what it did not answer";
   const struct {
     bool replaces;
     Other other;
     std::string ends;
     std::set<std::string> left;
+    bool timesRefused = false;
+    const char* named = "our plan";
   } cases[] = {
       {false, Other::ReplacedTheName,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer put there" + gone,
@@ -1171,8 +1176,12 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
        "earlier file is kept as \"KEPT\"" + gone,
        {"plan.txt", "KEPT", otherKept, otherNew}},
+      {false, Other::StoppedInsideItsReplace, alike, {"plan.txt", otherKept, otherNew}, true},
+      {false, Other::None, alike, {"plan.txt"}, true, "new plan"},
   };
   for (const auto& c : cases) {
+    server_.RefuseSettingTimes(c.timesRefused);
+    ASSERT_TRUE(server_.Start(why)) << why;
     if (c.replaces) server_.PutRemoteFile("plan.txt", "old plan");
     std::string kept, temporary;
     std::filesystem::file_time_type written;
@@ -1183,6 +1192,7 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
       temporary = FirstNamed(stopped, "plan.txt.partial-");
       written = std::filesystem::last_write_time(RemoteFile(temporary));
       const std::string name = RemoteFile("plan.txt");
+      if (c.other == Other::None) return;
       if (c.other == Other::ReplacedTheName) {
         std::filesystem::rename(server_.PutRemoteFile("other.tmp", "our plan"), name);
         return;
@@ -1209,7 +1219,7 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
     std::set<std::string> left;
     for (const std::string& name : c.left) left.insert(WithNamesAside(name, kept, temporary));
     EXPECT_EQ(FilesIn(server_.Home()), left) << "the server removed the new file's name as it went on";
-    EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "our plan");
+    EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), c.named);
     for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
   }
 }
