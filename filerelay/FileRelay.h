@@ -194,6 +194,10 @@ FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* 
 /* The SHA-256 ("SHA256:" and Base64) of the host key that the last transfer met for the first
  * time and recorded in the known-hosts file, "" when it recorded none; FileRelayFree. */
 FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char** sha256);
+/* What the last transfer did with the copies that a replace the server did not finish had left
+ * beside its remote file (the earlier file put back under the name, the unfinished new files
+ * left where they are), "" when it found none; FileRelayFree. */
+FILERELAY_API HRESULT FileRelayGetSettledCopies(FileRelay* control, char** text);
 /* How long a transfer waits for the server, in seconds: for the connection and log-on, for the
  * answer to each of its commands, and while data stops flowing. 0 or less: the default, 60. */
 FILERELAY_API HRESULT FileRelaySetServerTimeout(FileRelay* control, int32_t seconds);

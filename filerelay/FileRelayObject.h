@@ -43,6 +43,9 @@ struct FileRelay {
   int32_t serverTimeoutSeconds = kDefaultSftpTimeoutSeconds;
   // The key the last transfer recorded at first contact with its server; empty when none.
   std::string recordedHostKeySha256;
+  // What the last transfer did with the copies an unfinished replace left beside its file; empty
+  // when it found none.
+  std::string settledCopies;
 };
 
 // The bar, or an error when DisposeOf ended it.

@@ -33,6 +33,7 @@ HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char*
     control->sftpStatus.clear();
     control->sftpErrorCode = 0;
     control->recordedHostKeySha256.clear();
+    control->settledCopies.clear();
     SftpConnection connection;
     connection.host = control->sftpHost;
     connection.port = control->sftpPort;
@@ -41,6 +42,7 @@ HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char*
     connection.pinnedHostKeySha256 = control->pinnedHostKeySha256;
     connection.timeoutSeconds = control->serverTimeoutSeconds;
     connection.hostKeyRecorded = [control](const std::string& sha256) { control->recordedHostKeySha256 = "SHA256:" + sha256; };
+    connection.copiesSettled = [control](const std::string& text) { control->settledCopies = text; };
     const std::string remote = remoteFile ? remoteFile : "";
     const std::string local = localFile ? localFile : "";
     const SftpProgress progress = [control](int percent) { FollowSftpPercent(*control, percent); };
@@ -102,6 +104,16 @@ FILERELAY_API HRESULT FileRelayGetSFTPStatus(FileRelay* control, char** Value) {
   return GuardFileRelayMember([&] {
     *Value = LibraryTextCopy(control->sftpStatus);
     if (!*Value) throw std::bad_alloc();
+    return S_OK;
+  });
+}
+
+FILERELAY_API HRESULT FileRelayGetSettledCopies(FileRelay* control, char** text) {
+  if (!control || !text) return E_POINTER;
+  *text = nullptr;
+  return GuardFileRelayMember([&] {
+    *text = LibraryTextCopy(control->settledCopies);
+    if (!*text) throw std::bad_alloc();
     return S_OK;
   });
 }

@@ -3,6 +3,9 @@
 #include "filerelay/SftpRemoteFiles.h"
 #include "filerelay/SftpUrl.h"
 
+#include <ctime>
+#include <random>
+
 namespace {
 
 // Beyond this a listing is not read to its end, and the entry counts as unknown.
@@ -27,6 +30,22 @@ int SeekSftpNowhere(void*, curl_off_t, int) { return CURL_SEEKFUNC_OK; }
 std::string SftpBaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A time as libcurl reads it in a command, whatever the locale's names of days and months.
+std::string SftpCommandTime(curl_off_t seconds) {
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  ::gmtime_r(&time, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d %H:%M:%S +0000", &utc);
+  return text;
+}
+
+CURLcode SetSftpModified(CURL* curl, const SftpConnection& connection, const std::string& remotePath,
+                         curl_off_t seconds) {
+  return RunSftpCommands(curl, connection, remotePath,
+                         {"mtime " + SftpCommandPath(SftpCommandTime(seconds)) + " " + SftpCommandPath(remotePath)});
 }
 
 }  // namespace
@@ -86,6 +105,22 @@ std::optional<SftpFileStamp> StampSftpFile(CURL* curl, const SftpConnection& con
   curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stamp.size);
   if (code != CURLE_OK || stamp.modified < 0) return std::nullopt;
   return stamp;
+}
+
+std::optional<bool> SftpNamesShareFile(CURL* curl, const SftpConnection& connection, const std::string& first,
+                                       const std::string& second, curl_off_t modified) {
+  const std::optional<SftpFileStamp> before = StampSftpFile(curl, connection, second);
+  if (!before) return std::nullopt;
+  // A day ahead and up to twelve more: no write gives a file such a time, and another look at the
+  // same names picks another one.
+  std::random_device random;
+  curl_off_t mark = std::time(nullptr) + 86400 + curl_off_t(random() % (1u << 20));
+  if (mark == before->modified) ++mark;
+  if (SetSftpModified(curl, connection, first, mark) != CURLE_OK) return std::nullopt;
+  const std::optional<SftpFileStamp> after = StampSftpFile(curl, connection, second);
+  SetSftpModified(curl, connection, first, modified);
+  if (!after) return std::nullopt;
+  return after->modified == mark;
 }
 
 std::optional<bool> SftpFileWritable(CURL* curl, const SftpConnection& connection, SftpTransferState& state,

@@ -3,8 +3,10 @@
 #include "filerelay/SftpRemoteEntry.h"
 #include "filerelay/SftpRemoteFiles.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -79,6 +81,10 @@ enum class SftpRenameSeen {
   // The new name holds another file than the one renamed, which another transfer put there: the
   // rename did not give it, and can no longer give it, that name.
   Taken,
+  // The new name holds a file with the size and modification time of the one renamed, which the
+  // old name, still standing, may share by a second link; the server would not tell whether it
+  // does, so the file may be another transfer's.
+  Alike,
   Unclear,
   // The look did not reach the server either.
   Unreached,
@@ -91,11 +97,30 @@ struct SftpRenameLook {
   std::vector<SftpRemoteEntry> entries;
 };
 
+// Whether a name that other transfers write too holds the file renamed (`renamed`, its stamp):
+// none where nothing tells. Once the old name is gone the rename was carried out, as nothing else
+// removes another transfer's new file, and a stamp that differs shows another file there since. A
+// rename that links the new name first may have stopped before it removed the old name, and
+// another transfer stopped likewise leaves two names on each of two files: only a mark set through
+// the old name and read through the new one shows them one file.
+std::optional<bool> SftpNameHoldsRenamed(CURL* curl, const SftpConnection& connection, const std::string& from,
+                                         const std::string& to, const SftpRemoteEntry& name,
+                                         const SftpRemoteEntry& old, const SftpFileStamp& renamed) {
+  if (name.kind != Kind::File) return false;
+  if (old.kind == Kind::Absent) {
+    const std::optional<SftpFileStamp> held = StampSftpFile(curl, connection, to);
+    if (!held) return std::nullopt;
+    return *held == renamed;
+  }
+  if (old.kind != Kind::File) return std::nullopt;
+  if (old.links < 2 || name.links < 2) return false;
+  return SftpNamesShareFile(curl, connection, from, to, renamed.modified);
+}
+
 // Nothing but the rename gives a free name a file, and nothing else takes the old name away; a
 // name that held a file before has taken the renamed one only once the old name is gone. A name
-// that other transfers write too (`renamed`, the stamp of the file renamed) holds the renamed
-// file only where it has its size and modification time; a rename that links the new name first
-// may have stopped before it removed the old one, which then is the same file by a second name.
+// that other transfers write too (`renamed`, the stamp of the file renamed) is told by
+// SftpNameHoldsRenamed.
 SftpRenameLook LookAtUnansweredSftpRename(const SftpConnection& connection, const std::string& from,
                                           const std::string& to, bool toWasFree,
                                           const std::optional<SftpFileStamp>& renamed, bool toIsShared,
@@ -122,28 +147,29 @@ SftpRenameLook LookAtUnansweredSftpRename(const SftpConnection& connection, cons
                      : old.kind == Kind::File && name.kind == Kind::File ? SftpRenameSeen::NotDone : SftpRenameSeen::Unclear;
     return look;
   }
-  const bool sameFile = old.kind == Kind::Absent || (old.kind == Kind::File && old.links > 1 && name.links > 1);
-  const std::optional<SftpFileStamp> held =
-      name.kind == Kind::File && renamed && sameFile ? StampSftpFile(handle.get(), connection, to) : std::nullopt;
-  if (held && *held == *renamed) {
+  const std::optional<bool> held =
+      renamed ? SftpNameHoldsRenamed(handle.get(), connection, from, to, name, old, *renamed) : std::nullopt;
+  if (held == true) {
     look.seen = SftpRenameSeen::Done;
   } else if (old.kind == Kind::File && !toWasFree) {
     // The earlier file, or another, still holds the name that the rename may yet replace.
     look.seen = name.kind == Kind::File ? SftpRenameSeen::NotDone : SftpRenameSeen::Unclear;
+  } else if (held == false || name.kind != Kind::File) {
+    look.seen = SftpRenameSeen::Taken;
   } else {
     // Where the stamps could not be compared, nobody can tell whose file the name holds.
-    look.seen = held || (name.kind == Kind::File && renamed && !sameFile) || name.kind != Kind::File
-                    ? SftpRenameSeen::Taken
-                    : SftpRenameSeen::Unclear;
+    const bool alike = renamed && old.kind == Kind::File && StampSftpFile(handle.get(), connection, to) == renamed;
+    look.seen = alike ? SftpRenameSeen::Alike : SftpRenameSeen::Unclear;
   }
   return look;
 }
 
 // What another transfer left under the name, and where the earlier and the new file are then:
 // the earlier file, which stepped aside as `kept` (none where the name was free), may be what
-// the name holds, put back by that transfer.
+// the name holds, put back by that transfer. Where the rename went unanswered (`unanswered`), the
+// server may still remove the new file's name as it carries the rename out.
 std::string SftpNameTaken(const std::string& remoteFile, const SftpRemoteEntry* keptSeen, const std::string& kept,
-                          const SftpRemoteEntry& temporarySeen, const std::string& temporary) {
+                          const SftpRemoteEntry& temporarySeen, const std::string& temporary, bool unanswered) {
   std::string text = "; " + SftpQuoted(remoteFile) + " on the server holds a file other than the one sent";
   if (!keptSeen)
     text += ", which another transfer put there";
@@ -152,9 +178,18 @@ std::string SftpNameTaken(const std::string& remoteFile, const SftpRemoteEntry* 
   else
     text += ": the earlier file, which another transfer put back from " + SftpQuoted(kept) +
             ", or what that transfer uploaded in its place";
+  if (temporarySeen.kind == Kind::File && unanswered)
+    return text + "; the new file is kept as " + SftpQuoted(temporary) +
+           " for now, and may be gone, as the server may yet carry out what it did not answer";
   if (temporarySeen.kind == Kind::File) return text + "; the new file is kept as " + SftpQuoted(temporary);
   return text + "; the new file is no longer kept as " + SftpQuoted(temporary) +
          ": another transfer may have replaced or removed it";
+}
+
+// A name holding a file that may be the one sent, or another transfer's of the same size and time.
+std::string SftpNameAlike(const std::string& remoteFile) {
+  return "; " + SftpQuoted(remoteFile) + " on the server holds a file of the size and modification time of the one "
+         "sent, which may be another transfer's, as the server does not tell which";
 }
 
 // The earlier file, which may have stepped aside, goes back under its name, the answer read:
@@ -217,9 +252,11 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
   // the earlier file back, or a file of its own there, meanwhile.
   const SftpRenameLook look = LookAtUnansweredSftpRename(connection, temporary, remoteFile, true, sent, true, {kept});
   if (look.seen == SftpRenameSeen::Done) return;
-  if (look.seen == SftpRenameSeen::Unreached) throw SftpError(code, cause + SftpPlaces({kept}, {temporary, remoteFile}));
+  if (look.seen == SftpRenameSeen::Unreached || look.seen == SftpRenameSeen::Alike)
+    throw SftpError(code, cause + (look.seen == SftpRenameSeen::Alike ? SftpNameAlike(remoteFile) : "") +
+                              SftpPlaces({kept}, {temporary, remoteFile}));
   if (look.seen == SftpRenameSeen::Taken)
-    throw SftpError(code, cause + SftpNameTaken(remoteFile, &look.entries[2], kept, look.entries[1], temporary));
+    throw SftpError(code, cause + SftpNameTaken(remoteFile, &look.entries[2], kept, look.entries[1], temporary, unanswered));
   const SftpAnswer back = RunSftpCommandsAnew(
       connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back.code == CURLE_OK) throw SftpError(code, cause + SftpBackUnderItsName(connection, kept, temporary, remoteFile));
@@ -227,6 +264,26 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
   if (SftpUnanswered(back)) earlier.push_back(remoteFile);
   if (unanswered) fresh.push_back(remoteFile);
   throw SftpError(code, cause + SftpPlaces(earlier, fresh));
+}
+
+// How long ago the youngest of the files was last written, in seconds by the server's times; a
+// file whose time the server does not tell, or tells ahead of this clock, counts as just written.
+long long SftpLeastIdleSeconds(CURL* curl, const SftpConnection& connection, const std::vector<std::string>& files) {
+  long long least = std::numeric_limits<long long>::max();
+  for (const std::string& file : files) {
+    const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, file);
+    least = std::min<long long>(least, stamp ? std::max<long long>(std::time(nullptr) - stamp->modified, 0) : 0);
+  }
+  return least;
+}
+
+// The new files of replaces that ended long ago, which stay beside the name put back.
+std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, long long settled) {
+  if (fresh.empty()) return "";
+  const bool several = fresh.size() > 1;
+  return std::string("; ") + (several ? "the unfinished new files" : "the unfinished new file") +
+         " of a replace, which nothing had written for more than " + std::to_string(settled) + " seconds, " +
+         (several ? "stay" : "stays") + " beside it as " + SftpQuotedList(fresh);
 }
 
 }  // namespace
@@ -249,7 +306,9 @@ void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTran
   const SftpRenameSeen seen = look.seen;
   if (seen == SftpRenameSeen::Done) return;
   if (seen == SftpRenameSeen::Taken)
-    throw SftpError(code, cause + SftpNameTaken(remoteFile, nullptr, "", look.entries[1], temporary));
+    throw SftpError(code, cause + SftpNameTaken(remoteFile, nullptr, "", look.entries[1], temporary,
+                                                code != CURLE_QUOTE_ERROR));
+  if (seen == SftpRenameSeen::Alike) throw SftpError(code, cause + SftpNameAlike(remoteFile) + SftpPlaces({}, {temporary, remoteFile}));
   // Once the temporary file is gone, the rename can no longer be carried out.
   if (seen == SftpRenameSeen::NotDone &&
       RunSftpCommandsAnew(connection, remoteFile, {"rm " + SftpCommandPath(temporary)}).code == CURLE_OK)
@@ -283,17 +342,34 @@ void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTrans
   // and gives the name to the new file next: a copy put back then would take that name first.
   const std::string running = SftpQuoted(remoteFile) + " is not on the server, but a replace that may still be running "
                                                         "set the earlier file aside as " + SftpQuoted(kept);
-  const std::string leftAlone = "; the copy is left as it is" + nothing;
-  if (!absent.temporaries.empty())
-    throw SftpError(code, running + ", with " + (absent.temporaries.size() > 1 ? "new files " : "a new file ") +
-                              SftpQuotedList(absent.temporaries) + " beside it" + leftAlone);
-  const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, kept);
+  const std::string leftAlone = "; the copy is left as it is";
   const int32_t timeout = connection.timeoutSeconds > 0 ? connection.timeoutSeconds : kDefaultSftpTimeoutSeconds;
+  // A running replace writes its new file, or waits on the server, no longer than its time-out
+  // at each step; a new file that nothing has written for twice that belongs to no running
+  // transfer, and stays where it is, named.
+  const std::vector<std::string>& fresh = absent.temporaries;
+  const long long settled = 2LL * timeout;
+  if (!fresh.empty()) {
+    const long long idle = SftpLeastIdleSeconds(curl, connection, fresh);
+    if (idle <= settled)
+      throw SftpError(code, running + ", with " + (fresh.size() > 1 ? "new files " : "a new file ") +
+                                SftpQuotedList(fresh) + " beside it, written " + std::to_string(idle) +
+                                " seconds ago" + leftAlone + " for another " + std::to_string(settled - idle + 1) +
+                                " seconds, until nothing has written " + (fresh.size() > 1 ? "them" : "it") + " for " +
+                                std::to_string(settled) + " seconds" + nothing);
+  }
+  const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, kept);
   if (stamp && std::time(nullptr) - stamp->modified < timeout)
-    throw SftpError(code, running + ", changed less than " + std::to_string(timeout) + " seconds ago" + leftAlone);
+    throw SftpError(code, running + ", changed less than " + std::to_string(timeout) + " seconds ago" + leftAlone + nothing);
   const CURLcode back = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
-  if (back == CURLE_OK) return;
+  if (back == CURLE_OK) {
+    if (connection.copiesSettled)
+      connection.copiesSettled(SftpQuoted(remoteFile) + " was not on the server: a replace the server did not finish "
+                               "had left the earlier file aside as " + SftpQuoted(kept) +
+                               ", which was put back under its name" + SftpAbandonedFiles(fresh, settled));
+    return;
+  }
   if (back == CURLE_QUOTE_ERROR)
     throw SftpError(code, SftpQuoted(remoteFile) + " is not on the server, but a replace the server did not finish left "
                                                    "the earlier file aside as " + SftpQuoted(kept) +

@@ -35,10 +35,12 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
 
 // A replace that the server did not finish may leave the earlier file aside beside a name that
 // nothing holds (`absent`, with its copies and temporary files). A transfer that finds such a
-// name puts the one copy back under it, reading the answer, and goes on. A copy that a replace
-// may still be about to give the name again (a new file of that name beside it, or a copy changed
-// within the time-out), several copies, or one that does not go back, end the transfer with an
-// error that names them (`code` for the upload's or the download's refusal, `moved` "uploaded"
-// or "downloaded").
+// name puts the one copy back under it, reading the answer, tells the connection's
+// `copiesSettled` what it did with the copies, and goes on. A copy that a replace may still be
+// about to give the name again (a new file of that name beside it that something wrote within
+// twice the time-out, or a copy changed within the time-out), several copies, or one that does
+// not go back, end the transfer with an error that names them and says how long to wait (`code`
+// for the upload's or the download's refusal, `moved` "uploaded" or "downloaded"). The new files
+// of replaces that ended long ago stay where they are, named.
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <regex>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
@@ -37,6 +38,17 @@ std::string WithNamesAside(std::string text, const std::string& kept, const std:
   for (const auto& [mark, name] : {std::pair{"KEPT", kept}, std::pair{"TEMP", temporary}})
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, 4, name);
   return text;
+}
+
+// A text with the seconds it gives, which depend on how long the test took, as "#".
+std::string WithSecondsHidden(const std::string& text) {
+  static const std::regex seconds("\\d+ seconds");
+  return std::regex_replace(text, seconds, "# seconds");
+}
+
+// Sets a file's modification time `age` back from now, as nothing had written it since.
+void LeftUnwritten(const std::string& path, std::chrono::seconds age) {
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
 }
 
 std::string RandomBytes(std::size_t size, unsigned seed = 126) {
@@ -581,12 +593,15 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereE
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
   const std::string target = local_.File("back.txt");
+  // Twice a longer time-out has not passed since the new file was written, however busy the machine.
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 30), S_OK);
   EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str()), DISP_E_EXCEPTION);
-  EXPECT_EQ(TakeFileRelayError().description,
+  EXPECT_EQ(WithSecondsHidden(TakeFileRelayError().description),
             "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file aside "
-            "as \"" + kept + "\", with a new file \"" + temporary + "\" beside it; the copy is left as it is; nothing "
-            "was downloaded");
+            "as \"" + kept + "\", with a new file \"" + temporary + "\" beside it, written # seconds ago; the copy is "
+            "left as it is for another # seconds, until nothing has written it for # seconds; nothing was downloaded");
   EXPECT_FALSE(std::filesystem::exists(target));
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
   EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, temporary}));
 
   // Stopped once the step was done: the put-back goes through, and the server has nothing left to do.
@@ -763,16 +778,18 @@ TEST_F(FileRelaySftpTest, AnEarlierFileLeftAsideBesideAFreeNameIsPutBackOrNamed)
     const char* name;
     std::string why;
   } running[] = {
-      {"note.txt", "\"note.txt.previous-dddd4444\", changed less than 60 seconds ago"},
-      {"card.txt", "\"card.txt.previous-eeee5555\", with a new file \"card.txt.partial-ffff6666\" beside it"},
+      {"note.txt", "\"note.txt.previous-dddd4444\", changed less than 60 seconds ago; the copy is left as it is"},
+      {"card.txt", "\"card.txt.previous-eeee5555\", with a new file \"card.txt.partial-ffff6666\" beside it, written # "
+                   "seconds ago; the copy is left as it is for another # seconds, until nothing has written it for # "
+                   "seconds"},
   };
   for (const auto& c : running) {
     const std::string named = "\"" + std::string(c.name) + "\" is not on the server, but a replace that may still be "
-                              "running set the earlier file aside as " + c.why + "; the copy is left as it is; ";
+                              "running set the earlier file aside as " + WithSecondsHidden(c.why) + "; ";
     EXPECT_EQ(FileRelaySFTPDownload(control_.get(), c.name, target.c_str()), DISP_E_EXCEPTION);
-    EXPECT_EQ(TakeFileRelayError().description, "78: " + named + "nothing was downloaded");
+    EXPECT_EQ(WithSecondsHidden(TakeFileRelayError().description), "78: " + named + "nothing was downloaded");
     EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), c.name), DISP_E_EXCEPTION);
-    EXPECT_EQ(TakeFileRelayError().description, "21: " + named + "nothing was uploaded");
+    EXPECT_EQ(WithSecondsHidden(TakeFileRelayError().description), "21: " + named + "nothing was uploaded");
   }
   EXPECT_EQ(ReadFileBytes(target), "old deed");
   EXPECT_EQ(FilesIn(server_.Home()),
@@ -1121,9 +1138,11 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
     const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
     if (c.meanwhile == Meanwhile::Download) {
       EXPECT_EQ(result, S_OK) << TakeFileRelayError().description;
-      EXPECT_EQ(otherDescription, "78: \"plan.txt\" is not on the server, but a replace that may still be running set "
-                                  "the earlier file aside as \"" + kept + "\", with a new file \"" + temporary +
-                                  "\" beside it; the copy is left as it is; nothing was downloaded");
+      EXPECT_EQ(WithSecondsHidden(otherDescription),
+                "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
+                "aside as \"" + kept + "\", with a new file \"" + temporary + "\" beside it, written # seconds ago; the "
+                "copy is left as it is for another # seconds, until nothing has written it for # seconds; nothing was "
+                "downloaded");
     } else {
       EXPECT_EQ(result, DISP_E_EXCEPTION);
       const std::string description = TakeFileRelayError().description;
@@ -1135,6 +1154,158 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
     std::set<std::string> left;
     for (const std::string& name : c.left) left.insert(filled(name));
     EXPECT_EQ(FilesIn(server_.Home()), left);
+    EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), c.named);
+    for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
+  }
+}
+
+// A replace whose server stopped before the earlier file stepped aside, and went on only once the
+// upload had given up, leaves the name empty with the earlier file and the new one beside it.
+// While something wrote that new file within twice the time-out, the next transfer leaves both and
+// says how long to wait; after that, a download puts the earlier file back and gets it, and an
+// upload takes the name, each saying what it did with the copies. The new file stays, named.
+TEST_F(FileRelaySftpTest, AStalledReplaceHoldsItsNameOnlyUntilItsNewFileLiesUnwrittenForTwiceTheTimeOut) {
+  std::string why;
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string other = local_.Write("other.txt", "other plan");
+  const std::string target = local_.File("back.txt");
+  for (const bool upload : {false, true}) {
+    server_.StallRenamesTo(".previous-");
+    ASSERT_TRUE(server_.Start(why)) << why;
+    LeftUnwritten(server_.PutRemoteFile("plan.txt", "old plan"), std::chrono::hours(2));
+    ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+    TakeFileRelayError();
+    ASSERT_TRUE(server_.ResumeStoppedSessions());
+    const std::set<std::string> stalled = FilesIn(server_.Home());
+    const std::string kept = FirstNamed(stalled, "plan.txt.previous-"), temporary = FirstNamed(stalled, "plan.txt.partial-");
+    ASSERT_EQ(stalled, (std::set<std::string>{kept, temporary})) << "the server carried out the step it stopped in";
+    ASSERT_FALSE(kept.empty() || temporary.empty());
+
+    server_.StallRenamesTo("");
+    ASSERT_TRUE(server_.Start(why)) << why;
+    ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 30), S_OK);
+    const auto transfer = [&] {
+      return upload ? FileRelaySFTPUpload(control_.get(), other.c_str(), "plan.txt")
+                    : FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str());
+    };
+    EXPECT_EQ(transfer(), DISP_E_EXCEPTION) << (upload ? "upload" : "download");
+    const std::string heldBack = TakeFileRelayError().description;
+    EXPECT_EQ(WithSecondsHidden(heldBack),
+              (upload ? "21: " : "78: ") + std::string("\"plan.txt\" is not on the server, but a replace that may still "
+              "be running set the earlier file aside as \"") + kept + "\", with a new file \"" + temporary +
+                  "\" beside it, written # seconds ago; the copy is left as it is for another # seconds, until nothing "
+                  "has written it for # seconds; nothing was " + (upload ? "uploaded" : "downloaded"));
+    EXPECT_NE(heldBack.find("for 60 seconds;"), std::string::npos) << heldBack;
+    EXPECT_EQ(FilesIn(server_.Home()), stalled);
+
+    LeftUnwritten(RemoteFile(temporary), std::chrono::seconds(61));
+    ASSERT_EQ(transfer(), S_OK) << TakeFileRelayError().description;
+    char* settled = nullptr;
+    ASSERT_EQ(FileRelayGetSettledCopies(control_.get(), &settled), S_OK);
+    EXPECT_EQ(TakeFileRelayText(settled),
+              "\"plan.txt\" was not on the server: a replace the server did not finish had left the earlier file aside "
+              "as \"" + kept + "\", which was put back under its name; the unfinished new file of a replace, which "
+              "nothing had written for more than 60 seconds, stays beside it as \"" + temporary + "\"");
+    EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), upload ? "other plan" : "old plan");
+    if (!upload) EXPECT_EQ(ReadFileBytes(target), "old plan");
+    EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+    EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary}));
+    for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
+  }
+  // A transfer that found nothing to settle says nothing of copies.
+  server_.PutRemoteFile("plan.txt", "old plan");
+  ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
+  char* settled = nullptr;
+  ASSERT_EQ(FileRelayGetSettledCopies(control_.get(), &settled), S_OK);
+  EXPECT_EQ(TakeFileRelayText(settled), "");
+}
+
+// An upload whose server stopped inside the rename that gives the new file the name, with the
+// new name linked and the temporary one not yet removed, while another transfer put its own file
+// under the name: replaced it at once, or stopped inside its own replace so that each file has two
+// names and the other's has the size and the second of this one. The upload takes no file for its
+// own that it cannot show is its own, and says that the new file, which the server removes as it
+// goes on, may be gone. A server that does not let a file's time be set leaves nothing to show it
+// by: the upload then says that the file under the name may be another's, even where it is its own.
+TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFileForItsOwn) {
+  server_.StallRemovalOf(".partial-");
+  std::string why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 4), S_OK);
+  const std::string source = local_.Write("plan.txt", "new plan");
+  const std::string otherKept = "plan.txt.previous-other000", otherNew = "plan.txt.partial-other000";
+  enum class Other { None, ReplacedTheName, StoppedInsideItsReplace };
+  // KEPT and TEMP stand for the names of the earlier file aside and of this upload's new file.
+  const std::string gone = "; the new file is kept as \"TEMP\" for now, and may be gone, as the server may yet carry "
+                           "out what it did not answer";
+  const std::string alike = "; \"plan.txt\" on the server holds a file of the size and modification time of the one "
+                            "sent, which may be another transfer's, as the server does not tell which; on the server the "
+                            "new file is \"TEMP\" or \"plan.txt\", as the server may yet carry out what it did not answer";
+  const struct {
+    bool replaces;
+    Other other;
+    std::string ends;
+    std::set<std::string> left;
+    bool timesRefused = false;
+    const char* named = "our plan";
+  } cases[] = {
+      {false, Other::ReplacedTheName,
+       "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer put there" + gone,
+       {"plan.txt"}},
+      {true, Other::ReplacedTheName,
+       "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
+       "earlier file is kept as \"KEPT\"" + gone,
+       {"plan.txt", "KEPT"}},
+      {false, Other::StoppedInsideItsReplace,
+       "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer put there" + gone,
+       {"plan.txt", otherKept, otherNew}},
+      {true, Other::StoppedInsideItsReplace,
+       "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
+       "earlier file is kept as \"KEPT\"" + gone,
+       {"plan.txt", "KEPT", otherKept, otherNew}},
+      {false, Other::StoppedInsideItsReplace, alike, {"plan.txt", otherKept, otherNew}, true},
+      {false, Other::None, alike, {"plan.txt"}, true, "new plan"},
+  };
+  for (const auto& c : cases) {
+    server_.RefuseSettingTimes(c.timesRefused);
+    ASSERT_TRUE(server_.Start(why)) << why;
+    if (c.replaces) server_.PutRemoteFile("plan.txt", "old plan");
+    std::string kept, temporary;
+    std::filesystem::file_time_type written;
+    std::thread other([&] {
+      if (!server_.WaitForAStoppedSession()) return;
+      const std::set<std::string> stopped = FilesIn(server_.Home());
+      kept = FirstNamed(stopped, "plan.txt.previous-");
+      temporary = FirstNamed(stopped, "plan.txt.partial-");
+      written = std::filesystem::last_write_time(RemoteFile(temporary));
+      const std::string name = RemoteFile("plan.txt");
+      if (c.other == Other::None) return;
+      if (c.other == Other::ReplacedTheName) {
+        std::filesystem::rename(server_.PutRemoteFile("other.tmp", "our plan"), name);
+        return;
+      }
+      // As the server does a rename, by a link and the removal of the old name: the other's
+      // replace set this upload's file aside and stopped before its own temporary name went.
+      ASSERT_EQ(::link(name.c_str(), RemoteFile(otherKept).c_str()), 0);
+      ASSERT_EQ(::unlink(name.c_str()), 0);
+      ASSERT_EQ(::link(server_.PutRemoteFile(otherNew, "our plan").c_str(), name.c_str()), 0);
+      std::filesystem::last_write_time(name, written);
+    });
+    const HRESULT result = FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt");
+    other.join();
+    ASSERT_FALSE(temporary.empty()) << "the server did not stop inside the rename";
+    const std::string description = TakeFileRelayError().description;
+    EXPECT_EQ(result, DISP_E_EXCEPTION) << description;
+    EXPECT_EQ(description.rfind("28: time-out: 127.0.0.1 did not answer within 4 seconds while the new file was taking "
+                                "the name \"plan.txt\"", 0), 0u) << description;
+    EXPECT_TRUE(description.ends_with(WithNamesAside(c.ends, kept, temporary))) << description;
+    EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(RemoteFile(temporary))),
+              std::chrono::floor<std::chrono::seconds>(written))
+        << "the look gave the new file back its time";
+    ASSERT_TRUE(server_.ResumeStoppedSessions());
+    std::set<std::string> left;
+    for (const std::string& name : c.left) left.insert(WithNamesAside(name, kept, temporary));
+    EXPECT_EQ(FilesIn(server_.Home()), left) << "the server removed the new file's name as it went on";
     EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), c.named);
     for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
   }

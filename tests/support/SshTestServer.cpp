@@ -254,6 +254,7 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
   if (!openedMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_OPENED=" + openedMarker_);
   if (!listingMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_LISTING=" + listingMarker_);
   if (dropAtLogOn_) environment.push_back("TAXARO_SSHD_DROP_AT_LOGON=1");
+  if (refuseTimes_) environment.push_back("TAXARO_SSHD_REFUSE_TIMES=1");
   const std::string check = folder_ + "/sshd-check.log";
   if (WaitForSshProgram(SpawnSshProgram({kSshdProgram, "-t", "-f", config}, environment, serverUid_, serverGid_, check)) != 0) {
     why = "sshd -t refused the configuration: " + ReadSshText(check);

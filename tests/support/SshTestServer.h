@@ -39,6 +39,9 @@ class SshTestServer {
   void StallAfterRenamingFrom(const std::string& marker) { renamedFromMarker_ = marker; }
   // Likewise before it removes a file whose name holds `marker`.
   void StallRemovalOf(const std::string& marker) { removeMarker_ = marker; }
+  // From the next Start on, a session refuses to set a file's times, as a server that does not
+  // let its clients set them.
+  void RefuseSettingTimes(bool refuse) { refuseTimes_ = refuse; }
   // From the next Start on, a connection ends when its log-on asks for the account.
   void DropConnectionsAtLogOn() { dropAtLogOn_ = true; }
   // Likewise right after it opened (or made) a file whose name holds `marker`, before it answers.
@@ -101,4 +104,5 @@ class SshTestServer {
   std::string openedMarker_;
   std::string listingMarker_;
   bool dropAtLogOn_ = false;
+  bool refuseTimes_ = false;
 };

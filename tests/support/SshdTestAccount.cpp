@@ -12,11 +12,14 @@
 // With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text,
 // with TAXARO_SSHD_STALL_OPENED right after opening one (made, and not yet answered), with
 // TAXARO_SSHD_STALL_LISTING before listing a folder whose path holds that text.
+// With TAXARO_SSHD_REFUSE_TIMES set, it refuses to set a file's times (EPERM), as a server that
+// does not let a client set them.
 // With TAXARO_SSHD_DROP_AT_LOGON set, a connection ends at once when its log-on asks for the
 // account: a server lost during the log-on.
 // It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
 
 #include <dirent.h>
+#include <errno.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -25,6 +28,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +89,7 @@ char removeMarker[256];
 char openedMarker[256];
 char listingMarker[256];
 char stalledList[4096];
+char refuseTimes[8];
 
 void CopySetting(const char* name, char* into, size_t size) {
   const char* value = getenv(name);
@@ -101,6 +106,7 @@ __attribute__((constructor)) void ReadStallSettings() {
   CopySetting("TAXARO_SSHD_STALL_REMOVE", removeMarker, sizeof removeMarker);
   CopySetting("TAXARO_SSHD_STALL_OPENED", openedMarker, sizeof openedMarker);
   CopySetting("TAXARO_SSHD_STALL_LISTING", listingMarker, sizeof listingMarker);
+  CopySetting("TAXARO_SSHD_REFUSE_TIMES", refuseTimes, sizeof refuseTimes);
 }
 
 void Stall() {
@@ -188,6 +194,16 @@ extern "C" __attribute__((visibility("default"))) int open64(const char* path, i
   const int fd = OpenThenStall("open64", path, flags, rest);
   va_end(rest);
   return fd;
+}
+
+extern "C" __attribute__((visibility("default"))) int utimes(const char* path, const struct timeval times[2]) {
+  if (refuseTimes[0]) {
+    errno = EPERM;
+    return -1;
+  }
+  using SystemUtimes = int (*)(const char*, const struct timeval[2]);
+  static SystemUtimes system = reinterpret_cast<SystemUtimes>(dlsym(RTLD_NEXT, "utimes"));
+  return system(path, times);
 }
 
 extern "C" __attribute__((visibility("default"))) DIR* opendir(const char* path) {

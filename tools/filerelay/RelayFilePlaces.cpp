@@ -58,9 +58,25 @@ QString RelayFilePlaces(const QString& description) {
                      (description.contains(", was removed") ? " Nový soubor byl odstraněn." : "");
   const QRegularExpressionMatch earlierAt = earlier.match(description);
   if (earlierAt.hasMatch()) sentences << "Původní soubor je na serveru " + RelayPlacesOf(earlierAt, 1) + ".";
+  static const QRegularExpression freshForNow(
+      "the new file is kept as \"([^\"]*)\" for now, and may be gone, as the server may yet carry out what it did not "
+      "answer");
+  static const QRegularExpression alike(
+      "\"([^\"]*)\" on the server holds a file of the size and modification time of the one sent, which may be another "
+      "transfer's");
+  const QRegularExpressionMatch alikeAt = alike.match(description);
+  if (alikeAt.hasMatch())
+    sentences << "Pod jménem " + RelayQuoted(alikeAt.captured(1)) + " je na serveru soubor stejné velikosti a doby "
+                 "změny jako odeslaný, může to však být soubor jiného přenosu: server neumožnil zjistit, který to je.";
+  const QRegularExpressionMatch freshForNowAt = freshForNow.match(description);
   const QRegularExpressionMatch freshAt = fresh.match(description);
-  if (freshAt.hasMatch()) sentences << "Nový soubor je na serveru " + RelayPlacesOf(freshAt, 1) + ".";
-  if (description.contains("as the server may yet carry out what it did not answer"))
+  if (freshForNowAt.hasMatch())
+    sentences << "Nový soubor je na serveru zatím uložen jako " + RelayQuoted(freshForNowAt.captured(1)) +
+                     ", ale server na příkaz neodpověděl a může jej provést ještě dodatečně; pak tam už nový soubor "
+                     "nebude.";
+  else if (freshAt.hasMatch())
+    sentences << "Nový soubor je na serveru " + RelayPlacesOf(freshAt, 1) + ".";
+  if (!freshForNowAt.hasMatch() && description.contains("as the server may yet carry out what it did not answer"))
     sentences << "Server na příkaz neodpověděl a může jej provést ještě dodatečně, proto jsou uvedena obě možná místa.";
   const QRegularExpressionMatch copiesAt = copies.match(description);
   if (copiesAt.hasMatch() && copiesAt.captured(1) == "the earlier file")

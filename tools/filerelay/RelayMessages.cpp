@@ -100,13 +100,19 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
        "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Heslo nebylo "
        "odesláno."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
-                          "the earlier file aside as \"([^\"]*)\", with a new file (.*) beside it;"),
+                          "the earlier file aside as \"([^\"]*)\", with a new file (.*) beside it, written (\\d+) seconds "
+                          "ago; the copy is left as it is for another (\\d+) seconds, until nothing has written it for "
+                          "(\\d+) seconds;"),
        "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“ a "
-       "vedle ní leží nový soubor výměny %3. Kopii FileRelay ponechal, jak je."},
+       "vedle ní leží nový soubor výměny %3, naposledy zapsaný před %4 s. Kopii FileRelay ponechal, jak je; vrátí ji "
+       "pod původní jméno až přenos, do jehož nového souboru nikdo nezapisoval déle než %6 s. Zkuste to znovu za %5 s."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
-                          "the earlier file aside as \"([^\"]*)\", with new files (.*) beside it;"),
+                          "the earlier file aside as \"([^\"]*)\", with new files (.*) beside it, written (\\d+) seconds "
+                          "ago; the copy is left as it is for another (\\d+) seconds, until nothing has written them for "
+                          "(\\d+) seconds;"),
        "Soubor „%1“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější podobu jako „%2“ a "
-       "vedle ní leží jejich nové soubory %3. Kopii FileRelay ponechal, jak je."},
+       "vedle ní leží jejich nové soubory %3, naposledy zapsané před %4 s. Kopii FileRelay ponechal, jak je; vrátí ji "
+       "pod původní jméno až přenos, do jehož nových souborů nikdo nezapisoval déle než %6 s. Zkuste to znovu za %5 s."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
                           "the earlier file aside as \"([^\"]*)\", changed less than (\\d+) seconds ago;"),
        "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“, "
@@ -257,6 +263,23 @@ QString RelayFailureText(const RelayArguments& relay, const std::string& descrip
   const QStringList left = RelayLeftFiles(QString::fromLocal8Bit(description));
   if (!left.isEmpty()) text += "\nNa serveru zůstalo: „" + left.join("“, „") + "“.";
   if (!places.isEmpty()) text += "\n" + places;
+  return text;
+}
+
+QString RelaySettledCopiesText(const std::string& settled) {
+  static const QRegularExpression putBack(
+      "^\"([^\"]*)\" was not on the server: a replace the server did not finish had left the earlier file aside as "
+      "\"([^\"]*)\", which was put back under its name(?:; the unfinished new files? of a replace, which nothing had "
+      "written for more than (\\d+) seconds, stays? beside it as (.*))?$");
+  const QRegularExpressionMatch match = putBack.match(QString::fromLocal8Bit(settled));
+  if (!match.hasMatch()) return QString::fromLocal8Bit(settled);
+  QString text = RelayFilledIn("Soubor „%1“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
+                               "„%2“ a FileRelay ji před přenosem vrátil pod původní jméno.",
+                               match);
+  if (match.hasCaptured(4))
+    text += RelayFilledIn(" Nedokončený nový soubor té výměny, do kterého nikdo nezapisoval déle než %3 s, zůstal na "
+                          "serveru vedle jako %4; už k žádnému běžícímu přenosu nepatří a lze jej odstranit.",
+                          match);
   return text;
 }
 

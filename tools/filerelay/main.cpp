@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -65,19 +66,20 @@ std::string RelayFailure(HRESULT result) {
   return text;
 }
 
-// The key a transfer met for the first time, as the control recorded it; empty when none.
-std::string RecordedRelayHostKey(FileRelay* control) {
-  char* sha256 = nullptr;
+// A text the control hands out after a transfer (`get`), taken; empty when none.
+std::string TakenRelayText(FileRelay* control, HRESULT (*get)(FileRelay*, char**)) {
+  char* given = nullptr;
   std::string text;
-  if (FileRelayGetRecordedHostKeySha256(control, &sha256) == S_OK && sha256) text = sha256;
-  FileRelayFree(sha256);
+  if (get(control, &given) == S_OK && given) text = given;
+  FileRelayFree(given);
   return text;
 }
 
-// A failure, or the key of a server met for the first time, stays in the window until the user
-// closes it: the window is all that a user who started the program from a desktop sees. On a
-// platform without a screen nobody could close it, and the program ends at once.
-void ShowRelayNotices(QWidget& window, QVBoxLayout& layout, const QString& keyNotice, const QString& failure,
+// A failure, the key of a server met for the first time, or copies of an unfinished replace put
+// back, stay in the window until the user closes it: the window is all that a user who started
+// the program from a desktop sees. On a platform without a screen nobody could close it, and the
+// program ends at once.
+void ShowRelayNotices(QWidget& window, QVBoxLayout& layout, const QStringList& notices, const QString& failure,
                       QApplication& application, int exitCode) {
   const QString platform = QGuiApplication::platformName();
   if (platform == "offscreen" || platform == "minimal") {
@@ -97,7 +99,7 @@ void ShowRelayNotices(QWidget& window, QVBoxLayout& layout, const QString& keyNo
     // the height its text needs at the window's width, and the window grows to hold it.
     text->setMinimumSize(textWidth, text->heightForWidth(textWidth));
   };
-  addNotice(keyNotice, "");
+  for (const QString& notice : notices) addNotice(notice, "");
   addNotice(failure, "color: #a00000");
   auto* close = new QPushButton("Zavřít");
   close->setDefault(true);
@@ -162,12 +164,16 @@ int main(int argc, char** argv) {
                                ? FileRelaySFTPUpload(control, relay.localFile.c_str(), relay.remoteFile.c_str())
                                : FileRelaySFTPDownload(control, relay.remoteFile.c_str(), relay.localFile.c_str());
     const std::string failure = result == S_OK ? std::string() : RelayFailure(result);
-    const std::string key = RecordedRelayHostKey(control);
+    const std::string key = TakenRelayText(control, FileRelayGetRecordedHostKeySha256);
     if (!key.empty())
       std::printf("filerelay: first connection to %s; its host key %s is now recorded in FileRelay's known hosts\n",
                   relay.host.c_str(), key.c_str());
+    const std::string settled = TakenRelayText(control, FileRelayGetSettledCopies);
+    if (!settled.empty()) std::printf("filerelay: %s\n", settled.c_str());
     std::fflush(stdout);
-    const QString keyNotice = key.empty() ? QString() : RelayRecordedKeyText(relay, key);
+    QStringList notices;
+    if (!key.empty()) notices << RelayRecordedKeyText(relay, key);
+    if (!settled.empty()) notices << RelaySettledCopiesText(settled);
     QString failureNotice;
     if (result != S_OK) {
       // The control's own words for whoever reads the output, the user's in the window.
@@ -175,8 +181,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "filerelay: %s\n%s\n", failure.c_str(), failureNotice.toLocal8Bit().constData());
       exitCode = 1;
     }
-    if (!keyNotice.isEmpty() || !failureNotice.isEmpty())
-      return ShowRelayNotices(window, *layout, keyNotice, failureNotice, application, exitCode);
+    if (!notices.isEmpty() || !failureNotice.isEmpty())
+      return ShowRelayNotices(window, *layout, notices, failureNotice, application, exitCode);
     // The finished bar stays in sight for a moment.
     QTimer::singleShot(700, &application, [&] { application.exit(exitCode); });
   };

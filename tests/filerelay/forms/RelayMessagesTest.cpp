@@ -134,19 +134,40 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
                "soubor než odeslaný, uložený tam jiným přenosem. Nový soubor už na serveru není uložen jako "
                "„plan.txt.partial-t1t1t1t1“: jiný přenos jej mohl nahradit nebo odstranit."},
       {false, "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
-              "aside as \"plan.txt.previous-k1k1k1k1\", with a new file \"plan.txt.partial-t1t1t1t1\" beside it; the "
-              "copy is left as it is; nothing was downloaded",
+              "aside as \"plan.txt.previous-k1k1k1k1\", with a new file \"plan.txt.partial-t1t1t1t1\" beside it, written "
+              "15 seconds ago; the copy is left as it is for another 106 seconds, until nothing has written it for 120 "
+              "seconds; nothing was downloaded",
        kFetched + "Soubor „plan.txt“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější "
                   "podobu jako „plan.txt.previous-k1k1k1k1“ a vedle ní leží nový soubor výměny "
-                  "„plan.txt.partial-t1t1t1t1“. Kopii FileRelay ponechal, jak je. Nic nebylo staženo, místní soubor "
-                  "zůstal beze změny."},
+                  "„plan.txt.partial-t1t1t1t1“, naposledy zapsaný před 15 s. Kopii FileRelay ponechal, jak je; vrátí "
+                  "ji pod původní jméno až přenos, do jehož nového souboru nikdo nezapisoval déle než 120 s. Zkuste to "
+                  "znovu za 106 s. Nic nebylo staženo, místní soubor zůstal beze změny."},
       {true, "21: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
              "aside as \"plan.txt.previous-k1k1k1k1\", with new files \"plan.txt.partial-t1t1t1t1\", "
-             "\"plan.txt.partial-t2t2t2t2\" beside it; the copy is left as it is; nothing was uploaded",
+             "\"plan.txt.partial-t2t2t2t2\" beside it, written 3 seconds ago; the copy is left as it is for another 118 "
+             "seconds, until nothing has written them for 120 seconds; nothing was uploaded",
        kSent + "Soubor „plan.txt“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější "
                "podobu jako „plan.txt.previous-k1k1k1k1“ a vedle ní leží jejich nové soubory "
-               "„plan.txt.partial-t1t1t1t1“, „plan.txt.partial-t2t2t2t2“. Kopii FileRelay ponechal, jak je. Nic "
-               "nebylo odesláno."},
+               "„plan.txt.partial-t1t1t1t1“, „plan.txt.partial-t2t2t2t2“, naposledy zapsané před 3 s. Kopii FileRelay "
+               "ponechal, jak je; vrátí ji pod původní jméno až přenos, do jehož nových souborů nikdo nezapisoval déle "
+               "než 120 s. Zkuste to znovu za 118 s. Nic nebylo odesláno."},
+      {true, timeOut + "the new file was taking the name \"plan.txt\"; \"plan.txt\" on the server holds a file other "
+                       "than the one sent, which another transfer put there; the new file is kept as "
+                       "\"plan.txt.partial-t1t1t1t1\" for now, and may be gone, as the server may yet carry out what it "
+                       "did not answer",
+       kSent + stopped + ", když nový soubor přebíral jméno „plan.txt“," + limit +
+           "\nPod jménem „plan.txt“ je na serveru jiný soubor než odeslaný, uložený tam jiným přenosem. Nový soubor je "
+           "na serveru zatím uložen jako „plan.txt.partial-t1t1t1t1“, ale server na příkaz neodpověděl a může jej "
+           "provést ještě dodatečně; pak tam už nový soubor nebude."},
+      {true, timeOut + "the new file was taking the name \"plan.txt\"; \"plan.txt\" on the server holds a file of the "
+                       "size and modification time of the one sent, which may be another transfer's, as the server does "
+                       "not tell which; on the server the new file is \"plan.txt.partial-t1t1t1t1\" or \"plan.txt\", as "
+                       "the server may yet carry out what it did not answer",
+       kSent + stopped + ", když nový soubor přebíral jméno „plan.txt“," + limit +
+           "\nPod jménem „plan.txt“ je na serveru soubor stejné velikosti a doby změny jako odeslaný, může to však být "
+           "soubor jiného přenosu: server neumožnil zjistit, který to je. Nový soubor je na serveru jako "
+           "„plan.txt.partial-t1t1t1t1“, nebo jako „plan.txt“. Server na příkaz neodpověděl a může jej provést ještě "
+           "dodatečně, proto jsou uvedena obě možná místa."},
       {true, "21: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
              "aside as \"plan.txt.previous-k1k1k1k1\", changed less than 60 seconds ago; the copy is left as it is; "
              "nothing was uploaded",
@@ -167,4 +188,24 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
   };
   for (const auto& c : cases)
     EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
+}
+
+// A transfer that went through after putting back the earlier file that an unfinished replace had
+// left aside says so, with the unfinished new file it left where it was.
+TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
+  const std::string putBack = "\"plan.txt\" was not on the server: a replace the server did not finish had left the "
+                              "earlier file aside as \"plan.txt.previous-k1k1k1k1\", which was put back under its name";
+  const std::string czech = "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
+                            "„plan.txt.previous-k1k1k1k1“ a FileRelay ji před přenosem vrátil pod původní jméno.";
+  const struct {
+    std::string settled;
+    std::string czech;
+  } cases[] = {
+      {putBack, czech},
+      {putBack + "; the unfinished new file of a replace, which nothing had written for more than 120 seconds, stays "
+                 "beside it as \"plan.txt.partial-t1t1t1t1\"",
+       czech + " Nedokončený nový soubor té výměny, do kterého nikdo nezapisoval déle než 120 s, zůstal na serveru vedle "
+               "jako „plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RelaySettledCopiesText(c.settled).toStdString(), c.czech) << c.settled;
 }
