@@ -7,6 +7,8 @@
 
 #include <QGuiApplication>
 
+#include <utility>
+
 TKXWindowedAppStatus::TKXWindowedAppStatus() = default;
 
 TKXWindowedAppStatus::~TKXWindowedAppStatus() = default;
@@ -20,8 +22,12 @@ void TKXWindowedAppStatus::ShowWindow(TKXForm* window) {
 }
 
 void TKXWindowedAppStatus::ShowMessageWindow(const TKXString& text) {
-  messageWindow_ = std::make_unique<MessageWindow>(AnsiString(text));
+  // The window replaced lets the events run as it goes, and what they run may show or hide the
+  // message in turn: it goes last, once the member holds the new window and is not used again.
+  std::unique_ptr<MessageWindow> replaced =
+      std::exchange(messageWindow_, std::make_unique<MessageWindow>(AnsiString(text)));
   messageWindow_->Show();
+  replaced.reset();
 }
 
 void TKXWindowedAppStatus::HideMessageWindow() { messageWindow_.reset(); }

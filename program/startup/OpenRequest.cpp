@@ -3,8 +3,14 @@
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/review/model/Posudek.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+#include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -15,10 +21,10 @@ OpenRequestHandlers& InstalledOpenHandlers() {
   return handlers;
 }
 
-// A start that gave up waiting has said that its file was not opened: it is not opened then.
-void Serve(THandedOverRequest& request) {
-  if (request.Take()) OnOpenRequest(request.CommandLine());
-}
+// The loop that QEventLoop::exec runs for the main window; none runs yet while the program starts.
+constexpr int kOwnLoopLevel = 1;
+// How soon a file held back by a modal window or a local loop looks again whether these returned.
+constexpr int kLookAgainMs = 50;
 
 AnsiString UpperExtension(const AnsiString& path) {
   const std::size_t dot = path.find_last_of("./\\");
@@ -81,33 +87,66 @@ TOpenRequestQueue& OpenRequests() {
   return queue;
 }
 
+TOpenRequestQueue::TOpenRequestQueue() = default;
+
+TOpenRequestQueue::~TOpenRequestQueue() = default;
+
 void TOpenRequestQueue::Receive(THandedOverRequest request) {
   if (serving_ == TServing::Ended) return request.Refuse();
-  if (serving_ == TServing::Serving) return Serve(request);
-  if (const OpenRequestHandlers& handlers = InstalledOpenHandlers(); handlers.bringToFront) handlers.bringToFront();
-  // Only to come to the front: nothing waits for the main window.
-  if (OpenRequestPath(request.CommandLine()).empty()) {
-    request.Take();
-    return;
+  // A start that gave up waiting has said that its file was not opened: it is not opened then.
+  if (!request.Take()) return;
+  const bool onlyToTheFront = OpenRequestPath(request.CommandLine()).empty();
+  if (!onlyToTheFront) {
+    waiting_.push_back(request.CommandLine());
+    OpenWaiting();
   }
-  waiting_.push_back(std::move(request));
+  // A file that opens now brings the program to the front itself; one that waits does so now too.
+  const OpenRequestHandlers& handlers = InstalledOpenHandlers();
+  if ((onlyToTheFront || !waiting_.empty()) && handlers.bringToFront) handlers.bringToFront();
 }
 
 void TOpenRequestQueue::BeginServing() {
   serving_ = TServing::Serving;
-  // A request served may let the loop run (a message of the opening) and more arrive meanwhile.
-  while (!waiting_.empty() && serving_ == TServing::Serving) {
-    THandedOverRequest request = std::move(waiting_.front());
-    waiting_.pop_front();
-    Serve(request);
-  }
+  OpenWaiting();
 }
 
 void TOpenRequestQueue::EndServing() {
   serving_ = TServing::Ended;
-  while (!waiting_.empty()) {
-    THandedOverRequest request = std::move(waiting_.front());
+  if (lookAgain_) lookAgain_->stop();
+  if (waiting_.empty()) return;
+  AnsiString files;
+  for (const AnsiString& commandLine : waiting_) files += "\n" + OpenRequestPath(commandLine);
+  waiting_.clear();
+  // Their starts have ended, sure that the files open here.
+  ShowMessageBox("Program Taxaro se ukončuje a tyto předané soubory již neotevře:"_cp + files +
+                     "\nOtevřete je prosím znovu."_cp,
+                 "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+}
+
+void TOpenRequestQueue::OpenWaiting() {
+  while (serving_ == TServing::Serving && !waiting_.empty()) {
+    if (!AtTheProgramsOwnLoop()) return LookAgainLater();
+    const AnsiString commandLine = std::move(waiting_.front());
     waiting_.pop_front();
-    request.Refuse();
+    const QScopedValueRollback<bool> opening(opening_, true);
+    OnOpenRequest(commandLine);
   }
+}
+
+// Not inside another opening, whose messages and waiting window let the events run; not inside a
+// modal window's or a menu's loop, nor a handler's local loop, which go on once they return.
+bool TOpenRequestQueue::AtTheProgramsOwnLoop() const {
+  if (opening_ || InnermostLocalLoopLevel() || QThread::currentThread()->loopLevel() > kOwnLoopLevel) return false;
+  // A modal window shown without a loop of its own (the calculator's) runs the events in its wait.
+  return !qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !QGuiApplication::modalWindow();
+}
+
+void TOpenRequestQueue::LookAgainLater() {
+  if (!lookAgain_) {
+    lookAgain_ = std::make_unique<QTimer>();
+    lookAgain_->setSingleShot(true);
+    lookAgain_->setInterval(kLookAgainMs);
+    QObject::connect(lookAgain_.get(), &QTimer::timeout, [this] { OpenWaiting(); });
+  }
+  lookAgain_->start();
 }

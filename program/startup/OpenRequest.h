@@ -5,6 +5,9 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+
+class QTimer;
 
 // What the first instance does with a command line that a later start handed over.
 
@@ -33,23 +36,38 @@ AnsiString NotTakenText(const AnsiString& commandLine);
 // nothing. An error that the opening raises is shown, and the program goes on.
 void OnOpenRequest(const AnsiString& commandLine);
 
-// The requests that later starts hand over. Each brings the program to the front at once; what
-// it names is opened once the main window is ready for it, and until then the request waits,
-// its start with it. Once the program is ending requests are refused, so that their starts
-// open the files themselves.
+// The requests that later starts hand over. Each is taken at once, so that its start ends, and
+// brings the program to the front; what it names is opened once the main window is ready, one
+// file after another and only from the program's own loop. A request arrives in whatever loop
+// runs the events: an opening that started inside another opening, a modal window or a
+// handler's local loop would pull the ground from under it, so the file waits until these have
+// returned. Once the program is ending requests are refused, so that their starts open the files
+// themselves; a file taken and not opened by then is named to the user.
 class TOpenRequestQueue {
  public:
+  TOpenRequestQueue();
+  ~TOpenRequestQueue();
+  TOpenRequestQueue(const TOpenRequestQueue&) = delete;
+  TOpenRequestQueue& operator=(const TOpenRequestQueue&) = delete;
+
   void Receive(THandedOverRequest request);
-  // The main window is ready: the waiting requests are served, and each later one as it comes.
+  // The main window is ready: the waiting files open, and each later one as it comes.
   void BeginServing();
-  // The program is ending: the waiting requests and every later one are refused.
+  // The program is ending: every later request is refused.
   void EndServing();
 
  private:
   enum class TServing { NotYet, Serving, Ended };
 
+  void OpenWaiting();
+  bool AtTheProgramsOwnLoop() const;
+  void LookAgainLater();
+
   TServing serving_ = TServing::NotYet;
-  std::deque<THandedOverRequest> waiting_;
+  bool opening_ = false;
+  // The command lines taken and not opened yet.
+  std::deque<AnsiString> waiting_;
+  std::unique_ptr<QTimer> lookAgain_;
 };
 
 // The program's own queue.

@@ -157,7 +157,8 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
   OpenRequestHandlers handlers = SetOpenRequestHandlers({});
   handlers.bringToFront = BringToFront;
   SetOpenRequestHandlers(std::move(handlers));
-  // However the run ends, the starts still waiting open their files themselves.
+  // However the run ends, later starts open their files themselves, and a file taken and not
+  // opened yet is named.
   struct RefuseRequestsAtTheEnd {
     ~RefuseRequestsAtTheEnd() { OpenRequests().EndServing(); }
   } refuseRequests;

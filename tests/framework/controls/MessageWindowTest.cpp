@@ -1,3 +1,4 @@
+#include "framework/controls/KXWindowedAppStatus.h"
 #include "framework/controls/MessageWindow.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,46 @@ TEST(MessageWindowTest, HidingTwiceRestoresTheCursorOnce) {
   }
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::IBeamCursor);
   QApplication::restoreOverrideCursor();
+}
+
+// The waiting windows up now, by their main message.
+std::vector<std::string> MessagesUp() {
+  std::vector<std::string> up;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* message = qobject_cast<TFMessage*>(window); message && message->isVisible())
+      up.push_back(QStringToAnsi(message->Zprava1->text()));
+  return up;
+}
+
+// The shell's waiting window that a new message replaces lets the events run as it goes, and
+// they may show and hide a message of their own (the loading of a file, the autosave): the one
+// shown last is up afterwards, and none once it was hidden.
+TEST(MessageWindowTest, AMessageShownWhileTheReplacedOneGoesStaysTheLast) {
+  struct ReplacementCase {
+    const char* meanwhile;
+    bool hiddenMeanwhile;
+    std::vector<std::string> up;
+  };
+  const ReplacementCase cases[] = {
+      {"shown", false, {"Ukládá se"_cp}},
+      {"shown and hidden", true, {}},
+  };
+  for (const ReplacementCase& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    TKXWindowedAppStatus status;
+    status.ShowMessageWindow("Probíhá načítání souboru ..."_cp);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+          status.ShowMessageWindow("Ukládá se"_cp);
+          if (c.hiddenMeanwhile) status.HideMessageWindow();
+        },
+        Qt::QueuedConnection);
+    status.ShowMessageWindow("Probíhá načítání souboru ..."_cp);
+    EXPECT_EQ(MessagesUp(), c.up);
+    status.HideMessageWindow();
+    EXPECT_TRUE(MessagesUp().empty());
+  }
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,44 +115,106 @@ class WaitingStart {
   std::unique_ptr<THandedOverRequest> request_;
 };
 
-// Files handed over while the program starts wait for its main window and then open in the
-// order they came; a start hears of its file only once it is opened, and a start that gave up
-// meanwhile gets nothing opened. A start that only asks for the front is answered at once.
-// Once the program is ending, the waiting starts and every later one are refused.
-TEST_F(OpenRequestTest, HandedOverFilesWaitForTheMainWindowAndAreRefusedAtTheEnd) {
+// A file handed over while the program starts (its start-up boxes waiting for the user) is taken
+// at once, so that its start ends, and waits for the main window; the files then open in the
+// order they came. A start that gave up before its request was read gets nothing opened. Once the
+// program is ending, every later start is refused, and a file taken but not opened is named.
+TEST_F(OpenRequestTest, HandedOverFilesAreTakenAtOnceAndWaitForTheMainWindow) {
   TOpenRequestQueue queue;
   WaitingStart a("\"/home/u/a.pos\""), b("/home/u/b.pos"), gaveUp("/home/u/c.pos"), front("");
+  gaveUp.GiveUp();
   queue.Receive(a.Request());
   queue.Receive(b.Request());
   queue.Receive(gaveUp.Request());
   queue.Receive(front.Request());
-  EXPECT_EQ(calls_, (std::vector<std::string>{"front", "front", "front", "front"}));
-  EXPECT_EQ(a.Heard(), "nothing");
-  EXPECT_EQ(b.Heard(), "nothing");
+  EXPECT_EQ(calls_, (std::vector<std::string>{"front", "front", "front"}));
+  EXPECT_EQ(a.Heard(), "taken");
+  EXPECT_EQ(b.Heard(), "taken");
   EXPECT_EQ(front.Heard(), "taken");
-  gaveUp.GiveUp();
 
   calls_.clear();
   queue.BeginServing();
   EXPECT_EQ(calls_, (std::vector<std::string>{"front", "appraisal /home/u/a.pos", "front", "appraisal /home/u/b.pos"}));
-  EXPECT_EQ(a.Heard(), "taken");
-  EXPECT_EQ(b.Heard(), "taken");
 
   calls_.clear();
   WaitingStart later("/home/u/d.pos");
   queue.Receive(later.Request());
   EXPECT_EQ(calls_, (std::vector<std::string>{"front", "appraisal /home/u/d.pos"}));
   EXPECT_EQ(later.Heard(), "taken");
+  EXPECT_TRUE(messages_.Shown().empty());
 
   TOpenRequestQueue ending;
   WaitingStart waiting("/home/u/e.pos"), tooLate("/home/u/f.pos");
   ending.Receive(waiting.Request());
   ending.EndServing();
   ending.Receive(tooLate.Request());
-  EXPECT_EQ(waiting.Heard(), "refused");
+  EXPECT_EQ(waiting.Heard(), "taken");
   EXPECT_EQ(tooLate.Heard(), "refused");
   ending.BeginServing();
   EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "appraisal /home/u/e.pos"), 0);
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_EQ(messages_.Shown()[0].text,
+            "Program Taxaro se ukončuje a tyto předané soubory již neotevře:\n/home/u/e.pos\nOtevřete je prosím znovu."_cp);
+}
+
+// A request arrives in whatever loop runs the events. One that arrives while the program opens
+// another file, or while a modal window's loop or a handler's local loop runs, is taken at once
+// and opens only once that has returned, from the program's own loop: an opening never starts
+// inside another, whose waiting window it would take away.
+TEST_F(OpenRequestTest, AFileHandedOverMeanwhileOpensOnceWhatRunsTheEventsHasReturned) {
+  using Arrival = std::function<void()>;
+  struct ArrivalCase {
+    const char* during;
+    std::function<void(const Arrival&)> run;
+  };
+  const ArrivalCase cases[] = {
+      {"another opening", [](const Arrival& arrive) { arrive(); }},
+      {"a handler's local loop",
+       [](const Arrival& arrive) {
+         const TLocalLoopRun localLoop;
+         arrive();
+       }},
+      {"a modal window's loop",
+       [](const Arrival& arrive) {
+         QEventLoop modal;
+         QTimer::singleShot(0, &modal, [&] {
+           arrive();
+           modal.quit();
+         });
+         modal.exec();
+       }},
+  };
+  for (const ArrivalCase& c : cases) {
+    SCOPED_TRACE(c.during);
+    TOpenRequestQueue queue;
+    queue.BeginServing();
+    WaitingStart first("/home/u/a.pos"), meanwhile("/home/u/b.pos");
+    std::vector<std::string> openings;
+    std::string heardMeanwhile;
+    SetOpenRequestHandlers({{}, {}, [&](const AnsiString& path) {
+                              openings.push_back("begin " + path);
+                              if (path == "/home/u/a.pos")
+                                c.run([&] {
+                                  queue.Receive(meanwhile.Request());
+                                  heardMeanwhile = meanwhile.Heard();
+                                });
+                              openings.push_back("end " + path);
+                            }});
+    // The program's own loop, until both files opened.
+    QEventLoop own;
+    QTimer::singleShot(0, &own, [&] { queue.Receive(first.Request()); });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &own, [&] {
+      if (openings.size() >= 4) own.quit();
+    });
+    watch.start(10);
+    QTimer::singleShot(20000, &own, &QEventLoop::quit);
+    own.exec();
+
+    EXPECT_EQ(heardMeanwhile, "taken");
+    EXPECT_EQ(openings,
+              (std::vector<std::string>{"begin /home/u/a.pos", "end /home/u/a.pos", "begin /home/u/b.pos", "end /home/u/b.pos"}));
+  }
 }
 
 }  // namespace
