@@ -49,12 +49,17 @@ std::string SftpUploadUntouched(const std::string& remoteFile, bool nameWasFree,
   return started ? "; no file was made under the name \"" + remoteFile + "\" on the server" : "; nothing was uploaded";
 }
 
+// A time-out says what became of the files, which its own text does not (`outcome`, such as
+// "; nothing was uploaded").
+SftpError SftpTimeOutOutcome(const SftpError& error, const std::string& outcome) {
+  if (error.Code() != CURLE_OPERATION_TIMEDOUT || error.Text().ends_with(outcome)) return error;
+  return SftpError(error.Code(), error.Text() + outcome);
+}
+
 // A time-out before the file was sent says so: nothing reached the server, whatever stood under
 // the name (`moved` "uploaded" or "downloaded").
 SftpError SftpNothingMoved(const SftpError& error, const char* moved) {
-  const std::string nothing = std::string("; nothing was ") + moved;
-  if (error.Code() != CURLE_OPERATION_TIMEDOUT || error.Text().ends_with(nothing)) return error;
-  return SftpError(error.Code(), error.Text() + nothing);
+  return SftpTimeOutOutcome(error, std::string("; nothing was ") + moved);
 }
 
 // Whatever the server said about a full disk, a write it refused while less space was left
@@ -354,16 +359,18 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   if (SftpDownloadWasFolder(handle.get(), connection, state, code, remoteFile))
     throw SftpError(CURLE_REMOTE_FILE_NOT_FOUND,
                     "\"" + remoteFile + "\" on the server is a folder, not a file; nothing was downloaded");
+  curl_off_t arrived = 0;
   try {
     if (code == CURLE_REMOTE_FILE_NOT_FOUND)
       code = DownloadSftpKeptCopy(handle.get(), connection, state, remoteFile, SftpFailure(code, connection, state));
     if (code != CURLE_OK) {
-      curl_off_t arrived = 0;
       curl_easy_getinfo(handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &arrived);
       state.awaiting = "\"" + remoteFile + "\" was being downloaded (" + std::to_string(arrived) + " bytes of it had arrived)";
       throw SftpFailure(code, connection, state);
     }
   } catch (const SftpError& error) {
+    // What arrived went only into the temporary file, which goes with the failure.
+    if (arrived > 0) throw SftpTimeOutOutcome(error, "; what arrived was discarded and the local file is unchanged");
     throw SftpNothingMoved(error, "downloaded");
   }
   ReportSftpPercent(state, 100);

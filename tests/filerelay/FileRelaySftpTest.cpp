@@ -1045,13 +1045,16 @@ TEST_F(FileRelaySftpTest, AKeyExchangeCutWithNoKeyRecordedRecordsNothingAndClaim
 }
 
 // A server that stops answering while it lists the folder of an upload's target, or while it
-// sends the file of a download: the time-out says what was awaited, and of which path.
+// sends the file of a download, before or after its first part: the time-out says what was
+// awaited, of which path, and what became of the local file.
 TEST_F(FileRelaySftpTest, ATimeOutSaysWhatWasAwaitedAndThePath) {
   server_.MakeRemoteFolder("slow-folder");
   server_.PutRemoteFile("slow-folder/plan.txt", "old plan");
   server_.PutRemoteFile("list.csv", "a;b");
+  server_.PutRemoteFile("survey.pdf", std::string(1 << 20, 'p'));
   server_.StallListingOf("slow-folder");
   server_.StallAfterOpening("list.csv");
+  server_.StallAfterFirstRead("survey.pdf");
   std::string why;
   ASSERT_TRUE(server_.Start(why)) << why;
   ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
@@ -1066,6 +1069,15 @@ TEST_F(FileRelaySftpTest, ATimeOutSaysWhatWasAwaitedAndThePath) {
   EXPECT_EQ(TakeFileRelayError().description,
             "28: time-out: 127.0.0.1 did not answer within 2 seconds while \"list.csv\" was being downloaded (0 bytes "
             "of it had arrived); nothing was downloaded");
+  const std::string survey = local_.Write("survey.pdf", "earlier survey");
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "survey.pdf", survey.c_str()), DISP_E_EXCEPTION);
+  const std::string cutShort = TakeFileRelayError().description;
+  EXPECT_TRUE(std::regex_match(cutShort, std::regex("28: time-out: 127\\.0\\.0\\.1 did not answer within 2 seconds while "
+                                                    "\"survey\\.pdf\" was being downloaded \\([1-9][0-9]* bytes of it "
+                                                    "had arrived\\); what arrived was discarded and the local file is "
+                                                    "unchanged")))
+      << cutShort;
+  EXPECT_EQ(ReadFileBytes(survey), "earlier survey");
 
   // A server that takes the connection and never answers holds the log-on.
   server_.Freeze();
@@ -1078,7 +1090,7 @@ TEST_F(FileRelaySftpTest, ATimeOutSaysWhatWasAwaitedAndThePath) {
             "downloaded");
   EXPECT_EQ(ReadFileBytes(RemoteFile("slow-folder/plan.txt")), "old plan");
   EXPECT_EQ(ReadFileBytes(target), "earlier");
-  EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"plan.txt", "list.csv"}));
+  EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"plan.txt", "list.csv", "survey.pdf"}));
 }
 
 // Two transfers on one name while the server has stopped between the two renames of one upload's

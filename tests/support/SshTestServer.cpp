@@ -252,6 +252,7 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
   if (!renamedFromMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_RENAMED_FROM=" + renamedFromMarker_);
   if (!removeMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_REMOVE=" + removeMarker_);
   if (!openedMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_OPENED=" + openedMarker_);
+  if (!readMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_READ=" + readMarker_);
   if (!listingMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_LISTING=" + listingMarker_);
   if (dropAtLogOn_) environment.push_back("TAXARO_SSHD_DROP_AT_LOGON=1");
   if (refuseTimes_) environment.push_back("TAXARO_SSHD_REFUSE_TIMES=1");

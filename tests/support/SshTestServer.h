@@ -46,6 +46,8 @@ class SshTestServer {
   void DropConnectionsAtLogOn() { dropAtLogOn_ = true; }
   // Likewise right after it opened (or made) a file whose name holds `marker`, before it answers.
   void StallAfterOpening(const std::string& marker) { openedMarker_ = marker; }
+  // Likewise before its second read of a file whose name holds `marker`: the first part is sent.
+  void StallAfterFirstRead(const std::string& marker) { readMarker_ = marker; }
   // Likewise before it lists a folder whose path holds `marker`.
   void StallListingOf(const std::string& marker) { listingMarker_ = marker; }
   // Waits (30 seconds at most) until a session of the server has stopped; false if none did.
@@ -102,6 +104,7 @@ class SshTestServer {
   std::string renamedFromMarker_;
   std::string removeMarker_;
   std::string openedMarker_;
+  std::string readMarker_;
   std::string listingMarker_;
   bool dropAtLogOn_ = false;
   bool refuseTimes_ = false;

@@ -11,6 +11,7 @@
 // name holds it, before it answers.
 // With TAXARO_SSHD_STALL_REMOVE set, it stops before removing a file whose name holds that text,
 // with TAXARO_SSHD_STALL_OPENED right after opening one (made, and not yet answered), with
+// TAXARO_SSHD_STALL_READ before its second read of one opened (the first part sent), with
 // TAXARO_SSHD_STALL_LISTING before listing a folder whose path holds that text.
 // With TAXARO_SSHD_REFUSE_TIMES set, it refuses to set a file's times (EPERM), as a server that
 // does not let a client set them.
@@ -87,6 +88,7 @@ char renamedToMarker[256];
 char renamedFromMarker[256];
 char removeMarker[256];
 char openedMarker[256];
+char readMarker[256];
 char listingMarker[256];
 char stalledList[4096];
 char refuseTimes[8];
@@ -105,6 +107,7 @@ __attribute__((constructor)) void ReadStallSettings() {
   CopySetting("TAXARO_SSHD_STALL_RENAMED_FROM", renamedFromMarker, sizeof renamedFromMarker);
   CopySetting("TAXARO_SSHD_STALL_REMOVE", removeMarker, sizeof removeMarker);
   CopySetting("TAXARO_SSHD_STALL_OPENED", openedMarker, sizeof openedMarker);
+  CopySetting("TAXARO_SSHD_STALL_READ", readMarker, sizeof readMarker);
   CopySetting("TAXARO_SSHD_STALL_LISTING", listingMarker, sizeof listingMarker);
   CopySetting("TAXARO_SSHD_REFUSE_TIMES", refuseTimes, sizeof refuseTimes);
 }
@@ -170,15 +173,30 @@ namespace {
 
 using SystemOpen = int (*)(const char*, int, ...);
 
+// The file whose reads stall after the first, and how many it has had.
+int markedForReading = -1;
+int readsOfMarked = 0;
+
 int OpenThenStall(const char* symbol, const char* path, int flags, va_list rest) {
   const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(rest, int)) : 0;
   const SystemOpen system = reinterpret_cast<SystemOpen>(dlsym(RTLD_NEXT, symbol));
   const int fd = system(path, flags, mode);
   if (fd >= 0 && openedMarker[0] && strstr(path, openedMarker)) Stall();
+  if (fd >= 0 && readMarker[0] && strstr(path, readMarker)) {
+    markedForReading = fd;
+    readsOfMarked = 0;
+  }
   return fd;
 }
 
 }  // namespace
+
+extern "C" __attribute__((visibility("default"))) ssize_t read(int fd, void* buffer, size_t count) {
+  if (fd == markedForReading && readsOfMarked++ == 1) Stall();
+  using SystemRead = ssize_t (*)(int, void*, size_t);
+  static SystemRead system = reinterpret_cast<SystemRead>(dlsym(RTLD_NEXT, "read"));
+  return system(fd, buffer, count);
+}
 
 extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
   va_list rest;

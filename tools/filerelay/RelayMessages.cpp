@@ -210,6 +210,8 @@ QString RelayOutcome(const QString& description, const QString& cause, bool plac
     sentences << "Nic nebylo odesláno.";
   if (description.contains("; nothing was downloaded") && !cause.contains("nic nebylo staženo", Qt::CaseInsensitive))
     sentences << "Nic nebylo staženo, místní soubor zůstal beze změny.";
+  if (description.contains("; what arrived was discarded and the local file is unchanged"))
+    sentences << "Přijatá data byla zahozena, místní soubor zůstal beze změny.";
   if (!placed && description.contains(" on the server is unchanged") && !cause.contains("beze změny"))
     sentences << "Soubor na serveru zůstal beze změny.";
   return sentences.join(" ");

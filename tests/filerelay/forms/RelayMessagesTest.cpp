@@ -75,9 +75,13 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
        kSent + stopped + " během výpisu složky „slow/“ (kvůli souboru „slow/plan.txt“)" + limit + " Nic nebylo odesláno."},
       {true, timeOut + "\"plan.txt\" was being opened to learn whether it may be written; nothing was uploaded",
        kSent + stopped + " při zjišťování, zda lze soubor „plan.txt“ přepsat" + limit + " Nic nebylo odesláno."},
-      {false, timeOut + "\"plan.txt\" was being downloaded (4096 bytes of it had arrived); nothing was downloaded",
-       kFetched + stopped + " během stahování souboru „plan.txt“ (dosud přijato bajtů: 4096)" + limit +
+      {false, timeOut + "\"plan.txt\" was being downloaded (0 bytes of it had arrived); nothing was downloaded",
+       kFetched + stopped + " během stahování souboru „plan.txt“ (dosud přijato bajtů: 0)" + limit +
            " Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {false, timeOut + "\"plan.txt\" was being downloaded (4096 bytes of it had arrived); what arrived was "
+                        "discarded and the local file is unchanged",
+       kFetched + stopped + " během stahování souboru „plan.txt“ (dosud přijato bajtů: 4096)" + limit +
+           " Přijatá data byla zahozena, místní soubor zůstal beze změny."},
       {true, timeOut + "\"plan.txt.partial-abcd1234\" was being opened for the upload; nothing was uploaded",
        kSent + stopped + " při zakládání dočasného souboru „plan.txt.partial-abcd1234“ pro odesílaný soubor" + limit +
            " Nic nebylo odesláno."},
