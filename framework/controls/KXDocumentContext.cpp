@@ -6,6 +6,7 @@
 #include "grid/KXGrid.h"
 
 #include "framework/document/KXAppStatus.h"
+#include "platform/rtl/system/MessageBox.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,6 +15,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 
 TKXReview* FindDocumentContext(QWidget* control) {
   for (QWidget* current = control; current;) {
@@ -99,11 +101,32 @@ void EndEntry(TKXWinControl& control) {
     control.SetInactive();
 }
 
+// While a control stores its entry, a box it shows about the entry stands over the window it
+// concerns, which a window behind others is not: the window comes forward, with the focus in
+// the control, as the box opens.
+class BoxesOverTheEntry {
+ public:
+  BoxesOverTheEntry(QWidget* form, TKXWinControl& control) : shown_(SetMessageBoxHandler({})) {
+    SetMessageBoxHandler([this, form = QPointer<QWidget>(form),
+                          control = QPointer<TKXWinControl>(&control)](const MessageBoxRequest& request) {
+      if (form && control) BringForwardWithFocusIn(form, control);
+      return shown_(request);
+    });
+  }
+  ~BoxesOverTheEntry() { SetMessageBoxHandler(std::move(shown_)); }
+  BoxesOverTheEntry(const BoxesOverTheEntry&) = delete;
+  BoxesOverTheEntry& operator=(const BoxesOverTheEntry&) = delete;
+
+ private:
+  MessageBoxHandler shown_;
+};
+
 // Runs a store of the control; one that fails does not hold up the command or keep a window
 // open. When the control refuses, the user is taken to it to correct the entry.
 bool StoreOrTakeTo(QWidget* form, TKXWinControl& control, const std::function<bool()>& store) {
   bool accepted = true;
   try {
+    const BoxesOverTheEntry boxes(form, control);
     accepted = store();
   } catch (const std::exception&) {
   }

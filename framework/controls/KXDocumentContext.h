@@ -40,6 +40,7 @@ TKXWinControl* ControlBeingEdited(QWidget* form);
 // into it (a grid's cell through its grid), with the control's own checks, whether or not
 // the form is the active one: a window about to close keeps its entry before anyone decides
 // whether the window's document needs saving, and so does a window behind others when the
-// session ends. False when the control refused the entry: the control has said why, and the
-// form is brought forward with the focus in the control for the user to correct it.
+// session ends. False when the control refused the entry: the form is brought forward with the
+// focus in the control for the user to correct it, before the control's box says why, so that
+// the box stands over the form.
 bool StorePendingEntry(QWidget* form);

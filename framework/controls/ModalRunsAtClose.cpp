@@ -85,6 +85,9 @@ TModalRunsAtClose::TModalRunsAtClose(QObject* parent) : QObject(parent) {
 bool TModalRunsAtClose::MayClose(std::function<void()> resume) {
   if (!timer_.isActive() && !OpenModalRun() && !InnermostLocalLoopLevel()) return true;
   resume_ = std::move(resume);
+  // Every close that arrives while a wait holds it (the close box clicked again, say) brings the
+  // waiting window forward anew.
+  bringForward_ = true;
   // Ended later from the timer: the close that arrives here is itself a handler of that loop.
   if (!timer_.isActive()) timer_.start();
   return false;
@@ -115,6 +118,14 @@ void TModalRunsAtClose::Step() {
 void TModalRunsAtClose::WaitForLocalLoop() {
   if (++localLoopSteps_ < kNoticeAfterSteps) return;
   notice_.Show(InnermostLocalLoopWait(), qobject_cast<const QWidget*>(parent()));
+  // The notice names what ends the wait ("Zastavit" of a browser form): the window that holds
+  // it stands in front of the main window, which the desktop raised with the click on its close
+  // box, so that one click there ends the wait.
+  if (!std::exchange(bringForward_, false)) return;
+  if (QWidget* waiting = OpenModalRun()) {
+    waiting->raise();
+    waiting->activateWindow();
+  }
 }
 
 bool TModalRunsAtClose::AllReturned() {
@@ -135,6 +146,7 @@ void TModalRunsAtClose::Finish(bool resume) {
   timer_.stop();
   ended_.clear();
   localLoopSteps_ = 0;
+  bringForward_ = false;
   notice_.Hide();
   std::function<void()> then = std::exchange(resume_, {});
   if (resume && then) then();

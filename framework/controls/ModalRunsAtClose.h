@@ -19,7 +19,8 @@ class QWidget;
 // topmost first, as their own Cancel ends them; a local loop running above them is waited for,
 // as nothing can end it sooner; and once the loop of each has returned the close is made again.
 // While the close waits for a local loop, a notice says so, with what the loop waits for and how
-// the user ends it (LocalLoop.h), above the parent window.
+// the user ends it (LocalLoop.h), above the parent window, and the modal window the loop runs in
+// comes to the front.
 class TModalRunsAtClose : public QObject {
  public:
   explicit TModalRunsAtClose(QObject* parent = nullptr);
@@ -54,6 +55,8 @@ class TModalRunsAtClose : public QObject {
   TCloseWaitNotice notice_;
   // A window being ended may ask its own question, whose loop runs the timer meanwhile.
   bool ending_ = false;
+  // A close arrived since the window holding the wait last came forward.
+  bool bringForward_ = false;
 };
 
 // Replaces how the window ends when the program closes under it, where its Cancel would lose

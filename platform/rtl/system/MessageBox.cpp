@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -43,3 +44,7 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
   CurrentHandler() = handler ? std::move(handler) : MessageBoxHandler(WriteToStandardError);
   return previous;
 }
+
+TUnattendedMessageBoxes::TUnattendedMessageBoxes() : attended_(SetMessageBoxHandler({})) {}
+
+TUnattendedMessageBoxes::~TUnattendedMessageBoxes() { SetMessageBoxHandler(std::move(attended_)); }

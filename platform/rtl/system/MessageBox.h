@@ -41,3 +41,17 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 // The button that Enter would press in a box with these flags.
 int DefaultMessageBoxAnswer(unsigned flags);
+
+// While it lives nobody is there to answer a box (the session is ending and the program will be
+// killed soon): no box waits, each is written to standard error and answered with its default
+// button. The handler installed before is back once it ends.
+class TUnattendedMessageBoxes {
+ public:
+  TUnattendedMessageBoxes();
+  ~TUnattendedMessageBoxes();
+  TUnattendedMessageBoxes(const TUnattendedMessageBoxes&) = delete;
+  TUnattendedMessageBoxes& operator=(const TUnattendedMessageBoxes&) = delete;
+
+ private:
+  MessageBoxHandler attended_;
+};

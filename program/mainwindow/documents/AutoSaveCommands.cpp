@@ -59,8 +59,11 @@ void TDocumentCommands::WriteRecoveryFilesAndExit() {
 
 void TDocumentCommands::KeepWorkForSessionEnd() {
   TMainWindowAppStatus& status = *host_.TxrApplication();
-  // An entry its box refuses says so in a box that nobody may answer: what is stored already
-  // goes to the disk first, and again after each window's entry.
+  // Nobody may be there to answer a box, and the program is killed soon: an entry its control
+  // refuses stays as it was stored, and the other windows' entries are stored all the same.
+  // The refusal is said again when the window's close stores the entry, for a user still there.
+  const TUnattendedMessageBoxes unattended;
+  // What is stored already goes to the disk first, and again after each window's entry.
   WriteUnsavedRecoveryFiles(status, status.GetRecoveryDir());
   for (const QPointer<QWidget>& form : OpenForms(status)) {
     const QPointer<TKXWinControl> editing = form ? ControlBeingEdited(form) : nullptr;

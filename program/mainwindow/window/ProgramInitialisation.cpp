@@ -31,6 +31,7 @@
 #include "program/reportoutput/StatusSummary.h"
 #include "program/reportoutput/PageFieldText.h"
 #include "appraisal/sections/forms/PPTHEdit.h"
+#include "framework/controls/CloseBoxWhileWaiting.h"
 #include "framework/controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
@@ -272,6 +273,7 @@ void RunMainWindow(const TKXString& commandLine) {
     loop.quit();
   };
   const TerminationRequest termination(window.get());
+  PassCloseBoxWhileWaiting(*window);
   InitializeProgram(commandLine);
   if (!closed) loop.exec();
   ShutdownProgram();

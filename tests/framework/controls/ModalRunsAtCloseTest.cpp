@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,54 @@ TEST_F(ModalRunsAtCloseTest, AModalWindowTheApplicationNoLongerListsIsEndedToo) 
   EXPECT_EQ(dialog.exec(), int(QDialog::Rejected)) << "the close ended the dialog";
   EXPECT_TRUE(unlisted) << "the dialog ran unlisted, as the browser form does";
   EXPECT_FALSE(mayClose);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
+}
+
+// The notice of a waiting close as it is shown now; null while none is.
+const QWidget* ShownCloseWaitNotice() {
+  for (const QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "closeWaitNotice" && top->isVisible()) return top;
+  return nullptr;
+}
+
+// A browser form waits for a page that never comes; the desktop raised the main window over it
+// with the click on the main window's close box, which made the close. The form comes forward
+// with the notice, so that the "Zastavit" the notice names is there for one click to end the
+// wait; before, the form stayed hidden behind the main window.
+TEST_F(ModalRunsAtCloseTest, TheModalWindowWhoseWaitHoldsTheCloseComesForward) {
+  QWidget mainWindow;
+  mainWindow.show();
+  QDialog form;
+  form.setWindowModality(Qt::ApplicationModal);
+  auto* stop = new QToolButton(&form);
+  bool stopped = false;
+  QObject::connect(stop, &QToolButton::clicked, [&stopped] { stopped = true; });
+  const QWidget* activeAtNotice = nullptr;
+  QTimer::singleShot(0, &form, [&] {
+    mainWindow.raise();
+    mainWindow.activateWindow();
+    QApplication::setActiveWindow(&mainWindow);
+    ASSERT_EQ(QApplication::activeWindow(), &mainWindow) << "the main window is in front";
+    QTimer::singleShot(0, [this] { Close(); });
+    // The user reads the notice, then clicks where the notice says.
+    QTimer look;
+    int lookedAtNotice = 0;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (!ShownCloseWaitNotice() || ++lookedAtNotice < 2) return;
+      look.stop();
+      activeAtNotice = QApplication::activeWindow();
+      stop->click();
+    });
+    look.start(20);
+    QElapsedTimer waited;
+    waited.start();
+    const TLocalLoopRun wait(QStringLiteral("Okno „Internetový prohlížeč“ čeká na stránku."));
+    while (!stopped && waited.elapsed() < kSafetyMs) ProcessEventsLocally(QEventLoop::AllEvents, 5);
+  });
+  QTimer::singleShot(kSafetyMs * 2, &form, &QDialog::accept);
+  EXPECT_EQ(form.exec(), int(QDialog::Rejected)) << "the close ended the form once its wait was over";
+  EXPECT_EQ(activeAtNotice, &form) << "the waiting form stood in front as the notice showed";
+  EXPECT_TRUE(stopped);
   EXPECT_TRUE(QTest::qWaitFor([this] { return resumed == 1; }));
 }
 

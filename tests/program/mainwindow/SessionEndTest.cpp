@@ -26,6 +26,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,8 +111,71 @@ class SessionEndTest : public WindowCommandsFixture {
     Settle();
   }
 
+  // On the land page of the appraisal, saved, a new structure of the other structures' sheet,
+  // its name being typed in its cell.
+  void TypeStructureName(TFPosudekBar& bar, const char* name) {
+    TKXDocument* typing = Status().GetActiveDocument();
+    ShowPage(bar, "Pozemky");
+    auto* sheet = bar.findChild<TKXSheet*>("KXSheet2");
+    ASSERT_TRUE(sheet && sheet->isVisible()) << "the land page shows the other structures' sheet";
+    // A click on the sheet's empty line adds a structure, a click into its name opens the cell.
+    mainwindowtest::FocusInItsWindow(sheet);
+    const TGridLine* extra = sheet->GetLine(sheet->GetLineCnt() - 1);
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(30, extra->GetTop() + extra->GetHeight() / 2));
+    Settle();
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(0, 0).center());
+    Settle();
+    const QPointer<QWidget> cell = QApplication::focusWidget();
+    ASSERT_TRUE(cell && sheet->isAncestorOf(cell)) << "the name's cell takes what is typed";
+    window->Documents().Save();
+    Settle();
+    mainwindowtest::FocusInItsWindow(cell);
+    QTest::keyClicks(cell, name);
+    Settle();
+    ASSERT_TRUE(BeingEdited(QApplication::focusWidget())) << "the name is being typed in its cell";
+    ASSERT_TRUE(typing->IsWritten()) << "the entry is still in its cell";
+  }
+
   std::string RecoveryCopy(const std::string& name) const {
     return ReadFileBytes(std::string(Status().GetRecoveryDir().c_str()) + name);
+  }
+
+  // What a box shows, with what stood around it as it opened.
+  struct SeenBox {
+    AnsiString text;
+    TKXDocument* front;
+    bool cellInItsCopy;
+  };
+
+  // Records each box as it opens, then lets the fixture's sink answer it.
+  class BoxWatch {
+   public:
+    explicit BoxWatch(std::function<SeenBox(const MessageBoxRequest&)> look) {
+      answer_ = SetMessageBoxHandler([this, look = std::move(look)](const MessageBoxRequest& request) {
+        seen.push_back(look(request));
+        return answer_(request);
+      });
+    }
+    ~BoxWatch() { SetMessageBoxHandler(std::move(answer_)); }
+    BoxWatch(const BoxWatch&) = delete;
+    BoxWatch& operator=(const BoxWatch&) = delete;
+
+    std::vector<SeenBox> seen;
+
+   private:
+    MessageBoxHandler answer_;
+  };
+
+  // A new appraisal saved under the name, letters typed into a number box of its pages; null
+  // when that failed.
+  TKXDocument* TypeLettersIntoANumberBox(const std::string& name) {
+    TFPosudekBar* bar = NewSavedAppraisal(name);
+    QWidget* box = bar ? FirstNumberBox(bar) : nullptr;
+    EXPECT_NE(box, nullptr) << "a page of the appraisal shows a number box";
+    if (!box) return nullptr;
+    TypeInto(box, "dva");
+    EXPECT_TRUE(BeingEdited(box)) << "the letters are still in their box";
+    return Status().GetActiveDocument();
   }
 
   // SIGTERM as the session manager sends it; its notice reaches the window through the queue.
@@ -213,25 +277,8 @@ TEST_F(SessionEndTest, AnEntryInProgressInAWindowBehindIsInItsAppraisalsCopy) {
     TFPosudekBar* behind = NewSavedAppraisal(name);
     ASSERT_NE(behind, nullptr);
     TKXDocument* typing = Status().GetActiveDocument();
-    ShowPage(*behind, "Pozemky");
-    auto* sheet = behind->findChild<TKXSheet*>("KXSheet2");
-    ASSERT_TRUE(sheet && sheet->isVisible()) << "the land page shows the other structures' sheet";
-    // A click on the sheet's empty line adds a structure, a click into its name opens the cell.
-    mainwindowtest::FocusInItsWindow(sheet);
-    const TGridLine* extra = sheet->GetLine(sheet->GetLineCnt() - 1);
-    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(30, extra->GetTop() + extra->GetHeight() / 2));
-    Settle();
-    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(0, 0).center());
-    Settle();
-    const QPointer<QWidget> cell = QApplication::focusWidget();
-    ASSERT_TRUE(cell && sheet->isAncestorOf(cell)) << "the name's cell takes what is typed";
-    window->Documents().Save();
-    Settle();
-    mainwindowtest::FocusInItsWindow(cell);
-    QTest::keyClicks(cell, "Kolna u plotu");
-    Settle();
-    ASSERT_TRUE(BeingEdited(QApplication::focusWidget())) << "the name is being typed in its cell";
-    ASSERT_TRUE(typing->IsWritten()) << "the entry is still in its cell";
+    TypeStructureName(*behind, "Kolna u plotu");
+    if (HasFatalFailure()) return;
 
     if (c.front == Front::NewAppraisal) {
       window->Documents().New();
@@ -280,6 +327,95 @@ TEST_F(SessionEndTest, OptionsThatCannotBeSavedAtTheSessionsEndAreLoggedNotShown
   std::filesystem::create_directories(data);
 }
 
+// Letters typed into a number box of one appraisal, a structure's name into a cell of another's
+// land page, the one or the other in front, when the session ends.
+struct RefusedEntryCase {
+  const char* name;
+  bool refusedInFront;
+};
+
+class RefusedEntryAtSessionEndTest : public SessionEndTest, public testing::WithParamInterface<RefusedEntryCase> {};
+
+// Nobody answers a box at the session's end: the refused number holds up neither the other
+// appraisal's entry nor its copy, which are on the disk before any box opens. Before, the
+// refusal waited in front of the cell's copy. A user still there is told of the refusal as the
+// close reaches its window, in a box over that appraisal, not over the other one.
+TEST_P(RefusedEntryAtSessionEndTest, NoBoxHoldsTheOtherWindowsEntryAndTheRefusalStandsOverItsAppraisal) {
+  const LandFramesInstalled frames;
+  TKXDocument* refused = nullptr;
+  const auto typeCell = [&] {
+    TFPosudekBar* bar = NewSavedAppraisal("pozemky.pos");
+    ASSERT_NE(bar, nullptr);
+    TypeStructureName(*bar, "Kolna u plotu");
+  };
+  // The appraisal made last is in front.
+  if (GetParam().refusedInFront) {
+    typeCell();
+    ASSERT_FALSE(HasFatalFailure());
+    refused = TypeLettersIntoANumberBox("cislo.pos");
+  } else {
+    refused = TypeLettersIntoANumberBox("cislo.pos");
+    typeCell();
+  }
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NE(refused, nullptr);
+  ASSERT_TRUE(messages.Shown().empty()) << "nothing was refused yet";
+  BoxWatch boxes([this](const MessageBoxRequest& request) {
+    return SeenBox{request.text, Status().GetActiveDocument(),
+                   RecoveryCopy("pozemky.pos").find("Kolna u plotu") != std::string::npos};
+  });
+  const std::vector<SeenBox>& seen = boxes.seen;
+  OptionGroup(ogProgram)->SetBool("Check close program", true);
+  messages.Answer(IDNO);
+  {
+    const TerminationRequest termination(window.get());
+    Terminate();
+  }
+
+  ASSERT_FALSE(seen.empty()) << "the close asked";
+  EXPECT_EQ(seen.front().text, "Chcete zavřít program Taxaro?"_cp) << "no box came before the close's question";
+  EXPECT_TRUE(seen.front().cellInItsCopy) << "the cell's entry was on the disk before any box";
+  // The user goes on to close the program.
+  OptionGroup(ogProgram)->SetBool("Check close program", false);
+  if (GetParam().refusedInFront) messages.Answer(IDNO);  // the land appraisal, closed first, is not kept
+  window->close();
+  Settle();
+
+  bool refusalSeen = false;
+  for (const SeenBox& box : seen)
+    if (box.text.find("Zapsaný údaj není platné číslo"_cp) != std::string::npos) {
+      refusalSeen = true;
+      EXPECT_EQ(box.front, refused) << "the refusal stands over the appraisal it concerns";
+    }
+  EXPECT_TRUE(refusalSeen) << "the close of the refused number's window said why it stays";
+  EXPECT_NE(RecoveryCopy("pozemky.pos").find("Kolna u plotu"), std::string::npos);
+}
+
+const RefusedEntryCase kRefusedEntryCases[] = {{"RefusedInFront", true}, {"RefusedBehind", false}};
+INSTANTIATE_TEST_SUITE_P(Orders, RefusedEntryAtSessionEndTest, testing::ValuesIn(kRefusedEntryCases),
+                         [](const testing::TestParamInfo<RefusedEntryCase>& info) { return info.param.name; });
+
+// The program's close box with letters left in a number box of an appraisal behind another: the
+// close reaches that window first, and its refusal stands over it. Before, it stood over the
+// appraisal in front.
+TEST_F(SessionEndTest, ARefusalAtTheCloseStandsOverTheAppraisalBehindThatItConcerns) {
+  TKXDocument* refused = TypeLettersIntoANumberBox("cislo.pos");
+  ASSERT_NE(refused, nullptr);
+  ASSERT_NE(NewSavedAppraisal("vpredu.pos"), nullptr);
+  ASSERT_NE(Status().GetActiveDocument(), refused) << "the other appraisal is in front";
+  ASSERT_TRUE(messages.Shown().empty()) << "nothing was refused yet";
+  BoxWatch boxes([this](const MessageBoxRequest& request) {
+    return SeenBox{request.text, Status().GetActiveDocument(), false};
+  });
+  OptionGroup(ogProgram)->SetBool("Check close program", false);
+
+  window->close();
+  Settle();
+
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_NE(boxes.seen[0].text.find("Zapsaný údaj není platné číslo"_cp), std::string::npos);
+  EXPECT_EQ(boxes.seen[0].front, refused) << "the refusal stands over the appraisal it concerns";
+  EXPECT_EQ(Status().DocumentCount(), 2) << "the refused entry keeps its appraisal and the program open";
+}
+
 }  // namespace
-
-
