@@ -67,6 +67,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -213,6 +214,10 @@ void InitializeProgram(const TKXString& commandLine) {
 }
 
 void ShutdownProgram() {
+  // At the session's end nobody answers a box, and the session manager kills a program that
+  // waits for one: what the end has to say goes to standard error.
+  std::optional<TUnattendedMessageBoxes> unattended;
+  if (SessionIsEnding()) unattended.emplace();
   // A file handed over from now on would go down with the program: its start opens it itself.
   OpenRequests().EndServing();
   MessageWindow closing("Ukončuje se program Taxaro ..."_cp);
