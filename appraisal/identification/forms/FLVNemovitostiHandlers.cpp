@@ -2,6 +2,7 @@
 
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/sheet/KXSheet.h"
@@ -154,14 +155,25 @@ void TFLVNemovitostiFrame::SetSelectionParams(DeedSheet kind, int column, const 
   if (kind == DeedSheet::buildings && column == 0) {
     TKXReview* appraisal = FindDocumentContext(this);
     TCOMILexikonT none;
-    TownPartItems = TownPartChoices(appraisal ? appraisal->Lexikon() : none,
-                                    Deed() ? titledeed::ChosenMunicipality(*Deed(), "Obec code") : 0);
+    KeepChoices(TownPartItems,
+                TownPartChoices(appraisal ? appraisal->Lexikon() : none,
+                                Deed() ? titledeed::ChosenMunicipality(*Deed(), "Obec code") : 0),
+                *KXSheet2);
     params = TownPartItems.Items();
   }
   if (kind == DeedSheet::units && column == 0 && IdentRecord) {
-    BuildingItems = UnitBuildingChoices(IdentRecord);
+    KeepChoices(BuildingItems, UnitBuildingChoices(IdentRecord), *KXSheet4);
     params = BuildingItems.Items();
   }
+}
+
+void TFLVNemovitostiFrame::KeepChoices(ChoiceTable& kept, ChoiceTable fresh, TKXSheet& sheet) {
+  // Every cell that shows its text asks for the choices; the column's editor keeps reading the
+  // table it was given last, so the kept one is let go only for other rows, and the editor is
+  // given the new one at once.
+  if (fresh == kept) return;
+  kept = std::move(fresh);
+  if (auto* editor = dynamic_cast<TKXSelection*>(sheet.Columns[0]->EditControl)) editor->SetParams(kept.Items());
 }
 
 void TFLVNemovitostiFrame::ButtonClick(DeedSheet kind, int row, int column) {

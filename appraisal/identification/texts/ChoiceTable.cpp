@@ -12,3 +12,11 @@ ChoiceTable::ChoiceTable(std::vector<ChoiceRow> rows) {
   pairs.push_back(LexikonPair{nullptr, 0});
   items_ = MakeSelItems(pairs.data());
 }
+
+bool ChoiceTable::operator==(const ChoiceTable& other) const {
+  if (!items_ || !other.items_) return !items_ && !other.items_;
+  if (texts_ != other.texts_) return false;
+  for (std::size_t i = 0; i < texts_.size(); ++i)
+    if (items_[i].id != other.items_[i].id) return false;
+  return true;
+}

@@ -27,6 +27,8 @@ class ChoiceTable {
   const SelItem* Items() const { return items_.get(); }
   // The rows before the end row.
   std::size_t Count() const { return texts_.size(); }
+  // The same rows, values and texts, in the same order; a table never built equals only another.
+  bool operator==(const ChoiceTable& other) const;
 
  private:
   std::vector<AnsiString> texts_;

@@ -239,6 +239,45 @@ TEST_F(HandTypedDeedTest, TheDialogsOfANewDeedsItemsShowNothingOfThePlaceholderP
   EXPECT_EQ(Text(Element(FirstDeed(), "Stavby", 0), "CastObce"), "");
 }
 
+// The building sheet's part-of-town column asks for its choices at every cell it shows; its
+// editor keeps reading the table it was given, which must stay the one the frame keeps, also
+// after the deed moves to another municipality (reading a freed table ended the program).
+TEST_F(HandTypedDeedTest, TheBuildingSheetsPartEditorReadsLiveChoicesAsTheMunicipalityChanges) {
+  OpenInWorkSpace(0);
+  TFLVNemovitostiFrame& sheets = *frame->FLVNemovitostiFrame1;
+  TKXDataObject& building = NewBuilding(kRicany);
+  building.SetDword("CastObceCode", kRicanyPart);
+  Append(FirstDeed(), "Pozemky");
+  sheets.ReloadSheets();
+  // The building's line is edited, then left for the parcel's: its cells show their texts.
+  ASSERT_TRUE(sheets.KXSheet2->FocusOnColRow(0, 0));
+  ASSERT_TRUE(sheets.KXSheet3->FocusOnColRow(0, 0));
+  QApplication::processEvents();
+  auto* editor = dynamic_cast<TKXSelection*>(sheets.KXSheet2->Columns[0]->EditControl);
+  ASSERT_NE(editor, nullptr);
+  const struct {
+    std::uint32_t municipality;
+    std::vector<std::string> offered;
+    const char* shown;
+  } steps[] = {
+      {kRicany, {"Radošovice"_cp, "Říčany"_cp}, "Říčany"_cp},
+      {kUnknownMunicipality, {}, "Neuvedeno"},
+      {kRicany, {"Radošovice"_cp, "Říčany"_cp}, "Říčany"_cp},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.municipality);
+    ASSERT_EQ(editor->GetParams(), sheets.TownPartItems.Items()) << "the editor reads a table the frame let go";
+    for (const char* item : {"Obec", "Obec code"}) FirstDeed().SetDword(item, step.municipality);
+    sheets.ReloadSheets();
+    sheets.KXSheet2->grab();
+    ASSERT_EQ(editor->GetParams(), sheets.TownPartItems.Items()) << "the editor reads a table the frame let go";
+    std::vector<std::string> offered;
+    for (const SelItem* row = editor->GetParams(); row && row->text; ++row) offered.push_back(row->text);
+    EXPECT_EQ(offered, step.offered);
+    EXPECT_EQ(std::string(editor->ShownText().c_str()), step.shown);
+  }
+}
+
 // A number typed in a cell of the parcel sheet is checked by that cell's rule as the focus moves
 // on, and one the sheet refuses leaves every other cell showing what its record holds.
 TEST_F(HandTypedDeedTest, AnEntryTheParcelSheetRefusesLeavesTheOtherCellsShowingTheirRecord) {
