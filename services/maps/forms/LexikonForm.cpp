@@ -286,6 +286,8 @@ void TFLexikon::ShowDetails() {
   lexikon_->get_KodObce(&obec);
   lexikon_->get_PSC(&psc);
   lexikon_->get_PocetObyvatel(&pocet);
+  LONG counted = 0;
+  lexikon_->get_DatumPoctuObyvatel(&counted);
   lexikon_->get_PrumCenaZem(&cena);
   lexikon_->get_NazevKraje(&nazevKraje);
   lexikon_->get_NazevOkresu(&nazevOkresu);
@@ -302,9 +304,13 @@ void TFLexikon::ShowDetails() {
   text += row.arg(QStringLiteral("Katastrální území:"), AnsiToQString(nazevKU).toHtmlEscaped(),
                   QStringLiteral("kód %1").arg(shownKU_));
   text += row.arg(QStringLiteral("PSČ:"), PostalCodeText(psc), QString());
-  // What the data do not give stays empty rather than reading as a zero.
-  text += row.arg(QStringLiteral("Počet obyvatel:"), pocet ? GroupedThousands(pocet) : QString(),
-                  QStringLiteral("k %1").arg(EditDatum->date().toString(QStringLiteral("d.M.yyyy"))));
+  // What the data do not give stays empty rather than reading as a zero. A figure is that of the
+  // day it was counted for (31 December of its year), not of the day the window shows.
+  const bool populationKnown = pocet != 0 && counted != 0;
+  text += row.arg(QStringLiteral("Počet obyvatel:"), populationKnown ? GroupedThousands(pocet) : QString(),
+                  populationKnown
+                      ? QStringLiteral("k %1").arg(kLexikonDayZero.addDays(counted).toString(QStringLiteral("d.M.yyyy")))
+                      : QString());
   text += row.arg(QStringLiteral("Průměrná cena zemědělské půdy:"),
                   cena > 0 ? QString::number(cena, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) : QString(),
                   cena > 0 ? QStringLiteral("Kč/m²") : QString());

@@ -74,11 +74,16 @@ TEST_F(LexikonWindow, PopulationFollowsTheKeyDateAndTheDateEdit) {
   form_.SetKeyDate(Day(2023, 6, 15));
   form_.ShowKU(721981);
   EXPECT_EQ(form_.EditDatum->date(), QDate(2023, 6, 15));
-  EXPECT_THAT(form_.LabelUdaje->text().toStdString(), HasSubstr("184 832"));
+  // A figure is dated by the day it was counted for, not by the day the window shows.
+  EXPECT_THAT(form_.LabelUdaje->text().toStdString(), HasSubstr("184 832</b></td><td>k 1.1.2023"));
 
   form_.EditDatum->setDate(QDate(2022, 6, 1));
-  EXPECT_THAT(form_.LabelUdaje->text().toStdString(), HasSubstr("175 219"));
+  EXPECT_THAT(form_.LabelUdaje->text().toStdString(), HasSubstr("175 219</b></td><td>k 1.1.2021"));
   EXPECT_THAT(form_.LabelUdaje->text().toStdString(), Not(HasSubstr("184 832")));
+
+  form_.EditDatum->setDate(QDate(2019, 6, 1));
+  EXPECT_THAT(form_.LabelUdaje->text().toStdString(), HasSubstr("Počet obyvatel:</td><td><b></b></td><td></td>"))
+      << "no figure yet: neither a population nor a date";
 
   form_.SetKeyDate(0);
   EXPECT_EQ(form_.EditDatum->date(), QDate(1899, 12, 30).addDays(LexikonToday()));
