@@ -267,14 +267,22 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
 }
 
 // How long ago the youngest of the files was last written, in seconds by the server's times; a
-// file whose time the server does not tell, or tells ahead of this clock, counts as just written.
+// file whose time the server does not tell counts as just written, and one dated ahead of this
+// clock (a look at a rename whose time was not set back) as written that much later, so that it
+// holds its name until nothing has written it for the same while after that time.
 long long SftpLeastIdleSeconds(CURL* curl, const SftpConnection& connection, const std::vector<std::string>& files) {
   long long least = std::numeric_limits<long long>::max();
   for (const std::string& file : files) {
     const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, file);
-    least = std::min<long long>(least, stamp ? std::max<long long>(std::time(nullptr) - stamp->modified, 0) : 0);
+    least = std::min<long long>(least, stamp ? std::time(nullptr) - stamp->modified : 0);
   }
   return least;
+}
+
+// When the youngest new file was written, as SftpLeastIdleSeconds measured it.
+std::string SftpWrittenWhen(long long idle) {
+  if (idle < 0) return "dated " + std::to_string(-idle) + " seconds ahead of this computer's clock";
+  return "written " + std::to_string(idle) + " seconds ago";
 }
 
 // The new files of replaces that ended long ago, which stay beside the name put back.
@@ -353,8 +361,7 @@ void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTrans
     const long long idle = SftpLeastIdleSeconds(curl, connection, fresh);
     if (idle <= settled)
       throw SftpError(code, running + ", with " + (fresh.size() > 1 ? "new files " : "a new file ") +
-                                SftpQuotedList(fresh) + " beside it, written " + std::to_string(idle) +
-                                " seconds ago" + leftAlone + " for another " + std::to_string(settled - idle + 1) +
+                                SftpQuotedList(fresh) + " beside it, " + SftpWrittenWhen(idle) + leftAlone + " for another " + std::to_string(settled - idle + 1) +
                                 " seconds, until nothing has written " + (fresh.size() > 1 ? "them" : "it") + " for " +
                                 std::to_string(settled) + " seconds" + nothing);
   }

@@ -1211,6 +1211,21 @@ TEST_F(FileRelaySftpTest, AStalledReplaceHoldsItsNameOnlyUntilItsNewFileLiesUnwr
     EXPECT_NE(heldBack.find("for 60 seconds;"), std::string::npos) << heldBack;
     EXPECT_EQ(FilesIn(server_.Home()), stalled);
 
+    // A look at an unanswered rename that could not set the new file's time back leaves it ahead
+    // of the clock: the file holds the name until nothing has written it for as long after that.
+    LeftUnwritten(RemoteFile(temporary), -std::chrono::hours(1));
+    EXPECT_EQ(transfer(), DISP_E_EXCEPTION);
+    const std::string ahead = TakeFileRelayError().description;
+    EXPECT_NE(WithSecondsHidden(ahead).find("\" beside it, dated # seconds ahead of this computer's clock; the copy is "
+                                            "left as it is for another # seconds, until nothing has written it for # "
+                                            "seconds;"),
+              std::string::npos)
+        << ahead;
+    std::smatch wait;
+    ASSERT_TRUE(std::regex_search(ahead, wait, std::regex("for another (\\d+) seconds"))) << ahead;
+    EXPECT_GT(std::stoll(wait[1].str()), 3600 + 60 - 10) << "an hour ahead and twice the time-out after it";
+    EXPECT_EQ(FilesIn(server_.Home()), stalled);
+
     LeftUnwritten(RemoteFile(temporary), std::chrono::seconds(61));
     ASSERT_EQ(transfer(), S_OK) << TakeFileRelayError().description;
     char* settled = nullptr;

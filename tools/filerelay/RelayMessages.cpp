@@ -114,6 +114,22 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
        "vedle ní leží jejich nové soubory %3, naposledy zapsané před %4 s. Kopii FileRelay ponechal, jak je; vrátí ji "
        "pod původní jméno až přenos, do jehož nových souborů nikdo nezapisoval déle než %6 s. Zkuste to znovu za %5 s."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
+                          "the earlier file aside as \"([^\"]*)\", with a new file (.*) beside it, dated (\\d+) seconds "
+                          "ahead of this computer's clock; the copy is left as it is for another (\\d+) seconds, until "
+                          "nothing has written it for (\\d+) seconds;"),
+       "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“ a "
+       "vedle ní leží nový soubor výměny %3, jehož čas zápisu je o %4 s napřed oproti hodinám tohoto počítače. Kopii "
+       "FileRelay ponechal, jak je; vrátí ji pod původní jméno až přenos, do jehož nového souboru nikdo nezapisoval "
+       "déle než %6 s po tomto čase. Zkuste to znovu za %5 s."},
+      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
+                          "the earlier file aside as \"([^\"]*)\", with new files (.*) beside it, dated (\\d+) seconds "
+                          "ahead of this computer's clock; the copy is left as it is for another (\\d+) seconds, until "
+                          "nothing has written them for (\\d+) seconds;"),
+       "Soubor „%1“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější podobu jako „%2“ a "
+       "vedle ní leží jejich nové soubory %3, z nichž nejmladší má čas zápisu o %4 s napřed oproti hodinám tohoto "
+       "počítače. Kopii FileRelay ponechal, jak je; vrátí ji pod původní jméno až přenos, do jehož nových souborů nikdo "
+       "nezapisoval déle než %6 s po tomto čase. Zkuste to znovu za %5 s."},
+      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
                           "the earlier file aside as \"([^\"]*)\", changed less than (\\d+) seconds ago;"),
        "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“, "
        "změněnou před méně než %3 s. Kopii FileRelay ponechal, jak je."},

@@ -146,6 +146,16 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
                   "„plan.txt.partial-t1t1t1t1“, naposledy zapsaný před 15 s. Kopii FileRelay ponechal, jak je; vrátí "
                   "ji pod původní jméno až přenos, do jehož nového souboru nikdo nezapisoval déle než 120 s. Zkuste to "
                   "znovu za 106 s. Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {false, "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
+              "aside as \"plan.txt.previous-k1k1k1k1\", with a new file \"plan.txt.partial-t1t1t1t1\" beside it, dated "
+              "3600 seconds ahead of this computer's clock; the copy is left as it is for another 3721 seconds, until "
+              "nothing has written it for 120 seconds; nothing was downloaded",
+       kFetched + "Soubor „plan.txt“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější "
+                  "podobu jako „plan.txt.previous-k1k1k1k1“ a vedle ní leží nový soubor výměny "
+                  "„plan.txt.partial-t1t1t1t1“, jehož čas zápisu je o 3600 s napřed oproti hodinám tohoto počítače. "
+                  "Kopii FileRelay ponechal, jak je; vrátí ji pod původní jméno až přenos, do jehož nového souboru "
+                  "nikdo nezapisoval déle než 120 s po tomto čase. Zkuste to znovu za 3721 s. Nic nebylo staženo, "
+                  "místní soubor zůstal beze změny."},
       {true, "21: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
              "aside as \"plan.txt.previous-k1k1k1k1\", with new files \"plan.txt.partial-t1t1t1t1\", "
              "\"plan.txt.partial-t2t2t2t2\" beside it, written 3 seconds ago; the copy is left as it is for another 118 "
