@@ -37,8 +37,10 @@ constexpr PriceClassRow kPriceClassRows[] = {
     {71, 'j', true, 2.0},  {107, 'j', false, 0.0},
 };
 
-// Any class the table lacks.
+// Any class the table lacks. A class the lexicon does not know is not one of them.
 constexpr PriceClassRow kOtherPriceClass = {0, 'k', true, 0.0};
+
+constexpr const char* kBaseLandPriceText = "Základní cena"_cp;
 
 const PriceClassRow& PriceClassRowOf(std::int8_t priceClass) {
   for (const PriceClassRow& row : kPriceClassRows)
@@ -56,10 +58,17 @@ std::int8_t EffectivePriceClass(std::int8_t priceClass, std::uint32_t municipali
 
 BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municipalityCode,
                                    std::uint32_t population) {
-  const PriceClassRow& row = PriceClassRowOf(EffectivePriceClass(priceClass, municipalityCode));
-  const double counted = double(std::max<std::uint32_t>(population, 1000));
+  const std::int8_t effective = EffectivePriceClass(priceClass, municipalityCode);
   BaseLandPrice result;
-  result.text = AnsiString("Základní cena podle §28 odst. 1 písm. "_cp) + row.letter + ")";
+  if (effective == kPriceClassUnknown) {
+    result.text = kBaseLandPriceText;
+    result.price = KX_NaN;
+    result.coefficient = KX_NaN;
+    return result;
+  }
+  const PriceClassRow& row = PriceClassRowOf(effective);
+  const double counted = double(std::max<std::uint32_t>(population, 1000));
+  result.text = AnsiString(kBaseLandPriceText) + " podle §28 odst. 1 písm. "_cp + row.letter + ")";
   if (row.priced) result.price = IsKnownPopulation(population) ? 35 + (counted - 1000) * 0.007414 : KX_NaN;
   result.coefficient = row.coefficient;
   return result;

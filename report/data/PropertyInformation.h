@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/lexicon/Lexikon.h"
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
@@ -15,15 +16,17 @@ struct MunicipalityFacts {
   AnsiString district;
   AnsiString municipality;
   AnsiString cadastralArea;
-  // The municipality's price class of the regulation (a signed 8-bit code).
-  std::int8_t priceClass = 0;
+  // The municipality's price class of the regulation (a signed 8-bit code); kPriceClassUnknown
+  // while the lexicon's data do not give it.
+  std::int8_t priceClass = kPriceClassUnknown;
   std::uint32_t municipalityCode = 0;
   // The empty value (or 0) while nobody knows it.
   std::uint32_t population = 0;
 };
 
 struct BaseLandPrice {
-  // "Základní cena podle §28 odst. 1 písm. " and the letter with its parenthesis.
+  // "Základní cena podle §28 odst. 1 písm. " and the letter with its parenthesis; "Základní cena"
+  // alone where the price class is not known.
   AnsiString text;
   double price = 0.0;
   double coefficient = 0.0;
@@ -36,6 +39,9 @@ std::int8_t EffectivePriceClass(std::int8_t priceClass, std::uint32_t municipali
 // the letter of the paragraph and the coefficient of the effective price class; the classes
 // whose price the regulation states elsewhere give price and coefficient 0. A price that would
 // be computed from a population nobody knows is the empty value (NaN), so that no report prints it.
+// A price class nobody knows (the lexicon's data give none, and the regulation does not name the
+// municipality) is not the regulation's "any other class": no letter, and price and coefficient
+// the empty value.
 BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municipalityCode,
                                    std::uint32_t population);
 

@@ -11,7 +11,8 @@ namespace {
 
 // The trend looks two years back from the day the latest figure was counted for. 730 days from
 // 31 December reach the 31 December two years before, or the 1 January after it across a leap
-// day, and the latest figure not after either is the one counted that 31 December.
+// day: the figure of two years before was counted for that day or the day before it. An older
+// figure found there means that one was withheld, and comparing with it would span three years.
 constexpr LONG kTrendDays = 730;
 
 constexpr char kDistrictDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -40,7 +41,8 @@ DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
   if (counted == 0) return kEmptyDword;
   const LONG today = lexikon.get_Datum();
   lexikon.SelectDate(counted - kTrendDays);
-  const DWORD past = LexiconPopulation(lexikon);
+  const bool twoYearsApart = lexikon.get_DatumPoctuObyvatel() >= counted - kTrendDays - 1;
+  const DWORD past = twoYearsApart ? LexiconPopulation(lexikon) : kEmptyDword;
   lexikon.SelectDate(today);
   return past;
 }

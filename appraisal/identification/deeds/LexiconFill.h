@@ -41,10 +41,11 @@ DWORD LexiconPopulation(TCOMILexikonT& lexikon);
 // for a place whose lists give no postcode (the register's code lists give none).
 AnsiString LexiconPostcode(TCOMILexikonT& lexikon);
 
-// The population of the lexicon's current record two years before the day its figure at the
-// lexicon's date was counted for, so that a trend compares figures two years apart however long
-// ago the latest was published or where one was withheld; the empty value where the lexicon knows
-// no figure at the lexicon's date or none two years before it. The date is put back afterwards.
+// The population of the lexicon's current record counted for the day two years before the day
+// its figure at the lexicon's date was counted for, so that a trend compares figures two years
+// apart however long ago the latest was published; the empty value where the lexicon knows no
+// figure at the lexicon's date or none counted two years before it (an older figure does not
+// stand in for one withheld). The date is put back afterwards.
 DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon);
 
 // Fills the location of a title-deed or identification record from the lexicon's record of the

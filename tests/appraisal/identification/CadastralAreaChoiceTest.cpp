@@ -21,7 +21,7 @@ namespace {
 const AnsiString kAreasFile = TAXARO_FIXTURES_DIR "/lexikon/areas.tsv";
 
 // The lexicon of the fixture at a date whose population and that of two years before are the
-// fixture's 2025 and 2020 rows.
+// fixture's 2025 and 2023 rows.
 TCOMILexikonT AreasLexicon() {
   TCOMILexikonT lexikon(OpenLexikon(kAreasFile));
   lexikon.SelectDate(*LexikonDayCount(2025, 6, 1));

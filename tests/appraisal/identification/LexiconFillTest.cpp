@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -138,7 +139,8 @@ class TwoPopulations : public FileLexikon {
   }
 
   HRESULT get_DatumPoctuObyvatel(LONG* datum) override {
-    *datum = Date() == today_ ? today_ : 0;
+    const LONG date = Date();
+    *datum = date == today_ || date == today_ - 730 ? date : 0;
     return S_OK;
   }
 
@@ -216,18 +218,6 @@ TEST_F(KolinCodeLists, APlaceWithoutPopulationHasNoneAndNoTrendHoweverItIsChosen
   }
 }
 
-// The Kolín lists beside the statistical office's figures of 2022 to 2024, one a year at
-// 31 December; Ovčáry's figure of 2024 is withheld.
-class KolinPopulations : public KolinCodeLists {
- protected:
-  void SetUp() override {
-    KolinCodeLists::SetUp();
-    std::string text = ReadFileBytes(lexiconFile_);
-    AddCsuPopulation(text, TAXARO_FIXTURES_DIR "/ruian/obyvatele-2022-2024/obyvatelstvo-obce.csv");
-    lexiconFile_ = dir_.Write("obce.tsv", text);
-  }
-};
-
 constexpr DWORD kOvcary = 713422;
 
 struct FigureTrendCase {
@@ -236,8 +226,48 @@ struct FigureTrendCase {
   PopulationCase at;
 };
 
+// The Kolín lists beside a file of the statistical office's figures, one a year at 31 December.
+class KolinPopulationFile : public KolinCodeLists {
+ protected:
+  void AddPopulations(const char* file) {
+    std::string text = ReadFileBytes(lexiconFile_);
+    AddCsuPopulation(text, (std::string(TAXARO_FIXTURES_DIR "/ruian/") + file).c_str());
+    lexiconFile_ = dir_.Write("obce.tsv", text);
+  }
+
+  // Each case's place at its date, filled from the lexicon as a deed is and chosen on the page.
+  void ExpectFigures(std::initializer_list<FigureTrendCase> cases) {
+    TCOMILexikonT lexikon(OpenLexikon(lexiconFile_.c_str()));
+    for (const FigureTrendCase& c : cases) {
+      SCOPED_TRACE(c.label);
+      lexikon.SelectDate(c.at.date);
+      TKXDataClassObject filled(&DC_LV);
+      FillLvMunicipalityData(lexikon, filled, c.ku);
+      TKXDataClassObject chosen(&DC_LV);
+      ASSERT_TRUE(WriteChosenAreaNames(lexikon, chosen, c.ku));
+      WriteChosenAreaDetails(lexikon, chosen);
+      for (TKXDataObject* record : {static_cast<TKXDataObject*>(&filled), static_cast<TKXDataObject*>(&chosen)}) {
+        SCOPED_TRACE(record == &filled ? "filled from the lexicon" : "chosen on the page");
+        EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.at.population);
+        EXPECT_EQ(record->GetDword("Demograficky vyvoj"), c.at.trend);
+        EXPECT_EQ(ItemText(*record, "Demograficky vyvoj txt"), c.at.trendText);
+      }
+      EXPECT_EQ(lexikon.get_Datum(), c.at.date);
+    }
+  }
+};
+
+// The figures of 2022 to 2024; Ovčáry's figure of 2024 is withheld.
+class KolinPopulations : public KolinPopulationFile {
+ protected:
+  void SetUp() override {
+    KolinCodeLists::SetUp();
+    AddPopulations("obyvatele-2022-2024/obyvatelstvo-obce.csv");
+  }
+};
+
 TEST_F(KolinPopulations, TheTrendComparesTheLatestFigureWithTheFigureTwoYearsBeforeIt) {
-  const FigureTrendCase cases[] = {
+  ExpectFigures({
       // 33410 of 2024 against 31305 of 2022: +6.3 %; against 32809 of 2023 it would read stagnation.
       {"Kolín long after the latest figure", kKolin, {Day(2026, 12, 18), 33410, 2, "růst"_cp}},
       {"Kolín in the year after the latest figure", kKolin, {Day(2025, 6, 1), 33410, 2, "růst"_cp}},
@@ -246,24 +276,28 @@ TEST_F(KolinPopulations, TheTrendComparesTheLatestFigureWithTheFigureTwoYearsBef
       {"Kolín the day before", kKolin, {Day(2024, 12, 30), 32809, kEmptyDword, ""}},
       // The withheld figure leaves that of 2023 the latest, and 2021 has none.
       {"Ovčáry without its 2024 figure", kOvcary, {Day(2026, 12, 18), 912, kEmptyDword, ""}},
-  };
-  TCOMILexikonT lexikon(OpenLexikon(lexiconFile_.c_str()));
-  for (const FigureTrendCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    lexikon.SelectDate(c.at.date);
-    TKXDataClassObject filled(&DC_LV);
-    FillLvMunicipalityData(lexikon, filled, c.ku);
-    TKXDataClassObject chosen(&DC_LV);
-    ASSERT_TRUE(WriteChosenAreaNames(lexikon, chosen, c.ku));
-    WriteChosenAreaDetails(lexikon, chosen);
-    for (TKXDataObject* record : {static_cast<TKXDataObject*>(&filled), static_cast<TKXDataObject*>(&chosen)}) {
-      SCOPED_TRACE(record == &filled ? "filled from the lexicon" : "chosen on the page");
-      EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.at.population);
-      EXPECT_EQ(record->GetDword("Demograficky vyvoj"), c.at.trend);
-      EXPECT_EQ(ItemText(*record, "Demograficky vyvoj txt"), c.at.trendText);
-    }
-    EXPECT_EQ(lexikon.get_Datum(), c.at.date);
+  });
+}
+
+// The figures of 2021 to 2024; Kolín's figure of 2022 and Ovčáry's of 2024 are withheld.
+class KolinWithheldPopulations : public KolinPopulationFile {
+ protected:
+  void SetUp() override {
+    KolinCodeLists::SetUp();
+    AddPopulations("obyvatele-2021-2024/obyvatelstvo-obce.csv");
   }
+};
+
+TEST_F(KolinWithheldPopulations, AnOlderFigureDoesNotStandInForAWithheldOne) {
+  ExpectFigures({
+      // 2024 has no figure of 2022; 30403 of 2021 would read +9 %, over three years.
+      {"Kolín long after the latest figure", kKolin, {Day(2026, 12, 18), 33410, kEmptyDword, ""}},
+      {"Kolín on the day of the latest figure", kKolin, {Day(2024, 12, 31), 33410, kEmptyDword, ""}},
+      // 32809 of 2023 against 30403 of 2021: +7.3 %.
+      {"Kolín the day before", kKolin, {Day(2024, 12, 30), 32809, 2, "růst"_cp}},
+      // The withheld figure of 2024 leaves that of 2023, and 912 against 950 of 2021 is -4.2 %.
+      {"Ovčáry without its 2024 figure", kOvcary, {Day(2026, 12, 18), 912, 0, "pokles"}},
+  });
 }
 
 struct CodeCase {

@@ -23,6 +23,8 @@
 #include "appraisal/document/records/ObjectPartRecords.h"
 #include "framework/document/KXConfig.h"
 #include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -656,6 +658,39 @@ TEST(ShippedTemplates, SampleAppraisalReportHasEveryChapter) {
     at = found;
   }
   EXPECT_EQ(text.find("Cena celkem"), std::string::npos) << "no total across approaches";
+  EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
+  FreeOptions();
+}
+
+// A property in Praha, in the program's sample lexicon, whose data give no price class of
+// building land: the report's property chapter names the place and prints no base price, neither
+// the letter k) of the regulation's other municipalities nor a price from its formula.
+TEST(ShippedTemplates, APragueAppraisalPrintsNoBasePriceOfBuildingLand) {
+  TempDir dir;
+  MessageSink messages;
+  TKXReporter engine;
+  RegisterReportFunctions(&engine);
+  InstallReportDataFunctions();
+  LoadShippedTemplates(engine, dir);
+  TReportGenerator generator(engine, ApplySymbols);
+  TKXReview review(BuildAllBankReview());
+  review.Lexikon() = TCOMILexikonT(OpenLexikon(TAXARO_FIXTURES_DIR "/../../data/lexikon/obce.tsv"));
+  TKXDataObject& root = review.GetRootData();
+  root.SetString("Titulni strana.Cislo odhadu", "42/2026");
+  // On one deed, the identification's own place: Vinohrady.
+  root.SetByte("Listy vlastnictvi.LV mode", 0);
+  root.SetDword("Listy vlastnictvi.KU code", 727415);
+
+  TWindowlessReportHost host(generator);
+  TReportOutput output(host);
+  ASSERT_TRUE(output.CreatePdf(&review, true, dir.File("odhad.pos"), true));
+  const std::string text = RunTool("pdftotext", {QString::fromStdString(dir.File("odhad.pdf")), "-"}).toStdString();
+  const std::size_t chapter = text.find("Informace o nemovitosti");
+  ASSERT_NE(chapter, std::string::npos) << text;
+  EXPECT_NE(text.find("Obec: Praha", chapter), std::string::npos) << text;
+  EXPECT_NE(text.find("Katastrální území: Vinohrady", chapter), std::string::npos) << text;
+  for (const char* unknown : {"Základní cena", "písm."})
+    EXPECT_EQ(text.find(unknown), std::string::npos) << unknown << "\n" << text;
   EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
   FreeOptions();
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(BaseLandPriceTest, FollowsThePriceClassOfTheMunicipality) {
       // Fewer inhabitants than 1000 count as 1000.
       {9, 500011, 800, 'k', 35.0, 0.0},
       // Nobody knows the population (the lexicon's 0, the empty value): no price is computed from it.
-      {0, 500011, 0, 'k', kNoValue, 0.0},
+      {9, 500011, 0, 'k', kNoValue, 0.0},
       {11, 500011, kEmptyDword, 'b', kNoValue, 4.0},
       {71, 500011, 0, 'j', kNoValue, 2.0},
       // A price the regulation states elsewhere needs none.
@@ -66,6 +67,37 @@ TEST(BaseLandPriceTest, FollowsThePriceClassOfTheMunicipality) {
     else
       EXPECT_NEAR(base.price, c.price, 1e-9);
     EXPECT_DOUBLE_EQ(base.coefficient, c.coefficient);
+  }
+}
+
+// The lexicon's data give no price class: that is not the regulation's "any other class" (k),
+// whose formula would price Praha, Brno, Ostrava and Plzeň. Only the municipalities the
+// regulation names keep their class.
+TEST(BaseLandPriceTest, AnUnknownPriceClassGivesNoLetterAndNoPrice) {
+  const struct {
+    std::uint32_t municipality;
+    std::uint32_t population;
+    const char* text;
+    double price;
+    double coefficient;
+  } cases[] = {
+      {554782, 1384732, "Základní cena"_cp, kNoValue, kNoValue},  // Praha
+      {582786, 398510, "Základní cena"_cp, kNoValue, kNoValue},   // Brno
+      {500011, 800, "Základní cena"_cp, kNoValue, kNoValue},
+      {500011, 0, "Základní cena"_cp, kNoValue, kNoValue},
+      {561860, 90000, "Základní cena podle §28 odst. 1 písm. j)"_cp, 0.0, 0.0},
+      {599051, 5000, "Základní cena podle §28 odst. 1 písm. d)"_cp, 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.municipality << " " << c.population);
+    const BaseLandPrice base = ComputeBaseLandPrice(kPriceClassUnknown, c.municipality, c.population);
+    EXPECT_EQ(std::string(base.text.c_str()), c.text);
+    for (const auto& [value, expected] : {std::pair{base.price, c.price}, std::pair{base.coefficient, c.coefficient}}) {
+      if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(value)) << value;
+      else
+        EXPECT_DOUBLE_EQ(value, expected);
+    }
   }
 }
 

@@ -159,7 +159,11 @@ TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon)
   } cases[] = {
       {1, 5000, 21, "Kolín|Základní cena podle §28 odst. 1 písm. d)|64,656|3,5"},
       {567451, 5000, 21, "Kolín|Základní cena podle §28 odst. 1 písm. h)|0,000|0,0"},
-      {1, 800, kPriceClassUnknown, "Kolín|Základní cena podle §28 odst. 1 písm. k)|35,000|0,0"},
+      {1, 800, 9, "Kolín|Základní cena podle §28 odst. 1 písm. k)|35,000|0,0"},
+      // A class the data do not give is not "any other": no letter, no price, no coefficient.
+      {1, 800, kPriceClassUnknown, "Kolín|Základní cena||"},
+      {554782, 1384732, kPriceClassUnknown, "Kolín|Základní cena||"},
+      {561860, 5000, kPriceClassUnknown, "Kolín|Základní cena podle §28 odst. 1 písm. j)|0,000|0,0"},
   };
   const std::string body = DataCommands({"func(Nemovitost part informace)", "[Obec txt]"}) + "|" + DataCommand("[ZC text]") +
                            "|" + DataCommand("[ZC cena|3t]") + "|" + DataCommand("[ZC koef|1]");
@@ -174,9 +178,10 @@ TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon)
   }
 }
 
-// The register's code lists give no population: the lexicon answers 0, and the report prints no
-// base price computed from a population nobody knows (the template prints the line only with a
-// price), where a counted population gives its price.
+// The register's code lists give no population and no price class: the lexicon answers 0 for
+// each, and the report prints no base price computed from a population nobody knows nor for a
+// class nobody knows (the template prints the line only with a price), where a counted
+// population of a known class gives its price.
 TEST_F(ReportDataFunctions, PropertyInformationPrintsNoBasePriceFromAPopulationNobodyKnows) {
   Root().CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
   Root().SetByte("Listy vlastnictvi.LV mode", 0);
@@ -188,9 +193,10 @@ TEST_F(ReportDataFunctions, PropertyInformationPrintsNoBasePriceFromAPopulationN
     signed char priceClass;
     const char* expected;
   } cases[] = {
-      {0, kPriceClassUnknown, "Kolín|"},
+      {0, 9, "Kolín|"},
       {0, 21, "Kolín|"},
-      {33000, kPriceClassUnknown, "Kolín|Základní cena podle §28 odst. 1 písm. k): 272,25"},
+      {33000, 9, "Kolín|Základní cena podle §28 odst. 1 písm. k): 272,25"},
+      {33000, kPriceClassUnknown, "Kolín|"},
   };
   for (const auto& c : cases) {
     review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(1, c.population, c.priceClass));

@@ -47,7 +47,7 @@ class KatastrFrameTest : public testing::Test {
  protected:
   void SetUp() override {
     review.Lexikon() = TCOMILexikonT(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv"));
-    // The fixture's 2025 and 2020 populations are those of today and two years before.
+    // The fixture's 2025 and 2023 populations are those of today and two years before.
     review.Lexikon().SelectDate(*LexikonDayCount(2025, 6, 1));
     first = &lvtest::AddLv(identification, "100", 601527);
     second = &lvtest::AddLv(identification, "200", 601527);
