@@ -23,5 +23,6 @@ bool TMemo::canInsertFromMimeData(const QMimeData* source) const {
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
   const std::unique_ptr<QMimeData> offered = OfferedText(source);
-  if (offered && QPlainTextEdit::canInsertFromMimeData(offered.get())) QPlainTextEdit::insertFromMimeData(offered.get());
+  if (offered && QPlainTextEdit::canInsertFromMimeData(offered.get()))
+    QPlainTextEdit::insertFromMimeData(offered.get());
 }

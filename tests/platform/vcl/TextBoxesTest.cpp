@@ -75,8 +75,9 @@ TEST_F(TextBoxesTest, TextHtmlAndFilesArePastedAndDroppedAsBefore) {
          data.setText(QStringLiteral("de"));
        },
        "de"},
-      {"a list of files", [](QMimeData& data) { data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/x"))}); },
-       "file:///tmp/x"},
+      {"a list of files",
+       [](QMimeData& data) { data.setUrls({QUrl::fromLocalFile(QStringLiteral("/home/odhadce/x.pos"))}); },
+       "file:///home/odhadce/x.pos"},
   };
   for (const Box& box : Boxes()) {
     box.widget->setFocus();
