@@ -31,7 +31,7 @@ program 7
 order='
 platform/rtl platform/wp platform/lexicon platform/secrets platform/crypto platform/net
 platform/mail platform/speller platform/zip platform/workbook platform/image platform/image/pdf
-platform/scan platform/webdesk platform/browser
+platform/scan platform/webdesk platform/browser platform/vcl
 core
 framework/document framework/controls framework/controls/image framework/editor/dialogs
 framework/editor

@@ -27,7 +27,7 @@ bool IsOwnClipboardData() {
   return data && data->data(kOwnDataFormat) == ThisProcess();
 }
 
-TKXRichText_Internal::TKXRichText_Internal(TKXRichText* owner) : QTextEdit(owner), owner_(owner) {
+TKXRichText_Internal::TKXRichText_Internal(TKXRichText* owner) : TRichEdit(owner), owner_(owner) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
 }
@@ -123,12 +123,12 @@ void TKXRichText_Internal::contextMenuEvent(QContextMenuEvent* event) {
   QTextEdit::contextMenuEvent(event);
 }
 
-// Every paste and drop goes through here: the pasted paragraphs lose their tags, and a paste
-// from the clipboard of another program takes the default font.
-void TKXRichText_Internal::insertFromMimeData(const QMimeData* source) {
+// Every paste and drop that offers text comes here: the pasted paragraphs lose their tags, and a
+// paste from the clipboard of another program takes the default font.
+void TKXRichText_Internal::InsertOffered(const QMimeData& offered) {
   const int start = textCursor().selectionStart();
   const int lengthBefore = document()->characterCount() - (textCursor().selectionEnd() - start);
-  QTextEdit::insertFromMimeData(source);
+  TRichEdit::InsertOffered(offered);
   const int end = start + (document()->characterCount() - lengthBefore);
   if (owner_) owner_->InnerPasted(start, end);
 }

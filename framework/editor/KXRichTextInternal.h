@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTextEdit>
+#include "platform/vcl/TextBoxes.h"
 
 class TKXRichText;
 
@@ -9,7 +9,7 @@ bool IsOwnClipboardData();
 
 // The inner editor of a TKXRichText: the text shown through QTextEdit. Its keys, mouse,
 // focus and pastes go to the owning control first.
-class TKXRichText_Internal : public QTextEdit {
+class TKXRichText_Internal : public TRichEdit {
   Q_OBJECT
 
  public:
@@ -18,8 +18,6 @@ class TKXRichText_Internal : public QTextEdit {
   TKXRichText* Owner() const { return owner_; }
   // The owner is going: from now on the editor handles its input alone.
   void Detach() { owner_ = nullptr; }
-  // Inserts the data as a paste would, without asking the control.
-  void InsertMimeData(const QMimeData* source) { QTextEdit::insertFromMimeData(source); }
   // Gives the key to the editor's own handling.
   void DefaultKey(QKeyEvent* event) { QTextEdit::keyPressEvent(event); }
 
@@ -34,7 +32,7 @@ class TKXRichText_Internal : public QTextEdit {
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void insertFromMimeData(const QMimeData* source) override;
+  void InsertOffered(const QMimeData& offered) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:

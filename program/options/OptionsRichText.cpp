@@ -6,6 +6,7 @@
 #include "platform/wp/RtfStorage.h"
 #include "platform/wp/text/WPRichText.h"
 #include "platform/wp/view/WPQtDocument.h"
+#include "platform/vcl/TextBoxes.h"
 
 #include <QTextCursor>
 
@@ -14,7 +15,7 @@
 #include <QTextEdit>
 
 TOptionsRichText::TOptionsRichText(QWidget* parent)
-    : TKXWinControl(parent), model_(std::make_unique<TWPRichText>()), editor_(new QTextEdit(this)) {
+    : TKXWinControl(parent), model_(std::make_unique<TWPRichText>()), editor_(new TRichEdit(this)) {
   NavigationMarks = nmControl;
   editor_->setAcceptRichText(false);
   connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {

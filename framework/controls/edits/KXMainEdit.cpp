@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiSubWindow>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -352,7 +353,8 @@ void TKXMainEdit::CopyWhole() {
 }
 
 void TKXMainEdit::PasteWhole() {
-  if (ReadOnly) return;
+  // A paste of nothing neither empties the value nor takes the selection.
+  if (ReadOnly || QGuiApplication::clipboard()->text().isEmpty()) return;
   if (GetMStatus() == stEdited || (ControlFunction == cfGridPattern && ControlMaster)) {
     WindowPaste();
     return;

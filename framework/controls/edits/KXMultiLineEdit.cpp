@@ -15,6 +15,7 @@
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/TextBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,7 +40,7 @@ QString Joined(const std::vector<AnsiString>& lines, const char* separator) {
 }  // namespace
 
 TKXMultiLineEdit::TKXMultiLineEdit(QWidget* parent)
-    : TKXMainEdit(parent, new QPlainTextEdit), text_(static_cast<QPlainTextEdit*>(Window())) {
+    : TKXMainEdit(parent, new TMemo), text_(static_cast<QPlainTextEdit*>(Window())) {
   Tag = 0x3010105;
   text_->setFrameStyle(QFrame::NoFrame);
   text_->document()->setDocumentMargin(1);

@@ -13,6 +13,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/TextBoxes.h"
 
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -118,7 +119,7 @@ void TFMail::BuildLayout() {
   subjectRow->addWidget(subjectLabel);
   subjectRow->addWidget(KXStringEdit4, 1);
   layout->addLayout(subjectRow);
-  KXRichText1 = new QPlainTextEdit(this);
+  KXRichText1 = new TMemo(this);
   KXRichText1->setObjectName("KXRichText1");
   layout->addWidget(KXRichText1, 1);
 

@@ -5,6 +5,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/TextBoxes.h"
 #include "report/contexts/ContextPhraseFile.h"
 
 #include <QEvent>
@@ -45,7 +46,7 @@ TFEditorKontextu::TFEditorKontextu(QWidget* owner) : TKXForm(owner), phrases_(st
   (new QVBoxLayout(KontextyGroup))->addWidget(KXListBox1);
 
   TextyGroup = new QGroupBox(AnsiToQString(" Texty "), this);
-  Memo1 = new QPlainTextEdit(TextyGroup);
+  Memo1 = new TMemo(TextyGroup);
   Memo1->setObjectName("Memo1");
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "framework/controls/KXSheetCell.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXEmptyValues.h"
+#include "tests/support/NoTextOffers.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -91,6 +92,26 @@ TEST(KXMultiLineEditTest, EnterBreaksTheLineWhileEditingAndLeavingStoresTheText)
   EXPECT_EQ(AnsiString(f.record.GetString("Text")), "prvni\ndruhy");
   EXPECT_EQ(f.texts, std::vector<AnsiString>{"prvni\ndruhy"});
   EXPECT_TRUE(std::isnan(f.values[0]));
+}
+
+TEST(KXMultiLineEditTest, AnOfferWithoutTextPastesNothingAndTheTypedLinesAreStored) {
+  MultiLineForm f("Text");
+  f.Show();
+  f.edit->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(f.edit->Window(), "prvni");
+  for (const NoTextOffer& offer : NoTextOffers()) {
+    OfferOnClipboard(offer);
+    QTest::keyClick(f.edit->Window(), Qt::Key_V, Qt::ControlModifier);
+    f.edit->TextCommand(tcPaste);
+    QApplication::processEvents();
+    EXPECT_EQ(f.edit->GetLines(), std::vector<AnsiString>{"prvni"}) << offer.what;
+  }
+  QGuiApplication::clipboard()->setText(QStringLiteral(" druhy"));
+  QTest::keyClick(f.edit->Window(), Qt::Key_V, Qt::ControlModifier);
+  f.next->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(AnsiString(f.record.GetString("Text")), "prvni druhy");
 }
 
 TEST(KXMultiLineEditTest, ALoadedTextKeepsItsOwnLineBreaksWhateverItsWrapping) {

@@ -4,6 +4,7 @@
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "TempDir.h"
+#include "tests/support/NoTextOffers.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -280,6 +281,28 @@ TEST(KXStringEditTest, CutOnAnActiveBoxTakesTheWholeValueAndStoresTheEmptyText) 
   QTest::keyClick(f.Line(f.edit), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("vloženo"));
   EXPECT_EQ(f.edit->GetMStatus(), stActive);
+}
+
+// A paste of nothing neither empties an active box's value nor takes an edited box's selection.
+TEST(KXStringEditTest, AnOfferWithoutTextPastesNothingOverTheValueOrTheSelection) {
+  StringEditForm f;
+  f.Show();
+  f.Focus(f.edit);
+  for (const NoTextOffer& offer : NoTextOffers()) {
+    OfferOnClipboard(offer);
+    QTest::keyClick(f.Line(f.edit), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.edit->GetText(), "původní"_cp) << offer.what;
+    EXPECT_EQ(f.edit->GetMStatus(), stActive) << offer.what;
+  }
+  QTest::keyClicks(f.Line(f.edit), "abc");
+  f.Line(f.edit)->setSelection(1, 1);
+  for (const NoTextOffer& offer : NoTextOffers()) {
+    OfferOnClipboard(offer);
+    QTest::keyClick(f.Line(f.edit), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.edit->GetText(), "abc") << offer.what;
+  }
+  f.Focus(f.next);
+  EXPECT_EQ(f.Stored(), "abc");
 }
 
 TEST(KXStringEditTest, AnEditIsOneUndoStepThatRedoMakesAgain) {

@@ -2,6 +2,7 @@
 
 #include "framework/editor/keys/TypingAids.h"
 #include "platform/wp/view/WPQtDocument.h"
+#include "tests/support/NoTextOffers.h"
 #include "tests/support/UnresolvedRecordPaths.h"
 #include "Shots.h"
 
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -306,6 +309,43 @@ TEST_F(PasteTest, FontsStayForTextOfThisProgramAndWhenTheResetIsOff) {
   RichTextFixture::Focus(editor);
   PasteCourier(editor, false);
   EXPECT_EQ(editor->Model().GetFontName(AttrAt(*editor, 7).Font), "Arial");
+}
+
+// Whatever the clipboard or a drop offers without text, the typed text stays as it is, the paste
+// hooks hear of nothing, and the typing goes on.
+TEST_F(PasteTest, AnOfferWithoutTextPastesNothingAndTheTypingGoesOn) {
+  TKXRichText* editor = f.Make("Text");
+  int pasted = 0;
+  editor->OnBeforePasteEvent = [&](TKXRichText*, bool&, TParagraph*) { ++pasted; };
+  f.Show();
+  RichTextFixture::Focus(editor);
+  editor->SetCPPosition(0);
+  QTest::keyClicks(editor->Internal(), "Popis ");
+  const AnsiString typed = "Popis Původní text"_cp;
+  struct Paste {
+    const char* how;
+    std::function<void()> run;
+  } const pastes[] = {
+      {"Ctrl+V", [&] { QTest::keyClick(editor->Internal(), Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [&] { QTest::keyClick(editor->Internal(), Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"the menu", [&] { editor->PasteFromClipboard(); }},
+  };
+  for (const NoTextOffer& offer : NoTextOffers()) {
+    for (const Paste& paste : pastes) {
+      OfferOnClipboard(offer);
+      paste.run();
+      EXPECT_EQ(editor->GetPlainText(), typed) << offer.what << " by " << paste.how;
+    }
+    if (const std::unique_ptr<QMimeData> dropped{offer.make()}) {
+      DropOn(editor->Internal()->viewport(), *dropped);
+      EXPECT_EQ(editor->GetPlainText(), typed) << offer.what << " dropped";
+    }
+  }
+  EXPECT_EQ(pasted, 0);
+  EXPECT_EQ(editor->GetMStatus(), stEdited);
+  QTest::keyClicks(editor->Internal(), "dal");
+  f.Leave();
+  EXPECT_EQ(f.StoredPlain(), "Popis dalPůvodní text"_cp);
 }
 
 TEST_F(KXRichTextTest, SelectionHooksFireWhenASelectionStartsAndEnds) {

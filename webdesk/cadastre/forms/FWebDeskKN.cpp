@@ -8,6 +8,7 @@
 #include "webdesk/WebDeskState.h"
 #include "webdesk/cadastre/KnPageSteps.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/TextBoxes.h"
 #include "webdesk/cadastre/CadastralMap.h"
 #include "webdesk/cadastre/forms/FCaptcha.h"
 #include "webdesk/cadastre/forms/FileManagerShow.h"
@@ -210,10 +211,10 @@ void TFWebDeskKN::BuildScrollBox() {
   DebbugPanel = new QWidget(box);
   DebbugPanel->setObjectName(QStringLiteral("DebbugPanel"));
   auto* debug = new QHBoxLayout(DebbugPanel);
-  CmdMemo = new QPlainTextEdit(QStringLiteral("result = document.getElementById('iframeCAPTCHA').id;"), DebbugPanel);
+  CmdMemo = new TMemo(QStringLiteral("result = document.getElementById('iframeCAPTCHA').id;"), DebbugPanel);
   CmdMemo->setObjectName(QStringLiteral("CmdMemo"));
   RunButton = MakeKnButton(DebbugPanel, "RunButton", QStringLiteral("Go!"));
-  ResultMemo = new QPlainTextEdit(DebbugPanel);
+  ResultMemo = new TMemo(DebbugPanel);
   ResultMemo->setObjectName(QStringLiteral("ResultMemo"));
   for (QPlainTextEdit* memo : {CmdMemo, ResultMemo}) memo->setFixedHeight(120);
   debug->addWidget(CmdMemo, 1);

@@ -3,6 +3,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/TextBoxes.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/listings/ListingPrice.h"
 #include "webdesk/listings/forms/ListingReaders.h"
@@ -56,7 +57,7 @@ void TFWebDeskCar::BuildCarRows() {
   rows->addRow(QStringLiteral("Cena:"), CenaEdit);
   rows->addRow(QStringLiteral("Zdroj:"), ZdrojLabel);
   rows->addRow(QString(), Image1);
-  InformaceMemo = new QPlainTextEdit(MainSidePanel);
+  InformaceMemo = new TMemo(MainSidePanel);
   InformaceMemo->setObjectName(QStringLiteral("InformaceMemo"));
   rows->addRow(InformaceMemo);
 }

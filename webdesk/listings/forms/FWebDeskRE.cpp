@@ -3,6 +3,7 @@
 #include "platform/browser/EdgeBrowser.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/vcl/TextBoxes.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/listings/ListingPortals.h"
 #include "webdesk/listings/forms/ListingReaders.h"
@@ -66,7 +67,7 @@ void TFWebDeskRE::BuildRealEstateRows() {
                        QStringLiteral("D - Méně  úsporná"), QStringLiteral("E - Nehospodárná"),
                        QStringLiteral("F - Velmi nehospodárná"), QStringLiteral("G - Mimořádně nehospodárná")});
   rows->addRow(QStringLiteral("Energetická náročnost:"), PENBChBox);
-  Memo1 = new QPlainTextEdit(MainSidePanel);
+  Memo1 = new TMemo(MainSidePanel);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   rows->addRow(Memo1);
 }

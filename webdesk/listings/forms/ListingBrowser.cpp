@@ -5,6 +5,7 @@
 #include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/vcl/TextBoxes.h"
 #include "webdesk/MessageWaits.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/listings/ListingPortals.h"
@@ -224,7 +225,7 @@ void TFListingBrowser::BuildSidePanel() {
   }
   galleryRow->addStretch(1);
   results->addLayout(galleryRow);
-  CmdMemo = new QPlainTextEdit(ResultPanel);
+  CmdMemo = new TMemo(ResultPanel);
   CmdMemo->setObjectName(QStringLiteral("CmdMemo"));
   CmdMemo->setPlainText(QStringLiteral("var galerie = document.getElementsByClassName('css-1c5glad')[0];\n"
                                        "result = galerie.getElementsByTagName('img')[0].src"));
@@ -235,7 +236,7 @@ void TFListingBrowser::BuildSidePanel() {
   GoPopupMenu->setObjectName(QStringLiteral("GoPopupMenu"));
   FotoTestMI = GoPopupMenu->addAction(QStringLiteral("Test načítání foto"));
   FotoTestMI->setObjectName(QStringLiteral("FotoTestMI"));
-  ResultMemo = new QPlainTextEdit(ResultPanel);
+  ResultMemo = new TMemo(ResultPanel);
   ResultMemo->setObjectName(QStringLiteral("ResultMemo"));
   for (QWidget* control : std::initializer_list<QWidget*>{CmdMemo, RunButton, ResultMemo}) results->addWidget(control);
   column->addWidget(ResultPanel);

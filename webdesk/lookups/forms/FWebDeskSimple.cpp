@@ -6,6 +6,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/TextBoxes.h"
 #include "webdesk/MessageWaits.h"
 #include "webdesk/OutsideSites.h"
 #include "webdesk/WebDeskState.h"
@@ -296,7 +297,7 @@ void TFWebDeskSimple::BuildItemSlot(QGridLayout* itemSlots, int index) {
   PolozkaEdit[index]->setObjectName(QStringLiteral("PolozkaEdit") + number);
   PolozkaButton[index] = MakeLookupButton(panel, "", QStringLiteral("Použít cenu"), QString());
   PolozkaButton[index]->setObjectName(QStringLiteral("PolozkaButton") + number);
-  PolozkaMemo[index] = new QPlainTextEdit(panel);
+  PolozkaMemo[index] = new TMemo(panel);
   PolozkaMemo[index]->setObjectName(QStringLiteral("PolozkaMemo") + number);
   PolozkaMemo[index]->setFixedHeight(PolozkaMemo[index]->fontMetrics().lineSpacing() * 3 + 12);
   grid->addWidget(PolozkaLabel[index], 0, 0, 1, 2);

@@ -22,6 +22,7 @@
 #include "report/texts/MemoryTextStack.h"
 #include "report/texts/Spelling.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/NoTextOffers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -271,6 +272,31 @@ TEST_F(TextEditorFrameTest, TheMenuOffersTheDefaultTextTheClipboardAndTheSpellin
   ASSERT_NE(learn, tags.end());
   market->MenuItemClick(market->Menu().Items()[std::size_t(learn - tags.begin())]);
   EXPECT_EQ(speller.learned, std::vector<AnsiString>{"zzz"});
+}
+
+// "Vložit" of the menu and Ctrl+V with nothing to paste leave the chapter as it was typed.
+TEST_F(TextEditorFrameTest, PastingAnOfferWithoutTextLeavesTheTypedChapter) {
+  TFTextEditorFrame* methods = Make("Metody oceneni", 910);
+  Show();
+  QTextEdit* inner = methods->KXRichText1->Internal();
+  inner->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  methods->KXRichText1->SetCPPosition(0);
+  QTest::keyClicks(inner, "Popis ");
+  const AnsiString typed = methods->KXRichText1->GetPlainText();
+  ASSERT_EQ(typed.substr(0, 6), "Popis ");
+  const std::vector<int> tags = MenuTags(*methods);
+  const auto paste = std::find(tags.begin(), tags.end(), int(emPaste));
+  ASSERT_NE(paste, tags.end());
+  for (const NoTextOffer& offer : NoTextOffers()) {
+    OfferOnClipboard(offer);
+    methods->MenuItemClick(methods->Menu().Items()[std::size_t(paste - tags.begin())]);
+    QTest::keyClick(inner, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(methods->KXRichText1->GetPlainText(), typed) << offer.what;
+  }
+  inner->clearFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Stored("Metody oceneni"), typed);
 }
 
 TEST_F(TextEditorFrameTest, AShortcutAndPlusExpandIntoTheStacksTextAndAnyOtherWordKeepsThePlus) {
