@@ -56,10 +56,16 @@ void FillStore(const std::string& path) {
   sqlite3_close(db);
 }
 
+// Filled once for both searches, which only read it: filling it takes longer than the searches.
+const std::string& FilledStoreFolder() {
+  static const BenchFolder folder;
+  static const bool filled = (FillStore(folder.Path() + "/PorovDB.dat"), true);
+  static_cast<void>(filled);
+  return folder.Path();
+}
+
 void SearchStore(benchmark::State& state, bool withArea) {
-  const BenchFolder folder;
-  FillStore(folder.Path() + "/PorovDB.dat");
-  TDataModuleDPN module(folder.Path());
+  TDataModuleDPN module(FilledStoreFolder());
   TKXDataClassObject criteria(&DC_DPN_SEARCH);
   criteria.SetDword("Typ nemovitosti", 1);
   criteria.SetDword("Obec", 554782);

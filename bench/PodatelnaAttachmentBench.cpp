@@ -1,11 +1,14 @@
 // A 50 MB attachment sent with iPodatelna: its content encoded in Base64 with line breaks, put
 // into the SOAP request and handed to the transport, which here only takes the request's bytes
 // and answers at once, so that the run measures the program's own work on the request.
+#include "BenchFolder.h"
+
 #include "services/banks/csob/mortgage/efiling/Podatelna.h"
 #include "services/banks/csob/mortgage/efiling/PodatelnaOperations.h"
 #include "core/data/KXFile.h"
 #include "platform/net/HttpsClientTls.h"
 #include "platform/rtl/files/Stream.h"
+#include "tests/support/ServicesFileForTests.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +32,11 @@ class TakingTransport : public HttpsTransport {
 };
 
 void PodatelnaAttachmentRequest(benchmark::State& state) {
+  // The bank's host as an installation names it: without one nothing is sent.
+  const BenchFolder folder;
+  const TServiceFiles previousServices = SetServiceFiles(
+      {WriteServicesFileForTest(QString::fromStdString(folder.Path() + "/sluzby.ini"), "HBPodatelna=podatelna.banka.example\n"),
+       ""});
   auto transport = std::make_shared<TakingTransport>();
   const std::shared_ptr<HttpsTransport> previous = SetHttpsTransport(transport);
   TMemoryStream content;
@@ -44,6 +52,7 @@ void PodatelnaAttachmentRequest(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPodatelnaAttachmentBytes));
   state.counters["request_bytes"] = double(transport->sent) / double(state.iterations());
   SetHttpsTransport(previous);
+  SetServiceFiles(previousServices);
 }
 BENCHMARK(PodatelnaAttachmentRequest)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,10 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 TWPHeaderFooters PageNumberFooter() {
@@ -62,7 +66,7 @@ void BM_AppraisalReportToPdf(benchmark::State& state) {
   state.counters["rtf_kB"] = double(rtfSize) / 1024.0;
   TKXReview::SetLexikonFactory(nullptr);
 }
-BENCHMARK(BM_AppraisalReportToPdf)->Arg(250)->Arg(300)->Arg(400)->MinTime(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppraisalReportToPdf)->Arg(250)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -71,7 +75,16 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   wp::MapReportFonts();
-  benchmark::Initialize(&argc, argv);
+  // Each case runs for at least three seconds, unless the command line asks for another time (the
+  // test run's short round asks for none).
+  std::vector<char*> arguments(argv, argv + argc);
+  static char threeSeconds[] = "--benchmark_min_time=3";
+  if (std::none_of(arguments.begin(), arguments.end(),
+                   [](const char* argument) { return std::strncmp(argument, "--benchmark_min_time", 20) == 0; }))
+    arguments.insert(arguments.begin() + 1, threeSeconds);
+  int count = int(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

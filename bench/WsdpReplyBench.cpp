@@ -1,8 +1,10 @@
 // Reading a large reply of the cadastre's search service: 5,000 parcels, each with every field,
 // from the reply body to the records.
 #include "services/cadastre/Katastr.h"
+#include "core/classes/KXRegistration.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/secrets/MemorySecretStore.h"
 
 #include <benchmark/benchmark.h>
@@ -64,4 +66,14 @@ BENCHMARK(BM_ReadParcelReply)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The options record has its groups only once their classes are registered, as the program's
+  // start registers them.
+  RegisterCoreClasses();
+  RegisterCommonDataClasses();
+  RegisterOptionClasses();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

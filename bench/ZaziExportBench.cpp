@@ -41,18 +41,24 @@ TKXDataObject& AppendZaziBenchRecord(TKXDataObject& owner, const char* list) {
   return added;
 }
 
+// The property's place with its population, which the document requires: a deed in use gives
+// it, as one chosen from the lexicon does.
+void SetZaziBenchPlace(TKXDataObject& record) {
+  record.SetString("Kraj TXT", "Jihomoravsky");
+  record.SetString("Okres TXT", "Brno-venkov");
+  record.SetString("Obec TXT", "Kurim");
+  record.SetString("KU TXT", "Kurim");
+  record.SetDword("KU code", 678431);
+  record.SetDword("Pocet obyvatel", 11000);
+}
+
 void AddZaziBenchDeeds(TKXDataObject& identification) {
   identification.SetByte("LV mode", 1);
-  identification.SetString("Kraj TXT", "Jihomoravsky");
-  identification.SetString("Okres TXT", "Brno-venkov");
-  identification.SetString("Obec TXT", "Kurim");
-  identification.SetString("KU TXT", "Kurim");
-  identification.SetDword("KU code", 678431);
-  identification.SetDword("Pocet obyvatel", 11000);
+  SetZaziBenchPlace(identification);
   for (int d = 0; d < kZaziBenchDeeds; ++d) {
     TKXDataObject& deed = AppendZaziBenchRecord(identification, "Listy vlastnictvi");
     deed.SetString("Nazev", std::to_string(1000 + d).c_str());
-    deed.SetString("Obec TXT", "Kurim");
+    SetZaziBenchPlace(deed);
     AppendZaziBenchRecord(deed, "Pozemky").SetDword("Index", std::uint32_t(10000 + d));
     for (int o = 0; o < kZaziBenchOwnersPerDeed; ++o) {
       TKXDataObject& owner = AppendZaziBenchRecord(deed, "Vlastnici");

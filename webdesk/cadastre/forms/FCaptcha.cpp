@@ -49,8 +49,8 @@ TFCaptcha::TFCaptcha() : QDialog(nullptr) {
   column->addWidget(Label1);
   column->addLayout(row);
   setFixedSize(394, 170);
+  // Enter in the code box reaches the default button, which alone hands the code over.
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(CaptchaEdit, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
 }
 
 TFCaptcha::~TFCaptcha() {

@@ -36,8 +36,16 @@ QToolButton* MakeListingTool(QWidget* parent, const char* name, QStyle::Standard
   return button;
 }
 
-QPushButton* MakeListingSideButton(QWidget* parent, const char* name, const QString& caption) {
+// Enter belongs to the box that has the focus: the address box loads its page by itself, so no
+// button of the form may be a default one that the same Enter would click as well.
+QPushButton* MakeListingButton(QWidget* parent, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QPushButton* MakeListingSideButton(QWidget* parent, const char* name, const QString& caption) {
+  QPushButton* button = MakeListingButton(parent, caption);
   button->setObjectName(QString::fromLatin1(name));
   button->setEnabled(false);
   return button;
@@ -115,7 +123,7 @@ void TFListingBrowser::BuildTopBar(const char* settingsButtonName) {
   border->addWidget(TopPanelIn);
   BuildNavigatePanel(settingsButtonName);
 
-  NextButton = new QPushButton(QStringLiteral("další ..."), TopPanelIn);
+  NextButton = MakeListingButton(TopPanelIn, QStringLiteral("další ..."));
   NextButton->setObjectName(QStringLiteral("NextButton"));
   NextButton->hide();
   NextPopupMenu = new QMenu(this);
@@ -125,7 +133,7 @@ void TFListingBrowser::BuildTopBar(const char* settingsButtonName) {
 
 void TFListingBrowser::AddPortal(const QString& caption, const QString& host, const std::function<void()>& click) {
   const std::size_t index = PortalButtons.size();
-  auto* button = new QPushButton(caption, TopPanelIn);
+  QPushButton* button = MakeListingButton(TopPanelIn, caption);
   button->setToolTip(host);
   button->setGeometry(barDesign_.lefts[index], (kPortalBarHeight - kPortalButtonHeight) / 2, barDesign_.width,
                       kPortalButtonHeight);
@@ -149,9 +157,8 @@ void TFListingBrowser::BuildNavigatePanel(const char* settingsButtonName) {
   ForwardButton->setEnabled(false);
   URLEdit = new QLineEdit(NavigatePanel);
   URLEdit->setObjectName(QStringLiteral("URLEdit"));
-  NavigateButton = new QPushButton(QStringLiteral("Přejít"), NavigatePanel);
+  NavigateButton = MakeListingButton(NavigatePanel, QStringLiteral("Přejít"));
   NavigateButton->setObjectName(QStringLiteral("NavigateButton"));
-  NavigateButton->setDefault(true);
   StopButton = MakeListingTool(NavigatePanel, "StopButton", QStyle::SP_BrowserStop, QStringLiteral("Zastavit"));
   CookieSettingsButton = MakeListingTool(NavigatePanel, settingsButtonName, QStyle::SP_FileDialogDetailedView,
                                          QStringLiteral("Smayat COOKIE"));
@@ -211,13 +218,13 @@ void TFListingBrowser::BuildSidePanel() {
   auto* results = new QVBoxLayout(ResultPanel);
   results->setContentsMargins(0, 0, 0, 0);
   auto* galleryRow = new QHBoxLayout();
-  PrevImg = new QPushButton(QStringLiteral("<<"), ResultPanel);
+  PrevImg = MakeListingButton(ResultPanel, QStringLiteral("<<"));
   PrevImg->setObjectName(QStringLiteral("PrevImg"));
   ImageEnView1 = new QLabel(ResultPanel);
   ImageEnView1->setObjectName(QStringLiteral("ImageEnView1"));
   ImageEnView1->setFixedSize(105, 105);
   ImageEnView1->setAlignment(Qt::AlignCenter);
-  NextImg = new QPushButton(QStringLiteral(">>"), ResultPanel);
+  NextImg = MakeListingButton(ResultPanel, QStringLiteral(">>"));
   NextImg->setObjectName(QStringLiteral("NextImg"));
   for (QWidget* control : std::initializer_list<QWidget*>{PrevImg, ImageEnView1, NextImg}) {
     galleryRow->addWidget(control);
@@ -229,7 +236,7 @@ void TFListingBrowser::BuildSidePanel() {
   CmdMemo->setObjectName(QStringLiteral("CmdMemo"));
   CmdMemo->setPlainText(QStringLiteral("var galerie = document.getElementsByClassName('css-1c5glad')[0];\n"
                                        "result = galerie.getElementsByTagName('img')[0].src"));
-  RunButton = new QPushButton(QStringLiteral("Go!"), ResultPanel);
+  RunButton = MakeListingButton(ResultPanel, QStringLiteral("Go!"));
   RunButton->setObjectName(QStringLiteral("RunButton"));
   RunButton->setContextMenuPolicy(Qt::CustomContextMenu);
   GoPopupMenu = new QMenu(this);

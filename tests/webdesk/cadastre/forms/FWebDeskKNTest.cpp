@@ -320,6 +320,9 @@ TEST_F(FWebDeskKNTest, TheCaptchaDialogShowsThePictureAndEnterConfirmsTheCode) {
   EXPECT_FALSE(dialog.CaptchaImage->pixmap().isNull());
 
   QWidget* window = FCaptcha;
+  int confirmations = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(&dialog, &QDialog::accepted, [&confirmations] { ++confirmations; });
   WhenShown(window, [&] {
     SaveShot(dialog.grab(), "webdesk-kn-captcha.png");
     QTest::keyClicks(dialog.CaptchaEdit, "AB12");
@@ -327,6 +330,8 @@ TEST_F(FWebDeskKNTest, TheCaptchaDialogShowsThePictureAndEnterConfirmsTheCode) {
   });
   EXPECT_TRUE(form->AskCaptchaCode());
   EXPECT_EQ(form->TypedCaptchaCode(), "AB12");
+  EXPECT_EQ(confirmations, 1);
+  QObject::disconnect(counting);
 
   // A new picture empties the edit; the close box is no confirmation.
   EXPECT_EQ(form->LoadCaptcha(picture), 0);

@@ -294,6 +294,35 @@ TEST_F(FWebDeskSimpleTest, NavigationErrorsAndTheStopButtonEndTheWait) {
                   "ukončíte tlačítkem „Zastavit“ (červená značka stop) nebo zavřením tohoto okna.");
 }
 
+// A page that never comes, asked for by Enter in the address box: asked for once, and one click
+// on "Zastavit" (every thirtieth step of the wait) ends the wait.
+TEST_F(FWebDeskSimpleTest, OneEnterInTheAddressBoxAsksForThePageOnceAndOneStopEndsTheWait) {
+  if (!FWebDeskSimple) FWebDeskSimple = new TFWebDeskSimple();
+  TFWebDeskSimple& form = *FWebDeskSimple;
+  form.StartTimer->stop();
+  form.SetMode(1);
+  form.show();
+  Browser().hold = true;
+  int steps = 0;
+  int stops = 0;
+  const TWaitStep previous = SetWaitStepForTests([&](int) {
+    if (++steps % 30 != 0) return;
+    ++stops;
+    QTest::mouseClick(form.StopButton, Qt::LeftButton);
+  });
+  const QString url = QStringLiteral("https://site.test/nikdy");
+  form.URLEdit->setFocus();
+  form.URLEdit->setText(url);
+  QTest::keyClick(form.URLEdit, Qt::Key_Return);
+  SetWaitStepForTests(previous);
+  form.hide();
+  ASSERT_EQ(Browser().navigated.size(), 1u);
+  EXPECT_EQ(Browser().navigated.front(), url);
+  EXPECT_EQ(stops, 1);
+  EXPECT_TRUE(form.Cancelled);
+  EXPECT_TRUE(InnermostLocalLoopWait().isEmpty());
+}
+
 TEST_F(FWebDeskSimpleTest, AScriptWithoutAnswerTimesOutAndItsLateAnswerFreesTheNext) {
   if (!FWebDeskSimple) FWebDeskSimple = new TFWebDeskSimple();
   TFWebDeskSimple& form = *FWebDeskSimple;
