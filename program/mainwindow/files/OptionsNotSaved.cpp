@@ -42,13 +42,19 @@ AnsiString OwnerName(uid_t owner) {
   return FromNativePath(found->pw_name) + ", " + number;
 }
 
+// The system's reason after a colon, or only the full stop where the failure gives it already.
+AnsiString Reason(int error, const AnsiString& failure) {
+  const AnsiString reason = SystemErrorMessage(error);
+  return failure.find(reason) == AnsiString::npos ? ": " + reason : AnsiString(".");
+}
+
 // Why the folder takes no file, and what the user can do; empty when nothing is found wrong.
-AnsiString FolderAdvice(const std::string& folder) {
+AnsiString FolderAdvice(const std::string& folder, const AnsiString& failure) {
   const AnsiString shown = FromNativePath(folder);
   struct stat info {};
   if (stat(folder.c_str(), &info) != 0) {
     const int error = errno;
-    return "Složka "_cp + shown + " není dostupná: "_cp + SystemErrorMessage(error) +
+    return "Složka "_cp + shown + " není dostupná"_cp + Reason(error, failure) +
            " Požádejte správce počítače, aby vám ji zpřístupnil."_cp;
   }
   if (!S_ISDIR(info.st_mode))
@@ -56,7 +62,7 @@ AnsiString FolderAdvice(const std::string& folder) {
            "složku vytvoří."_cp;
   if (access(folder.c_str(), W_OK | X_OK) == 0) return {};
   const int error = errno;
-  const AnsiString cause = "Do složky "_cp + shown + " nelze zapisovat: "_cp + SystemErrorMessage(error) + " ";
+  const AnsiString cause = "Do složky "_cp + shown + " nelze zapisovat"_cp + Reason(error, failure) + " ";
   if (error == EROFS) return cause + "Požádejte správce počítače, aby disk s touto složkou připojil pro zápis."_cp;
   if (info.st_uid != geteuid())
     return cause + "Složka patří jinému uživateli ("_cp + OwnerName(info.st_uid) +
@@ -68,7 +74,7 @@ AnsiString FolderAdvice(const std::string& folder) {
 
 AnsiString OptionsNotSavedText(const AnsiString& failure, const std::string& optionsFolder) {
   const std::string folder = ExistingFolder(WithoutTrailingSlashes(optionsFolder));
-  AnsiString advice = FolderAdvice(folder);
+  AnsiString advice = FolderAdvice(folder, failure);
   if (advice.empty())
     advice = "Zkontrolujte, zda je na disku volné místo a zda do složky "_cp + FromNativePath(folder) +
              " smíte zapisovat."_cp;

@@ -16,7 +16,7 @@ class TFMainWindow;
 class TerminationRequest {
  public:
   // How long a close may wait for answers once the session ends.
-  static constexpr int kAnswerTimeMs = 3000;
+  static constexpr int kAnswerTimeMs = 2000;
 
   explicit TerminationRequest(TFMainWindow* mainWindow);
   ~TerminationRequest();

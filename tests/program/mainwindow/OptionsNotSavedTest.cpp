@@ -55,6 +55,10 @@ TEST(OptionsNotSavedTest, AReadOnlyDiskIsToBeMountedForWriting) {
   EXPECT_NE(text.find("Požádejte správce počítače, aby disk s touto složkou připojil pro zápis."_cp),
             std::string::npos)
       << text;
+  // The system's reason that the failure gave already is not said twice.
+  const std::string failure = "Soubor \"x\" nelze vytvořit. Disk je připojen jen pro čtení."_cp;
+  const std::string once = Shown(disk.File("Taxaro"), failure);
+  EXPECT_NE(once.find(" nelze zapisovat. Požádejte správce"_cp), std::string::npos) << once;
 }
 
 }  // namespace
