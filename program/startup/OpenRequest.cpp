@@ -125,7 +125,7 @@ void TOpenRequestQueue::BeginServing() {
 }
 
 void TOpenRequestQueue::EndServing() {
-  RefuseHeld();
+  StopServing();
   if (lookAgain_) lookAgain_->stop();
   if (waiting_.empty()) return;
   AnsiString files;
@@ -142,7 +142,7 @@ void TOpenRequestQueue::HoldForClose() { ++closeHolds_; }
 void TOpenRequestQueue::CloseDecided(bool programEnds) {
   closeHolds_ = std::max(closeHolds_ - 1, 0);
   // The starts of the held files wait for the ending program's place and open them themselves.
-  if (programEnds) return RefuseHeld();
+  if (programEnds) return StopServing();
   if (closeHolds_ > 0 || serving_ == TServing::Ended) return;
   while (!held_.empty()) {
     THandedOverRequest request = std::move(held_.front());
@@ -153,7 +153,7 @@ void TOpenRequestQueue::CloseDecided(bool programEnds) {
   if (!waiting_.empty()) LookAgainLater();
 }
 
-void TOpenRequestQueue::RefuseHeld() {
+void TOpenRequestQueue::StopServing() {
   serving_ = TServing::Ended;
   while (!held_.empty()) {
     held_.front().Refuse();

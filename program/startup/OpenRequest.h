@@ -73,7 +73,8 @@ class TOpenRequestQueue {
   void LookAgainLater();
   // Answers that the request is served; true when its file now waits to open.
   bool Take(THandedOverRequest request);
-  void RefuseHeld();
+  // Refuses every later request, and the held ones now.
+  void StopServing();
 
   TServing serving_ = TServing::NotYet;
   bool opening_ = false;
