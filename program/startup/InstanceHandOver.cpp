@@ -270,7 +270,8 @@ void TInstanceMapping::ReleaseInstanceMapping() {
 
 TStartRole TakeInstanceRole(TInstanceMapping& mapping, const AnsiString& commandLine,
                             const TInstanceMapping::RequestHandler& onRequest, int timeoutMs) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  bool refused = false;
   for (;;) {
     if (mapping.AcquireInstanceMapping(onRequest)) return TStartRole::First;
     if (Clock::now() >= deadline) return TStartRole::NotTaken;
@@ -280,6 +281,10 @@ TStartRole TakeInstanceRole(TInstanceMapping& mapping, const AnsiString& command
       case THandOver::NoAnswer:
         return TStartRole::NotTaken;
       case THandOver::Refused:
+        // The instance may have held the request while its user decided whether it ends: the
+        // wait for its place, which its shut-down takes, has the time of its own.
+        if (!std::exchange(refused, true)) deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        [[fallthrough]];
       case THandOver::NoInstance:
         // The running instance is ending: its place is free in a moment.
         std::this_thread::sleep_for(kRetryPause);

@@ -98,7 +98,8 @@ class TInstanceMapping {
 enum class TStartRole { First, HandedOver, NotTaken };
 
 // Becomes the first instance or hands the command line to the running one. An instance that
-// is ending refuses, and this start then waits for its place; after the time in all the
-// command line counts as not taken. Raises Exception as AcquireInstanceMapping does.
+// is ending refuses, and this start then waits for its place, the time once more from the first
+// refusal; after the time the command line counts as not taken. Raises Exception as
+// AcquireInstanceMapping does.
 TStartRole TakeInstanceRole(TInstanceMapping& mapping, const AnsiString& commandLine,
                             const TInstanceMapping::RequestHandler& onRequest, int timeoutMs);

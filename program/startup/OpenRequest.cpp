@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -93,16 +94,29 @@ TOpenRequestQueue::~TOpenRequestQueue() = default;
 
 void TOpenRequestQueue::Receive(THandedOverRequest request) {
   if (serving_ == TServing::Ended) return request.Refuse();
-  // A start that gave up waiting has said that its file was not opened: it is not opened then.
-  if (!request.Take()) return;
-  const bool onlyToTheFront = OpenRequestPath(request.CommandLine()).empty();
-  if (!onlyToTheFront) {
-    waiting_.push_back(request.CommandLine());
-    OpenWaiting();
+  if (closeHolds_ > 0) {
+    held_.push_back(std::move(request));
+    // The question that holds the request is in front of the user who started it.
+    if (const OpenRequestHandlers& handlers = InstalledOpenHandlers(); handlers.bringToFront) handlers.bringToFront();
+    return;
   }
+  if (!Take(std::move(request))) return;
+  OpenWaiting();
   // A file that opens now brings the program to the front itself; one that waits does so now too.
   const OpenRequestHandlers& handlers = InstalledOpenHandlers();
-  if ((onlyToTheFront || !waiting_.empty()) && handlers.bringToFront) handlers.bringToFront();
+  if (!waiting_.empty() && handlers.bringToFront) handlers.bringToFront();
+}
+
+// A request with no file only asks for the program's window, which it gets here.
+bool TOpenRequestQueue::Take(THandedOverRequest request) {
+  // A start that gave up waiting has said that its file was not opened: it is not opened then.
+  if (!request.Take()) return false;
+  if (OpenRequestPath(request.CommandLine()).empty()) {
+    if (const OpenRequestHandlers& handlers = InstalledOpenHandlers(); handlers.bringToFront) handlers.bringToFront();
+    return false;
+  }
+  waiting_.push_back(request.CommandLine());
+  return true;
 }
 
 void TOpenRequestQueue::BeginServing() {
@@ -111,7 +125,7 @@ void TOpenRequestQueue::BeginServing() {
 }
 
 void TOpenRequestQueue::EndServing() {
-  serving_ = TServing::Ended;
+  StopServing();
   if (lookAgain_) lookAgain_->stop();
   if (waiting_.empty()) return;
   AnsiString files;
@@ -123,8 +137,32 @@ void TOpenRequestQueue::EndServing() {
                  "Upozornění"_cp, MB_OK | MB_ICONWARNING);
 }
 
+void TOpenRequestQueue::HoldForClose() { ++closeHolds_; }
+
+void TOpenRequestQueue::CloseDecided(bool programEnds) {
+  closeHolds_ = std::max(closeHolds_ - 1, 0);
+  // The starts of the held files wait for the ending program's place and open them themselves.
+  if (programEnds) return StopServing();
+  if (closeHolds_ > 0 || serving_ == TServing::Ended) return;
+  while (!held_.empty()) {
+    THandedOverRequest request = std::move(held_.front());
+    held_.pop_front();
+    Take(std::move(request));
+  }
+  // Not from inside the close, which is a handler of the loop that runs it.
+  if (!waiting_.empty()) LookAgainLater();
+}
+
+void TOpenRequestQueue::StopServing() {
+  serving_ = TServing::Ended;
+  while (!held_.empty()) {
+    held_.front().Refuse();
+    held_.pop_front();
+  }
+}
+
 void TOpenRequestQueue::OpenWaiting() {
-  while (serving_ == TServing::Serving && !waiting_.empty()) {
+  while (serving_ == TServing::Serving && closeHolds_ == 0 && !waiting_.empty()) {
     if (!AtTheProgramsOwnLoop()) return LookAgainLater();
     const AnsiString commandLine = std::move(waiting_.front());
     waiting_.pop_front();

@@ -41,8 +41,10 @@ void OnOpenRequest(const AnsiString& commandLine);
 // file after another and only from the program's own loop. A request arrives in whatever loop
 // runs the events: an opening that started inside another opening, a modal window or a
 // handler's local loop would pull the ground from under it, so the file waits until these have
-// returned. Once the program is ending requests are refused, so that their starts open the files
-// themselves; a file taken and not opened by then is named to the user.
+// returned. While the user decides whether the program closes, what the answer is decides what
+// becomes of a request: it waits unanswered until then. Once the program is ending requests are
+// refused, so that their starts open the files themselves in the program that follows; a file
+// taken and not opened by then is named to the user.
 class TOpenRequestQueue {
  public:
   TOpenRequestQueue();
@@ -55,6 +57,13 @@ class TOpenRequestQueue {
   void BeginServing();
   // The program is ending: every later request is refused.
   void EndServing();
+  // The program's close is being decided (its questions wait for the user): requests that arrive
+  // from now on wait unanswered, and no file opens, until the close is decided. Holds nest.
+  void HoldForClose();
+  // The close was decided. One that goes ahead refuses the held requests and every later one.
+  // One that was refused takes the held requests once no hold is left, and they open as any
+  // other, from the program's own loop.
+  void CloseDecided(bool programEnds);
 
  private:
   enum class TServing { NotYet, Serving, Ended };
@@ -62,11 +71,18 @@ class TOpenRequestQueue {
   void OpenWaiting();
   bool AtTheProgramsOwnLoop() const;
   void LookAgainLater();
+  // Answers that the request is served; true when its file now waits to open.
+  bool Take(THandedOverRequest request);
+  // Refuses every later request, and the held ones now.
+  void StopServing();
 
   TServing serving_ = TServing::NotYet;
   bool opening_ = false;
+  int closeHolds_ = 0;
   // The command lines taken and not opened yet.
   std::deque<AnsiString> waiting_;
+  // The requests that arrived while a close was being decided, unanswered.
+  std::deque<THandedOverRequest> held_;
   std::unique_ptr<QTimer> lookAgain_;
 };
 

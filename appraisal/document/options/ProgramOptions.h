@@ -47,6 +47,8 @@ void LoadOptionsFrom(const TKXString& dataFolder, const TKXString& profile);
 // Missing folders are created. Raises EKXException or a stream error when the file cannot be written.
 void SaveOptions(const TKXString& profile);
 void SaveOptionsTo(const TKXString& dataFolder, const TKXString& profile);
+// The folder SaveOptions writes "Options.dat" into, with a trailing "/".
+TKXString OptionsFolder(const TKXString& profile);
 
 // Resets one group of an options record (usually the dialog's working copy) to its defaults,
 // or every group for 0. The appraiser's name, surname, company and personal number survive a

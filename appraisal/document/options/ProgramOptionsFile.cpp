@@ -120,6 +120,10 @@ AnsiString OptionsFileBytes(TKXDataClassObject& options) {
   return stream.Bytes();
 }
 
+TKXString OptionsFolderIn(const TKXString& dataFolder, const TKXString& profile) {
+  return OptionGroup(ogProgram)->GetBool("MultipleUserData") ? ProfileFolder(dataFolder, profile) : Folder(dataFolder);
+}
+
 void MakeFolders(const TKXString& dataFolder, const TKXString& profile, bool perUser) {
   TKXString folder = Folder(dataFolder);
   // The data folder's parents may be missing as well on a fresh account.
@@ -149,14 +153,15 @@ void LoadOptionsFrom(const TKXString& dataFolder, const TKXString& profile) {
 
 void SaveOptions(const TKXString& profile) { SaveOptionsTo(AppDataDir(), profile); }
 
+TKXString OptionsFolder(const TKXString& profile) { return OptionsFolderIn(AppDataDir(), profile); }
+
 void SaveOptionsTo(const TKXString& dataFolder, const TKXString& profile) {
   TKXDataClassObject& options = *OptionsRoot();
   const bool perUser = OptionGroup(ogProgram)->GetBool("MultipleUserData");
   const TKXString profileFolder = ProfileFolder(dataFolder, profile);
   MakeFolders(dataFolder, profile, perUser);
   optionsecrets::StoreSecrets(options, SecretsOwner(profile, perUser));
-  SaveFileReplacing(perUser ? profileFolder + kOptionsFile : Folder(dataFolder) + kOptionsFile,
-                    OptionsFileBytes(options));
+  SaveFileReplacing(OptionsFolderIn(dataFolder, profile) + kOptionsFile, OptionsFileBytes(options));
   if (!perUser && FileExist(profileFolder + kOptionsFile)) {
     RemoveFile(profileFolder + kOptionsFile);
     optionsecrets::ForgetSecrets(SecretsOwner(profile, true));

@@ -7,9 +7,11 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "program/startup/OpenRequest.h"
 #include "program/startup/forms/ControlServices.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <exception>
 
@@ -29,6 +31,27 @@ TModalRunsAtClose& ModalRuns(TFMainWindow& window) {
   return *runs;
 }
 
+// While the close is being decided, files that later starts hand over wait for the answer: the
+// program that ends refuses them, so that their starts open them in the program that follows;
+// the one that stays opens them. The program ends once its close query allows the close.
+class TCloseDecision {
+ public:
+  explicit TCloseDecision(const bool& canClose) : canClose_(canClose) { OpenRequests().HoldForClose(); }
+  ~TCloseDecision() { OpenRequests().CloseDecided(canClose_); }
+  TCloseDecision(const TCloseDecision&) = delete;
+  TCloseDecision& operator=(const TCloseDecision&) = delete;
+
+ private:
+  const bool& canClose_;
+};
+
+bool StillListed(const TKXAppStatus& status, const QPointer<TKXForm>& window) {
+  if (!window) return false;
+  for (int i = 0; i < status.DocWindowCount(); ++i)
+    if (status.GetDocWindow(i) == window) return true;
+  return false;
+}
+
 }  // namespace
 
 void TFMainWindow::FormCloseQuery(bool& canClose) {
@@ -38,20 +61,21 @@ void TFMainWindow::FormCloseQuery(bool& canClose) {
     canClose = false;
     return;
   }
+  canClose = false;
+  const TCloseDecision decision(canClose);
   if (OptionGroup(ogProgram)->GetBool("Check close program") &&
       appStatus_->MessageBoxA("Chcete zavřít program Taxaro?"_cp, "Upozornění"_cp, MB_ICONQUESTION | MB_YESNO) ==
-          IDNO) {
-    canClose = false;
+          IDNO)
     return;
-  }
   canClose = true;
   try {
     while (appStatus_->DocWindowCount() > 0) {
-      const int before = appStatus_->DocWindowCount();
-      appStatus_->GetDocWindow(0)->close();
+      const QPointer<TKXForm> closing = appStatus_->GetDocWindow(0);
+      closing->close();
       RunMessageQueue();
-      // The user kept a document.
-      if (appStatus_->DocWindowCount() >= before) {
+      // The user kept the document. A window that opened meanwhile is no answer of the user's:
+      // it is asked about in its turn.
+      if (StillListed(*appStatus_, closing)) {
         canClose = false;
         return;
       }

@@ -19,7 +19,8 @@ void EndProcess(int exitCode) {
     installedAction(exitCode);
     return;
   }
-  delete Globals;
+  // The controls' configuration is a static object, which the end reclaims: freeing it would
+  // abort the end instead.
   Globals = nullptr;
   std::fflush(nullptr);
   std::_Exit(exitCode);

@@ -24,6 +24,7 @@
 #include "program/mainwindow/autosave/RecoveryFiles.h"
 #include "program/mainwindow/autosave/RecoveryFolder.h"
 #include "program/mainwindow/files/DefaultFolders.h"
+#include "program/mainwindow/files/OptionsNotSaved.h"
 #include "program/mainwindow/files/RecentFiles.h"
 #include "program/mainwindow/output/ReportOutputCommands.h"
 #include "program/options/ProgramWideOptions.h"
@@ -43,6 +44,7 @@
 #include "appraisal/methods/cost/forms/CostFormFrames.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ProgramOptions.h"
+#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -255,7 +257,8 @@ void SaveProgramOptions() {
     if (SessionIsEnding())
       qWarning("The options are not saved at the session's end: %s", cp1250::ToUtf8(failure.what()).c_str());
     else
-      ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
+      ShowMessageBox(OptionsNotSavedText(failure.what(), NativePath(AnsiString(OptionsFolder(CurrentUserId())))),
+                     "Upozornění"_cp, MB_ICONWARNING);
   }
 }
 

@@ -8,7 +8,9 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "program/startup/OpenRequest.h"
 #include "tests/framework/document/DocumentTesting.h"
+#include "tests/program/startup/WaitingStart.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,7 +18,13 @@
 #include <QMenu>
 #include <QTest>
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -56,7 +64,51 @@ class MainWindowClosingTest : public WindowCommandsFixture {
     QCoreApplication::processEvents();
   }
 
+  // An appraisal saved in the folder and closed again, for a later start to hand over.
+  std::string AppraisalFile(const std::string& name) {
+    TKXReview* review = NewAppraisal();
+    const std::string path = dir.File("odhady/" + name);
+    if (!review) return {};
+    review->WriteToFile(path.c_str());
+    review->GetWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return path;
+  }
+
+  // The program's own loop runs for a moment, as after the close.
+  static void RunOwnLoop() {
+    QEventLoop own;
+    QTimer::singleShot(300, &own, &QEventLoop::quit);
+    own.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::multiset<std::string> OpenFiles() const {
+    std::multiset<std::string> files;
+    for (int i = 0; i < Status().DocumentCount(); ++i) files.insert(Status().GetDocument(i)->GetFileName().c_str());
+    return files;
+  }
+
   std::vector<std::string> closed;
+};
+
+// Answers each box, and runs what happens meanwhile when the first one opens.
+class WhileTheFirstBoxWaits {
+ public:
+  WhileTheFirstBoxWaits(std::function<void()> meanwhile, int answer)
+      : previous_(SetMessageBoxHandler([this, meanwhile = std::move(meanwhile), answer](const MessageBoxRequest& request) {
+          shown.push_back(request.text);
+          if (shown.size() == 1) meanwhile();
+          return shown.size() == 1 ? answer : IDNO;
+        })) {}
+  ~WhileTheFirstBoxWaits() { SetMessageBoxHandler(std::move(previous_)); }
+  WhileTheFirstBoxWaits(const WhileTheFirstBoxWaits&) = delete;
+  WhileTheFirstBoxWaits& operator=(const WhileTheFirstBoxWaits&) = delete;
+
+  std::vector<AnsiString> shown;
+
+ private:
+  MessageBoxHandler previous_;
 };
 
 TEST_F(MainWindowClosingTest, TheUserKeepingTheSecondOfThreeUnsavedAppraisalsKeepsTheProgramOpen) {
@@ -267,6 +319,84 @@ TEST_F(MainWindowClosingTest, AnAppraisalWindowAsksAboutUnsavedWorkAndSavesOnYes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Status().DocumentCount(), 0);
   }
+}
+
+// Three files started while "Konec" asks about an unsaved appraisal: the answer decides what
+// becomes of them, not the moment they arrive. "Ano" and "Ne" end the program, which refuses
+// them, so that their starts open them in the program that follows; "Zrušit" keeps the program,
+// which opens them once the close is over. Before, each was taken at once and opened inside the
+// question's loop, where the close took their windows for a document the user kept and
+// silently stayed open; or the program ended and named them as files it would not open.
+TEST_F(MainWindowClosingTest, FilesStartedWhileKonecAsksFollowTheAnswer) {
+  struct AnswerCase {
+    const char* name;
+    int answer;
+    bool programEnds;
+  };
+  const AnswerCase cases[] = {{"Ano", IDYES, true}, {"Ne", IDNO, true}, {"Zrušit", IDCANCEL, false}};
+  OptionGroup(ogProgram)->SetBool("Check close program", false);
+  std::vector<std::string> files;
+  for (const char* name : {"a.pos", "b.pos", "c.pos"}) files.push_back(AppraisalFile(name));
+  ASSERT_EQ(Status().DocumentCount(), 0);
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->show();
+    // The program serves the starts again, as a new run does.
+    OpenRequests().BeginServing();
+    ASSERT_NE(NewAppraisal(), nullptr);
+    const std::string savedAs = dir.File(std::string("odhady/ulozeny-") + c.name + ".pos");
+    if (c.answer == IDYES) chosenPaths.push_back(savedAs);
+    std::vector<std::unique_ptr<WaitingStart>> starts;
+    {
+      const WhileTheFirstBoxWaits question(
+          [&] {
+            for (const std::string& file : files) {
+              starts.push_back(std::make_unique<WaitingStart>("\"" + file + "\""));
+              OpenRequests().Receive(starts.back()->Request());
+            }
+          },
+          c.answer);
+      Quit();
+      RunOwnLoop();
+      ASSERT_FALSE(question.shown.empty());
+      EXPECT_NE(question.shown[0].find("není uložen, chcete jej uložit."_cp), std::string::npos);
+    }
+
+    EXPECT_EQ(window->isVisible(), !c.programEnds);
+    ASSERT_EQ(starts.size(), files.size());
+    for (const auto& start : starts) EXPECT_EQ(start->Heard(), c.programEnds ? "refused" : "taken");
+    if (c.programEnds) {
+      EXPECT_EQ(Status().DocumentCount(), 0);
+      EXPECT_EQ(std::filesystem::exists(savedAs), c.answer == IDYES);
+    } else {
+      EXPECT_EQ(Status().DocumentCount(), 4) << "the kept appraisal and the three files";
+      const std::multiset<std::string> open = OpenFiles();
+      for (const std::string& file : files) EXPECT_EQ(open.count(file), 1u) << file;
+      // The user goes on to end the program, dropping the unsaved appraisal.
+      messages.Answer(IDNO);
+      Quit();
+      EXPECT_FALSE(window->isVisible());
+    }
+    for (const std::string& text : ShownTexts())
+      EXPECT_EQ(text.find("již neotevře"_cp), std::string::npos) << "a file was named as lost";
+  }
+}
+
+// A window that opens while the close's question waits (a file opened by any way) is no answer
+// of the user's: the close goes on and asks about it in its turn. Before, the count of windows,
+// which had not gone down, kept the program open.
+TEST_F(MainWindowClosingTest, AWindowOpenedWhileKonecAsksIsNoDocumentTheUserKept) {
+  OptionGroup(ogProgram)->SetBool("Check close program", false);
+  const std::string file = AppraisalFile("jiny.pos");
+  ASSERT_FALSE(file.empty());
+  ASSERT_NE(NewAppraisal(), nullptr);
+  const WhileTheFirstBoxWaits question([&] { ReadAppraisal(file.c_str()); }, IDNO);
+
+  Quit();
+
+  EXPECT_FALSE(window->isVisible()) << "the close went on";
+  EXPECT_EQ(Status().DocumentCount(), 0);
+  EXPECT_EQ(question.shown.size(), 1u) << "the unchanged appraisal closes unasked";
 }
 
 }  // namespace

@@ -19,14 +19,17 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,52 @@ class SessionEndTest : public WindowCommandsFixture {
     TypeInto(box, "dva");
     EXPECT_TRUE(BeingEdited(box)) << "the letters are still in their box";
     return Status().GetActiveDocument();
+  }
+
+  // What the program left as it ended: its exit code and what the test looks at then.
+  struct Ended {
+    int exitCode;
+    std::string left;
+  };
+
+  // Watches for the program's end; a box waits in it as a real one does for a user who has gone.
+  class EndWatch {
+   public:
+    explicit EndWatch(std::function<std::string()> look)
+        : previous_(SetProcessEndAction([this, look = std::move(look)](int code) {
+            if (!ended) ended = Ended{code, look()};
+          })) {}
+    ~EndWatch() { SetProcessEndAction(std::move(previous_)); }
+    EndWatch(const EndWatch&) = delete;
+    EndWatch& operator=(const EndWatch&) = delete;
+
+    // Runs the events until the program ends, or for as long as the session manager waits.
+    void WaitAsABox() const {
+      if (ended) return;
+      QEventLoop box;
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        if (ended) box.quit();
+      });
+      poll.start(20);
+      QTimer::singleShot(kSessionManagersPatienceMs, &box, &QEventLoop::quit);
+      box.exec();
+    }
+
+    std::optional<Ended> ended;
+
+   private:
+    static constexpr int kSessionManagersPatienceMs = 15000;
+    ProcessEndAction previous_;
+  };
+
+  // The answer of a box that nobody answered, once the program went on: it keeps everything.
+  static int NobodysAnswer(unsigned flags) {
+    switch (flags & 0xF) {
+      case MB_OK: return IDOK;
+      case MB_YESNO: return IDNO;
+      default: return IDCANCEL;
+    }
   }
 
   // SIGTERM as the session manager sends it; its notice reaches the window through the queue.
@@ -416,6 +465,67 @@ TEST_F(SessionEndTest, ARefusalAtTheCloseStandsOverTheAppraisalBehindThatItConce
   EXPECT_NE(boxes.seen[0].text.find("Zapsaný údaj není platné číslo"_cp), std::string::npos);
   EXPECT_EQ(boxes.seen[0].front, refused) << "the refusal stands over the appraisal it concerns";
   EXPECT_EQ(Status().DocumentCount(), 2) << "the refused entry keeps its appraisal and the program open";
+}
+
+// The session ends while a box of "Konec" waits for a user who has gone: the question whether
+// to end the program, or the report that the options cannot be saved (a file lies in place of
+// the data folder). The program ends within its time all the same, the entry being typed on the
+// disk; the report names the folder and says what to do. Before, the program waited for the
+// answer until the session manager killed it.
+TEST_F(SessionEndTest, ABoxOfTheCloseEndsWithTheSessionAndWhatWasTypedIsKept) {
+  enum class Box { CloseQuestion, OptionsNotSaved };
+  const struct {
+    const char* name;
+    Box box;
+  } cases[] = {{"Chcete zavřít program Taxaro?", Box::CloseQuestion}, {"Options.dat", Box::OptionsNotSaved}};
+  int round = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "konec" + std::to_string(++round) + ".pos";
+    TFPosudekBar* bar = NewSavedAppraisal(name);
+    ASSERT_NE(bar, nullptr);
+    const std::vector<TKXStringEdit*> boxes = TitlePageBoxes(bar);
+    ASSERT_FALSE(boxes.empty());
+    TypeInto(boxes[0], "Vlhke zdivo");
+    ASSERT_TRUE(Status().GetActiveDocument()->IsWritten()) << "the entry is still in its box";
+    const std::string data = dir.File("data") + "/Taxaro";
+    if (c.box == Box::OptionsNotSaved) {
+      std::filesystem::remove_all(data);
+      std::ofstream(data) << "soubor";
+    }
+    OptionGroup(ogProgram)->SetBool("Check close program", c.box == Box::CloseQuestion);
+    const TerminationRequest termination(window.get());
+    EndWatch end([&] { return RecoveryCopy(name); });
+    std::vector<AnsiString> shown;
+    const MessageBoxHandler answer = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+      shown.push_back(request.text);
+      // The user went away from the first box; the session manager ends the session.
+      if (shown.size() == 1) std::raise(SIGTERM);
+      end.WaitAsABox();
+      return NobodysAnswer(request.flags);
+    });
+
+    if (c.box == Box::CloseQuestion)
+      window->close();
+    else
+      SaveProgramOptions();
+    SetMessageBoxHandler(answer);
+
+    ASSERT_FALSE(shown.empty());
+    ASSERT_TRUE(end.ended.has_value()) << "the program did not end while the box waited";
+    EXPECT_EQ(end.ended->exitCode, 128 + SIGTERM);
+    EXPECT_NE(end.ended->left.find("Vlhke zdivo"), std::string::npos) << "the entry being typed is kept";
+    if (c.box == Box::OptionsNotSaved) {
+      const std::string& text = shown[0];
+      EXPECT_NE(text.find("Options.dat"), std::string::npos) << text;
+      EXPECT_NE(text.find("Na místě složky "_cp + data + " je soubor. Přesuňte jej jinam nebo jej odstraňte"_cp),
+                std::string::npos)
+          << text;
+      std::filesystem::remove(data);
+      std::filesystem::create_directories(data);
+    }
+    window->show();
+  }
 }
 
 }  // namespace

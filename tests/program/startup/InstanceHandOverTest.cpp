@@ -248,6 +248,39 @@ TEST_F(InstanceHandOverTest, AStartFindsItsRoleWithinItsTime) {
   EXPECT_EQ(TakeInstanceRole(second, "d.pos", Recorder(), 500), TStartRole::NotTaken);
 }
 
+// The running program held the request while its user decided whether it ends, most of the
+// start's time, then refused it and took a while more to end. The start still takes the place
+// and becomes the program: the wait for the place has its own time. Before, the time was spent
+// and the start said that its file was not opened.
+TEST_F(InstanceHandOverTest, AStartTakesThePlaceOfAProgramThatHeldItsRequestBeforeItEnded) {
+  constexpr int kStartsTimeMs = 3000;
+  auto first = std::make_unique<TInstanceMapping>("/opt/taxaro/taxaro");
+  bool ending = false;
+  int refusals = 0;
+  ASSERT_TRUE(first->AcquireInstanceMapping([&](THandedOverRequest request) {
+    if (!ending) return kept_.push_back(std::move(request));
+    ++refusals;
+    request.Refuse();
+  }));
+  TInstanceMapping start("/opt/taxaro/taxaro");
+  auto role = std::async(std::launch::async, [&] {
+    const TStartRole taken = TakeInstanceRole(start, "\"/home/u/a.pos\"", Recorder(), kStartsTimeMs);
+    start.ReleaseInstanceMapping();
+    return taken;
+  });
+  ProcessUntil([&] { return kept_.size() == 1; });
+  ASSERT_EQ(kept_.size(), 1u);
+  // The user answers late.
+  ProcessUntil([] { return false; }, kStartsTimeMs * 2 / 3);
+  ending = true;
+  kept_[0].Refuse();
+  // The shut-down outlasts what was left of the start's time.
+  ProcessUntil([] { return false; }, kStartsTimeMs * 2 / 3);
+  EXPECT_GE(refusals, 1) << "the start did not try again";
+  first.reset();
+  EXPECT_EQ(role.get(), TStartRole::First);
+}
+
 // The program itself, started twice: the second start hands its command line to the first
 // and ends; a batch mode is run even then and hands nothing over. The same in a runtime folder
 // too deep for a socket's address.

@@ -4,15 +4,13 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/system/LocalLoop.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/program/startup/WaitingStart.h"
 #include "tests/support/MessageSink.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -83,37 +81,6 @@ TEST_F(OpenRequestTest, AStartThatWasNotServedNamesItsFile) {
             "Spuštěný program Taxaro nepřevzal soubor /home/u/Posudky a Odhady/p.pos. Soubor nebyl otevřen, otevřete jej znovu."_cp);
   EXPECT_EQ(NotTakenText(""), "Spuštěný program Taxaro neodpověděl."_cp);
 }
-
-// A start that handed its command line over, waiting at its end of the connection.
-class WaitingStart {
- public:
-  explicit WaitingStart(const char* commandLine) {
-    int ends[2];
-    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-    start_ = ends[0];
-    request_ = std::make_unique<THandedOverRequest>(commandLine, ends[1]);
-  }
-  ~WaitingStart() { GiveUp(); }
-  WaitingStart(const WaitingStart&) = delete;
-  WaitingStart& operator=(const WaitingStart&) = delete;
-
-  THandedOverRequest Request() { return std::move(*request_); }
-  // What the start heard: "taken", "refused", "closed" without an answer, or "nothing" yet.
-  std::string Heard() const {
-    char answer = 0;
-    const ssize_t read = ::recv(start_, &answer, 1, MSG_DONTWAIT | MSG_PEEK);
-    if (read == 1) return answer == 'A' ? "taken" : "refused";
-    return read == 0 ? "closed" : "nothing";
-  }
-  void GiveUp() {
-    if (start_ >= 0) ::close(start_);
-    start_ = -1;
-  }
-
- private:
-  int start_ = -1;
-  std::unique_ptr<THandedOverRequest> request_;
-};
 
 // A file handed over while the program starts (its start-up boxes waiting for the user) is taken
 // at once, so that its start ends, and waits for the main window; the files then open in the
@@ -214,6 +181,73 @@ TEST_F(OpenRequestTest, AFileHandedOverMeanwhileOpensOnceWhatRunsTheEventsHasRet
     EXPECT_EQ(heardMeanwhile, "taken");
     EXPECT_EQ(openings,
               (std::vector<std::string>{"begin /home/u/a.pos", "end /home/u/a.pos", "begin /home/u/b.pos", "end /home/u/b.pos"}));
+  }
+}
+
+// While the user decides whether the program closes, a handed-over file waits unanswered and
+// nothing opens, the files taken before included: the answer decides. A close that goes ahead
+// refuses them, so that their starts open them in the program that follows, and every later
+// one; a refused close takes them, once the outermost decision is made, and they open from the
+// program's own loop, not from inside the close. Before, each was taken at once and opened
+// inside the close's questions, or was named as lost when the program ended.
+TEST_F(OpenRequestTest, FilesHandedOverWhileTheCloseIsDecidedFollowTheAnswer) {
+  struct DecisionCase {
+    const char* name;
+    bool programEnds;
+    const char* heard;
+    std::vector<std::string> opened;
+  };
+  const DecisionCase cases[] = {
+      {"the close goes ahead", true, "refused", {}},
+      {"the close is refused", false, "taken", {"/home/u/a.pos", "/home/u/b.pos", "/home/u/c.pos", "/home/u/d.pos"}},
+  };
+  for (const DecisionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TOpenRequestQueue queue;
+    queue.BeginServing();
+    std::vector<std::string> opened;
+    SetOpenRequestHandlers({{}, {}, [&](const AnsiString& path) { opened.push_back(path); }});
+    // A file taken while a modal window was up waits when the close begins.
+    WaitingStart before("/home/u/a.pos");
+    {
+      const TLocalLoopRun localLoop;
+      queue.Receive(before.Request());
+    }
+    ASSERT_EQ(before.Heard(), "taken");
+    WaitingStart b("/home/u/b.pos"), c2("\"/home/u/c.pos\""), d("/home/u/d.pos"), front("");
+    queue.HoldForClose();
+    queue.Receive(b.Request());
+    queue.Receive(c2.Request());
+    // A question inside the close is a decision of its own within the outer one.
+    queue.HoldForClose();
+    queue.Receive(d.Request());
+    queue.Receive(front.Request());
+    if (!c.programEnds) queue.CloseDecided(false);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(b.Heard(), "nothing") << "answered before the close was decided";
+    EXPECT_EQ(front.Heard(), "nothing");
+    EXPECT_TRUE(opened.empty()) << "opened inside the close";
+
+    queue.CloseDecided(c.programEnds);
+    EXPECT_TRUE(opened.empty()) << "opened from inside the close";
+    QEventLoop own;
+    QTimer::singleShot(500, &own, &QEventLoop::quit);
+    own.exec();
+
+    for (const WaitingStart* start : {&b, &c2, &d, &front}) EXPECT_EQ(start->Heard(), c.heard);
+    EXPECT_EQ(opened, c.opened);
+    WaitingStart later("/home/u/e.pos");
+    queue.Receive(later.Request());
+    EXPECT_EQ(later.Heard(), c.programEnds ? "refused" : "taken");
+
+    // The file taken before the close, whose start has ended, is named if the program ends
+    // without it.
+    const std::size_t shown = messages_.Shown().size();
+    queue.EndServing();
+    ASSERT_EQ(messages_.Shown().size(), shown + (c.programEnds ? 1 : 0));
+    if (c.programEnds)
+      EXPECT_EQ(messages_.Shown().back().text,
+                "Program Taxaro se ukončuje a tyto předané soubory již neotevře:\n/home/u/a.pos\nOtevřete je prosím znovu."_cp);
   }
 }
 
