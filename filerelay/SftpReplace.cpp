@@ -68,8 +68,10 @@ std::string SftpPlaces(const std::vector<std::string>& earlier, const std::vecto
   else text += "new file is ";
   if (!fresh.empty()) text += SftpFilePlaces(fresh);
   if (earlier.size() > 1 || fresh.size() > 1) text += ", as the server may yet carry out what it did not answer";
-  const bool named = std::count(earlier.begin(), earlier.end(), remoteFile) + std::count(fresh.begin(), fresh.end(), remoteFile);
-  return named ? text + SftpAsideByAnother(remoteFile) : text;
+  const auto named = [&](const std::vector<std::string>& places) {
+    return std::find(places.begin(), places.end(), remoteFile) != places.end();
+  };
+  return named(earlier) || named(fresh) ? text + SftpAsideByAnother(remoteFile) : text;
 }
 
 // The earlier file is back under its name, so the target is as it was; the new one goes, its
@@ -358,6 +360,46 @@ std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, long long 
          (several ? "stay" : "stays") + " beside it as " + SftpQuotedList(fresh);
 }
 
+// "replaces the server did not finish had left earlier files of it aside as ..." and the like,
+// `verb` "left " or "had left ": the copies, with their dates where there are several.
+std::string SftpCopiesLeft(const std::vector<SftpCopySeen>& copies, const std::string& verb) {
+  if (copies.size() > 1) return "replaces the server did not finish " + verb + "earlier files of it aside as " +
+                                SftpCopiesDated(copies);
+  return "a replace the server did not finish " + verb + "the earlier file aside as " + SftpQuoted(copies.front().path);
+}
+
+// What the put-back did with the copies, the newest of which went back under the name.
+std::string SftpCopiesPutBackText(const std::string& remoteFile, const std::vector<SftpCopySeen>& copies) {
+  const std::string text = SftpQuoted(remoteFile) + " was not on the server: " + SftpCopiesLeft(copies, "had left ");
+  const SftpCopySeen& newest = copies.front();
+  if (copies.size() == 1) {
+    if (!newest.stamp || newest.stamp->modified <= std::time(nullptr)) return text + ", which was put back under its name";
+    return text + ", which was put back under its name (dated " + SftpUtcTime(newest.stamp->modified) +
+           ", ahead of this computer's clock: a date set, not written)";
+  }
+  std::vector<std::string> others;
+  for (std::size_t at = 1; at < copies.size(); ++at) others.push_back(copies[at].path);
+  return text + "; the newest, " + SftpQuoted(newest.path) + ", was put back under its name, and " +
+         SftpQuotedList(others) + (others.size() > 1 ? " stay" : " stays") + " beside it; should another of them "
+         "belong under the name, rename it to " + SftpQuoted(remoteFile);
+}
+
+// The refusal where new files beside the copies declare no end: nothing tells how long their
+// transfers may run, so nothing is moved, and the user is told what to do once none runs.
+std::string SftpUndeclaredText(const std::string& remoteFile, const std::vector<SftpCopySeen>& copies,
+                               const std::vector<std::string>& undeclared) {
+  const bool many = undeclared.size() > 1, several = copies.size() > 1;
+  const std::string aside = several ? "earlier files of it aside as " + SftpCopiesDated(copies)
+                                    : "the earlier file aside as " + SftpQuoted(copies.front().path);
+  return SftpQuoted(remoteFile) + " is not on the server, but a replace that may still be running set " + aside +
+         ", with " + (many ? "new files " : "a new file ") + SftpQuotedList(undeclared) + " beside it that " +
+         (many ? "do" : "does") + " not say how long " + (many ? "their transfers" : "its transfer") +
+         " may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote " +
+         (many ? "them" : "it") + "); " + (several ? "the copies are left as they are" : "the copy is left as it is") +
+         ". Once no transfer of " + SftpQuoted(remoteFile) + " is running, rename " + SftpQuoted(copies.front().path) +
+         " to " + SftpQuoted(remoteFile);
+}
+
 // The new files beside the name that declare no end: a FileRelay that did not yet declare one
 // wrote them, or an upload that broke off before its replace began.
 std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent) {
@@ -419,7 +461,8 @@ void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTran
   if (seen == SftpRenameSeen::Taken)
     throw SftpError(code, cause + SftpNameTaken(remoteFile, nullptr, "", look.entries[1], temporary,
                                                 code != CURLE_QUOTE_ERROR));
-  if (seen == SftpRenameSeen::Alike) throw SftpError(code, cause + SftpNameAlike(remoteFile) + SftpPlaces({}, {temporary, remoteFile}, remoteFile));
+  if (seen == SftpRenameSeen::Alike)
+    throw SftpError(code, cause + SftpNameAlike(remoteFile) + SftpPlaces({}, {temporary, remoteFile}, remoteFile));
   // Once the temporary file is gone, the rename can no longer be carried out.
   if (seen == SftpRenameSeen::NotDone &&
       RunSftpCommandsAnew(connection, remoteFile, {"rm " + SftpCommandPath(temporary)}).code == CURLE_OK)
@@ -441,8 +484,8 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
   if (noted == CURLE_OPERATION_TIMEDOUT || (IsSftpConnectionFailure(noted) && !SftpServerAnswered(state)))
     throw SftpError(noted, SftpStepCause(noted, state, "the note of the replace could not be made",
                                          "the note of the replace was being made") +
-                               "; " + SftpQuoted(remoteFile) + " on the server is unchanged; the new file may stay beside "
-                               "it as " + SftpQuoted(temporary) + " and the note as " + SftpQuoted(note));
+                               "; " + SftpQuoted(remoteFile) + " on the server is unchanged; the new file may stay "
+                               "beside it as " + SftpQuoted(temporary) + " and the note as " + SftpQuoted(note));
   try {
     StepSftpEarlierFileAside(curl, connection, state, kept, temporary, remoteFile);
     TakeSftpNameStepwise(curl, connection, state, kept, temporary, remoteFile, sent);
@@ -463,52 +506,23 @@ void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTrans
   const SftpRemoteEntry seen = AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, unwritten);
   if (seen.kind != Kind::Absent || seen.keptCopies.empty()) return;
   const std::vector<SftpCopySeen> copies = SftpCopiesNewestFirst(curl, connection, seen.keptCopies);
-  const bool several = copies.size() > 1;
-  const std::string aside = several ? "earlier files of it aside as " + SftpCopiesDated(copies)
-                                    : "the earlier file aside as " + SftpQuoted(copies.front().path);
   const std::vector<std::string> undeclared = SftpUndeclaredFiles(seen);
-  if (!undeclared.empty()) {
-    const bool many = undeclared.size() > 1;
-    throw SftpError(code, SftpQuoted(remoteFile) + " is not on the server, but a replace that may still be running set " +
-                              aside + ", with " + (many ? "new files " : "a new file ") + SftpQuotedList(undeclared) +
-                              " beside it that " + (many ? "do" : "does") + " not say how long " +
-                              (many ? "their transfers" : "its transfer") + " may still run (a FileRelay that did not "
-                              "yet say it, or an upload that broke off, wrote " + (many ? "them" : "it") +
-                              "); " + (several ? "the copies are left as they are" : "the copy is left as it is") +
-                              ". Once no transfer of " + SftpQuoted(remoteFile) +
-                              " is running, rename " + SftpQuoted(copies.front().path) + " to " +
-                              SftpQuoted(remoteFile) + nothing);
-  }
-  const std::string& kept = copies.front().path;
+  if (!undeclared.empty()) throw SftpError(code, SftpUndeclaredText(remoteFile, copies, undeclared) + nothing);
+  const bool several = copies.size() > 1;
+  const std::string left = SftpQuoted(remoteFile) + " is not on the server, but " + SftpCopiesLeft(copies, "left ");
   if (several && std::any_of(copies.begin(), copies.end(), [](const SftpCopySeen& copy) { return !copy.stamp; }))
-    throw SftpError(code, SftpQuoted(remoteFile) + " is not on the server, but replaces the server did not finish left " +
-                              aside + ", and without all their dates the newest is not known; the copies are left as "
-                              "they are. Rename the one that belongs under the name to " + SftpQuoted(remoteFile) + nothing);
+    throw SftpError(code, left + ", and without all their dates the newest is not known; the copies are left as they "
+                                 "are. Rename the one that belongs under the name to " + SftpQuoted(remoteFile) + nothing);
+  const std::string& kept = copies.front().path;
   const CURLcode back = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back == CURLE_OK) {
-    std::vector<std::string> others;
-    for (std::size_t at = 1; at < copies.size(); ++at) others.push_back(copies[at].path);
-    const std::string putBack =
-        several ? "; the newest, " + SftpQuoted(kept) + ", was put back under its name, and " + SftpQuotedList(others) +
-                      (others.size() > 1 ? " stay" : " stays") + " beside it; should another of them belong under the "
-                      "name, rename it to " + SftpQuoted(remoteFile)
-                : ", which was put back under its name" +
-                      (copies.front().stamp && copies.front().stamp->modified > std::time(nullptr)
-                           ? " (dated " + SftpUtcTime(copies.front().stamp->modified) +
-                                 ", ahead of this computer's clock: a date set, not written)"
-                           : std::string());
     if (connection.copiesSettled)
-      connection.copiesSettled(SftpQuoted(remoteFile) + " was not on the server: " +
-                               (several ? "replaces the server did not finish had left " : "a replace the server did not "
-                                                                                          "finish had left ") +
-                               aside + putBack + SftpAbandonedFiles(seen.temporaries, unwritten));
+      connection.copiesSettled(SftpCopiesPutBackText(remoteFile, copies) + SftpAbandonedFiles(seen.temporaries, unwritten));
     return;
   }
-  const std::string intro = SftpQuoted(remoteFile) + " is not on the server, but " +
-                            (several ? "replaces the server did not finish left " : "a replace the server did not finish left ") + aside;
   if (back == CURLE_QUOTE_ERROR)
-    throw SftpError(code, intro + (several ? "; the newest, " + SftpQuoted(kept) + ", " : ", which ") +
+    throw SftpError(code, left + (several ? "; the newest, " + SftpQuoted(kept) + ", " : ", which ") +
                               "could not be put back under its name: " + SftpCurlText(back, state) + nothing);
   throw SftpError(back, SftpStepCause(back, state, "the earlier file could not be put back under its name",
                                       "the earlier file was being put back under its name") +
