@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class SftpDigest;
+
 // What the callbacks of one connection share with the transfer that runs on it.
 struct SftpTransferState {
   const SftpProgress* progress = nullptr;
@@ -44,6 +46,8 @@ struct SftpTransferState {
   std::string recordError;
   const std::function<void(const std::string&)>* hostKeyRecorded = nullptr;
   std::FILE* file = nullptr;
+  // Takes in the bytes an upload sends, where set.
+  SftpDigest* sentDigest = nullptr;
   bool writeFailed = false;
   // The server had already closed the connection when libcurl let it go.
   bool peerClosed = false;

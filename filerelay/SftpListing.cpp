@@ -70,11 +70,41 @@ bool IsSftpNameBeside(const std::string& candidate, const std::string& name, con
   return candidate.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789", prefix.size()) == std::string::npos;
 }
 
+constexpr char kSftpNoteWord[] = ".ends-within-";
+
+// A note beside one of the name's new files, with the seconds it gives; none for another name.
+std::optional<SftpRemoteEntry::Note> SftpNoteBeside(const std::string& candidate, const std::string& name) {
+  const std::size_t partial = name.size() + std::string(".partial-").size() + 8;
+  const std::size_t word = sizeof kSftpNoteWord - 1;
+  if (candidate.size() < partial + word + 2 || candidate.back() != 's') return std::nullopt;
+  if (!IsSftpNameBeside(candidate.substr(0, partial), name, "partial") ||
+      candidate.compare(partial, word, kSftpNoteWord) != 0)
+    return std::nullopt;
+  const std::string digits = candidate.substr(partial + word, candidate.size() - partial - word - 1);
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return SftpRemoteEntry::Note{candidate.substr(0, partial), candidate, std::stoll(digits)};
+}
+
+// A listing line without its links and its name: what changes as something writes the file.
+std::string SftpLineListed(const std::string& line, const std::string& name) {
+  std::istringstream fields(line.substr(0, line.size() - name.size()));
+  std::string mode, links, field, listed;
+  fields >> mode >> links;
+  while (fields >> field) listed += field + " ";
+  return listed;
+}
+
 }  // namespace
+
+std::string SftpReplaceNoteName(const std::string& temporary, long long seconds) {
+  return temporary + kSftpNoteWord + std::to_string(seconds) + "s";
+}
 
 SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::string& name) {
   SftpRemoteEntry absent;
   absent.kind = SftpRemoteEntry::Kind::Absent;
+  std::vector<std::pair<std::string, std::string>> temporaries;
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -88,10 +118,17 @@ SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::stri
       return entry;
     }
     if (mode[0] == '-' && IsSftpNameBeside(*named, name, "previous")) absent.keptCopies.push_back(*named);
-    if (mode[0] == '-' && IsSftpNameBeside(*named, name, "partial")) absent.temporaries.push_back(*named);
+    if (mode[0] == '-' && IsSftpNameBeside(*named, name, "partial"))
+      temporaries.emplace_back(*named, SftpLineListed(line, *named));
+    if (mode[0] != '-') continue;
+    if (std::optional<SftpRemoteEntry::Note> note = SftpNoteBeside(*named, name)) absent.notes.push_back(*note);
   }
   // In an order of their own, not the server's.
   std::sort(absent.keptCopies.begin(), absent.keptCopies.end());
-  std::sort(absent.temporaries.begin(), absent.temporaries.end());
+  std::sort(temporaries.begin(), temporaries.end());
+  for (auto& [temporary, listed] : temporaries) {
+    absent.temporaries.push_back(temporary);
+    absent.temporariesListed.push_back(listed);
+  }
   return absent;
 }

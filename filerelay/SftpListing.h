@@ -23,7 +23,22 @@ struct SftpRemoteEntry {
   // Likewise the files named "NAME.partial-" and eight letters: the new file of a replace that
   // may still be running, or of an upload that broke off.
   std::vector<std::string> temporaries;
+  // What the listing tells of each of them (its size and date), in their order: a change shows
+  // that something wrote it.
+  std::vector<std::string> temporariesListed;
+  // A replace that sets the earlier file aside first makes a note beside its new file,
+  // "NAME.partial-…" and ".ends-within-" N "s": it ends within N seconds of making it.
+  struct Note {
+    std::string temporary;
+    std::string name;
+    long long seconds = 0;
+  };
+  std::vector<Note> notes;
 };
+
+// The name of a replace's note beside its new file `temporary`: the replace ends within `seconds`
+// of making it.
+std::string SftpReplaceNoteName(const std::string& temporary, long long seconds);
 
 // The entry named `name` in a folder listing as the server writes it, one "ls -l" line an entry
 // ("-rw-r--r--    1 user group  14 Dec 17 05:40 name", a link with " -> target"). Absent when

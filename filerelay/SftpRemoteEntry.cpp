@@ -1,10 +1,9 @@
 #include "filerelay/SftpRemoteEntry.h"
 
+#include "filerelay/SftpDigest.h"
 #include "filerelay/SftpRemoteFiles.h"
 #include "filerelay/SftpUrl.h"
 
-#include <ctime>
-#include <random>
 
 namespace {
 
@@ -20,6 +19,11 @@ std::size_t KeepSftpListing(char* buffer, std::size_t size, std::size_t count, v
 
 std::size_t DiscardSftpBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
+std::size_t DigestSftpBody(char* buffer, std::size_t size, std::size_t count, void* data) {
+  static_cast<SftpDigest*>(data)->Add(buffer, size * count);
+  return size * count;
+}
+
 // Stops a listing at its first bytes: that it began is all that is asked.
 std::size_t StopAtFirstSftpBytes(char*, std::size_t, std::size_t, void*) { return 0; }
 
@@ -30,22 +34,6 @@ int SeekSftpNowhere(void*, curl_off_t, int) { return CURL_SEEKFUNC_OK; }
 std::string SftpBaseName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A time as libcurl reads it in a command, whatever the locale's names of days and months.
-std::string SftpCommandTime(curl_off_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  ::gmtime_r(&time, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d %H:%M:%S +0000", &utc);
-  return text;
-}
-
-CURLcode SetSftpModified(CURL* curl, const SftpConnection& connection, const std::string& remotePath,
-                         curl_off_t seconds) {
-  return RunSftpCommands(curl, connection, remotePath,
-                         {"mtime " + SftpCommandPath(SftpCommandTime(seconds)) + " " + SftpCommandPath(remotePath)});
 }
 
 }  // namespace
@@ -79,6 +67,10 @@ std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& 
     // A copy is named as the caller names the path it belongs to.
     for (std::string& copy : entry.keptCopies) copy = path + copy.substr(name.size());
     for (std::string& copy : entry.temporaries) copy = path + copy.substr(name.size());
+    for (SftpRemoteEntry::Note& note : entry.notes) {
+      note.temporary = path + note.temporary.substr(name.size());
+      note.name = path + note.name.substr(name.size());
+    }
     entries.push_back(std::move(entry));
   }
   return entries;
@@ -107,20 +99,32 @@ std::optional<SftpFileStamp> StampSftpFile(CURL* curl, const SftpConnection& con
   return stamp;
 }
 
-std::optional<bool> SftpNamesShareFile(CURL* curl, const SftpConnection& connection, const std::string& first,
-                                       const std::string& second, curl_off_t modified) {
-  const std::optional<SftpFileStamp> before = StampSftpFile(curl, connection, second);
-  if (!before) return std::nullopt;
-  // A day ahead and up to twelve more: no write gives a file such a time, and another look at the
-  // same names picks another one.
-  std::random_device random;
-  curl_off_t mark = std::time(nullptr) + 86400 + curl_off_t(random() % (1u << 20));
-  if (mark == before->modified) ++mark;
-  if (SetSftpModified(curl, connection, first, mark) != CURLE_OK) return std::nullopt;
-  const std::optional<SftpFileStamp> after = StampSftpFile(curl, connection, second);
-  SetSftpModified(curl, connection, first, modified);
-  if (!after) return std::nullopt;
-  return after->modified == mark;
+std::optional<std::string> SftpFileSha256(CURL* curl, const SftpConnection& connection, const std::string& remoteFile) {
+  SftpDigest digest;
+  const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DigestSftpBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &digest);
+  const CURLcode code = PerformSftp(curl);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+  std::string sha256 = digest.Finish();
+  if (code != CURLE_OK || sha256.empty()) return std::nullopt;
+  return sha256;
+}
+
+CURLcode MakeSftpEmptyFile(CURL* curl, const SftpConnection& connection, const std::string& remoteFile) {
+  const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(0));
+  curl_easy_setopt(curl, CURLOPT_READFUNCTION, NothingToSendOverSftp);
+  const CURLcode code = PerformSftp(curl);
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+  return code;
 }
 
 std::optional<bool> SftpFileWritable(CURL* curl, const SftpConnection& connection, SftpTransferState& state,

@@ -28,13 +28,22 @@ struct SftpFileStamp {
 // The stamp of a remote file; none when the server does not give it.
 std::optional<SftpFileStamp> StampSftpFile(CURL* curl, const SftpConnection& connection, const std::string& remoteFile);
 
-// Whether two remote names are one file by two links: a modification time that no file has, set
-// through the first name, is read through the second. SFTP tells no file's identity, and files
-// of one size written within one second share their stamps. The time set lies days ahead, so
-// that whoever reads the file's age meanwhile takes it for one being written, and `modified` is
-// set back afterwards. None where the server would not set the time or tell it.
-std::optional<bool> SftpNamesShareFile(CURL* curl, const SftpConnection& connection, const std::string& first,
-                                       const std::string& second, curl_off_t modified);
+// What an upload sent: the stamp the server gave its new file before the rename (none where the
+// server did not give it), and the size and SHA-256 of the bytes sent, by which a name is told to
+// hold that file without a thing on the server being changed; how long the sending took, which a
+// read-back of it takes again.
+struct SftpSentFile {
+  std::optional<SftpFileStamp> stamp;
+  curl_off_t size = -1;
+  std::string sha256;
+  long long sendingSeconds = 0;
+};
+
+// The SHA-256 of what a remote file holds, read back over the handle; none where it cannot be read.
+std::optional<std::string> SftpFileSha256(CURL* curl, const SftpConnection& connection, const std::string& remoteFile);
+
+// Makes an empty file of that name, as a note beside others; libcurl's code of the answer.
+CURLcode MakeSftpEmptyFile(CURL* curl, const SftpConnection& connection, const std::string& remoteFile);
 
 // Whether the server lets this user write the existing file itself, asked by opening it for
 // writing without creating or shortening it: true, false (refused), or none when the file has

@@ -4,9 +4,12 @@
 #include "filerelay/SftpRemoteFiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <exception>
 #include <limits>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -50,14 +53,25 @@ std::string SftpFilePlaces(const std::vector<std::string>& places) {
   return text;
 }
 
+// Other transfers use the name too: a file said to be under it may since have been set aside
+// beside it by another's replace.
+std::string SftpAsideByAnother(const std::string& remoteFile) {
+  return "; a file under " + SftpQuoted(remoteFile) + " may since have been set aside by another transfer's replace "
+         "as " + SftpQuoted(remoteFile + ".previous-") + " and eight letters";
+}
+
 // Where the earlier and the new file may be after a step the server did not answer.
-std::string SftpPlaces(const std::vector<std::string>& earlier, const std::vector<std::string>& fresh) {
+std::string SftpPlaces(const std::vector<std::string>& earlier, const std::vector<std::string>& fresh,
+                       const std::string& remoteFile) {
   std::string text = "; on the server the ";
   if (!earlier.empty()) text += "earlier file is " + SftpFilePlaces(earlier) + (fresh.empty() ? "" : " and the new one is ");
   else text += "new file is ";
   if (!fresh.empty()) text += SftpFilePlaces(fresh);
   if (earlier.size() > 1 || fresh.size() > 1) text += ", as the server may yet carry out what it did not answer";
-  return text;
+  const auto named = [&](const std::vector<std::string>& places) {
+    return std::find(places.begin(), places.end(), remoteFile) != places.end();
+  };
+  return named(earlier) || named(fresh) ? text + SftpAsideByAnother(remoteFile) : text;
 }
 
 // The earlier file is back under its name, so the target is as it was; the new one goes, its
@@ -97,34 +111,34 @@ struct SftpRenameLook {
   std::vector<SftpRemoteEntry> entries;
 };
 
-// Whether a name that other transfers write too holds the file renamed (`renamed`, its stamp):
-// none where nothing tells. Once the old name is gone the rename was carried out, as nothing else
-// removes another transfer's new file, and a stamp that differs shows another file there since. A
-// rename that links the new name first may have stopped before it removed the old name, and
-// another transfer stopped likewise leaves two names on each of two files: only a mark set through
-// the old name and read through the new one shows them one file.
-std::optional<bool> SftpNameHoldsRenamed(CURL* curl, const SftpConnection& connection, const std::string& from,
-                                         const std::string& to, const SftpRemoteEntry& name,
-                                         const SftpRemoteEntry& old, const SftpFileStamp& renamed) {
+// Whether a name that other transfers write too holds the file sent: none where nothing tells.
+// Telling changes nothing on the server. Once the old name is gone the rename was carried out, as
+// nothing else removes another transfer's new file, and a stamp that differs shows another file
+// there since. A rename that links the new name first may have stopped before it removed the old
+// name, and another transfer stopped likewise leaves two names on each of two files, which may
+// share their stamps: the bytes under the name, read back, are compared with those sent. A file
+// of the same bytes is the one sent, whoever else may have sent them too.
+std::optional<bool> SftpNameHoldsRenamed(CURL* curl, const SftpConnection& connection, const std::string& to,
+                                         const SftpRemoteEntry& name, const SftpRemoteEntry& old,
+                                         const SftpSentFile& sent) {
   if (name.kind != Kind::File) return false;
-  if (old.kind == Kind::Absent) {
-    const std::optional<SftpFileStamp> held = StampSftpFile(curl, connection, to);
-    if (!held) return std::nullopt;
-    return *held == renamed;
-  }
-  if (old.kind != Kind::File) return std::nullopt;
-  if (old.links < 2 || name.links < 2) return false;
-  return SftpNamesShareFile(curl, connection, from, to, renamed.modified);
+  if (old.kind != Kind::Absent && old.kind != Kind::File) return std::nullopt;
+  if (old.kind == Kind::File && (old.links < 2 || name.links < 2)) return false;
+  const std::optional<SftpFileStamp> held = StampSftpFile(curl, connection, to);
+  if (!held) return std::nullopt;
+  if (old.kind == Kind::Absent && sent.stamp) return *held == *sent.stamp;
+  if (held->size >= 0 && held->size != sent.size) return false;
+  const std::optional<std::string> sha256 = SftpFileSha256(curl, connection, to);
+  if (!sha256 || sent.sha256.empty()) return std::nullopt;
+  return *sha256 == sent.sha256;
 }
 
 // Nothing but the rename gives a free name a file, and nothing else takes the old name away; a
 // name that held a file before has taken the renamed one only once the old name is gone. A name
-// that other transfers write too (`renamed`, the stamp of the file renamed) is told by
-// SftpNameHoldsRenamed.
+// that other transfers write too (`sent`, what the upload sent) is told by SftpNameHoldsRenamed.
 SftpRenameLook LookAtUnansweredSftpRename(const SftpConnection& connection, const std::string& from,
-                                          const std::string& to, bool toWasFree,
-                                          const std::optional<SftpFileStamp>& renamed, bool toIsShared,
-                                          const std::vector<std::string>& others = {}) {
+                                          const std::string& to, bool toWasFree, const SftpSentFile* sent,
+                                          bool toIsShared, const std::vector<std::string>& others = {}) {
   SftpTransferState state;
   SftpCurlHandle handle = PrepareSftpHandle(connection, to, state);
   SftpRenameLook look;
@@ -148,7 +162,7 @@ SftpRenameLook LookAtUnansweredSftpRename(const SftpConnection& connection, cons
     return look;
   }
   const std::optional<bool> held =
-      renamed ? SftpNameHoldsRenamed(handle.get(), connection, from, to, name, old, *renamed) : std::nullopt;
+      sent ? SftpNameHoldsRenamed(handle.get(), connection, to, name, old, *sent) : std::nullopt;
   if (held == true) {
     look.seen = SftpRenameSeen::Done;
   } else if (old.kind == Kind::File && !toWasFree) {
@@ -158,7 +172,8 @@ SftpRenameLook LookAtUnansweredSftpRename(const SftpConnection& connection, cons
     look.seen = SftpRenameSeen::Taken;
   } else {
     // Where the stamps could not be compared, nobody can tell whose file the name holds.
-    const bool alike = renamed && old.kind == Kind::File && StampSftpFile(handle.get(), connection, to) == renamed;
+    const bool alike = sent && sent->stamp && old.kind == Kind::File &&
+                       StampSftpFile(handle.get(), connection, to) == sent->stamp;
     look.seen = alike ? SftpRenameSeen::Alike : SftpRenameSeen::Unclear;
   }
   return look;
@@ -200,7 +215,7 @@ std::string SftpNameAlike(const std::string& remoteFile) {
   const SftpAnswer back = RunSftpCommandsAnew(
       connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back.code == CURLE_OK) throw SftpError(code, cause + SftpBackUnderItsName(connection, kept, temporary, remoteFile));
-  throw SftpError(code, cause + SftpPlaces({remoteFile, kept}, {temporary}));
+  throw SftpError(code, cause + SftpPlaces({remoteFile, kept}, {temporary}, remoteFile));
 }
 
 // libcurl reports a connection lost during the step aside as it reports a refusal: only a look
@@ -210,14 +225,14 @@ std::string SftpNameAlike(const std::string& remoteFile) {
                                             const std::string& temporary, const std::string& remoteFile) {
   const std::string text = SftpCurlText(code, state);
   // The copy's name is this transfer's own: a file under it can only be the earlier one.
-  const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, remoteFile, kept, true, std::nullopt, false).seen;
+  const SftpRenameSeen seen = LookAtUnansweredSftpRename(connection, remoteFile, kept, true, nullptr, false).seen;
   if (seen == SftpRenameSeen::NotDone)
     throw SftpError(code, "the earlier file could not step aside for the new one: " + text + "; " +
                               SftpQuoted(remoteFile) + " on the server is unchanged" +
                               RemoveSftpTemporary(curl, connection, temporary, remoteFile));
   const std::string cause = "the earlier file stepping aside for the new one was reported as failed: " + text;
   if (seen == SftpRenameSeen::Done) PutSftpEarlierFileBack(connection, code, cause, kept, temporary, remoteFile);
-  throw SftpError(code, cause + SftpPlaces({remoteFile, kept}, {temporary}));
+  throw SftpError(code, cause + SftpPlaces({remoteFile, kept}, {temporary}, remoteFile));
 }
 
 // The first step: the earlier file steps aside. One that went unanswered may have been carried
@@ -239,7 +254,7 @@ void StepSftpEarlierFileAside(CURL* curl, const SftpConnection& connection, Sftp
 // new one then can no longer take.
 void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                           const std::string& kept, const std::string& temporary, const std::string& remoteFile,
-                          const std::optional<SftpFileStamp>& sent) {
+                          const SftpSentFile& sent) {
   const CURLcode code = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile)});
   if (code == CURLE_OK) return;
@@ -250,11 +265,11 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
   // libcurl reports a connection lost during the rename as it reports a refusal: whatever the
   // answer, only a look tells whether the new file took the name. Another transfer may have put
   // the earlier file back, or a file of its own there, meanwhile.
-  const SftpRenameLook look = LookAtUnansweredSftpRename(connection, temporary, remoteFile, true, sent, true, {kept});
+  const SftpRenameLook look = LookAtUnansweredSftpRename(connection, temporary, remoteFile, true, &sent, true, {kept});
   if (look.seen == SftpRenameSeen::Done) return;
   if (look.seen == SftpRenameSeen::Unreached || look.seen == SftpRenameSeen::Alike)
     throw SftpError(code, cause + (look.seen == SftpRenameSeen::Alike ? SftpNameAlike(remoteFile) : "") +
-                              SftpPlaces({kept}, {temporary, remoteFile}));
+                              SftpPlaces({kept}, {temporary, remoteFile}, remoteFile));
   if (look.seen == SftpRenameSeen::Taken)
     throw SftpError(code, cause + SftpNameTaken(remoteFile, &look.entries[2], kept, look.entries[1], temporary, unanswered));
   const SftpAnswer back = RunSftpCommandsAnew(
@@ -263,35 +278,165 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
   std::vector<std::string> earlier{kept}, fresh{temporary};
   if (SftpUnanswered(back)) earlier.push_back(remoteFile);
   if (unanswered) fresh.push_back(remoteFile);
-  throw SftpError(code, cause + SftpPlaces(earlier, fresh));
+  throw SftpError(code, cause + SftpPlaces(earlier, fresh, remoteFile));
 }
 
-// How long ago the youngest of the files was last written, in seconds by the server's times; a
-// file whose time the server does not tell counts as just written, and one dated ahead of this
-// clock (a look at a rename whose time was not set back) as written that much later, so that it
-// holds its name until nothing has written it for the same while after that time.
-long long SftpLeastIdleSeconds(CURL* curl, const SftpConnection& connection, const std::vector<std::string>& files) {
-  long long least = std::numeric_limits<long long>::max();
-  for (const std::string& file : files) {
-    const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, file);
-    least = std::min<long long>(least, stamp ? std::time(nullptr) - stamp->modified : 0);
+// A replace makes its note beside its new file before the earlier file steps aside, and declares
+// in it how long it may still take: each wait that may follow (the steps, the looks, put-backs
+// and removals over new connections) ends within the time-out, and a read-back of the file sent
+// moves it once more.
+constexpr long long kSftpReplaceWaits = 12;
+
+long long SftpReplaceDeclaredSeconds(const SftpConnection& connection, const SftpSentFile& sent) {
+  const long long timeout = connection.timeoutSeconds > 0 ? connection.timeoutSeconds : kDefaultSftpTimeoutSeconds;
+  return kSftpReplaceWaits * timeout + 2 * sent.sendingSeconds + 5;
+}
+
+// Once the replace has ended, its note goes where its new file has gone too; where the new file
+// may stay (the error names it, other than as removed), the note stays beside it and tells the
+// next transfer how long it may have to wait for what the server did not answer.
+void DropSftpReplaceNote(CURL* curl, const SftpConnection& connection, const std::string& note,
+                         const std::string& temporary, const std::string& remoteFile, const SftpError* failure) {
+  if (failure) {
+    const std::string& text = failure->Text();
+    const std::string named = SftpQuoted(temporary);
+    if (text.find(named) != std::string::npos && text.find(named + ", was removed") == std::string::npos) return;
+    RunSftpCommandsAnew(connection, remoteFile, {"rm " + SftpCommandPath(note)});
+    return;
   }
-  return least;
+  // A note left beside a name that holds a file is read by no one: its removal is tried once.
+  RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note)});
 }
 
-// When the youngest new file was written, as SftpLeastIdleSeconds measured it.
-std::string SftpWrittenWhen(long long idle) {
-  if (idle < 0) return "dated " + std::to_string(-idle) + " seconds ahead of this computer's clock";
-  return "written " + std::to_string(idle) + " seconds ago";
+// A copy beside the name, with its stamp where the server gave one.
+struct SftpCopySeen {
+  std::string path;
+  std::optional<SftpFileStamp> stamp;
+};
+
+std::string SftpUtcTime(curl_off_t seconds) {
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  ::gmtime_r(&time, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
 }
 
-// The new files of replaces that ended long ago, which stay beside the name put back.
-std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, long long settled) {
+// A copy's name and date: a date ahead of this computer's clock was set, not written, and says
+// nothing of which copy is the newest.
+std::string SftpCopyDated(const SftpCopySeen& copy) {
+  if (!copy.stamp) return SftpQuoted(copy.path) + " (its date not told by the server)";
+  const std::string dated = SftpQuoted(copy.path) + " (dated " + SftpUtcTime(copy.stamp->modified);
+  if (copy.stamp->modified <= std::time(nullptr)) return dated + ")";
+  return dated + ", ahead of this computer's clock: a date set, not written)";
+}
+
+std::string SftpCopiesDated(const std::vector<SftpCopySeen>& copies) {
+  std::string text;
+  for (const SftpCopySeen& copy : copies) text += (text.empty() ? "" : ", ") + SftpCopyDated(copy);
+  return text;
+}
+
+// The copies by their dates on the server, the newest first; equal dates by name.
+std::vector<SftpCopySeen> SftpCopiesNewestFirst(CURL* curl, const SftpConnection& connection,
+                                                const std::vector<std::string>& copies) {
+  std::vector<SftpCopySeen> seen;
+  for (const std::string& copy : copies) seen.push_back({copy, StampSftpFile(curl, connection, copy)});
+  std::stable_sort(seen.begin(), seen.end(), [](const SftpCopySeen& a, const SftpCopySeen& b) {
+    const curl_off_t aAt = a.stamp ? a.stamp->modified : -1, bAt = b.stamp ? b.stamp->modified : -1;
+    return aAt != bAt ? aAt > bAt : a.path > b.path;
+  });
+  return seen;
+}
+
+// The new files of replaces whose declared ends have passed, which stay beside the name put back
+// (`unwritten`: how long they had stood unwritten at least).
+std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, long long unwritten) {
   if (fresh.empty()) return "";
   const bool several = fresh.size() > 1;
   return std::string("; ") + (several ? "the unfinished new files" : "the unfinished new file") +
-         " of a replace, which nothing had written for more than " + std::to_string(settled) + " seconds, " +
+         " of a replace, which nothing had written for more than " + std::to_string(unwritten) + " seconds, " +
          (several ? "stay" : "stays") + " beside it as " + SftpQuotedList(fresh);
+}
+
+// "replaces the server did not finish had left earlier files of it aside as ..." and the like,
+// `verb` "left " or "had left ": the copies, with their dates where there are several.
+std::string SftpCopiesLeft(const std::vector<SftpCopySeen>& copies, const std::string& verb) {
+  if (copies.size() > 1) return "replaces the server did not finish " + verb + "earlier files of it aside as " +
+                                SftpCopiesDated(copies);
+  return "a replace the server did not finish " + verb + "the earlier file aside as " + SftpQuoted(copies.front().path);
+}
+
+// What the put-back did with the copies, the newest of which went back under the name.
+std::string SftpCopiesPutBackText(const std::string& remoteFile, const std::vector<SftpCopySeen>& copies) {
+  const std::string text = SftpQuoted(remoteFile) + " was not on the server: " + SftpCopiesLeft(copies, "had left ");
+  const SftpCopySeen& newest = copies.front();
+  if (copies.size() == 1) {
+    if (!newest.stamp || newest.stamp->modified <= std::time(nullptr)) return text + ", which was put back under its name";
+    return text + ", which was put back under its name (dated " + SftpUtcTime(newest.stamp->modified) +
+           ", ahead of this computer's clock: a date set, not written)";
+  }
+  std::vector<std::string> others;
+  for (std::size_t at = 1; at < copies.size(); ++at) others.push_back(copies[at].path);
+  return text + "; the newest, " + SftpQuoted(newest.path) + ", was put back under its name, and " +
+         SftpQuotedList(others) + (others.size() > 1 ? " stay" : " stays") + " beside it; should another of them "
+         "belong under the name, rename it to " + SftpQuoted(remoteFile);
+}
+
+// The refusal where new files beside the copies declare no end: nothing tells how long their
+// transfers may run, so nothing is moved, and the user is told what to do once none runs.
+std::string SftpUndeclaredText(const std::string& remoteFile, const std::vector<SftpCopySeen>& copies,
+                               const std::vector<std::string>& undeclared) {
+  const bool many = undeclared.size() > 1, several = copies.size() > 1;
+  const std::string aside = several ? "earlier files of it aside as " + SftpCopiesDated(copies)
+                                    : "the earlier file aside as " + SftpQuoted(copies.front().path);
+  return SftpQuoted(remoteFile) + " is not on the server, but a replace that may still be running set " + aside +
+         ", with " + (many ? "new files " : "a new file ") + SftpQuotedList(undeclared) + " beside it that " +
+         (many ? "do" : "does") + " not say how long " + (many ? "their transfers" : "its transfer") +
+         " may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote " +
+         (many ? "them" : "it") + "); " + (several ? "the copies are left as they are" : "the copy is left as it is") +
+         ". Once no transfer of " + SftpQuoted(remoteFile) + " is running, rename " + SftpQuoted(copies.front().path) +
+         " to " + SftpQuoted(remoteFile);
+}
+
+// The new files beside the name that declare no end: a FileRelay that did not yet declare one
+// wrote them, or an upload that broke off before its replace began.
+std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent) {
+  std::vector<std::string> undeclared;
+  for (const std::string& temporary : absent.temporaries) {
+    const auto declared = [&](const SftpRemoteEntry::Note& note) { return note.temporary == temporary; };
+    if (std::none_of(absent.notes.begin(), absent.notes.end(), declared)) undeclared.push_back(temporary);
+  }
+  return undeclared;
+}
+
+// While a new file beside the name declares that its replace may still run, the transfer waits,
+// looking again every second, and goes on as soon as the name holds a file or no copy is left. A
+// declared end counts from when this transfer first saw the note beside the new file as it
+// stands; a new file written meanwhile counts afresh. Returns what the last look found, and in
+// `unwritten` how long the new files had stood unwritten at least.
+SftpRemoteEntry AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                          const std::string& remoteFile, SftpRemoteEntry seen, long long& unwritten) {
+  using Clock = std::chrono::steady_clock;
+  std::map<std::string, Clock::time_point> firstSeen;
+  for (;;) {
+    if (seen.kind != Kind::Absent || seen.keptCopies.empty() || !SftpUndeclaredFiles(seen).empty()) return seen;
+    const Clock::time_point now = Clock::now();
+    Clock::time_point until = now;
+    unwritten = std::numeric_limits<long long>::max();
+    for (const SftpRemoteEntry::Note& note : seen.notes) {
+      const auto at = std::find(seen.temporaries.begin(), seen.temporaries.end(), note.temporary);
+      if (at == seen.temporaries.end()) continue;
+      const std::string as = note.name + "\n" + seen.temporariesListed[std::size_t(at - seen.temporaries.begin())];
+      const Clock::time_point first = firstSeen.try_emplace(as, now).first->second;
+      until = std::max(until, first + std::chrono::seconds(note.seconds));
+      unwritten = std::min(unwritten, note.seconds);
+    }
+    if (until <= now) return seen;
+    std::this_thread::sleep_for(std::min<Clock::duration>(until - now, std::chrono::seconds(1)));
+    seen = InspectSftpPath(curl, connection, state, remoteFile);
+  }
 }
 
 }  // namespace
@@ -307,81 +452,79 @@ std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, co
 
 void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTransferState& state, CURLcode code,
                                 const std::string& temporary, const std::string& remoteFile, bool nameWasFree,
-                                const std::optional<SftpFileStamp>& sent) {
+                                const SftpSentFile& sent) {
   const std::string cause = SftpStepCause(code, state, "the new file could not take the place of " + SftpQuoted(remoteFile),
                                           "the new file was taking the name " + SftpQuoted(remoteFile));
-  const SftpRenameLook look = LookAtUnansweredSftpRename(connection, temporary, remoteFile, nameWasFree, sent, true);
+  const SftpRenameLook look = LookAtUnansweredSftpRename(connection, temporary, remoteFile, nameWasFree, &sent, true);
   const SftpRenameSeen seen = look.seen;
   if (seen == SftpRenameSeen::Done) return;
   if (seen == SftpRenameSeen::Taken)
     throw SftpError(code, cause + SftpNameTaken(remoteFile, nullptr, "", look.entries[1], temporary,
                                                 code != CURLE_QUOTE_ERROR));
-  if (seen == SftpRenameSeen::Alike) throw SftpError(code, cause + SftpNameAlike(remoteFile) + SftpPlaces({}, {temporary, remoteFile}));
+  if (seen == SftpRenameSeen::Alike)
+    throw SftpError(code, cause + SftpNameAlike(remoteFile) + SftpPlaces({}, {temporary, remoteFile}, remoteFile));
   // Once the temporary file is gone, the rename can no longer be carried out.
   if (seen == SftpRenameSeen::NotDone &&
       RunSftpCommandsAnew(connection, remoteFile, {"rm " + SftpCommandPath(temporary)}).code == CURLE_OK)
     throw SftpError(code, cause + (nameWasFree ? "; nothing was uploaded" : "; the file on the server is unchanged"));
-  if (nameWasFree) throw SftpError(code, cause + SftpPlaces({}, {temporary, remoteFile}));
+  if (nameWasFree) throw SftpError(code, cause + SftpPlaces({}, {temporary, remoteFile}, remoteFile));
   throw SftpError(code, cause + "; " + SftpQuoted(remoteFile) +
                             " on the server holds the earlier file, or the new one should the server yet carry out "
-                            "the rename it did not answer; until then the new one is kept as " + SftpQuoted(temporary));
+                            "the rename it did not answer; until then the new one is kept as " + SftpQuoted(temporary) +
+                            SftpAsideByAnother(remoteFile));
 }
 
 void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                             const std::string& temporary, const std::string& remoteFile,
-                             const std::optional<SftpFileStamp>& sent) {
+                             const std::string& temporary, const std::string& remoteFile, const SftpSentFile& sent) {
   const std::string kept = SftpKeptName(remoteFile);
-  StepSftpEarlierFileAside(curl, connection, state, kept, temporary, remoteFile);
-  TakeSftpNameStepwise(curl, connection, state, kept, temporary, remoteFile, sent);
+  const std::string note = SftpReplaceNoteName(temporary, SftpReplaceDeclaredSeconds(connection, sent));
+  // A server that refuses the note leaves the replace undeclared: the next transfer then waits
+  // for no end, and names the files instead of moving them.
+  const CURLcode noted = MakeSftpEmptyFile(curl, connection, note);
+  if (noted == CURLE_OPERATION_TIMEDOUT || (IsSftpConnectionFailure(noted) && !SftpServerAnswered(state)))
+    throw SftpError(noted, SftpStepCause(noted, state, "the note of the replace could not be made",
+                                         "the note of the replace was being made") +
+                               "; " + SftpQuoted(remoteFile) + " on the server is unchanged; the new file may stay "
+                               "beside it as " + SftpQuoted(temporary) + " and the note as " + SftpQuoted(note));
+  try {
+    StepSftpEarlierFileAside(curl, connection, state, kept, temporary, remoteFile);
+    TakeSftpNameStepwise(curl, connection, state, kept, temporary, remoteFile, sent);
+  } catch (const SftpError& error) {
+    if (noted == CURLE_OK) DropSftpReplaceNote(curl, connection, note, temporary, remoteFile, &error);
+    throw;
+  }
   // The new file has the name, and the upload has done its job: an earlier copy the server
   // refuses to remove, or does not answer about, stays beside it, harmless.
   RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(kept)});
+  if (noted == CURLE_OK) DropSftpReplaceNote(curl, connection, note, temporary, remoteFile, nullptr);
 }
 
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved) {
-  const std::vector<std::string>& copies = absent.keptCopies;
   const std::string nothing = std::string("; nothing was ") + moved;
-  if (copies.size() > 1)
-    throw SftpError(code, SftpQuoted(remoteFile) + " is not on the server, but replaces the server did not finish left "
-                                                   "earlier files of it aside as " + SftpQuotedList(copies) + nothing);
-  const std::string& kept = copies.front();
-  // A replace still under way sets the earlier file aside while its new file waits beside it,
-  // and gives the name to the new file next: a copy put back then would take that name first.
-  const std::string running = SftpQuoted(remoteFile) + " is not on the server, but a replace that may still be running "
-                                                        "set the earlier file aside as " + SftpQuoted(kept);
-  const std::string leftAlone = "; the copy is left as it is";
-  const int32_t timeout = connection.timeoutSeconds > 0 ? connection.timeoutSeconds : kDefaultSftpTimeoutSeconds;
-  // A running replace writes its new file, or waits on the server, no longer than its time-out
-  // at each step; a new file that nothing has written for twice that belongs to no running
-  // transfer, and stays where it is, named.
-  const std::vector<std::string>& fresh = absent.temporaries;
-  const long long settled = 2LL * timeout;
-  if (!fresh.empty()) {
-    const long long idle = SftpLeastIdleSeconds(curl, connection, fresh);
-    if (idle <= settled)
-      throw SftpError(code, running + ", with " + (fresh.size() > 1 ? "new files " : "a new file ") +
-                                SftpQuotedList(fresh) + " beside it, " + SftpWrittenWhen(idle) + leftAlone + " for another " + std::to_string(settled - idle + 1) +
-                                " seconds, until nothing has written " + (fresh.size() > 1 ? "them" : "it") + " for " +
-                                std::to_string(settled) + " seconds" + nothing);
-  }
-  const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, kept);
-  if (stamp && std::time(nullptr) - stamp->modified < timeout)
-    throw SftpError(code, running + ", changed less than " + std::to_string(timeout) + " seconds ago" + leftAlone + nothing);
+  long long unwritten = 0;
+  const SftpRemoteEntry seen = AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, unwritten);
+  if (seen.kind != Kind::Absent || seen.keptCopies.empty()) return;
+  const std::vector<SftpCopySeen> copies = SftpCopiesNewestFirst(curl, connection, seen.keptCopies);
+  const std::vector<std::string> undeclared = SftpUndeclaredFiles(seen);
+  if (!undeclared.empty()) throw SftpError(code, SftpUndeclaredText(remoteFile, copies, undeclared) + nothing);
+  const bool several = copies.size() > 1;
+  const std::string left = SftpQuoted(remoteFile) + " is not on the server, but " + SftpCopiesLeft(copies, "left ");
+  if (several && std::any_of(copies.begin(), copies.end(), [](const SftpCopySeen& copy) { return !copy.stamp; }))
+    throw SftpError(code, left + ", and without all their dates the newest is not known; the copies are left as they "
+                                 "are. Rename the one that belongs under the name to " + SftpQuoted(remoteFile) + nothing);
+  const std::string& kept = copies.front().path;
   const CURLcode back = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back == CURLE_OK) {
     if (connection.copiesSettled)
-      connection.copiesSettled(SftpQuoted(remoteFile) + " was not on the server: a replace the server did not finish "
-                               "had left the earlier file aside as " + SftpQuoted(kept) +
-                               ", which was put back under its name" + SftpAbandonedFiles(fresh, settled));
+      connection.copiesSettled(SftpCopiesPutBackText(remoteFile, copies) + SftpAbandonedFiles(seen.temporaries, unwritten));
     return;
   }
   if (back == CURLE_QUOTE_ERROR)
-    throw SftpError(code, SftpQuoted(remoteFile) + " is not on the server, but a replace the server did not finish left "
-                                                   "the earlier file aside as " + SftpQuoted(kept) +
-                              ", which could not be put back under its name: " + SftpCurlText(back, state) + nothing);
+    throw SftpError(code, left + (several ? "; the newest, " + SftpQuoted(kept) + ", " : ", which ") +
+                              "could not be put back under its name: " + SftpCurlText(back, state) + nothing);
   throw SftpError(back, SftpStepCause(back, state, "the earlier file could not be put back under its name",
                                       "the earlier file was being put back under its name") +
-                            SftpPlaces({kept, remoteFile}, {}) + nothing);
+                            SftpPlaces({kept, remoteFile}, {}, remoteFile) + nothing);
 }

@@ -17,30 +17,32 @@
 std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, const std::string& temporary,
                                 const std::string& remoteFile);
 
-// The complete temporary file (`sent`, its stamp before the rename; none where the server did not
-// give it) was renamed onto the target's name and the server did not answer (`code`, its text in
-// `state`). Returns where the name holds the file sent (`nameWasFree`: nothing stood there
-// before); otherwise throws the error that says where the files are.
+// The complete temporary file (`sent`, what was sent) was renamed onto the target's name and the
+// server did not answer (`code`, its text in `state`). Returns where the name holds the file sent
+// (`nameWasFree`: nothing stood there before); otherwise throws the error that says where the
+// files are.
 void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTransferState& state, CURLcode code,
                                 const std::string& temporary, const std::string& remoteFile, bool nameWasFree,
-                                const std::optional<SftpFileStamp>& sent);
+                                const SftpSentFile& sent);
 
 // A server that renames onto a free name only (SFTP version 3, as OpenSSH's, whose replacing
 // rename extension libssh2 cannot send) refuses while the target exists. The earlier file then
 // steps aside as "NAME.previous-…" until the new one has taken the name, and is removed then.
-// Returns once the new file has the name; throws where it has not.
+// Before that step the replace makes a note beside its new file ("NAME.partial-…" and
+// ".ends-within-" N "s") that declares how long it may still take, for whoever finds the name
+// empty meanwhile. Returns once the new file has the name; throws where it has not.
 void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                             const std::string& temporary, const std::string& remoteFile,
-                             const std::optional<SftpFileStamp>& sent);
+                             const std::string& temporary, const std::string& remoteFile, const SftpSentFile& sent);
 
-// A replace that the server did not finish may leave the earlier file aside beside a name that
-// nothing holds (`absent`, with its copies and temporary files). A transfer that finds such a
-// name puts the one copy back under it, reading the answer, tells the connection's
-// `copiesSettled` what it did with the copies, and goes on. A copy that a replace may still be
-// about to give the name again (a new file of that name beside it that something wrote within
-// twice the time-out, or a copy changed within the time-out), several copies, or one that does
-// not go back, end the transfer with an error that names them and says how long to wait (`code`
-// for the upload's or the download's refusal, `moved` "uploaded" or "downloaded"). The new files
-// of replaces that ended long ago stay where they are, named.
+// A replace that the server did not finish, or that still runs, leaves the earlier file aside
+// beside a name that nothing holds (`absent`, with its copies, new files and notes). A transfer
+// that finds such a name waits while a note declares that a replace may still run, and goes on
+// as soon as the name holds a file again; once every declared end has passed, it puts the copy
+// back under the name (of several, the newest by the server's dates, naming the others), reading
+// the answer, tells the connection's `copiesSettled` what it did with the copies, and goes on. A
+// new file that declares no end, copies whose dates the server does not tell, or a copy that does
+// not go back, end the transfer with an error that names them and says what to do (`code` for the
+// upload's or the download's refusal, `moved` "uploaded" or "downloaded"). The new files of
+// replaces whose ends have passed stay where they are, named.
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved);

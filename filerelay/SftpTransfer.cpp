@@ -1,5 +1,6 @@
 #include "filerelay/SftpTransfer.h"
 
+#include "filerelay/SftpDigest.h"
 #include "filerelay/SftpError.h"
 #include "filerelay/SftpHandle.h"
 #include "filerelay/SftpRemoteEntry.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -25,6 +27,7 @@ std::size_t ReadSftpUpload(char* buffer, std::size_t size, std::size_t count, vo
   state.fileOpened = true;
   const std::size_t got = std::fread(buffer, 1, size * count, state.file);
   if (got == 0 && std::ferror(state.file)) return CURL_READFUNC_ABORT;
+  if (state.sentDigest) state.sentDigest->Add(buffer, got);
   return got;
 }
 
@@ -110,6 +113,19 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
                                                            : "; an incomplete upload may stay beside it as \"" + temporary + "\""));
 }
 
+// The server's listing of a folder gives an entry a line: a name that holds a line break cannot be
+// found in it, so its replace could never be told from what is left beside it. It is refused
+// before anything is written.
+void RefuseSftpUnlistableName(const std::string& remoteFile) {
+  const std::string name = remoteFile.substr(remoteFile.rfind('/') + 1);
+  if (name.find_first_of("\r\n") == std::string::npos) return;
+  std::string shown;
+  for (const char c : remoteFile) shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+  throw SftpError(CURLE_URL_MALFORMAT, "\"" + shown + "\" holds a line break in its name, which the server's listing "
+                                       "of the folder cannot carry: an upload could not find the file there again to "
+                                       "replace it safely; nothing was uploaded");
+}
+
 // The new file belongs to the group the server gives a new file, which may not be the group of
 // the file it replaces. SFTP sets a group by its number alone, and a listing names it by its
 // number only where the server knows no name for it: the group is then given; otherwise, or
@@ -146,7 +162,8 @@ void KeepSftpGroup(CURL* curl, const SftpConnection& connection, SftpTransferSta
 // listing, it is replaced step by step; anything else there stays as it is. A rename the server
 // did not answer is settled by what a new connection finds.
 void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                          const std::string& temporary, const std::string& remoteFile, const SftpRemoteEntry& target) {
+                          const std::string& temporary, const std::string& remoteFile, const SftpRemoteEntry& target,
+                          SftpSentFile sent) {
   state.percentMuted = true;
   if (target.kind == SftpRemoteEntry::Kind::File && !target.group.empty())
     KeepSftpGroup(curl, connection, state, temporary, remoteFile, target.group);
@@ -163,9 +180,9 @@ void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTran
                                 RemoveSftpTemporary(curl, connection, temporary, remoteFile));
     }
   }
-  // Where a rename goes unanswered, the file sent is known again by its stamp under the name,
-  // which another transfer may fill meanwhile.
-  const std::optional<SftpFileStamp> sent = StampSftpFile(curl, connection, temporary);
+  // Where a rename goes unanswered, the file sent is known again under the name, which another
+  // transfer may fill meanwhile, by its stamp or its bytes.
+  sent.stamp = StampSftpFile(curl, connection, temporary);
   const CURLcode code = RunSftpCommands(
       curl, connection, remoteFile, {"rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile)});
   if (code == CURLE_OK) return;
@@ -284,6 +301,7 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
   if (remoteFile.empty()) throw SftpError(CURLE_URL_MALFORMAT, "no remote file is named");
   if (remoteFile.back() == '/')
     throw SftpError(CURLE_URL_MALFORMAT, "\"" + remoteFile + "\" names a folder, not a file; nothing was uploaded");
+  RefuseSftpUnlistableName(remoteFile);
   const std::string temporary = SftpTemporaryName(remoteFile);
   SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
   SftpRemoteEntry target;
@@ -306,7 +324,11 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
   curl_easy_setopt(handle.get(), CURLOPT_READFUNCTION, ReadSftpUpload);
   curl_easy_setopt(handle.get(), CURLOPT_READDATA, &state);
   curl_easy_setopt(handle.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(info.st_size));
+  SftpDigest digest;
+  state.sentDigest = &digest;
+  const auto sendingFrom = std::chrono::steady_clock::now();
   const CURLcode code = PerformSftp(handle.get());
+  state.sentDigest = nullptr;
   if (code != CURLE_OK) {
     const bool nameWasFree = target.kind == SftpRemoteEntry::Kind::Absent;
     if (state.fileOpened) {
@@ -319,7 +341,12 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
       FailUnstartedSftpUpload(code, connection, state, temporary, remoteFile, nameWasFree);
     throw SftpFailure(code, connection, state);
   }
-  PutSftpUploadInPlace(handle.get(), connection, state, temporary, remoteFile, target);
+  SftpSentFile sent;
+  sent.size = info.st_size;
+  sent.sha256 = digest.Finish();
+  sent.sendingSeconds =
+      std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - sendingFrom).count();
+  PutSftpUploadInPlace(handle.get(), connection, state, temporary, remoteFile, target, sent);
   ReportSftpPercent(state, 100);
 }
 

@@ -1,7 +1,7 @@
 // Folder listings an SFTP server sends FileRelay, as "ls -l" lines: the first line of the input
 // is the name looked for, the rest the listing. A file found has its permission bits and no
 // more; nothing else found has any. Earlier copies are named beside a free name only, each by
-// the name and its ".previous-" ending.
+// the name and its ".previous-" ending; a replace's note names one of the name's new files.
 #include "FuzzInput.h"
 
 #include "filerelay/SftpListing.h"
@@ -22,6 +22,11 @@ TAXARO_FUZZ_ENTRY(sftp_listing) {
   for (const std::string& copy : entry.keptCopies)
     if (copy.size() != name.size() + 18 || copy.compare(0, name.size() + 10, name + ".previous-") != 0)
       Broken("an earlier copy of another name");
+  if (entry.temporariesListed.size() != entry.temporaries.size()) Broken("a new file without its listing");
+  for (const SftpRemoteEntry::Note& note : entry.notes)
+    if (note.temporary.size() != name.size() + 17 || note.name.compare(0, note.temporary.size(), note.temporary) != 0 ||
+        note.seconds < 0)
+      Broken("a note of another name");
   return 0;
 }
 

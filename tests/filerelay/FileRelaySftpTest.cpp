@@ -25,13 +25,6 @@
 
 namespace {
 
-// The first of the names that begins with `prefix`; empty when none does.
-std::string FirstNamed(const std::set<std::string>& names, const std::string& prefix) {
-  for (const std::string& name : names)
-    if (name.rfind(prefix, 0) == 0) return name;
-  return std::string();
-}
-
 // An expected text with KEPT and TEMP standing for the names, known only once the test has run,
 // of the earlier file set aside and of the new file.
 std::string WithNamesAside(std::string text, const std::string& kept, const std::string& temporary) {
@@ -40,16 +33,9 @@ std::string WithNamesAside(std::string text, const std::string& kept, const std:
   return text;
 }
 
-// A text with the seconds it gives, which depend on how long the test took, as "#".
-std::string WithSecondsHidden(const std::string& text) {
-  static const std::regex seconds("\\d+ seconds");
-  return std::regex_replace(text, seconds, "# seconds");
-}
-
-// Sets a file's modification time `age` back from now, as nothing had written it since.
-void LeftUnwritten(const std::string& path, std::chrono::seconds age) {
-  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
-}
+// What an error adds where it says a file may be under the name: other transfers use it too.
+const std::string kAsideByAnother = "; a file under \"plan.txt\" may since have been set aside by another transfer's "
+                                    "replace as \"plan.txt.previous-\" and eight letters";
 
 std::string RandomBytes(std::size_t size, unsigned seed = 126) {
   std::mt19937 generator(seed);
@@ -525,19 +511,19 @@ TEST_F(FileRelaySftpTest, AServerStallingBetweenTheRenamesOfAReplaceEndsTheUploa
   const std::string description = TakeFileRelayError().description;
   std::set<std::string> left = FilesIn(server_.Home());
   EXPECT_EQ(left.count("plan.txt"), 0u) << "the earlier file stood aside when the server stalled";
-  ASSERT_EQ(left.size(), 2u);
-  const std::string temporary = *left.begin(), kept = *left.rbegin();
-  EXPECT_EQ(temporary.rfind("plan.txt.partial-", 0), 0u) << temporary;
-  EXPECT_EQ(kept.rfind("plan.txt.previous-", 0), 0u) << kept;
+  const std::string temporary = FirstNamed(left, "plan.txt.partial-"), kept = FirstNamed(left, "plan.txt.previous-");
+  // The replace's note stays beside its new file, which the error names as kept.
+  const std::string note = FirstNamed(left, temporary + ".ends-within-");
+  ASSERT_EQ(left, (std::set<std::string>{temporary, kept, note}));
   EXPECT_EQ(description, "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the "
                          "name \"plan.txt\"; on the server the earlier file is kept as \"" + kept +
                              "\" and the new one is \"" + temporary + "\" or \"plan.txt\", as the server may yet "
-                             "carry out what it did not answer");
+                             "carry out what it did not answer" + kAsideByAnother);
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
   // Gone on, the session carries out the rename it stopped in.
   ASSERT_TRUE(server_.ResumeStoppedSessions());
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, "plan.txt"}));
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, note, "plan.txt"}));
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
 }
 
@@ -565,8 +551,9 @@ TEST(FileRelaySftpServerFolder, AClosedTemporaryFolderStillLeavesTheServerAFolde
 // have been carried out, or may yet be once the server goes on. A put-back that goes through
 // shows the file unchanged; where none does, the error names both places of the earlier file and
 // the place of the new one, and neither is removed. What the error says is what the server shows
-// once it has gone on. The next download of the name finds the new file of that replace beside the
-// earlier one, as while the replace still runs, and names both instead of moving either.
+// once it has gone on. The note by which the replace declared how long it may take stays beside
+// the new file, as the server may yet carry out what it did not answer; where the put-back went
+// through, the note goes with the new file.
 TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereEachFileIs) {
   ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
   const std::string source = local_.Write("plan.txt", "new plan");
@@ -584,25 +571,15 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereE
   ASSERT_TRUE(server_.ResumeStoppedSessions());
   const std::set<std::string> resumed = FilesIn(server_.Home());
   const std::string kept = FirstNamed(resumed, "plan.txt.previous-"), temporary = FirstNamed(stopped, "plan.txt.partial-");
-  EXPECT_EQ(stopped, (std::set<std::string>{"plan.txt", temporary})) << "the server had not carried the step out yet";
+  const std::string note = FirstNamed(stopped, temporary + ".ends-within-");
+  EXPECT_EQ(stopped, (std::set<std::string>{"plan.txt", temporary, note})) << "the server had not carried the step out yet";
   EXPECT_EQ(unknown, timeOut + "on the server the earlier file is \"plan.txt\" or \"" + kept +
                          "\" and the new one is kept as \"" + temporary +
-                         "\", as the server may yet carry out what it did not answer");
-  EXPECT_EQ(resumed, (std::set<std::string>{kept, temporary}));
-  ASSERT_FALSE(kept.empty() || temporary.empty());
+                         "\", as the server may yet carry out what it did not answer" + kAsideByAnother);
+  EXPECT_EQ(resumed, (std::set<std::string>{kept, temporary, note}));
+  ASSERT_FALSE(kept.empty() || temporary.empty() || note.empty());
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
-  const std::string target = local_.File("back.txt");
-  // Twice a longer time-out has not passed since the new file was written, however busy the machine.
-  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 30), S_OK);
-  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str()), DISP_E_EXCEPTION);
-  EXPECT_EQ(WithSecondsHidden(TakeFileRelayError().description),
-            "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file aside "
-            "as \"" + kept + "\", with a new file \"" + temporary + "\" beside it, written # seconds ago; the copy is "
-            "left as it is for another # seconds, until nothing has written it for # seconds; nothing was downloaded");
-  EXPECT_FALSE(std::filesystem::exists(target));
-  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, temporary}));
 
   // Stopped once the step was done: the put-back goes through, and the server has nothing left to do.
   server_.StallRenamesTo("");
@@ -618,7 +595,7 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereE
                          putBack.substr(deedKeptAt, 26) + "\", is back under its name, so the file on the server is "
                          "unchanged, and the new one, \"" + putBack.substr(deedTemporaryAt, 25) + "\", was removed");
   ASSERT_TRUE(server_.ResumeStoppedSessions());
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, temporary, "deed.txt"}));
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{kept, temporary, note, "deed.txt"}));
   EXPECT_EQ(ReadFileBytes(RemoteFile("deed.txt")), "old deed");
 }
 
@@ -636,7 +613,8 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCut
   const std::string unknown = "21: the earlier file stepping aside for the new one was reported as failed: rename "
                               "command failed: ";
   enum class Then { Cut, CutWithTheServerFrozen, ReadOnlyFolder };
-  // KEPT and TEMP stand for the names the error gives the earlier file aside and the new one.
+  // KEPT and TEMP stand for the names the error gives the earlier file aside and the new one, NOTE
+  // for the replace's note beside the new file, which stays while the new file may.
   const struct {
     const char* remote;
     const char* stallBefore;
@@ -653,10 +631,12 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCut
        {"deed.txt"}},
       {"list.csv", ".previous-", "", Then::CutWithTheServerFrozen, unknown,
        "; on the server the earlier file is \"list.csv\" or \"KEPT\" and the new one is kept as \"TEMP\", as the "
-       "server may yet carry out what it did not answer",
-       {"list.csv", "TEMP"}},
+       "server may yet carry out what it did not answer; a file under \"list.csv\" may since have been set aside by "
+       "another transfer's replace as \"list.csv.previous-\" and eight letters",
+       {"list.csv", "TEMP", "NOTE"}},
       {"memo.txt", ".previous-", "", Then::ReadOnlyFolder, refused + "Permission denied",
-       "; \"memo.txt\" on the server is unchanged; the new file stays beside it as \"TEMP\"", {"memo.txt", "TEMP"}},
+       "; \"memo.txt\" on the server is unchanged; the new file stays beside it as \"TEMP\"",
+       {"memo.txt", "TEMP", "NOTE"}},
   };
   for (const auto& c : cases) {
     server_.StallRenamesTo(c.stallBefore);
@@ -684,8 +664,9 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCut
     const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
     EXPECT_EQ(description.rfind(c.begins, 0), 0u) << description;
     EXPECT_TRUE(description.ends_with(filled(c.ends))) << description;
+    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
     std::set<std::string> left;
-    for (const std::string& name : c.left) left.insert(filled(name));
+    for (const std::string& name : c.left) left.insert(name == "NOTE" ? note : filled(name));
     EXPECT_EQ(FilesIn(server_.Home()), left) << description;
     EXPECT_EQ(ReadFileBytes(RemoteFile(c.remote)), "old") << description;
     for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
@@ -726,11 +707,11 @@ TEST_F(FileRelaySftpTest, AnUploadWhoseNewFileHasTheNameThoughNoAnswerCameSuccee
   }
 }
 
-// A name that nothing holds, with the earlier file that a replace left aside beside it: the one
-// copy goes back under the name for the next download or upload; several are named, and nothing
-// is moved. A folder of such a name is no copy. A copy that a replace may still be about to give
-// the name again, its new file beside it or the copy changed within the time-out, is named and
-// left where it is.
+// A name that nothing holds, with the earlier file that a replace left aside beside it and no new
+// file of a replace: nothing can give the name another file, and the copy goes back under the name
+// for the next download or upload, whenever it was set aside. A folder of such a name is no copy. A
+// copy beside a new file that does not say how long its transfer may still run (as an earlier
+// FileRelay wrote it) is named and left where it is, and the error says what to do.
 TEST_F(FileRelaySftpTest, AnEarlierFileLeftAsideBesideAFreeNameIsPutBackOrNamed) {
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string target = local_.Write("back.txt", "earlier");
@@ -753,48 +734,32 @@ TEST_F(FileRelaySftpTest, AnEarlierFileLeftAsideBesideAFreeNameIsPutBackOrNamed)
   EXPECT_EQ(unsigned(std::filesystem::status(RemoteFile("plan.txt")).permissions()), 0640u);
   EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"deed.txt", "plan.txt"}));
 
-  server_.PutRemoteFile("list.csv.previous-bbbb2222", "two");
-  server_.PutRemoteFile("list.csv.previous-aaaa1111", "one");
+  // Set aside a moment ago, with no new file beside it.
+  server_.PutRemoteFile("note.txt.previous-dddd4444", "set aside a moment ago");
+  ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "note.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(target), "set aside a moment ago");
+
   server_.MakeRemoteFolder("memo.txt.previous-cccc3333");
-  const std::string several = "\"list.csv\" is not on the server, but replaces the server did not finish left earlier "
-                              "files of it aside as \"list.csv.previous-aaaa1111\", \"list.csv.previous-bbbb2222\"; ";
-  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "list.csv"), DISP_E_EXCEPTION);
-  EXPECT_EQ(TakeFileRelayError().description, "21: " + several + "nothing was uploaded");
-  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "list.csv", target.c_str()), DISP_E_EXCEPTION);
-  EXPECT_EQ(TakeFileRelayError().description, "78: " + several + "nothing was downloaded");
   EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "memo.txt", target.c_str()), DISP_E_EXCEPTION);
   const std::string noCopy = TakeFileRelayError().description;
   EXPECT_EQ(noCopy.rfind("78: ", 0), 0u) << noCopy;
   EXPECT_EQ(noCopy.find("previous"), std::string::npos) << noCopy;
-  EXPECT_EQ(ReadFileBytes(target), "old deed");
-  EXPECT_EQ(FilesIn(server_.Home()),
-            (std::set<std::string>{"deed.txt", "plan.txt", "list.csv.previous-aaaa1111", "list.csv.previous-bbbb2222",
-                                   "memo.txt.previous-cccc3333"}));
 
-  server_.PutRemoteFile("note.txt.previous-dddd4444", "set aside a moment ago");
   leftLongAgo("card.txt.previous-eeee5555", "set aside while its replace runs");
-  server_.PutRemoteFile("card.txt.partial-ffff6666", "the replace's new file");
-  const struct {
-    const char* name;
-    std::string why;
-  } running[] = {
-      {"note.txt", "\"note.txt.previous-dddd4444\", changed less than 60 seconds ago; the copy is left as it is"},
-      {"card.txt", "\"card.txt.previous-eeee5555\", with a new file \"card.txt.partial-ffff6666\" beside it, written # "
-                   "seconds ago; the copy is left as it is for another # seconds, until nothing has written it for # "
-                   "seconds"},
-  };
-  for (const auto& c : running) {
-    const std::string named = "\"" + std::string(c.name) + "\" is not on the server, but a replace that may still be "
-                              "running set the earlier file aside as " + WithSecondsHidden(c.why) + "; ";
-    EXPECT_EQ(FileRelaySFTPDownload(control_.get(), c.name, target.c_str()), DISP_E_EXCEPTION);
-    EXPECT_EQ(WithSecondsHidden(TakeFileRelayError().description), "78: " + named + "nothing was downloaded");
-    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), c.name), DISP_E_EXCEPTION);
-    EXPECT_EQ(WithSecondsHidden(TakeFileRelayError().description), "21: " + named + "nothing was uploaded");
-  }
-  EXPECT_EQ(ReadFileBytes(target), "old deed");
+  leftLongAgo("card.txt.partial-ffff6666", "the replace's new file");
+  const std::string undeclared =
+      "\"card.txt\" is not on the server, but a replace that may still be running set the earlier file aside as "
+      "\"card.txt.previous-eeee5555\", with a new file \"card.txt.partial-ffff6666\" beside it that does not say how "
+      "long its transfer may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote it); "
+      "the copy is left as it is. Once no transfer of \"card.txt\" is running, rename "
+      "\"card.txt.previous-eeee5555\" to \"card.txt\"; ";
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "card.txt", target.c_str()), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, "78: " + undeclared + "nothing was downloaded");
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "card.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, "21: " + undeclared + "nothing was uploaded");
+  EXPECT_EQ(ReadFileBytes(target), "set aside a moment ago");
   EXPECT_EQ(FilesIn(server_.Home()),
-            (std::set<std::string>{"deed.txt", "plan.txt", "list.csv.previous-aaaa1111", "list.csv.previous-bbbb2222",
-                                   "memo.txt.previous-cccc3333", "note.txt.previous-dddd4444",
+            (std::set<std::string>{"deed.txt", "plan.txt", "note.txt", "memo.txt.previous-cccc3333",
                                    "card.txt.previous-eeee5555", "card.txt.partial-ffff6666"}));
 }
 
@@ -1095,10 +1060,10 @@ TEST_F(FileRelaySftpTest, ATimeOutSaysWhatWasAwaitedAndThePath) {
 
 // Two transfers on one name while the server has stopped between the two renames of one upload's
 // replace: the name is empty and the earlier file lies aside beside the new one. A download then
-// leaves the copy where it is, and the replace, once the server goes on, gives the name its file.
-// Where another transfer put a file under the name meanwhile (the copy put back, or a file of its
-// own), the upload takes no file for its own that it did not send: it fails and says where the
-// earlier and the new file are.
+// waits for the end the replace declared, and once the server goes on and the replace gives the
+// name its file, gets that file. Where another transfer put a file under the name meanwhile (the
+// copy put back, or a file of its own), the upload takes no file for its own that it did not send:
+// it fails and says where the earlier and the new file are, and its note stays beside the new file.
 TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn) {
   server_.StallRenamesFrom(".partial-");
   std::string why;
@@ -1117,11 +1082,11 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
       {Meanwhile::CopyPutBack,
        "; \"plan.txt\" on the server holds a file other than the one sent: the earlier file, which another transfer put "
        "back from \"KEPT\", or what that transfer uploaded in its place; the new file is kept as \"TEMP\"",
-       {"plan.txt", "TEMP"}, "old plan"},
+       {"plan.txt", "TEMP", "NOTE"}, "old plan"},
       {Meanwhile::OtherUpload,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
        "earlier file is kept as \"KEPT\"; the new file is kept as \"TEMP\"",
-       {"plan.txt", "KEPT", "TEMP"}, "other plan"},
+       {"plan.txt", "KEPT", "TEMP", "NOTE"}, "other plan"},
   };
   for (const auto& c : cases) {
     server_.PutRemoteFile("plan.txt", "old plan");
@@ -1132,11 +1097,16 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
       kept = FirstNamed(stalled, "plan.txt.previous-");
       temporary = FirstNamed(stalled, "plan.txt.partial-");
       if (c.meanwhile == Meanwhile::Download) {
-        FileRelayHandle downloader = MakeFileRelay();
-        Connect(downloader.get(), SshTestServer::Password());
-        const std::string target = local_.File("other.txt");
-        if (FileRelaySFTPDownload(downloader.get(), "plan.txt", target.c_str()) != S_OK)
-          otherDescription = TakeFileRelayError().description;
+        // The download waits for the replace, which the server lets go on meanwhile.
+        std::thread downloading([&] {
+          FileRelayHandle downloader = MakeFileRelay();
+          Connect(downloader.get(), SshTestServer::Password());
+          if (FileRelaySFTPDownload(downloader.get(), "plan.txt", local_.File("other.txt").c_str()) != S_OK)
+            otherDescription = TakeFileRelayError().description;
+        });
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        server_.LetStoppedSessionsGoOn();
+        return downloading.join();
       } else if (c.meanwhile == Meanwhile::CopyPutBack) {
         std::filesystem::rename(RemoteFile(kept), RemoteFile("plan.txt"));
       } else {
@@ -1150,11 +1120,8 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
     const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
     if (c.meanwhile == Meanwhile::Download) {
       EXPECT_EQ(result, S_OK) << TakeFileRelayError().description;
-      EXPECT_EQ(WithSecondsHidden(otherDescription),
-                "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
-                "aside as \"" + kept + "\", with a new file \"" + temporary + "\" beside it, written # seconds ago; the "
-                "copy is left as it is for another # seconds, until nothing has written it for # seconds; nothing was "
-                "downloaded");
+      EXPECT_EQ(otherDescription, "");
+      EXPECT_EQ(ReadFileBytes(local_.File("other.txt")), "new plan");
     } else {
       EXPECT_EQ(result, DISP_E_EXCEPTION);
       const std::string description = TakeFileRelayError().description;
@@ -1163,8 +1130,9 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
       EXPECT_TRUE(description.ends_with(filled(c.ends))) << description;
       EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
     }
+    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
     std::set<std::string> left;
-    for (const std::string& name : c.left) left.insert(filled(name));
+    for (const std::string& name : c.left) left.insert(name == "NOTE" ? note : filled(name));
     EXPECT_EQ(FilesIn(server_.Home()), left);
     EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), c.named);
     for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
@@ -1172,74 +1140,48 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
 }
 
 // A replace whose server stopped before the earlier file stepped aside, and went on only once the
-// upload had given up, leaves the name empty with the earlier file and the new one beside it.
-// While something wrote that new file within twice the time-out, the next transfer leaves both and
-// says how long to wait; after that, a download puts the earlier file back and gets it, and an
-// upload takes the name, each saying what it did with the copies. The new file stays, named.
-TEST_F(FileRelaySftpTest, AStalledReplaceHoldsItsNameOnlyUntilItsNewFileLiesUnwrittenForTwiceTheTimeOut) {
+// upload had given up, leaves the name empty with the earlier file, the new one and the replace's
+// note beside it. The next upload, whatever its own time-out, waits until the end the note declares
+// has passed, then puts the earlier file back and takes the name, saying what it did with the
+// copies. The new file stays, named.
+TEST_F(FileRelaySftpTest, AStalledReplaceHoldsItsNameUntilTheEndItDeclaredHasPassed) {
   std::string why;
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string other = local_.Write("other.txt", "other plan");
   const std::string target = local_.File("back.txt");
-  for (const bool upload : {false, true}) {
-    server_.StallRenamesTo(".previous-");
-    ASSERT_TRUE(server_.Start(why)) << why;
-    LeftUnwritten(server_.PutRemoteFile("plan.txt", "old plan"), std::chrono::hours(2));
-    ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
-    EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
-    TakeFileRelayError();
-    ASSERT_TRUE(server_.ResumeStoppedSessions());
-    const std::set<std::string> stalled = FilesIn(server_.Home());
-    const std::string kept = FirstNamed(stalled, "plan.txt.previous-"), temporary = FirstNamed(stalled, "plan.txt.partial-");
-    ASSERT_EQ(stalled, (std::set<std::string>{kept, temporary})) << "the server carried out the step it stopped in";
-    ASSERT_FALSE(kept.empty() || temporary.empty());
+  server_.StallRenamesTo(".previous-");
+  ASSERT_TRUE(server_.Start(why)) << why;
+  LeftUnwritten(server_.PutRemoteFile("plan.txt", "old plan"), std::chrono::hours(2));
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 2), S_OK);
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  TakeFileRelayError();
+  ASSERT_TRUE(server_.ResumeStoppedSessions());
+  const std::set<std::string> stalled = FilesIn(server_.Home());
+  const std::string kept = FirstNamed(stalled, "plan.txt.previous-"), temporary = FirstNamed(stalled, "plan.txt.partial-");
+  const std::string note = FirstNamed(stalled, temporary + ".ends-within-");
+  ASSERT_EQ(stalled, (std::set<std::string>{kept, temporary, note})) << "the server carried out the step it stopped in";
+  ASSERT_FALSE(kept.empty() || temporary.empty() || note.empty());
+  const long long declared = std::stoll(note.substr(note.rfind('-') + 1));
 
-    server_.StallRenamesTo("");
-    ASSERT_TRUE(server_.Start(why)) << why;
-    ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 30), S_OK);
-    const auto transfer = [&] {
-      return upload ? FileRelaySFTPUpload(control_.get(), other.c_str(), "plan.txt")
-                    : FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str());
-    };
-    EXPECT_EQ(transfer(), DISP_E_EXCEPTION) << (upload ? "upload" : "download");
-    const std::string heldBack = TakeFileRelayError().description;
-    EXPECT_EQ(WithSecondsHidden(heldBack),
-              (upload ? "21: " : "78: ") + std::string("\"plan.txt\" is not on the server, but a replace that may still "
-              "be running set the earlier file aside as \"") + kept + "\", with a new file \"" + temporary +
-                  "\" beside it, written # seconds ago; the copy is left as it is for another # seconds, until nothing "
-                  "has written it for # seconds; nothing was " + (upload ? "uploaded" : "downloaded"));
-    EXPECT_NE(heldBack.find("for 60 seconds;"), std::string::npos) << heldBack;
-    EXPECT_EQ(FilesIn(server_.Home()), stalled);
+  server_.StallRenamesTo("");
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 30), S_OK);
+  LeftUnwritten(RemoteFile(temporary), std::chrono::hours(1));
+  const auto from = std::chrono::steady_clock::now();
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), other.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+  EXPECT_GE(std::chrono::steady_clock::now() - from, std::chrono::seconds(declared));
+  char* told = nullptr;
+  ASSERT_EQ(FileRelayGetSettledCopies(control_.get(), &told), S_OK);
+  EXPECT_EQ(TakeFileRelayText(told),
+            "\"plan.txt\" was not on the server: a replace the server did not finish had left the earlier file aside "
+            "as \"" + kept + "\", which was put back under its name; the unfinished new file of a replace, which "
+            "nothing had written for more than " + std::to_string(declared) + " seconds, stays beside it as \"" +
+                temporary + "\"");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "other plan");
+  EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary, note}));
+  for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
 
-    // A look at an unanswered rename that could not set the new file's time back leaves it ahead
-    // of the clock: the file holds the name until nothing has written it for as long after that.
-    LeftUnwritten(RemoteFile(temporary), -std::chrono::hours(1));
-    EXPECT_EQ(transfer(), DISP_E_EXCEPTION);
-    const std::string ahead = TakeFileRelayError().description;
-    EXPECT_NE(WithSecondsHidden(ahead).find("\" beside it, dated # seconds ahead of this computer's clock; the copy is "
-                                            "left as it is for another # seconds, until nothing has written it for # "
-                                            "seconds;"),
-              std::string::npos)
-        << ahead;
-    std::smatch wait;
-    ASSERT_TRUE(std::regex_search(ahead, wait, std::regex("for another (\\d+) seconds"))) << ahead;
-    EXPECT_GT(std::stoll(wait[1].str()), 3600 + 60 - 10) << "an hour ahead and twice the time-out after it";
-    EXPECT_EQ(FilesIn(server_.Home()), stalled);
-
-    LeftUnwritten(RemoteFile(temporary), std::chrono::seconds(61));
-    ASSERT_EQ(transfer(), S_OK) << TakeFileRelayError().description;
-    char* settled = nullptr;
-    ASSERT_EQ(FileRelayGetSettledCopies(control_.get(), &settled), S_OK);
-    EXPECT_EQ(TakeFileRelayText(settled),
-              "\"plan.txt\" was not on the server: a replace the server did not finish had left the earlier file aside "
-              "as \"" + kept + "\", which was put back under its name; the unfinished new file of a replace, which "
-              "nothing had written for more than 60 seconds, stays beside it as \"" + temporary + "\"");
-    EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), upload ? "other plan" : "old plan");
-    if (!upload) EXPECT_EQ(ReadFileBytes(target), "old plan");
-    EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
-    EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary}));
-    for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
-  }
   // A transfer that found nothing to settle says nothing of copies.
   server_.PutRemoteFile("plan.txt", "old plan");
   ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "plan.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
@@ -1253,8 +1195,9 @@ TEST_F(FileRelaySftpTest, AStalledReplaceHoldsItsNameOnlyUntilItsNewFileLiesUnwr
 // under the name: replaced it at once, or stopped inside its own replace so that each file has two
 // names and the other's has the size and the second of this one. The upload takes no file for its
 // own that it cannot show is its own, and says that the new file, which the server removes as it
-// goes on, may be gone. A server that does not let a file's time be set leaves nothing to show it
-// by: the upload then says that the file under the name may be another's, even where it is its own.
+// goes on, may be gone. What the name holds is told by its bytes, read back, and not by a time set
+// on it: a server that does not let a file's time be set tells it as well, and the file sent under
+// the name is the upload's own.
 TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFileForItsOwn) {
   server_.StallRemovalOf(".partial-");
   std::string why;
@@ -1265,9 +1208,6 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
   // KEPT and TEMP stand for the names of the earlier file aside and of this upload's new file.
   const std::string gone = "; the new file is kept as \"TEMP\" for now, and may be gone, as the server may yet carry "
                            "out what it did not answer";
-  const std::string alike = "; \"plan.txt\" on the server holds a file of the size and modification time of the one "
-                            "sent, which may be another transfer's, as the server does not tell which; on the server the "
-                            "new file is \"TEMP\" or \"plan.txt\", as the server may yet carry out what it did not answer";
   const struct {
     bool replaces;
     Other other;
@@ -1282,16 +1222,18 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
       {true, Other::ReplacedTheName,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
        "earlier file is kept as \"KEPT\"" + gone,
-       {"plan.txt", "KEPT"}},
+       {"plan.txt", "KEPT", "NOTE"}},
       {false, Other::StoppedInsideItsReplace,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer put there" + gone,
        {"plan.txt", otherKept, otherNew}},
       {true, Other::StoppedInsideItsReplace,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
        "earlier file is kept as \"KEPT\"" + gone,
-       {"plan.txt", "KEPT", otherKept, otherNew}},
-      {false, Other::StoppedInsideItsReplace, alike, {"plan.txt", otherKept, otherNew}, true},
-      {false, Other::None, alike, {"plan.txt"}, true, "new plan"},
+       {"plan.txt", "KEPT", otherKept, otherNew, "NOTE"}},
+      {false, Other::StoppedInsideItsReplace,
+       "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer put there" + gone,
+       {"plan.txt", otherKept, otherNew}, true},
+      {false, Other::None, "", {"plan.txt"}, true, "new plan"},
   };
   for (const auto& c : cases) {
     server_.RefuseSettingTimes(c.timesRefused);
@@ -1321,17 +1263,23 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
     const HRESULT result = FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt");
     other.join();
     ASSERT_FALSE(temporary.empty()) << "the server did not stop inside the rename";
-    const std::string description = TakeFileRelayError().description;
-    EXPECT_EQ(result, DISP_E_EXCEPTION) << description;
-    EXPECT_EQ(description.rfind("28: time-out: 127.0.0.1 did not answer within 4 seconds while the new file was taking "
-                                "the name \"plan.txt\"", 0), 0u) << description;
-    EXPECT_TRUE(description.ends_with(WithNamesAside(c.ends, kept, temporary))) << description;
+    const std::string description = result == S_OK ? std::string() : TakeFileRelayError().description;
+    if (c.ends.empty()) {
+      EXPECT_EQ(result, S_OK) << description;
+    } else {
+      EXPECT_EQ(result, DISP_E_EXCEPTION);
+      EXPECT_EQ(description.rfind("28: time-out: 127.0.0.1 did not answer within 4 seconds while the new file was "
+                                  "taking the name \"plan.txt\"", 0), 0u) << description;
+      EXPECT_TRUE(description.ends_with(WithNamesAside(c.ends, kept, temporary))) << description;
+    }
     EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(RemoteFile(temporary))),
               std::chrono::floor<std::chrono::seconds>(written))
         << "the look gave the new file back its time";
     ASSERT_TRUE(server_.ResumeStoppedSessions());
+    // A replace's note stays where the error names its new file as kept for now.
+    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
     std::set<std::string> left;
-    for (const std::string& name : c.left) left.insert(WithNamesAside(name, kept, temporary));
+    for (const std::string& name : c.left) left.insert(name == "NOTE" ? note : WithNamesAside(name, kept, temporary));
     EXPECT_EQ(FilesIn(server_.Home()), left) << "the server removed the new file's name as it went on";
     EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), c.named);
     for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));

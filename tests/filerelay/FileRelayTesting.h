@@ -2,7 +2,10 @@
 
 #include "filerelay/FileRelay.h"
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,4 +55,17 @@ inline FileRelayVariant LongArgument(int32_t value) {
   variant.vt = FILERELAY_VT_I4;
   variant.lVal = value;
   return variant;
+}
+
+// The first of the names that begins with `prefix`; empty when none does.
+inline std::string FirstNamed(const std::set<std::string>& names, const std::string& prefix) {
+  for (const std::string& name : names)
+    if (name.rfind(prefix, 0) == 0) return name;
+  return std::string();
+}
+
+// Sets a file's modification time `age` back from now, as nothing had written it since (ahead of
+// now for a negative age).
+inline void LeftUnwritten(const std::string& path, std::chrono::seconds age) {
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
 }

@@ -42,6 +42,8 @@ class SshTestServer {
   // From the next Start on, a session refuses to set a file's times, as a server that does not
   // let its clients set them.
   void RefuseSettingTimes(bool refuse) { refuseTimes_ = refuse; }
+  // Likewise once it has set the times of a file whose name holds `marker`, before it answers.
+  void StallAfterSettingTimesOf(const std::string& marker) { timesSetMarker_ = marker; }
   // From the next Start on, a connection ends when its log-on asks for the account.
   void DropConnectionsAtLogOn() { dropAtLogOn_ = true; }
   // Likewise right after it opened (or made) a file whose name holds `marker`, before it answers.
@@ -108,4 +110,5 @@ class SshTestServer {
   std::string listingMarker_;
   bool dropAtLogOn_ = false;
   bool refuseTimes_ = false;
+  std::string timesSetMarker_;
 };

@@ -14,7 +14,8 @@
 // TAXARO_SSHD_STALL_READ before its second read of one opened (the first part sent), with
 // TAXARO_SSHD_STALL_LISTING before listing a folder whose path holds that text.
 // With TAXARO_SSHD_REFUSE_TIMES set, it refuses to set a file's times (EPERM), as a server that
-// does not let a client set them.
+// does not let a client set them; with TAXARO_SSHD_STALL_TIMES_SET, it stops once it has set the
+// times of a file whose name holds that text, before it answers.
 // With TAXARO_SSHD_DROP_AT_LOGON set, a connection ends at once when its log-on asks for the
 // account: a server lost during the log-on.
 // It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
@@ -92,6 +93,7 @@ char readMarker[256];
 char listingMarker[256];
 char stalledList[4096];
 char refuseTimes[8];
+char timesSetMarker[256];
 
 void CopySetting(const char* name, char* into, size_t size) {
   const char* value = getenv(name);
@@ -110,6 +112,7 @@ __attribute__((constructor)) void ReadStallSettings() {
   CopySetting("TAXARO_SSHD_STALL_READ", readMarker, sizeof readMarker);
   CopySetting("TAXARO_SSHD_STALL_LISTING", listingMarker, sizeof listingMarker);
   CopySetting("TAXARO_SSHD_REFUSE_TIMES", refuseTimes, sizeof refuseTimes);
+  CopySetting("TAXARO_SSHD_STALL_TIMES_SET", timesSetMarker, sizeof timesSetMarker);
 }
 
 void Stall() {
@@ -221,7 +224,9 @@ extern "C" __attribute__((visibility("default"))) int utimes(const char* path, c
   }
   using SystemUtimes = int (*)(const char*, const struct timeval[2]);
   static SystemUtimes system = reinterpret_cast<SystemUtimes>(dlsym(RTLD_NEXT, "utimes"));
-  return system(path, times);
+  const int result = system(path, times);
+  if (result == 0 && timesSetMarker[0] && strstr(path, timesSetMarker)) Stall();
+  return result;
 }
 
 extern "C" __attribute__((visibility("default"))) DIR* opendir(const char* path) {
