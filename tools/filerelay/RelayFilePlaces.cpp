@@ -13,15 +13,52 @@ QString RelayPlacesOf(const QRegularExpressionMatch& match, int first) {
   return "jako " + RelayQuoted(match.captured(first + 1)) + ", nebo jako " + RelayQuoted(match.captured(first + 2));
 }
 
-// "\"A\", \"B\"" as „A“, „B“.
-QString RelayQuotedList(const QString& names) {
-  static const QRegularExpression quoted("\"([^\"]*)\"");
-  QStringList list;
-  for (const QRegularExpressionMatch& match : quoted.globalMatch(names)) list << RelayQuoted(match.captured(1));
-  return list.join(", ");
+// Where copies of the file several replaces left aside stay, of which the newest could not go back
+// under the name, or none is known as the newest.
+QString RelayCopiesLeft(const QString& description, const QString& copies) {
+  static const QRegularExpression newest("; the newest, \"([^\"]*)\", could not be put back");
+  static const QRegularExpression undated(
+      "the newest is not known; .* Rename the one that belongs under the name to \"([^\"]*)\"");
+  QString text = "Nedokončené výměny souboru na serveru odložily jeho dřívější podoby jako " + RelayNamesInCzech(copies);
+  if (const QRegularExpressionMatch match = newest.match(description); match.hasMatch())
+    return text + "; nejnovější z nich, " + RelayQuoted(match.captured(1)) + ", se nepodařilo vrátit pod původní jméno.";
+  if (const QRegularExpressionMatch match = undated.match(description); match.hasMatch())
+    return text + "; bez dat všech z nich nelze určit, která je nejnovější. Kopie FileRelay ponechal, jak jsou; tu, "
+                  "která patří pod původní jméno, přejmenujte na " + RelayQuoted(match.captured(1)) + ".";
+  return text + ".";
+}
+
+// A file said to be under the name may since have been set aside by another transfer's replace.
+QString RelayAsideByAnother(const QString& description) {
+  static const QRegularExpression aside(
+      "a file under \"([^\"]*)\" may since have been set aside by another transfer's replace as \"([^\"]*)\" and "
+      "eight letters");
+  const QRegularExpressionMatch match = aside.match(description);
+  if (!match.hasMatch()) return QString();
+  return "Soubor pod jménem " + RelayQuoted(match.captured(1)) + " mohla mezitím odložit stranou výměna jiného přenosu; "
+         "pak je uložen jako " + RelayQuoted(match.captured(2)) + " s osmi znaky na konci.";
 }
 
 }  // namespace
+
+QString RelayNamesInCzech(const QString& text) {
+  static const QRegularExpression named(
+      "\"([^\"]*)\"(?: \\((?:dated ([^,)]*)(, ahead of this computer's clock: a date set, not written)?|(its date not "
+      "told by the server))\\))?");
+  QString czech;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& match : named.globalMatch(text)) {
+    czech += text.mid(from, match.capturedStart() - from) + RelayQuoted(match.captured(1));
+    if (match.hasCaptured(4))
+      czech += " (datum server neuvedl)";
+    else if (match.hasCaptured(2))
+      czech += " (s datem " + match.captured(2) +
+               (match.hasCaptured(3) ? ", napřed oproti hodinám tohoto počítače: datum bylo nastaveno, nevzniklo zápisem)"
+                                     : ")");
+    from = match.capturedEnd();
+  }
+  return czech + text.mid(from);
+}
 
 QString RelayFilePlaces(const QString& description) {
   static const QRegularExpression holds(
@@ -30,12 +67,13 @@ QString RelayFilePlaces(const QString& description) {
   static const QRegularExpression earlier("the earlier file is (?:kept as \"([^\"]*)\"|\"([^\"]*)\" or \"([^\"]*)\")");
   static const QRegularExpression fresh("the new (?:one|file) is (?:kept as \"([^\"]*)\"|\"([^\"]*)\" or \"([^\"]*)\")");
   static const QRegularExpression copies(
-      "left (the earlier file|earlier files of it) aside as ((?:\"[^\"]*\"(?:, )?)+)");
+      "left (the earlier file|earlier files of it) aside as (\"[^\"]*\"(?: \\([^)]*\\))?(?:, \"[^\"]*\"(?: \\([^)]*\\))?)*)");
+  const QString aside = RelayAsideByAnother(description);
   const QRegularExpressionMatch held = holds.match(description);
   if (held.hasMatch())
     return "Pod jménem " + RelayQuoted(held.captured(1)) + " je na serveru původní soubor, nebo nový, pokud server "
            "příkaz, na který neodpověděl, ještě provede; do té doby je nový soubor uložen jako " +
-           RelayQuoted(held.captured(2)) + ".";
+           RelayQuoted(held.captured(2)) + "." + (aside.isEmpty() ? "" : " " + aside);
   static const QRegularExpression taken(
       "\"([^\"]*)\" on the server holds a file other than the one sent(?:, which another transfer (uploaded|put there)|: "
       "the earlier file, which another transfer put back from \"([^\"]*)\")");
@@ -81,11 +119,11 @@ QString RelayFilePlaces(const QString& description) {
   const QRegularExpressionMatch copiesAt = copies.match(description);
   if (copiesAt.hasMatch() && copiesAt.captured(1) == "the earlier file")
     sentences << "Nedokončená výměna souboru na serveru odložila jeho dřívější podobu jako " +
-                     RelayQuotedList(copiesAt.captured(2)) +
+                     RelayNamesInCzech(copiesAt.captured(2)) +
                      (description.contains("which could not be put back") ? ", a tu se nepodařilo vrátit pod původní jméno."
                                                                            : ".");
   else if (copiesAt.hasMatch())
-    sentences << "Nedokončené výměny souboru na serveru odložily jeho dřívější podoby jako " +
-                     RelayQuotedList(copiesAt.captured(2)) + "; nelze určit, která z nich patří pod původní jméno.";
+    sentences << RelayCopiesLeft(description, copiesAt.captured(2));
+  if (!aside.isEmpty()) sentences << aside;
   return sentences.join(" ");
 }

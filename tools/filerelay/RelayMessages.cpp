@@ -59,13 +59,13 @@ QString RelayCause(const RelayArguments& relay, int code) {
 }
 
 // A Czech pattern with the captures of a match for its %1, %2 ... in one pass, so that a name
-// holding "%2" stays as it is; names in the captures' own quotes take Czech ones.
+// holding "%2" stays as it is; names in the captures' own quotes take Czech ones, and their dates
+// Czech words.
 QString RelayFilledIn(const QString& pattern, const QRegularExpressionMatch& match) {
-  static const QRegularExpression quoted("\"([^\"]*)\"");
   QString text;
   for (qsizetype at = 0; at < pattern.size(); ++at) {
     if (pattern[at] == '%' && at + 1 < pattern.size() && pattern[at + 1].isDigit())
-      text += match.captured(pattern[++at].digitValue()).replace(quoted, "„\\1“");
+      text += RelayNamesInCzech(match.captured(pattern[++at].digitValue()));
     else
       text += pattern[at];
   }
@@ -100,39 +100,33 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
        "Spojení se serverem se přerušilo během výměny klíčů, dříve než mohl být klíč serveru ověřen. Heslo nebylo "
        "odesláno."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
-                          "the earlier file aside as \"([^\"]*)\", with a new file (.*) beside it, written (\\d+) seconds "
-                          "ago; the copy is left as it is for another (\\d+) seconds, until nothing has written it for "
-                          "(\\d+) seconds;"),
-       "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“ a "
-       "vedle ní leží nový soubor výměny %3, naposledy zapsaný před %4 s. Kopii FileRelay ponechal, jak je; vrátí ji "
-       "pod původní jméno až přenos, do jehož nového souboru nikdo nezapisoval déle než %6 s. Zkuste to znovu za %5 s."},
+                          "the earlier file aside as (\"[^\"]*\"), with a new file (\"[^\"]*\") beside it that does not say "
+                          "how long .*, rename (\"[^\"]*\") to "),
+       "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako %2 a "
+       "vedle ní leží nový soubor %3, který neuvádí, jak dlouho ještě může trvat jeho přenos (zapsal jej FileRelay, "
+       "který to zatím neuvedl, nebo přerušené odesílání). Kopii FileRelay ponechal, jak je. Až nebude probíhat žádný "
+       "přenos souboru „%1“, přejmenujte %4 na „%1“."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
-                          "the earlier file aside as \"([^\"]*)\", with new files (.*) beside it, written (\\d+) seconds "
-                          "ago; the copy is left as it is for another (\\d+) seconds, until nothing has written them for "
-                          "(\\d+) seconds;"),
-       "Soubor „%1“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější podobu jako „%2“ a "
-       "vedle ní leží jejich nové soubory %3, naposledy zapsané před %4 s. Kopii FileRelay ponechal, jak je; vrátí ji "
-       "pod původní jméno až přenos, do jehož nových souborů nikdo nezapisoval déle než %6 s. Zkuste to znovu za %5 s."},
+                          "the earlier file aside as (\"[^\"]*\"), with new files (.*) beside it that do not say how long "
+                          ".*, rename (\"[^\"]*\") to "),
+       "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako %2 a "
+       "vedle ní leží nové soubory %3, které neuvádějí, jak dlouho ještě mohou trvat jejich přenosy (zapsal je "
+       "FileRelay, který to zatím neuvedl, nebo přerušené odesílání). Kopii FileRelay ponechal, jak je. Až nebude "
+       "probíhat žádný přenos souboru „%1“, přejmenujte %4 na „%1“."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
-                          "the earlier file aside as \"([^\"]*)\", with a new file (.*) beside it, dated (\\d+) seconds "
-                          "ahead of this computer's clock; the copy is left as it is for another (\\d+) seconds, until "
-                          "nothing has written it for (\\d+) seconds;"),
-       "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“ a "
-       "vedle ní leží nový soubor výměny %3, jehož čas zápisu je o %4 s napřed oproti hodinám tohoto počítače. Kopii "
-       "FileRelay ponechal, jak je; vrátí ji pod původní jméno až přenos, do jehož nového souboru nikdo nezapisoval "
-       "déle než %6 s po tomto čase. Zkuste to znovu za %5 s."},
+                          "earlier files of it aside as (.*), with a new file (\"[^\"]*\") beside it that does not say "
+                          "how long .*, rename (\"[^\"]*\") to "),
+       "Soubor „%1“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější podoby jako %2 a "
+       "vedle nich leží nový soubor %3, který neuvádí, jak dlouho ještě může trvat jeho přenos (zapsal jej FileRelay, "
+       "který to zatím neuvedl, nebo přerušené odesílání). Kopie FileRelay ponechal, jak jsou. Až nebude probíhat "
+       "žádný přenos souboru „%1“, přejmenujte %4 na „%1“."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
-                          "the earlier file aside as \"([^\"]*)\", with new files (.*) beside it, dated (\\d+) seconds "
-                          "ahead of this computer's clock; the copy is left as it is for another (\\d+) seconds, until "
-                          "nothing has written them for (\\d+) seconds;"),
-       "Soubor „%1“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější podobu jako „%2“ a "
-       "vedle ní leží jejich nové soubory %3, z nichž nejmladší má čas zápisu o %4 s napřed oproti hodinám tohoto "
-       "počítače. Kopii FileRelay ponechal, jak je; vrátí ji pod původní jméno až přenos, do jehož nových souborů nikdo "
-       "nezapisoval déle než %6 s po tomto čase. Zkuste to znovu za %5 s."},
-      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but a replace that may still be running set "
-                          "the earlier file aside as \"([^\"]*)\", changed less than (\\d+) seconds ago;"),
-       "Soubor „%1“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako „%2“, "
-       "změněnou před méně než %3 s. Kopii FileRelay ponechal, jak je."},
+                          "earlier files of it aside as (.*), with new files (.*) beside it that do not say how long .*, "
+                          "rename (\"[^\"]*\") to "),
+       "Soubor „%1“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější podoby jako %2 a "
+       "vedle nich leží nové soubory %3, které neuvádějí, jak dlouho ještě mohou trvat jejich přenosy (zapsal je "
+       "FileRelay, který to zatím neuvedl, nebo přerušené odesílání). Kopie FileRelay ponechal, jak jsou. Až nebude "
+       "probíhat žádný přenos souboru „%1“, přejmenujte %4 na „%1“."},
       {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but replaces? the server did not finish"),
        "Soubor „%1“ na serveru není."},
       {QRegularExpression("^21: \"([^\"]*)\" on the server cannot be replaced: its folder cannot be listed"),
@@ -147,6 +141,12 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
                           "\"([^\"]*)\", and SFTP gives a group by its number only"),
        "Nový soubor by na serveru patřil skupině „%1“, ale „%2“ patří skupině „%3“; SFTP zadává skupinu jen jejím "
        "číslem a to server neuvádí. Soubor na serveru zůstal beze změny."},
+      {QRegularExpression("^3: \"(.*)\" holds a line break in its name, which the server's listing of the folder "
+                          "cannot carry"),
+       "Název „%1“ obsahuje zalomení řádku, které výpis složky ze serveru nedokáže přenést: odesílání by v něm soubor "
+       "znovu nenašlo, a nemohlo by jej tedy bezpečně nahradit."},
+      {QRegularExpression("^\\d+: the note of the replace could not be made: "),
+       "Spojení se serverem se přerušilo, když se vedle nového souboru zakládala poznámka o tom, do kdy výměna skončí."},
   };
   return details;
 }
@@ -181,6 +181,8 @@ const std::vector<RelayAwaited>& RelayAwaitedWaits() {
        " při zakládání dočasného souboru „%1“ pro odesílaný soubor"},
       {QRegularExpression("^\"([^\"]*)\" was being opened to learn whether it may be written"),
        " při zjišťování, zda lze soubor „%1“ přepsat"},
+      {QRegularExpression("^the note of the replace was being made"),
+       ", když se vedle nového souboru zakládala poznámka o tom, do kdy výměna skončí,"},
       {QRegularExpression("^the earlier file was stepping aside for the new one"),
        ", když se původní soubor odkládal stranou, aby uvolnil jméno novému,"},
       {QRegularExpression("^the new file was taking the name \"([^\"]*)\""),
@@ -233,12 +235,13 @@ QString RelayOutcome(const QString& description, const QString& cause, bool plac
   return sentences.join(" ");
 }
 
-// The names in quotes that a broken transfer left on the server beside its target, as the
-// description says where a file stays (not a copy it names on the way, which was put back or
-// removed).
+// The names in quotes that a broken transfer left on the server beside its target (a replace's
+// note too), as the description says where a file stays (not a copy it names on the way, which was
+// put back or removed).
 QStringList RelayLeftFiles(const QString& description) {
   static const QRegularExpression quoted(
-      "(?:stays? beside it as|kept as|the new one as|or) \"([^\"]*\\.(?:partial|previous)-[a-z0-9]{8})\"");
+      "(?:stays? beside it as|kept as|the new one as|or|the note as) "
+      "\"([^\"]*\\.(?:partial|previous)-[a-z0-9]{8}(?:\\.ends-within-\\d+s)?)\"");
   // A name the sentences on the files' places give already, which may be only one of a file's
   // possible places, is not listed again as left.
   const QString placed = RelayFilePlaces(description);
@@ -258,11 +261,59 @@ QString WithoutUnchangedClaim(const QString& cause) {
   return text;
 }
 
+// A path as the window's line shows it: a line break in it is written as the control writes it,
+// so that the line stays whole.
+QString RelayShownPath(const std::string& path) {
+  return QString::fromLocal8Bit(path).replace('\n', "\\n").replace('\r', "\\r");
+}
+
+// What the put-back of one copy, or of the newest of several, says beyond the name, and where the
+// new files of replaces that ended stay: in Czech, or empty where the words are not these.
+QString RelaySettledCopiesCzech(const QString& settled) {
+  static const QRegularExpression one(
+      "^\"([^\"]*)\" was not on the server: a replace the server did not finish had left the earlier file aside as "
+      "(\"[^\"]*\"), which was put back under its name( \\(dated [^)]*\\))?");
+  static const QRegularExpression several(
+      "^\"([^\"]*)\" was not on the server: replaces the server did not finish had left earlier files of it aside as "
+      "(.*); the newest, (\"[^\"]*\"), was put back under its name, and (.*) (stays?) beside it; should another of them "
+      "belong under the name, rename it to \"[^\"]*\"");
+  static const QRegularExpression abandoned(
+      "^; the unfinished new (files?) of a replace, which nothing had written for more than (\\d+) seconds, stays? "
+      "beside it as (.*)$");
+  QString text;
+  qsizetype told = 0;
+  if (const QRegularExpressionMatch match = one.match(settled); match.hasMatch()) {
+    text = RelayFilledIn("Soubor „%1“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako ", match) +
+           RelayNamesInCzech(match.captured(2) + match.captured(3)) +
+           " a FileRelay ji před přenosem vrátil pod původní jméno.";
+    told = match.capturedEnd();
+  } else if (const QRegularExpressionMatch match = several.match(settled); match.hasMatch()) {
+    text = RelayFilledIn("Soubor „%1“ na serveru nebyl: nedokončené výměny odložily jeho dřívější podoby jako %2. "
+                         "FileRelay před přenosem vrátil pod původní jméno nejnovější z nich, %3; %4 ",
+                         match) +
+           (match.captured(5) == "stays" ? "zůstala" : "zůstaly") +
+           RelayFilledIn(" na serveru vedle. Patří-li pod původní jméno jiná z nich, přejmenujte ji na „%1“.", match);
+    told = match.capturedEnd();
+  } else {
+    return QString();
+  }
+  if (told == settled.size()) return text;
+  const QRegularExpressionMatch left = abandoned.match(settled.mid(told));
+  if (!left.hasMatch()) return QString();
+  if (left.captured(1) == "file")
+    return text + RelayFilledIn(" Nedokončený nový soubor výměny, do kterého nikdo nezapisoval déle než %2 s, zůstal na "
+                                "serveru vedle jako %3; už k žádnému běžícímu přenosu nepatří a lze jej odstranit.",
+                                left);
+  return text + RelayFilledIn(" Nedokončené nové soubory výměn, do kterých nikdo nezapisoval déle než %2 s, zůstaly na "
+                              "serveru vedle jako %3; už k žádnému běžícímu přenosu nepatří a lze je odstranit.",
+                              left);
+}
+
 }  // namespace
 
 QString RelayFailureText(const RelayArguments& relay, const std::string& description) {
-  const QString local = QString::fromLocal8Bit(relay.localFile);
-  const QString remote = QString::fromLocal8Bit(relay.remoteFile);
+  const QString local = RelayShownPath(relay.localFile);
+  const QString remote = RelayShownPath(relay.remoteFile);
   const QString host = QString::fromStdString(relay.host);
   QString text = relay.upload ? QString("Soubor „%1“ se nepodařilo odeslat na server %2 jako „%3“.").arg(local, host, remote)
                               : QString("Soubor „%1“ se nepodařilo stáhnout ze serveru %2 do „%3“.").arg(remote, host, local);
@@ -285,20 +336,9 @@ QString RelayFailureText(const RelayArguments& relay, const std::string& descrip
 }
 
 QString RelaySettledCopiesText(const std::string& settled) {
-  static const QRegularExpression putBack(
-      "^\"([^\"]*)\" was not on the server: a replace the server did not finish had left the earlier file aside as "
-      "\"([^\"]*)\", which was put back under its name(?:; the unfinished new files? of a replace, which nothing had "
-      "written for more than (\\d+) seconds, stays? beside it as (.*))?$");
-  const QRegularExpressionMatch match = putBack.match(QString::fromLocal8Bit(settled));
-  if (!match.hasMatch()) return QString::fromLocal8Bit(settled);
-  QString text = RelayFilledIn("Soubor „%1“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
-                               "„%2“ a FileRelay ji před přenosem vrátil pod původní jméno.",
-                               match);
-  if (match.hasCaptured(4))
-    text += RelayFilledIn(" Nedokončený nový soubor té výměny, do kterého nikdo nezapisoval déle než %3 s, zůstal na "
-                          "serveru vedle jako %4; už k žádnému běžícímu přenosu nepatří a lze jej odstranit.",
-                          match);
-  return text;
+  const QString told = QString::fromLocal8Bit(settled);
+  const QString czech = RelaySettledCopiesCzech(told);
+  return czech.isEmpty() ? told : czech;
 }
 
 QString RelayRecordedKeyText(const RelayArguments& relay, const std::string& sha256) {

@@ -28,6 +28,26 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
   const std::string timeOut = "28: time-out: 127.0.0.1 did not answer within 2 seconds while ";
   const std::string stopped = "Server přestal odpovídat";
   const std::string limit = " a časový limit 2 s vypršel.";
+  const std::string aside = "; a file under \"plan.txt\" may since have been set aside by another transfer's replace as "
+                            "\"plan.txt.previous-\" and eight letters";
+  const std::string asideCzech = "Soubor pod jménem „plan.txt“ mohla mezitím odložit stranou výměna jiného přenosu; pak je "
+                                 "uložen jako „plan.txt.previous-“ s osmi znaky na konci.";
+  const std::string copyA = "\"plan.txt.previous-a1a1a1a1\" (dated 2026-12-18 07:00:00 UTC)";
+  const std::string copyB = "\"plan.txt.previous-b2b2b2b2\" (dated 2026-12-27 07:00:00 UTC, ahead of this computer's "
+                            "clock: a date set, not written)";
+  const std::string copyA2 = "„plan.txt.previous-a1a1a1a1“ (s datem 2026-12-18 07:00:00 UTC)";
+  const std::string copyB2 = "„plan.txt.previous-b2b2b2b2“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám "
+                             "tohoto počítače: datum bylo nastaveno, nevzniklo zápisem)";
+  const std::string running = "\"plan.txt\" is not on the server, but a replace that may still be running set ";
+  const std::string runningCzech = "Soubor „plan.txt“ na serveru není, ale ";
+  const std::string rename = ". Once no transfer of \"plan.txt\" is running, rename \"plan.txt.previous-b2b2b2b2\" to "
+                             "\"plan.txt\"; nothing was ";
+  const std::string renameCzech = " Až nebude probíhat žádný přenos souboru „plan.txt“, přejmenujte "
+                                  "„plan.txt.previous-b2b2b2b2“ na „plan.txt“.";
+  const std::string note = "; \"plan.txt\" on the server is unchanged; the new file may stay beside it as "
+                           "\"plan.txt.partial-t1t1t1t1\" and the note as \"plan.txt.partial-t1t1t1t1.ends-within-365s\"";
+  const std::string noteCzech = " Soubor na serveru zůstal beze změny.\nNa serveru zůstalo: „plan.txt.partial-t1t1t1t1“, "
+                                "„plan.txt.partial-t1t1t1t1.ends-within-365s“.";
   const struct {
     bool upload;
     std::string description;
@@ -105,11 +125,11 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
            " Soubor na serveru zůstal beze změny."},
       {true, timeOut + "the earlier file was stepping aside for the new one; on the server the earlier file is "
                        "\"plan.txt\" or \"plan.txt.previous-k1k1k1k1\" and the new one is kept as "
-                       "\"plan.txt.partial-t1t1t1t1\", as the server may yet carry out what it did not answer",
+                       "\"plan.txt.partial-t1t1t1t1\", as the server may yet carry out what it did not answer" + aside,
        kSent + stopped + ", když se původní soubor odkládal stranou, aby uvolnil jméno novému," + limit +
            "\nPůvodní soubor je na serveru jako „plan.txt“, nebo jako „plan.txt.previous-k1k1k1k1“. Nový soubor je na "
            "serveru uložen jako „plan.txt.partial-t1t1t1t1“. Server na příkaz neodpověděl a může jej provést ještě "
-           "dodatečně, proto jsou uvedena obě možná místa."},
+           "dodatečně, proto jsou uvedena obě možná místa. " + asideCzech},
       {true, timeOut + "the new file was taking the name \"plan.txt\"; the earlier file, which had stepped aside as "
                        "\"plan.txt.previous-k1k1k1k1\", is back under its name, so the file on the server is unchanged, "
                        "and the new one, \"plan.txt.partial-t1t1t1t1\", was removed",
@@ -137,34 +157,6 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
        kSent + "Nový soubor nemohl na serveru zaujmout místo původního.\nPod jménem „plan.txt“ je na serveru jiný "
                "soubor než odeslaný, uložený tam jiným přenosem. Nový soubor už na serveru není uložen jako "
                "„plan.txt.partial-t1t1t1t1“: jiný přenos jej mohl nahradit nebo odstranit."},
-      {false, "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
-              "aside as \"plan.txt.previous-k1k1k1k1\", with a new file \"plan.txt.partial-t1t1t1t1\" beside it, written "
-              "15 seconds ago; the copy is left as it is for another 106 seconds, until nothing has written it for 120 "
-              "seconds; nothing was downloaded",
-       kFetched + "Soubor „plan.txt“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější "
-                  "podobu jako „plan.txt.previous-k1k1k1k1“ a vedle ní leží nový soubor výměny "
-                  "„plan.txt.partial-t1t1t1t1“, naposledy zapsaný před 15 s. Kopii FileRelay ponechal, jak je; vrátí "
-                  "ji pod původní jméno až přenos, do jehož nového souboru nikdo nezapisoval déle než 120 s. Zkuste to "
-                  "znovu za 106 s. Nic nebylo staženo, místní soubor zůstal beze změny."},
-      {false, "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
-              "aside as \"plan.txt.previous-k1k1k1k1\", with a new file \"plan.txt.partial-t1t1t1t1\" beside it, dated "
-              "3600 seconds ahead of this computer's clock; the copy is left as it is for another 3721 seconds, until "
-              "nothing has written it for 120 seconds; nothing was downloaded",
-       kFetched + "Soubor „plan.txt“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější "
-                  "podobu jako „plan.txt.previous-k1k1k1k1“ a vedle ní leží nový soubor výměny "
-                  "„plan.txt.partial-t1t1t1t1“, jehož čas zápisu je o 3600 s napřed oproti hodinám tohoto počítače. "
-                  "Kopii FileRelay ponechal, jak je; vrátí ji pod původní jméno až přenos, do jehož nového souboru "
-                  "nikdo nezapisoval déle než 120 s po tomto čase. Zkuste to znovu za 3721 s. Nic nebylo staženo, "
-                  "místní soubor zůstal beze změny."},
-      {true, "21: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
-             "aside as \"plan.txt.previous-k1k1k1k1\", with new files \"plan.txt.partial-t1t1t1t1\", "
-             "\"plan.txt.partial-t2t2t2t2\" beside it, written 3 seconds ago; the copy is left as it is for another 118 "
-             "seconds, until nothing has written them for 120 seconds; nothing was uploaded",
-       kSent + "Soubor „plan.txt“ na serveru není, ale výměny, které možná ještě probíhají, odložily jeho dřívější "
-               "podobu jako „plan.txt.previous-k1k1k1k1“ a vedle ní leží jejich nové soubory "
-               "„plan.txt.partial-t1t1t1t1“, „plan.txt.partial-t2t2t2t2“, naposledy zapsané před 3 s. Kopii FileRelay "
-               "ponechal, jak je; vrátí ji pod původní jméno až přenos, do jehož nových souborů nikdo nezapisoval déle "
-               "než 120 s. Zkuste to znovu za 118 s. Nic nebylo odesláno."},
       {true, timeOut + "the new file was taking the name \"plan.txt\"; \"plan.txt\" on the server holds a file other "
                        "than the one sent, which another transfer put there; the new file is kept as "
                        "\"plan.txt.partial-t1t1t1t1\" for now, and may be gone, as the server may yet carry out what it "
@@ -176,36 +168,111 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
       {true, timeOut + "the new file was taking the name \"plan.txt\"; \"plan.txt\" on the server holds a file of the "
                        "size and modification time of the one sent, which may be another transfer's, as the server does "
                        "not tell which; on the server the new file is \"plan.txt.partial-t1t1t1t1\" or \"plan.txt\", as "
-                       "the server may yet carry out what it did not answer",
+                       "the server may yet carry out what it did not answer" + aside,
        kSent + stopped + ", když nový soubor přebíral jméno „plan.txt“," + limit +
            "\nPod jménem „plan.txt“ je na serveru soubor stejné velikosti a doby změny jako odeslaný, může to však být "
            "soubor jiného přenosu: server neumožnil zjistit, který to je. Nový soubor je na serveru jako "
            "„plan.txt.partial-t1t1t1t1“, nebo jako „plan.txt“. Server na příkaz neodpověděl a může jej provést ještě "
-           "dodatečně, proto jsou uvedena obě možná místa."},
-      {true, "21: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file "
-             "aside as \"plan.txt.previous-k1k1k1k1\", changed less than 60 seconds ago; the copy is left as it is; "
-             "nothing was uploaded",
-       kSent + "Soubor „plan.txt“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější "
-               "podobu jako „plan.txt.previous-k1k1k1k1“, změněnou před méně než 60 s. Kopii FileRelay ponechal, jak "
-               "je. Nic nebylo odesláno."},
+           "dodatečně, proto jsou uvedena obě možná místa. " + asideCzech},
+      {true, timeOut + "the new file was taking the name \"plan.txt\"; \"plan.txt\" on the server holds the earlier "
+                       "file, or the new one should the server yet carry out the rename it did not answer; until then "
+                       "the new one is kept as \"plan.txt.partial-t1t1t1t1\"" + aside,
+       kSent + stopped + ", když nový soubor přebíral jméno „plan.txt“," + limit +
+           "\nPod jménem „plan.txt“ je na serveru původní soubor, nebo nový, pokud server příkaz, na který neodpověděl, "
+           "ještě provede; do té doby je nový soubor uložen jako „plan.txt.partial-t1t1t1t1“. " + asideCzech},
+      {true, "21: the new file could not take the place of \"plan.txt\": rename command failed: Unknown error in "
+             "libssh2; \"plan.txt\" on the server holds a file of the size and modification time of the one sent, which "
+             "may be another transfer's, as the server does not tell which; on the server the new file is "
+             "\"plan.txt.partial-8nzws4vn\" or \"plan.txt\", as the server may yet carry out what it did not answer" + aside,
+       kSent + "Nový soubor nemohl na serveru zaujmout místo původního.\nPod jménem „plan.txt“ je na serveru soubor "
+               "stejné velikosti a doby změny jako odeslaný, může to však být soubor jiného přenosu: server neumožnil "
+               "zjistit, který to je. Nový soubor je na serveru jako „plan.txt.partial-8nzws4vn“, nebo jako „plan.txt“. "
+               "Server na příkaz neodpověděl a může jej provést ještě dodatečně, proto jsou uvedena obě možná místa. " +
+               asideCzech},
+      {false, timeOut + "the earlier file was being put back under its name; on the server the earlier file is "
+                        "\"plan.txt.previous-k1k1k1k1\" or \"plan.txt\", as the server may yet carry out what it did not "
+                        "answer" + aside + "; nothing was downloaded",
+       kFetched + stopped + ", když se původní soubor vracel pod své jméno," + limit +
+           " Nic nebylo staženo, místní soubor zůstal beze změny.\nPůvodní soubor je na serveru jako "
+           "„plan.txt.previous-k1k1k1k1“, nebo jako „plan.txt“. Server na příkaz neodpověděl a může jej provést ještě "
+           "dodatečně, proto jsou uvedena obě možná místa. " + asideCzech},
+      {false, "78: " + running + "the earlier file aside as \"plan.txt.previous-b2b2b2b2\", with a new file "
+              "\"plan.txt.partial-t1t1t1t1\" beside it that does not say how long its transfer may still run (a FileRelay "
+              "that did not yet say it, or an upload that broke off, wrote it); the copy is left as it is" + rename +
+              "downloaded",
+       kFetched + runningCzech + "výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako "
+                  "„plan.txt.previous-b2b2b2b2“ a vedle ní leží nový soubor „plan.txt.partial-t1t1t1t1“, který neuvádí, "
+                  "jak dlouho ještě může trvat jeho přenos (zapsal jej FileRelay, který to zatím neuvedl, nebo přerušené "
+                  "odesílání). Kopii FileRelay ponechal, jak je." + renameCzech +
+           " Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {true, "21: " + running + "the earlier file aside as \"plan.txt.previous-b2b2b2b2\", with new files "
+             "\"plan.txt.partial-t1t1t1t1\", \"plan.txt.partial-t2t2t2t2\" beside it that do not say how long their "
+             "transfers may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote them); the "
+             "copy is left as it is" + rename + "uploaded",
+       kSent + runningCzech + "výměna, která možná ještě probíhá, odložila jeho dřívější podobu jako "
+               "„plan.txt.previous-b2b2b2b2“ a vedle ní leží nové soubory „plan.txt.partial-t1t1t1t1“, "
+               "„plan.txt.partial-t2t2t2t2“, které neuvádějí, jak dlouho ještě mohou trvat jejich přenosy (zapsal je "
+               "FileRelay, který to zatím neuvedl, nebo přerušené odesílání). Kopii FileRelay ponechal, jak je." +
+               renameCzech + " Nic nebylo odesláno."},
+      {true, "21: " + running + "earlier files of it aside as " + copyB + ", " + copyA + ", with a new file "
+             "\"plan.txt.partial-t1t1t1t1\" beside it that does not say how long its transfer may still run (a FileRelay "
+             "that did not yet say it, or an upload that broke off, wrote it); the copies are left as they are" + rename +
+             "uploaded",
+       kSent + runningCzech + "výměny, které možná ještě probíhají, odložily jeho dřívější podoby jako " + copyB2 + ", " +
+               copyA2 + " a vedle nich leží nový soubor „plan.txt.partial-t1t1t1t1“, který neuvádí, jak dlouho ještě "
+               "může trvat jeho přenos (zapsal jej FileRelay, který to zatím neuvedl, nebo přerušené odesílání). Kopie "
+               "FileRelay ponechal, jak jsou." + renameCzech + " Nic nebylo odesláno."},
+      {false, "78: " + running + "earlier files of it aside as " + copyB + ", " + copyA + ", with new files "
+              "\"plan.txt.partial-t1t1t1t1\", \"plan.txt.partial-t2t2t2t2\" beside it that do not say how long their "
+              "transfers may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote them); "
+              "the copies are left as they are" + rename + "downloaded",
+       kFetched + runningCzech + "výměny, které možná ještě probíhají, odložily jeho dřívější podoby jako " + copyB2 +
+           ", " + copyA2 + " a vedle nich leží nové soubory „plan.txt.partial-t1t1t1t1“, „plan.txt.partial-t2t2t2t2“, "
+           "které neuvádějí, jak dlouho ještě mohou trvat jejich přenosy (zapsal je FileRelay, který to zatím neuvedl, "
+           "nebo přerušené odesílání). Kopie FileRelay ponechal, jak jsou." + renameCzech +
+           " Nic nebylo staženo, místní soubor zůstal beze změny."},
       {true, "21: \"plan.txt\" is not on the server, but replaces the server did not finish left earlier files of it "
-             "aside as \"plan.txt.previous-a1a1a1a1\", \"plan.txt.previous-b2b2b2b2\"; nothing was uploaded",
-       kSent + "Soubor „plan.txt“ na serveru není. Nic nebylo odesláno.\nNedokončené výměny souboru na serveru "
-               "odložily jeho dřívější podoby jako „plan.txt.previous-a1a1a1a1“, „plan.txt.previous-b2b2b2b2“; nelze "
-               "určit, která z nich patří pod původní jméno."},
+             "aside as " + copyA + ", \"plan.txt.previous-c3c3c3c3\" (its date not told by the server), and without all "
+             "their dates the newest is not known; the copies are left as they are. Rename the one that belongs under "
+             "the name to \"plan.txt\"; nothing was uploaded",
+       kSent + "Soubor „plan.txt“ na serveru není. Nic nebylo odesláno.\nNedokončené výměny souboru na serveru odložily "
+               "jeho dřívější podoby jako " + copyA2 + ", „plan.txt.previous-c3c3c3c3“ (datum server neuvedl); bez dat "
+               "všech z nich nelze určit, která je nejnovější. Kopie FileRelay ponechal, jak jsou; tu, která patří pod "
+               "původní jméno, přejmenujte na „plan.txt“."},
       {false, "78: \"plan.txt\" is not on the server, but replaces the server did not finish left earlier files of it "
-              "aside as \"plan.txt.previous-a1a1a1a1\", \"plan.txt.previous-b2b2b2b2\"; nothing was downloaded",
-       kFetched + "Soubor „plan.txt“ na serveru není. Nic nebylo staženo, místní soubor zůstal beze změny.\n"
-                  "Nedokončené výměny souboru na serveru odložily jeho dřívější podoby jako "
-                  "„plan.txt.previous-a1a1a1a1“, „plan.txt.previous-b2b2b2b2“; nelze určit, která z nich patří pod "
-                  "původní jméno."},
+              "aside as " + copyB + ", " + copyA + "; the newest, \"plan.txt.previous-b2b2b2b2\", could not be put back "
+              "under its name: rename command failed: Permission denied; nothing was downloaded",
+       kFetched + "Soubor „plan.txt“ na serveru není. Nic nebylo staženo, místní soubor zůstal beze změny.\nNedokončené "
+                  "výměny souboru na serveru odložily jeho dřívější podoby jako " + copyB2 + ", " + copyA2 +
+           "; nejnovější z nich, „plan.txt.previous-b2b2b2b2“, se nepodařilo vrátit pod původní jméno."},
+      {true, "56: the note of the replace could not be made: Failure when receiving data from the peer" + note,
+       kSent + "Spojení se serverem se přerušilo, když se vedle nového souboru zakládala poznámka o tom, do kdy výměna "
+               "skončí." + noteCzech},
+      {true, timeOut + "the note of the replace was being made" + note,
+       kSent + stopped + ", když se vedle nového souboru zakládala poznámka o tom, do kdy výměna skončí," + limit +
+           noteCzech},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
 }
 
+// A name the server's listing cannot carry is refused with the reason, and its line break is
+// shown as the control shows it, so that the window's lines stay whole.
+TEST(RelayMessagesTest, ANameHoldingALineBreakIsRefusedWithItsReason) {
+  RelayArguments relay = RelayOf(true);
+  relay.remoteFile = "docs/two\nlines.txt";
+  EXPECT_EQ(RelayFailureText(relay, "3: \"docs/two\\nlines.txt\" holds a line break in its name, which the server's "
+                                    "listing of the folder cannot carry: an upload could not find the file there "
+                                    "again to replace it safely; nothing was uploaded")
+                .toStdString(),
+            "Soubor „/home/odhadce/plan.txt“ se nepodařilo odeslat na server 127.0.0.1 jako „docs/two\\nlines.txt“.\n"
+            "Název „docs/two\\nlines.txt“ obsahuje zalomení řádku, které výpis složky ze serveru nedokáže přenést: "
+            "odesílání by v něm soubor znovu nenašlo, a nemohlo by jej tedy bezpečně nahradit. Nic nebylo odesláno.");
+}
+
 // A transfer that went through after putting back the earlier file that an unfinished replace had
-// left aside says so, with the unfinished new file it left where it was.
+// left aside says so: of several copies the newest, with the others named, each with its date, and
+// the unfinished new files it left where they were.
 TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
   const std::string putBack = "\"plan.txt\" was not on the server: a replace the server did not finish had left the "
                               "earlier file aside as \"plan.txt.previous-k1k1k1k1\", which was put back under its name";
@@ -218,8 +285,38 @@ TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
       {putBack, czech},
       {putBack + "; the unfinished new file of a replace, which nothing had written for more than 120 seconds, stays "
                  "beside it as \"plan.txt.partial-t1t1t1t1\"",
-       czech + " Nedokončený nový soubor té výměny, do kterého nikdo nezapisoval déle než 120 s, zůstal na serveru vedle "
+       czech + " Nedokončený nový soubor výměny, do kterého nikdo nezapisoval déle než 120 s, zůstal na serveru vedle "
                "jako „plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit."},
+      {putBack + " (dated 2026-12-27 07:00:00 UTC, ahead of this computer's clock: a date set, not written)",
+       "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
+       "„plan.txt.previous-k1k1k1k1“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám tohoto počítače: datum "
+       "bylo nastaveno, nevzniklo zápisem) a FileRelay ji před přenosem vrátil pod původní jméno."},
+      {"\"list.csv\" was not on the server: replaces the server did not finish had left earlier files of it aside as "
+       "\"list.csv.previous-bbbb2222\" (dated 2026-12-18 08:00:00 UTC), \"list.csv.previous-aaaa1111\" (dated "
+       "2026-12-18 07:00:00 UTC); the newest, \"list.csv.previous-bbbb2222\", was put back under its name, and "
+       "\"list.csv.previous-aaaa1111\" stays beside it; should another of them belong under the name, rename it to "
+       "\"list.csv\"",
+       "Soubor „list.csv“ na serveru nebyl: nedokončené výměny odložily jeho dřívější podoby jako "
+       "„list.csv.previous-bbbb2222“ (s datem 2026-12-18 08:00:00 UTC), „list.csv.previous-aaaa1111“ (s datem "
+       "2026-12-18 07:00:00 UTC). FileRelay před přenosem vrátil pod původní jméno nejnovější z nich, "
+       "„list.csv.previous-bbbb2222“; „list.csv.previous-aaaa1111“ zůstala na serveru vedle. Patří-li pod původní "
+       "jméno jiná z nich, přejmenujte ji na „list.csv“."},
+      {"\"memo.txt\" was not on the server: replaces the server did not finish had left earlier files of it aside as "
+       "\"memo.txt.previous-dddd4444\" (dated 2026-12-19 07:00:00 UTC, ahead of this computer's clock: a date set, not "
+       "written), \"memo.txt.previous-eeee5555\" (dated 2026-12-18 06:00:00 UTC), \"memo.txt.previous-cccc3333\" "
+       "(dated 2026-12-18 04:00:00 UTC); the newest, \"memo.txt.previous-dddd4444\", was put back under its name, and "
+       "\"memo.txt.previous-eeee5555\", \"memo.txt.previous-cccc3333\" stay beside it; should another of them belong "
+       "under the name, rename it to \"memo.txt\"; the unfinished new files of a replace, which nothing had written "
+       "for more than 31 seconds, stay beside it as \"memo.txt.partial-t1t1t1t1\", \"memo.txt.partial-t2t2t2t2\"",
+       "Soubor „memo.txt“ na serveru nebyl: nedokončené výměny odložily jeho dřívější podoby jako "
+       "„memo.txt.previous-dddd4444“ (s datem 2026-12-19 07:00:00 UTC, napřed oproti hodinám tohoto počítače: datum "
+       "bylo nastaveno, nevzniklo zápisem), „memo.txt.previous-eeee5555“ (s datem 2026-12-18 06:00:00 UTC), "
+       "„memo.txt.previous-cccc3333“ (s datem 2026-12-18 04:00:00 UTC). FileRelay před přenosem vrátil pod původní "
+       "jméno nejnovější z nich, „memo.txt.previous-dddd4444“; „memo.txt.previous-eeee5555“, "
+       "„memo.txt.previous-cccc3333“ zůstaly na serveru vedle. Patří-li pod původní jméno jiná z nich, přejmenujte ji "
+       "na „memo.txt“. Nedokončené nové soubory výměn, do kterých nikdo nezapisoval déle než 31 s, zůstaly na serveru "
+       "vedle jako „memo.txt.partial-t1t1t1t1“, „memo.txt.partial-t2t2t2t2“; už k žádnému běžícímu přenosu nepatří a "
+       "lze je odstranit."},
   };
   for (const auto& c : cases) EXPECT_EQ(RelaySettledCopiesText(c.settled).toStdString(), c.czech) << c.settled;
 }
