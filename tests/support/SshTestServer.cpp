@@ -135,6 +135,13 @@ char SshProcessState(int pid) {
   return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
 }
 
+// Whether a process's working folder lies in `folder` (as " (deleted)" once it has gone).
+bool SshProcessWorksIn(int pid, const std::string& folder) {
+  std::error_code error;
+  const std::string working = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd", error).string();
+  return !error && working.rfind(folder + "/", 0) == 0;
+}
+
 void HandOver(const std::string& path, unsigned uid, unsigned gid) {
   if (::getuid() == 0 && ::chown(path.c_str(), uid, gid) != 0) std::perror(path.c_str());
 }
@@ -281,26 +288,57 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
 }
 
 void SshTestServer::Stop() {
+  EndServer();
+  EndSessions();
+}
+
+// The listening server is stopped first and never let go on: a frozen one, resumed, would take
+// the connections that waited for it before it heard that it is to end, and their processes
+// would write into the folder as it goes. Stopped, it starts none while those under it end.
+void SshTestServer::EndServer() {
   if (pid_ <= 0) return;
-  // A stalled session outlives its connection's process, and with it the tie to the server.
-  std::istringstream stalled(ReadSshText(StalledList()));
-  for (int session = 0; stalled >> session;)
-    if (session > 0) ::kill(session, SIGKILL);
-  ::unlink(StalledList().c_str());
-  for (int session : SshProcessesUnder(pid_)) ::kill(session, SIGKILL);
-  ::kill(pid_, SIGCONT);
-  ::kill(pid_, SIGTERM);
+  ::kill(pid_, SIGSTOP);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  int status = 0;
-  while (::waitpid(pid_, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (char state = SshProcessState(pid_); state != 'T' && state != 'Z' && state != 0; state = SshProcessState(pid_)) {
+    if (std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ::unlink(StalledList().c_str());
+  for (int process : SshProcessesUnder(pid_)) ::kill(process, SIGKILL);
+  ::kill(pid_, SIGKILL);
+  while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
   }
   pid_ = -1;
+}
+
+std::vector<int> SshTestServer::Sessions() const {
+  std::vector<int> sessions;
+  if (folder_.empty()) return sessions;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", std::filesystem::directory_options::skip_permission_denied)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const int pid = std::stoi(name);
+    struct stat owner {};
+    if (pid != ::getpid() && ::stat(entry.path().c_str(), &owner) == 0 && owner.st_uid == serverUid_ &&
+        SshProcessWorksIn(pid, folder_))
+      sessions.push_back(pid);
+  }
+  return sessions;
+}
+
+// A session outlives its connection's processes, and with them its tie to the server: stopped
+// in a stall, or on a busy machine still on its way to the command it stalls in, where it would
+// write its id into the folder as it goes. Each is ended, and gone, before the folder can go.
+void SshTestServer::EndSessions() const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (std::vector<int> left = Sessions(); !left.empty(); left = Sessions()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "%zu sshd sessions working in %s did not end within 10 seconds\n", left.size(), folder_.c_str());
+      return;
+    }
+    for (int session : left) ::kill(session, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 bool SshTestServer::WaitForAStoppedSession() const {

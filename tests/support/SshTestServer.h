@@ -23,8 +23,12 @@ class SshTestServer {
   // Starts sshd with the first, second (both ed25519) or third (ECDSA) host key, on the port of the first start. False,
   // with the reason, when there is no sshd or it does not come up.
   bool Start(std::string& why, int hostKey = 1);
-  // Ends the server together with the sessions it serves, as a machine that goes down would.
+  // Ends the server together with the sessions it serves, as a machine that goes down would, and
+  // returns once they are gone: also those whose connection has gone before them.
   void Stop();
+  // The processes of the server's sessions, which work in the account's home: also those whose
+  // connection's processes have gone, and with them the tie to the server.
+  std::vector<int> Sessions() const;
 
   // From the next Start on, a session stops itself (SIGSTOP, its connection open) before it gives
   // a file whose name holds `marker` a name that nothing stands under: between the two renames of
@@ -55,7 +59,7 @@ class SshTestServer {
   // Waits (30 seconds at most) until a session of the server has stopped; false if none did.
   bool WaitForAStoppedSession() const;
   // Stops the listening server (SIGSTOP) too: a new connection is taken by the system and never
-  // answered, as with a machine that hangs. Stop ends it all the same.
+  // answered, as with a machine that hangs. Stop ends it all the same, without letting it take them.
   void Freeze();
   // Lets the stopped sessions go on (SIGCONT), as a server that was only slow: each carries out
   // the command it stopped in and ends, its client gone. Waits (30 seconds at most) until they
@@ -89,6 +93,9 @@ class SshTestServer {
   // The stalled sessions that are stopped, taken off the list: once they go on or end, they are
   // no longer Stop's to end, as their ids may soon be another's.
   std::vector<int> TakeStoppedSessions() const;
+  // Ends the listening server and the processes under it.
+  void EndServer();
+  void EndSessions() const;
   std::string WriteConfig(int hostKey) const;
   bool MakeFolderIn(const std::string& parent);
   bool ServerUserReaches(const std::string& path) const;

@@ -24,6 +24,13 @@ bool ParseRelayArguments(const std::vector<std::string>& arguments, RelayArgumen
       const std::string& value = arguments[++at];
       if (argument == "--host") parsed.host = value;
       if (argument == "--user") parsed.user = value;
+      // An empty pin, as from a script's unset variable, would fall back to the recorded key unsaid.
+      if (argument == "--host-key-sha256" && value.empty()) {
+        why = "--host-key-sha256: the host key's SHA-256 is empty; give the key's 43 characters, as \"ssh-keygen -l\" "
+              "prints them after \"SHA256:\", or leave the option out to accept the key recorded at the first "
+              "connection";
+        return false;
+      }
       if (argument == "--host-key-sha256") parsed.hostKeySha256 = value;
       if (argument == "--port" && !ReadRelayNumber(value, parsed.port, 0, 65535)) {
         why = "the port \"" + value + "\" is not a number from 0 to 65535";

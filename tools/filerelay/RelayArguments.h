@@ -11,7 +11,8 @@ struct RelayArguments {
   std::string host;
   int port = 0;
   std::string user;
-  // The SHA-256 of the one host key to accept instead of the known-hosts file; empty: none.
+  // The SHA-256 of the one host key to accept instead of the known-hosts file; empty: not given
+  // (an empty value given is refused).
   std::string hostKeySha256;
   // How long the transfer waits for the server, in seconds; 0: the control's default.
   int timeoutSeconds = 0;

@@ -109,6 +109,15 @@ void ShowRelayNotices(QWidget& window, QVBoxLayout& layout, const QStringList& n
   window.adjustSize();
 }
 
+// Without a display (over ssh, from cron) no window can open, and Qt's default platform would
+// end the program: the transfer runs on the offscreen platform instead, where the window is never
+// seen and the outcome reaches the output alone. A platform the user chose stays.
+void ChooseRelayPlatform() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +145,7 @@ int main(int argc, char** argv) {
   }
   std::string password = ReadRelayPassword();
 
+  ChooseRelayPlatform();
   QApplication application(argc, argv);
   FileRelayPutSFTPHost(control, relay.host.c_str());
   FileRelayPutSFTPPort(control, relay.port);

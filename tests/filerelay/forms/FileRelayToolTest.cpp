@@ -1,3 +1,4 @@
+#include "LoopbackListener.h"
 #include "SshKeyExchangeCutter.h"
 #include "SshTestServer.h"
 #include "TempDir.h"
@@ -8,6 +9,7 @@
 #include <QProcessEnvironment>
 
 #include <filesystem>
+#include <regex>
 #include <grp.h>
 #include <sys/stat.h>
 #include <string>
@@ -21,11 +23,17 @@ struct ToolRun {
   std::string output;
 };
 
+// Where the tool runs: on the tests' stand-in for a screen, or as over ssh or from cron, with no
+// display and no platform chosen.
+enum class Screen { Offscreen, None };
+
 ToolRun RunFileRelayTool(const QStringList& arguments, const std::string& configHome, const std::string& password,
-                         bool passwordOnInput) {
+                         bool passwordOnInput, Screen screen = Screen::Offscreen) {
   QProcess tool;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
+  if (screen == Screen::None)
+    for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(display);
   environment.insert("XDG_CONFIG_HOME", QString::fromStdString(configHome));
   environment.remove("FILERELAY_PASSWORD");
   if (!passwordOnInput) environment.insert("FILERELAY_PASSWORD", QString::fromStdString(password));
@@ -99,17 +107,21 @@ TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) 
     EXPECT_EQ(run.exitCode, 0) << prefix << ": " << run.errors;
     EXPECT_EQ(ReadFileBytes(server.Home() + "/pinned.txt"), "title deed") << prefix;
   }
-  // A pin that is no key's SHA-256 ends the program before it connects, naming the option.
+  // A pin that is no key's SHA-256 ends the program before it connects, naming the option; so does
+  // an empty one, as a script's unset variable gives, instead of falling back to the recorded key.
   const std::size_t logBefore = server.Log().size();
-  run = RunFileRelayTool(connection + QStringList{"--host-key-sha256", "nonsense", "upload", QString::fromStdString(source),
-                                                  "nonsense.txt"},
-                         config.Path(), SshTestServer::Password(), false);
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.errors.rfind("filerelay: --host-key-sha256: the host key's SHA-256 \"nonsense\" is not 43 characters of "
-                             "Base64 without padding", 0),
-            0u) << run.errors;
+  for (const auto& [pin, refusal] :
+       {std::pair<QString, std::string>{"nonsense", "the host key's SHA-256 \"nonsense\" is not 43 characters of Base64 "
+                                                    "without padding"},
+        std::pair<QString, std::string>{"", "the host key's SHA-256 is empty; give the key's 43 characters"}}) {
+    run = RunFileRelayTool(connection + QStringList{"--host-key-sha256", pin, "upload", QString::fromStdString(source),
+                                                    "refused.txt"},
+                           config.Path(), SshTestServer::Password(), false);
+    EXPECT_EQ(run.exitCode, 2) << pin.toStdString();
+    EXPECT_EQ(run.errors.rfind("filerelay: --host-key-sha256: " + refusal, 0), 0u) << run.errors;
+  }
   EXPECT_EQ(server.Log().substr(logBefore), "") << "nobody connected";
-  EXPECT_FALSE(std::filesystem::exists(server.Home() + "/nonsense.txt"));
+  EXPECT_FALSE(std::filesystem::exists(server.Home() + "/refused.txt"));
 
   // A refused password reached no file, and the window says so.
   run = RunFileRelayTool(connection + QStringList{"upload", QString::fromStdString(source), "deed.txt"},
@@ -275,6 +287,31 @@ TEST(FileRelayToolTest, AKeyExchangeCutIsALostConnectionInTheWindowAndTheRecorde
   run = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.output, "") << "the recorded key let the server in; no key was met for the first time";
+}
+
+// Without any display (over ssh, from cron) the program does its job as on a screen, without its
+// window: a refused connection reaches the output and the exit code alike.
+TEST(FileRelayToolTest, WithoutADisplayARefusedConnectionIsReportedAsOnAScreen) {
+  int port = 0;
+  const int listener = OpenLoopbackListener(port);
+  ASSERT_GE(listener, 0);
+  ::close(listener);
+  TempDir config, local;
+  const std::string source = local.Write("deed.txt", "title deed");
+  const QStringList upload = {"--host", "127.0.0.1", "--port", QString::number(port), "--user",
+                              QString::fromStdString(SshTestServer::User()), "upload", QString::fromStdString(source),
+                              "deed.txt"};
+  const ToolRun onScreen = RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false);
+  const ToolRun withoutDisplay =
+      RunFileRelayTool(upload, config.Path(), SshTestServer::Password(), false, Screen::None);
+  EXPECT_EQ(onScreen.exitCode, 1) << onScreen.errors;
+  EXPECT_NE(onScreen.errors.find("filerelay: 7: "), std::string::npos) << onScreen.errors;
+  EXPECT_NE(onScreen.errors.find("\nServer na zadaném portu nepřijímá spojení."), std::string::npos) << onScreen.errors;
+  EXPECT_EQ(withoutDisplay.exitCode, onScreen.exitCode) << withoutDisplay.errors;
+  // The refusal says how long the attempt took, which differs from run to run.
+  const std::regex took("after \\d+ ms");
+  EXPECT_EQ(std::regex_replace(withoutDisplay.errors, took, "after # ms"), std::regex_replace(onScreen.errors, took, "after # ms"));
+  EXPECT_EQ(withoutDisplay.output, onScreen.output);
 }
 
 TEST(FileRelayToolTest, RefusesAnIncompleteCommandLineWithItsUsage) {
