@@ -4,7 +4,6 @@
 #include "filerelay/SftpRemoteFiles.h"
 #include "filerelay/SftpUrl.h"
 
-
 namespace {
 
 // Beyond this a listing is not read to its end, and the entry counts as unknown.
@@ -22,6 +21,20 @@ std::size_t DiscardSftpBody(char*, std::size_t size, std::size_t count, void*) {
 std::size_t DigestSftpBody(char* buffer, std::size_t size, std::size_t count, void* data) {
   static_cast<SftpDigest*>(data)->Add(buffer, size * count);
   return size * count;
+}
+
+// Reads what lies at the URL through `write`; the connection's later commands discard their
+// bodies again.
+CURLcode ReadSftpBody(CURL* curl, const std::string& url, curl_write_callback write, void* data) {
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, data);
+  const CURLcode code = PerformSftp(curl);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+  return code;
 }
 
 // Stops a listing at its first bytes: that it began is all that is asked.
@@ -43,15 +56,8 @@ std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& 
   const std::string folder = SftpFolderOf(remotePaths.front());
   const std::string url = SftpFileUrl(connection.host, connection.port, folder);
   std::string listing;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
   curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepSftpListing);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
-  const CURLcode code = PerformSftp(curl);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+  const CURLcode code = ReadSftpBody(curl, url, KeepSftpListing, &listing);
   if (code == CURLE_REMOTE_ACCESS_DENIED || code == CURLE_WRITE_ERROR)
     return std::vector<SftpRemoteEntry>(remotePaths.size());
   if (code == CURLE_REMOTE_FILE_NOT_FOUND)
@@ -102,14 +108,7 @@ std::optional<SftpFileStamp> StampSftpFile(CURL* curl, const SftpConnection& con
 std::optional<std::string> SftpFileSha256(CURL* curl, const SftpConnection& connection, const std::string& remoteFile) {
   SftpDigest digest;
   const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DigestSftpBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &digest);
-  const CURLcode code = PerformSftp(curl);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+  const CURLcode code = ReadSftpBody(curl, url, DigestSftpBody, &digest);
   std::string sha256 = digest.Finish();
   if (code != CURLE_OK || sha256.empty()) return std::nullopt;
   return sha256;

@@ -20,17 +20,6 @@ namespace {
 
 constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
 
-std::string WithoutTrailingSlashes(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
-std::string ParentFolder(const std::string& folder) {
-  const std::size_t slash = folder.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : folder.substr(0, slash);
-}
-
 // The folder as the user reads it in a message.
 AnsiString Shown(const std::string& folder) { return cp1250::FromUtf8(folder); }
 
@@ -120,8 +109,8 @@ FolderFault RecoveryFolderFault(const TKXString& recoveryDir) {
     return {"Systém neuvádí žádnou složku, kde by program mohl uchovávat data do příštího spuštění."_cp,
             "Spouštějte program pod účtem s domovskou složkou (proměnná prostředí HOME) nebo nastavte "_cp
             "proměnnou XDG_STATE_HOME."_cp};
-  const std::string recovery = WithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)));
-  const std::string parent = ParentFolder(recovery);
+  const std::string recovery = NativeFolderWithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)));
+  const std::string parent = NativeParentFolder(recovery);
   if (FolderFault fault = FaultOf(parent, true); !fault.cause.empty()) return fault;
   if (FolderFault fault = FaultOf(recovery, false); !fault.cause.empty()) return fault;
   // A missing recovery folder is made in its parent.
@@ -133,7 +122,7 @@ FolderFault RecoveryFolderFault(const TKXString& recoveryDir) {
 
 TKXString UserRecoveryDir(const TKXString& stateDir) {
   if (stateDir.IsEmpty()) return TKXString();
-  const std::string state = WithoutTrailingSlashes(NativePath(AnsiString(stateDir)));
+  const std::string state = NativeFolderWithoutTrailingSlashes(NativePath(AnsiString(stateDir)));
   MakePrivateFolders(state);
   MakeOwnFolderPrivate(state);
   if (FaultOf(state, true).cause.empty()) {
@@ -159,7 +148,7 @@ AnsiString RecoveryDirNotice(const TKXString& recoveryDir, bool ownFilesAutoSave
   if (fault.cause.empty()) return {};
   AnsiString notice = recoveryDir.IsEmpty()
                           ? AnsiString("Pro soubory obnovy není žádná složka."_cp)
-                          : "Složku pro soubory obnovy "_cp + Shown(WithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)))) +
+                          : "Složku pro soubory obnovy "_cp + Shown(NativeFolderWithoutTrailingSlashes(NativePath(AnsiString(recoveryDir)))) +
                                 " nelze použít."_cp;
   notice += "\r\n" + fault.cause + "\r\n";
   notice += "V tomto běhu programu proto nevzniknou žádné soubory obnovy pro případ pádu programu nebo počítače "_cp

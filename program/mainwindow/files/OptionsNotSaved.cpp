@@ -13,23 +13,12 @@
 
 namespace {
 
-std::string WithoutTrailingSlashes(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
-std::string ParentFolder(const std::string& folder) {
-  const std::size_t slash = folder.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : folder.substr(0, slash);
-}
-
 // The folder itself, or the nearest one above it that exists (a file on the way counts: it
 // stands where a folder must be made).
 std::string ExistingFolder(std::string folder) {
   struct stat info {};
   while (lstat(folder.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR) && folder != "/" && folder != ".")
-    folder = ParentFolder(folder);
+    folder = NativeParentFolder(folder);
   return folder;
 }
 
@@ -73,7 +62,7 @@ AnsiString FolderAdvice(const std::string& folder, const AnsiString& failure) {
 }  // namespace
 
 AnsiString OptionsNotSavedText(const AnsiString& failure, const std::string& optionsFolder) {
-  const std::string folder = ExistingFolder(WithoutTrailingSlashes(optionsFolder));
+  const std::string folder = ExistingFolder(NativeFolderWithoutTrailingSlashes(optionsFolder));
   AnsiString advice = FolderAdvice(folder, failure);
   if (advice.empty())
     advice = "Zkontrolujte, zda je na disku volné místo a zda do složky "_cp + FromNativePath(folder) +
