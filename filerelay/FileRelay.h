@@ -179,6 +179,11 @@ typedef struct FileRelayBarHost {
   void (*Changed)(void* context, DISPID dispid);
   /* DisposeOf: the window goes; the control no longer calls it. */
   void (*Dispose)(void* context);
+  /* A transfer waits for another client's replace of its remote file to end, at the longest until
+   * `until` (seconds since 1970-01-01 UTC); told again every second while it waits, so that the
+   * window shows it then, and told 0 when the wait is over. The bar's properties keep their
+   * values meanwhile. May be null. */
+  void (*Waiting)(void* context, int64_t until);
 } FileRelayBarHost;
 
 /* Binds a window to the control's bar (a null host unbinds it). */

@@ -17,6 +17,8 @@ class SftpDigest;
 // What the callbacks of one connection share with the transfer that runs on it.
 struct SftpTransferState {
   const SftpProgress* progress = nullptr;
+  // Hears of a wait for another client's replace, as the bar hears of the percentage.
+  const SftpWaitNotice* waitNotice = nullptr;
   // The bar follows data transfers only, not the bytes of listings and commands.
   bool percentMuted = false;
   int reported = -1;

@@ -3,7 +3,9 @@
 #include "filerelay/LibraryText.h"
 #include "filerelay/SftpTransfer.h"
 
+#include <chrono>
 #include <new>
+#include <optional>
 
 // The connection settings, the results and the two transfers.
 
@@ -16,6 +18,13 @@ void FollowSftpPercent(FileRelay& control, int percent) {
   if (control.barDisposed) return;
   control.bar.SetPosition(percent);
   TellBarHost(control, FILERELAY_DISPID_POSITION);
+}
+
+// The window shows the wait in its own way; the bar's properties stay as the client set them.
+void FollowSftpWait(FileRelay& control, std::optional<std::chrono::system_clock::time_point> until) {
+  if (control.barDisposed || !control.barHost || !control.barHost->Waiting) return;
+  const FileRelayBarHost host = *control.barHost;
+  host.Waiting(host.context, until ? std::chrono::ceil<std::chrono::seconds>(until->time_since_epoch()).count() : 0);
 }
 
 HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char* remoteFile, const char* localFile) {
@@ -46,10 +55,11 @@ HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char*
     const std::string remote = remoteFile ? remoteFile : "";
     const std::string local = localFile ? localFile : "";
     const SftpProgress progress = [control](int percent) { FollowSftpPercent(*control, percent); };
+    const SftpWaitNotice waitNotice = [control](auto until) { FollowSftpWait(*control, until); };
     if (direction == SftpDirection::Upload)
-      SftpUploadFile(connection, local, remote, progress);
+      SftpUploadFile(connection, local, remote, progress, waitNotice);
     else
-      SftpDownloadFile(connection, remote, local, progress);
+      SftpDownloadFile(connection, remote, local, progress, waitNotice);
     return S_OK;
   });
   FileRelayRelease(control);

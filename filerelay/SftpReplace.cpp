@@ -411,6 +411,31 @@ std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent) {
   return undeclared;
 }
 
+// Tells the transfer's wait notice until when a wait may last, on the wall clock. Told again every
+// second, the window that shows it is painted while the transfer sleeps; however the wait ends,
+// the notice hears that it is over.
+class SftpWaitTeller {
+ public:
+  explicit SftpWaitTeller(const SftpTransferState& state) : notice_(state.waitNotice) {}
+  ~SftpWaitTeller() {
+    if (told_) (*notice_)(std::nullopt);
+  }
+  SftpWaitTeller(const SftpWaitTeller&) = delete;
+  SftpWaitTeller& operator=(const SftpWaitTeller&) = delete;
+
+  void Tell(std::chrono::steady_clock::time_point until) {
+    if (!notice_ || !*notice_) return;
+    using std::chrono::system_clock;
+    const auto left = std::chrono::duration_cast<system_clock::duration>(until - std::chrono::steady_clock::now());
+    told_ = true;
+    (*notice_)(system_clock::now() + left);
+  }
+
+ private:
+  const SftpWaitNotice* notice_;
+  bool told_ = false;
+};
+
 // While a new file beside the name declares that its replace may still run, the transfer waits,
 // looking again every second, and goes on as soon as the name holds a file or no copy is left. A
 // declared end counts from when this transfer first saw the note beside the new file as it
@@ -420,6 +445,7 @@ SftpRemoteEntry AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& conn
                                           const std::string& remoteFile, SftpRemoteEntry seen, long long& unwritten) {
   using Clock = std::chrono::steady_clock;
   std::map<std::string, Clock::time_point> firstSeen;
+  SftpWaitTeller teller(state);
   for (;;) {
     if (seen.kind != Kind::Absent || seen.keptCopies.empty() || !SftpUndeclaredFiles(seen).empty()) return seen;
     const Clock::time_point now = Clock::now();
@@ -434,6 +460,7 @@ SftpRemoteEntry AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& conn
       unwritten = std::min(unwritten, note.seconds);
     }
     if (until <= now) return seen;
+    teller.Tell(until);
     std::this_thread::sleep_for(std::min<Clock::duration>(until - now, std::chrono::seconds(1)));
     seen = InspectSftpPath(curl, connection, state, remoteFile);
   }

@@ -288,9 +288,10 @@ void RemoveLeftDownloads(const std::string& localFile) {
 }  // namespace
 
 void SftpUploadFile(const SftpConnection& connection, const std::string& localFile, const std::string& remoteFile,
-                    const SftpProgress& progress) {
+                    const SftpProgress& progress, const SftpWaitNotice& waitNotice) {
   SftpTransferState state;
   state.progress = &progress;
+  state.waitNotice = &waitNotice;
   // Opened before the connection: a missing file must not reach the server at all.
   std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(localFile.c_str(), "rbe"), std::fclose);
   struct stat info {};
@@ -351,9 +352,10 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
 }
 
 void SftpDownloadFile(const SftpConnection& connection, const std::string& remoteFile, const std::string& localFile,
-                      const SftpProgress& progress) {
+                      const SftpProgress& progress, const SftpWaitNotice& waitNotice) {
   SftpTransferState state;
   state.progress = &progress;
+  state.waitNotice = &waitNotice;
   if (localFile.empty()) throw SftpError(CURLE_WRITE_ERROR, "no local file is named");
   // Asked for a folder, the server would answer its listing.
   if (!remoteFile.empty() && remoteFile.back() == '/')

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class SecretText;
@@ -28,6 +30,10 @@ struct SftpConnection {
 
 // Receives the percentage done, 0 to 100, rising.
 using SftpProgress = std::function<void(int percent)>;
+// Told, every second while a transfer waits for another client's replace of its file to end,
+// until when it may wait at the longest; told nothing (nullopt) once the wait is over, however it
+// ended.
+using SftpWaitNotice = std::function<void(std::optional<std::chrono::system_clock::time_point> until)>;
 
 // One connection for one file, closed before the call returns; password log-in only. The
 // server's key must match the one recorded in FileRelay's known-hosts file (a new server's is
@@ -37,7 +43,7 @@ using SftpProgress = std::function<void(int percent)>;
 // failed upload leaves the earlier remote file as it was; the temporary file is removed when the
 // server can still be reached.
 void SftpUploadFile(const SftpConnection& connection, const std::string& localFile, const std::string& remoteFile,
-                    const SftpProgress& progress);
+                    const SftpProgress& progress, const SftpWaitNotice& waitNotice);
 // Likewise the download arrives under a temporary name beside the local target.
 void SftpDownloadFile(const SftpConnection& connection, const std::string& remoteFile, const std::string& localFile,
-                      const SftpProgress& progress);
+                      const SftpProgress& progress, const SftpWaitNotice& waitNotice);

@@ -1,7 +1,12 @@
 #include "filerelay/forms/FileRelayBar.h"
 
 #include <QColor>
+#include <QDateTime>
+#include <QFontMetrics>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 
 #include <optional>
 
@@ -17,13 +22,22 @@ std::optional<QColor> FileRelayQtColor(OLE_COLOR color) {
   return QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF));
 }
 
+// The smallest font the wait's text shrinks to where the bar is narrow.
+constexpr qreal kFileRelaySmallestPointSize = 6;
+
+QString FileRelayWaitText(int64_t until) {
+  const QString time = QDateTime::fromSecsSinceEpoch(until).toString(QStringLiteral("HH:mm:ss"));
+  return QStringLiteral("Čeká se, až jiný přenos dokončí výměnu souboru, nejdéle do %1").arg(time);
+}
+
 }  // namespace
 
 TFileRelayBar::TFileRelayBar(FileRelay* control, QWidget* parent) : QProgressBar(parent), control_(control) {
   setTextVisible(false);
   setAttribute(Qt::WA_Hover);
   FileRelayAddRef(control_);
-  const FileRelayBarHost host{this, kQualifiedClassName, &TFileRelayBar::OnBarChanged, &TFileRelayBar::OnBarDisposed};
+  const FileRelayBarHost host{this, kQualifiedClassName, &TFileRelayBar::OnBarChanged, &TFileRelayBar::OnBarDisposed,
+                              &TFileRelayBar::OnBarWaiting};
   FileRelayAttachBar(control_, &host);
   ShowBarState();
 }
@@ -50,11 +64,31 @@ void TFileRelayBar::leaveEvent(QEvent* event) {
   if (control_) FileRelayBarMouseLeave(control_);
 }
 
+void TFileRelayBar::paintEvent(QPaintEvent* event) {
+  if (waitText_.isEmpty()) {
+    QProgressBar::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionProgressBar option;
+  initStyleOption(&option);
+  painter.setFont(WaitFont());
+  painter.drawControl(QStyle::CE_ProgressBar, option);
+}
+
 void TFileRelayBar::OnBarChanged(void* context, DISPID dispid) {
   auto* bar = static_cast<TFileRelayBar*>(context);
   bar->ShowBarState();
   // A transfer runs on this thread: the bar is painted now, not when the event loop returns.
   if (dispid == FILERELAY_DISPID_POSITION && bar->isVisible()) bar->repaint();
+}
+
+void TFileRelayBar::OnBarWaiting(void* context, int64_t until) {
+  auto* bar = static_cast<TFileRelayBar*>(context);
+  bar->waitText_ = until ? FileRelayWaitText(until) : QString();
+  bar->ShowBarState();
+  // The transfer sleeps on this thread between its looks at the server.
+  if (bar->isVisible()) bar->repaint();
 }
 
 void TFileRelayBar::OnBarDisposed(void* context) {
@@ -97,12 +131,25 @@ void TFileRelayBar::ShowBarState() {
   QPalette colours = QPalette();
   if (const auto colour = FileRelayQtColor(barColor)) colours.setColor(QPalette::Highlight, *colour);
   if (state == pbsError) colours.setColor(QPalette::Highlight, kFileRelayErrorColor);
-  if (state == pbsPaused) colours.setColor(QPalette::Highlight, kFileRelayPausedColor);
+  if (state == pbsPaused || !waitText_.isEmpty()) colours.setColor(QPalette::Highlight, kFileRelayPausedColor);
   if (const auto colour = FileRelayQtColor(backgroundColor)) {
     colours.setColor(QPalette::Base, *colour);
     colours.setColor(QPalette::Window, *colour);
   }
   setPalette(colours);
+  setFormat(waitText_.isEmpty() ? QStringLiteral("%p%") : waitText_);
+  setTextVisible(!waitText_.isEmpty());
   // A bar inside a window follows the control's Visible; a top-level bar is shown by its owner.
   if (parentWidget()) setVisible(visible != 0);
+}
+
+QFont TFileRelayBar::WaitFont() const {
+  QStyleOptionProgressBar option;
+  initStyleOption(&option);
+  const int room = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this).width();
+  QFont fitting = font();
+  while (QFontMetrics(fitting).horizontalAdvance(waitText_) > room &&
+         fitting.pointSizeF() - 0.5 >= kFileRelaySmallestPointSize)
+    fitting.setPointSizeF(fitting.pointSizeF() - 0.5);
+  return fitting;
 }

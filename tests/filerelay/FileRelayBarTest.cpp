@@ -204,7 +204,7 @@ TEST(FileRelayBarTest, ClassNamesComeFromTheBoundWindow) {
   FileRelayHandle control = MakeFileRelay();
   int disposed = 0;
   FileRelayBarHost host{&disposed, "filerelay.forms.TFileRelayBar", nullptr,
-                        [](void* context) { ++*static_cast<int*>(context); }};
+                        [](void* context) { ++*static_cast<int*>(context); }, nullptr};
   ASSERT_EQ(FileRelayAttachBar(control.get(), &host), S_OK);
   char* text = nullptr;
   ASSERT_EQ(FileRelayQualifiedClassName(control.get(), &text), S_OK);

@@ -49,6 +49,28 @@ std::string SettledCopies(FileRelay* control) {
   return TakeFileRelayText(settled);
 }
 
+// What the bound window was told of a wait, with the bar's properties as a client read them then.
+struct WaitWatcher {
+  struct Told {
+    int64_t until;
+    int32_t position;
+    TxProgressBarState state;
+  };
+  explicit WaitWatcher(FileRelay* watched) : control(watched) {}
+  FileRelay* control;
+  std::vector<Told> told;
+
+  FileRelayBarHost Host() {
+    return {this, "test.WaitWatcher", nullptr, nullptr, [](void* context, int64_t until) {
+              auto* self = static_cast<WaitWatcher*>(context);
+              Told now{until, -1, pbsError};
+              FileRelayGetPosition(self->control, &now.position);
+              FileRelayGetState(self->control, &now.state);
+              self->told.push_back(now);
+            }};
+  }
+};
+
 }  // namespace
 
 class FileRelayReplaceTest : public testing::Test {
@@ -158,6 +180,39 @@ TEST_F(FileRelayReplaceTest, AReplaceWhoseClientIsGoneHoldsTheNameUntilItsDeclar
             "had written for more than " + std::to_string(declared) + " seconds, stays beside it as \"" + temporary + "\"");
   EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary, note}));
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+}
+
+// While a reader waits for a replace that declared its end, the bound window hears every second
+// until when at the longest: the end the note declares, counted from when the reader saw it. Once
+// the wait is over it hears so, before the transfer goes on; the bar's properties stay meanwhile.
+TEST_F(FileRelayReplaceTest, TheBoundWindowHearsUntilWhenAReaderWaitsForADeclaredReplaceAndThatItEnded) {
+  const long long declared = 4;
+  const std::string temporary = "plan.txt.partial-abandon1";
+  server_.PutRemoteFile("plan.txt.previous-earlier1", "old plan");
+  server_.PutRemoteFile(temporary, "new pl");
+  server_.PutRemoteFile(temporary + ".ends-within-" + std::to_string(declared) + "s", "");
+  const FileRelayHandle reader = Client(2);
+  WaitWatcher watcher(reader.get());
+  const FileRelayBarHost host = watcher.Host();
+  ASSERT_EQ(FileRelayAttachBar(reader.get(), &host), S_OK);
+  const std::string target = local_.File("read.txt");
+
+  const int64_t from = std::time(nullptr);
+  ASSERT_EQ(FileRelaySFTPDownload(reader.get(), "plan.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
+  const int64_t to = std::time(nullptr);
+  EXPECT_EQ(ReadFileBytes(target), "old plan");
+  ASSERT_GE(watcher.told.size(), 3u) << "the window hears of the wait every second, and of its end";
+  for (std::size_t at = 0; at + 1 < watcher.told.size(); ++at) {
+    const WaitWatcher::Told& told = watcher.told[at];
+    EXPECT_GE(told.until, from + declared) << "told at " << at;
+    EXPECT_LE(told.until, to + 1) << "told at " << at << "; the wait ended by then";
+    EXPECT_EQ(told.position, 0) << "told at " << at;
+    EXPECT_EQ(told.state, pbsNormal) << "told at " << at;
+  }
+  EXPECT_EQ(watcher.told.back().until, 0) << "the window hears that the wait is over";
+  int32_t position = -1;
+  FileRelayGetPosition(reader.get(), &position);
+  EXPECT_EQ(position, 100);
 }
 
 // Telling whether the name holds the file sent, where an upload's rename stopped with the new name

@@ -65,7 +65,7 @@ struct BarWatcher {
               FileRelayGetPosition(self->control, &position);
               self->positions.push_back(position);
             },
-            nullptr};
+            nullptr, nullptr};
   }
 };
 
@@ -108,7 +108,7 @@ struct ServerStopper {
               self->stopped = true;
               self->server->Stop();
             },
-            nullptr};
+            nullptr, nullptr};
   }
 };
 

@@ -1,15 +1,27 @@
 #include "filerelay/forms/FileRelayBar.h"
+#include "ScopedEnv.h"
 #include "Shots.h"
+#include "SshTestServer.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
+#include <QWindow>
 
+#include <ctime>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,6 +54,32 @@ std::string TakeText(char* text) {
   FileRelayFree(text);
   return copy;
 }
+
+// A bar that keeps the text it showed each time it was painted, "" for none, and whether the
+// text fitted the room the style gives it.
+class PaintedBar : public TFileRelayBar {
+ public:
+  using TFileRelayBar::TFileRelayBar;
+  struct Shown {
+    QString text;
+    bool whole = true;
+  };
+  std::vector<Shown> shown;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    TFileRelayBar::paintEvent(event);
+    if (!isTextVisible()) {
+      shown.push_back({});
+      return;
+    }
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this);
+    const QRect needed = QFontMetrics(WaitFont()).boundingRect(room, Qt::AlignCenter, text());
+    shown.push_back({text(), room.contains(needed)});
+  }
+};
 
 }  // namespace
 
@@ -134,4 +172,59 @@ TEST(FileRelayBarWidgetTest, AControlOutlivesItsDeletedBarAndTheBarItsReleasedCo
   FileRelayRelease(released);  // the client lets go; the bar still holds the control
   EXPECT_EQ(FileRelayPutPosition(bar.Control(), 70), S_OK);
   EXPECT_EQ(bar.value(), 70);
+}
+
+// While a download waits for another client's replace of its file, the bar says so and until when
+// at the longest, whole, as wide as the filerelay window shows it and narrower; it is painted
+// every second meanwhile, and the text goes when the wait ends.
+TEST(FileRelayBarWidgetTest, TellsAWaitForAnotherTransfersReplaceWholeAndDropsItAfter) {
+  SshTestServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  TempDir config, local;
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.Path());
+  const long long declared = 3;
+  for (const int width : {440, 300}) {
+    const std::string temporary = "plan.txt.partial-abandon1";
+    std::filesystem::remove(server.Home() + "/plan.txt");
+    server.PutRemoteFile("plan.txt.previous-earlier1", "old plan");
+    server.PutRemoteFile(temporary, "new pl");
+    server.PutRemoteFile(temporary + ".ends-within-" + std::to_string(declared) + "s", "");
+    auto control = NewFileRelay();
+    FileRelayPutSFTPHost(control.get(), "127.0.0.1");
+    FileRelayPutSFTPPort(control.get(), server.Port());
+    FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str());
+    FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str());
+    PaintedBar bar(control.get());
+    bar.resize(width, bar.sizeHint().height());
+    bar.show();
+    // As in the filerelay window, the transfer starts once the bar is on the screen.
+    for (int look = 0; look < 100 && !bar.windowHandle()->isExposed(); ++look)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(bar.windowHandle()->isExposed());
+    bar.shown.clear();
+
+    const int64_t from = std::time(nullptr);
+    ASSERT_EQ(FileRelaySFTPDownload(control.get(), "plan.txt", local.File("read.txt").c_str()), S_OK) << width;
+    const int64_t to = std::time(nullptr);
+    QStringList ends;
+    for (int64_t at = from + declared; at <= to + 1; ++at)
+      ends << QDateTime::fromSecsSinceEpoch(at).toString("HH:mm:ss");
+    const QRegularExpression told(
+        "^Čeká se, až jiný přenos dokončí výměnu souboru, nejdéle do (\\d\\d:\\d\\d:\\d\\d)$");
+    int waits = 0;
+    for (const PaintedBar::Shown& shown : bar.shown) {
+      if (shown.text.isEmpty()) continue;
+      ++waits;
+      const QRegularExpressionMatch match = told.match(shown.text);
+      ASSERT_TRUE(match.hasMatch()) << shown.text.toStdString();
+      EXPECT_TRUE(ends.contains(match.captured(1))) << shown.text.toStdString() << " at width " << width;
+      EXPECT_TRUE(shown.whole) << shown.text.toStdString() << " at width " << width;
+    }
+    EXPECT_GE(waits, 2) << "the bar is painted every second while it waits, at width " << width;
+    ASSERT_FALSE(bar.shown.empty());
+    EXPECT_EQ(bar.shown.back().text, "") << "the text goes when the wait ends, at width " << width;
+    EXPECT_FALSE(bar.isTextVisible());
+    EXPECT_EQ(bar.value(), 100);
+  }
 }
