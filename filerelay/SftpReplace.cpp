@@ -323,13 +323,17 @@ std::string SftpUtcTime(curl_off_t seconds) {
   return text;
 }
 
-// A copy's name and date: a date ahead of this computer's clock was set, not written, and says
-// nothing of which copy is the newest.
+// " (dated …)" after a copy's name; a date ahead of this computer's clock was set, not written,
+// and says nothing of which copy is the newest.
+std::string SftpDated(const SftpFileStamp& stamp) {
+  const std::string dated = " (dated " + SftpUtcTime(stamp.modified);
+  if (stamp.modified <= std::time(nullptr)) return dated + ")";
+  return dated + ", ahead of this computer's clock: a date set, not written)";
+}
+
 std::string SftpCopyDated(const SftpCopySeen& copy) {
   if (!copy.stamp) return SftpQuoted(copy.path) + " (its date not told by the server)";
-  const std::string dated = SftpQuoted(copy.path) + " (dated " + SftpUtcTime(copy.stamp->modified);
-  if (copy.stamp->modified <= std::time(nullptr)) return dated + ")";
-  return dated + ", ahead of this computer's clock: a date set, not written)";
+  return SftpQuoted(copy.path) + SftpDated(*copy.stamp);
 }
 
 std::string SftpCopiesDated(const std::vector<SftpCopySeen>& copies) {
@@ -373,9 +377,10 @@ std::string SftpCopiesPutBackText(const std::string& remoteFile, const std::vect
   const std::string text = SftpQuoted(remoteFile) + " was not on the server: " + SftpCopiesLeft(copies, "had left ");
   const SftpCopySeen& newest = copies.front();
   if (copies.size() == 1) {
-    if (!newest.stamp || newest.stamp->modified <= std::time(nullptr)) return text + ", which was put back under its name";
-    return text + ", which was put back under its name (dated " + SftpUtcTime(newest.stamp->modified) +
-           ", ahead of this computer's clock: a date set, not written)";
+    const std::string back = text + ", which was put back under its name";
+    // Only a date ahead is worth telling of one copy.
+    if (!newest.stamp || newest.stamp->modified <= std::time(nullptr)) return back;
+    return back + SftpDated(*newest.stamp);
   }
   std::vector<std::string> others;
   for (std::size_t at = 1; at < copies.size(); ++at) others.push_back(copies[at].path);
