@@ -1,13 +1,19 @@
 #include "filerelay/forms/FileRelayBar.h"
+#include "filerelay/forms/FileRelayWaitText.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPalette>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -20,14 +26,6 @@ const QColor kFileRelayPausedColor(0xDA, 0xB0, 0x1E);
 std::optional<QColor> FileRelayQtColor(OLE_COLOR color) {
   if (color & 0xFF000000u) return std::nullopt;
   return QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF));
-}
-
-// The smallest font the wait's text shrinks to where the bar is narrow.
-constexpr qreal kFileRelaySmallestPointSize = 6;
-
-QString FileRelayWaitText(int64_t until) {
-  const QString time = QDateTime::fromSecsSinceEpoch(until).toString(QStringLiteral("HH:mm:ss"));
-  return QStringLiteral("Čeká se, až jiný přenos dokončí výměnu souboru, nejdéle do %1").arg(time);
 }
 
 }  // namespace
@@ -65,15 +63,35 @@ void TFileRelayBar::leaveEvent(QEvent* event) {
 }
 
 void TFileRelayBar::paintEvent(QPaintEvent* event) {
-  if (waitText_.isEmpty()) {
+  if (!WaitsOnLines()) {
     QProgressBar::paintEvent(event);
     return;
   }
   QStylePainter painter(this);
   QStyleOptionProgressBar option;
   initStyleOption(&option);
-  painter.setFont(WaitFont());
-  painter.drawControl(QStyle::CE_ProgressBar, option);
+  painter.drawControl(QStyle::CE_ProgressBarGroove, option);
+  painter.drawControl(QStyle::CE_ProgressBarContents, option);
+  // Each line is a label of its own across the whole bar, so that the style still colours the
+  // part of it over the filled bar as it would its single line.
+  const QStringList lines = WaitLines();
+  const int lineHeight = fontMetrics().lineSpacing();
+  QRect line(option.rect.left(), option.rect.center().y() + 1 - lineHeight * int(lines.size()) / 2, option.rect.width(),
+             lineHeight);
+  option.textAlignment = Qt::AlignCenter;
+  for (const QString& text : lines) {
+    option.text = text;
+    option.rect = line;
+    painter.drawControl(QStyle::CE_ProgressBarLabel, option);
+    line.translate(0, lineHeight);
+  }
+}
+
+void TFileRelayBar::resizeEvent(QResizeEvent* event) {
+  QProgressBar::resizeEvent(event);
+  // A window without height-for-width learns from the size hint how tall the lines are at the
+  // width it gave.
+  if (WaitsOnLines() && event->size().width() != event->oldSize().width()) updateGeometry();
 }
 
 void TFileRelayBar::OnBarChanged(void* context, DISPID dispid) {
@@ -84,10 +102,21 @@ void TFileRelayBar::OnBarChanged(void* context, DISPID dispid) {
 }
 
 void TFileRelayBar::OnBarWaiting(void* context, int64_t until) {
-  auto* bar = static_cast<TFileRelayBar*>(context);
-  bar->waitText_ = until ? FileRelayWaitText(until) : QString();
+  QPointer<TFileRelayBar> bar = static_cast<TFileRelayBar*>(context);
+  const QString text = until ? FileRelayWaitText(until, QDateTime::currentDateTime()) : QString();
+  if (text != bar->waitText_) {
+    bar->waitText_ = text;
+    bar->updateGeometry();
+    bar->FitWindow();
+  }
   bar->ShowBarState();
-  // The transfer sleeps on this thread between its looks at the server.
+  // The transfer holds this thread, and with it the window's event loop, while it waits: here,
+  // once a second, the window takes in the size the user gave it meanwhile and repaints what was
+  // uncovered. Input and timers wait for the transfer's end.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                  QEventLoop::X11ExcludeTimers);
+  if (!bar) return;
+  bar->FitWindow();
   if (bar->isVisible()) bar->repaint();
 }
 
@@ -143,13 +172,47 @@ void TFileRelayBar::ShowBarState() {
   if (parentWidget()) setVisible(visible != 0);
 }
 
-QFont TFileRelayBar::WaitFont() const {
+void TFileRelayBar::FitWindow() {
+  // The layout would otherwise wait for the event loop the transfer holds.
+  if (QLayout* layout = window()->layout()) layout->activate();
+}
+
+bool TFileRelayBar::WaitsOnLines() const {
+  return !waitText_.isEmpty() && orientation() == Qt::Horizontal;
+}
+
+QStringList TFileRelayBar::WaitLines() const {
+  if (waitText_.isEmpty()) return {};
+  if (!WaitsOnLines()) return {waitText_};
+  return WaitLinesAt(width());
+}
+
+QStringList TFileRelayBar::WaitLinesAt(int width) const {
+  // The lines stay inside the frame the style draws around the bar.
   QStyleOptionProgressBar option;
   initStyleOption(&option);
-  const int room = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this).width();
-  QFont fitting = font();
-  while (QFontMetrics(fitting).horizontalAdvance(waitText_) > room &&
-         fitting.pointSizeF() - 0.5 >= kFileRelaySmallestPointSize)
-    fitting.setPointSizeF(fitting.pointSizeF() - 0.5);
-  return fitting;
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+  return FileRelayWrappedLines(waitText_, font(), width - 2 * frame);
+}
+
+bool TFileRelayBar::hasHeightForWidth() const {
+  return WaitsOnLines();
+}
+
+int TFileRelayBar::heightForWidth(int width) const {
+  const int oneLine = QProgressBar::sizeHint().height();
+  if (!WaitsOnLines()) return oneLine;
+  return oneLine + fontMetrics().lineSpacing() * (int(WaitLinesAt(width).size()) - 1);
+}
+
+QSize TFileRelayBar::sizeHint() const {
+  QSize size = QProgressBar::sizeHint();
+  if (WaitsOnLines()) size.setHeight(heightForWidth(width()));
+  return size;
+}
+
+QSize TFileRelayBar::minimumSizeHint() const {
+  QSize size = QProgressBar::minimumSizeHint();
+  if (WaitsOnLines()) size.setHeight(std::max(size.height(), heightForWidth(width())));
+  return size;
 }

@@ -1,3 +1,4 @@
+#include "filerelay/FileRelayObject.h"
 #include "filerelay/forms/FileRelayBar.h"
 #include "ScopedEnv.h"
 #include "Shots.h"
@@ -9,19 +10,22 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEnterEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,16 +59,23 @@ std::string TakeText(char* text) {
   return copy;
 }
 
-// A bar that keeps the text it showed each time it was painted, "" for none, and whether the
-// text fitted the room the style gives it.
+// A bar that keeps, each time it was painted, the text it showed ("" for none), the lines it
+// painted it on, its width, and whether the lines were whole: each as wide as the room inside the
+// bar's frame at most, together as tall as the bar at most, and together the whole text.
 class PaintedBar : public TFileRelayBar {
  public:
   using TFileRelayBar::TFileRelayBar;
   struct Shown {
     QString text;
+    QStringList lines;
+    int width = 0;
     bool whole = true;
+    QString why;
   };
   std::vector<Shown> shown;
+  // Once the bar first shows a wait, the window system is asked to make the window this wide, as
+  // a user narrowing it meanwhile does; 0 leaves the window alone.
+  int narrowWindowTo = 0;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -73,13 +84,81 @@ class PaintedBar : public TFileRelayBar {
       shown.push_back({});
       return;
     }
+    Shown now{text(), WaitLines(), width(), true, {}};
     QStyleOptionProgressBar option;
     initStyleOption(&option);
-    const QRect room = style()->subElementRect(QStyle::SE_ProgressBarLabel, &option, this);
-    const QRect needed = QFontMetrics(WaitFont()).boundingRect(room, Qt::AlignCenter, text());
-    shown.push_back({text(), room.contains(needed)});
+    const int room = width() - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QFontMetricsF metrics(font());
+    for (const QString& line : now.lines)
+      if (metrics.horizontalAdvance(line) > room)
+        now.why += QString("\"%1\" is wider than %2 px; ").arg(line).arg(room);
+    if (now.lines.size() * metrics.lineSpacing() > height())
+      now.why += QString("%1 lines are taller than %2 px; ").arg(now.lines.size()).arg(height());
+    if (QString(now.lines.join("")).remove(' ') != QString(now.text).remove(' '))
+      now.why += "the lines are not the whole text: " + now.lines.join(" | ") + "; ";
+    now.whole = now.why.isEmpty();
+    shown.push_back(now);
+    if (const int narrow = std::exchange(narrowWindowTo, 0)) {
+      QWindow* handle = window()->windowHandle();
+      QMetaObject::invokeMethod(
+          handle, [handle, narrow] { handle->resize(narrow, handle->height()); }, Qt::QueuedConnection);
+    }
   }
 };
+
+// A window as the filerelay program shows the bar in: a vertical layout that gives it its width.
+struct BarWindow {
+  explicit BarWindow(FileRelay* control) : layout(new QVBoxLayout(&window)), bar(new PaintedBar(control)) {
+    layout->addWidget(bar);
+  }
+  QWidget window;
+  QVBoxLayout* layout;
+  PaintedBar* bar;
+};
+
+// Lets the window lay itself out and the bar paint.
+void Settle() {
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+  }
+}
+
+// The control tells its bound window of a wait as a transfer does.
+void TellWait(FileRelay* control, int64_t until) {
+  const FileRelayBarHost host = *control->barHost;
+  host.Waiting(host.context, until);
+}
+
+const QString kWaiting = QStringLiteral("Čeká se, až jiný přenos dokončí výměnu souboru, nejdéle do ");
+
+// The end as the bar is to tell it: its date too unless it is today.
+QString EndTold(int64_t until) {
+  const QDateTime end = QDateTime::fromSecsSinceEpoch(until);
+  return end.date() == QDate::currentDate() ? end.toString("HH:mm:ss") : end.toString("d.M.yyyy HH:mm:ss");
+}
+
+// A font wider than any a machine has for the bar: larger, bold and with its letters spaced apart.
+QFont WideFont(const QFont& own) {
+  QFont wide = own;
+  wide.setPointSizeF(own.pointSizeF() * 1.25);
+  wide.setBold(true);
+  wide.setLetterSpacing(QFont::PercentageSpacing, 150);
+  return wide;
+}
+
+// The fonts a wait is shown in: the bar's own, each family this machine has at the bar's size,
+// and one wider than any of them, standing for the fonts of a machine not seen here.
+std::vector<std::pair<QString, QFont>> FontsToShowIn(const QFont& own) {
+  std::vector<std::pair<QString, QFont>> fonts{{"the bar's own font", own}};
+  for (const QString& family : QFontDatabase::families()) {
+    QFont font = own;
+    font.setFamily(family);
+    fonts.emplace_back(family, font);
+  }
+  fonts.emplace_back("a wide font", WideFont(own));
+  return fonts;
+}
 
 }  // namespace
 
@@ -175,8 +254,9 @@ TEST(FileRelayBarWidgetTest, AControlOutlivesItsDeletedBarAndTheBarItsReleasedCo
 }
 
 // While a download waits for another client's replace of its file, the bar says so and until when
-// at the longest, whole, as wide as the filerelay window shows it and narrower; it is painted
-// every second meanwhile, and the text goes when the wait ends.
+// at the longest, whole, as wide as the filerelay window opens, and in a wide font once the window
+// is narrowed as far as it goes during the wait; it is painted every second meanwhile, and the text
+// goes when the wait ends.
 TEST(FileRelayBarWidgetTest, TellsAWaitForAnotherTransfersReplaceWholeAndDropsItAfter) {
   SshTestServer server;
   std::string why;
@@ -184,7 +264,7 @@ TEST(FileRelayBarWidgetTest, TellsAWaitForAnotherTransfersReplaceWholeAndDropsIt
   TempDir config, local;
   ScopedEnv configHome("XDG_CONFIG_HOME", config.Path());
   const long long declared = 3;
-  for (const int width : {440, 300}) {
+  for (const bool narrowed : {false, true}) {
     const std::string temporary = "plan.txt.partial-abandon1";
     std::filesystem::remove(server.Home() + "/plan.txt");
     server.PutRemoteFile("plan.txt.previous-earlier1", "old plan");
@@ -195,36 +275,98 @@ TEST(FileRelayBarWidgetTest, TellsAWaitForAnotherTransfersReplaceWholeAndDropsIt
     FileRelayPutSFTPPort(control.get(), server.Port());
     FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str());
     FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str());
-    PaintedBar bar(control.get());
-    bar.resize(width, bar.sizeHint().height());
-    bar.show();
+    BarWindow shown(control.get());
+    PaintedBar& bar = *shown.bar;
+    const std::string where = narrowed ? "in a window narrowed during the wait" : "in a window as it opens";
+    if (narrowed) {
+      bar.setFont(WideFont(bar.font()));
+      bar.narrowWindowTo = shown.window.minimumSizeHint().width();
+    }
+    shown.window.resize(460, 90);
+    shown.window.show();
     // As in the filerelay window, the transfer starts once the bar is on the screen.
-    for (int look = 0; look < 100 && !bar.windowHandle()->isExposed(); ++look)
+    for (int look = 0; look < 100 && !shown.window.windowHandle()->isExposed(); ++look)
       QApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(bar.windowHandle()->isExposed());
+    ASSERT_TRUE(shown.window.windowHandle()->isExposed());
+    const int opened = bar.width();
     bar.shown.clear();
 
     const int64_t from = std::time(nullptr);
-    ASSERT_EQ(FileRelaySFTPDownload(control.get(), "plan.txt", local.File("read.txt").c_str()), S_OK) << width;
+    ASSERT_EQ(FileRelaySFTPDownload(control.get(), "plan.txt", local.File("read.txt").c_str()), S_OK) << where;
     const int64_t to = std::time(nullptr);
     QStringList ends;
-    for (int64_t at = from + declared; at <= to + 1; ++at)
-      ends << QDateTime::fromSecsSinceEpoch(at).toString("HH:mm:ss");
-    const QRegularExpression told(
-        "^Čeká se, až jiný přenos dokončí výměnu souboru, nejdéle do (\\d\\d:\\d\\d:\\d\\d)$");
-    int waits = 0;
-    for (const PaintedBar::Shown& shown : bar.shown) {
-      if (shown.text.isEmpty()) continue;
-      ++waits;
-      const QRegularExpressionMatch match = told.match(shown.text);
-      ASSERT_TRUE(match.hasMatch()) << shown.text.toStdString();
-      EXPECT_TRUE(ends.contains(match.captured(1))) << shown.text.toStdString() << " at width " << width;
-      EXPECT_TRUE(shown.whole) << shown.text.toStdString() << " at width " << width;
+    for (int64_t at = from + declared; at <= to + 1; ++at) ends << kWaiting + EndTold(at);
+    std::vector<const PaintedBar::Shown*> waits;
+    for (const PaintedBar::Shown& painted : bar.shown)
+      if (!painted.text.isEmpty()) waits.push_back(&painted);
+    std::vector<int> widths;
+    for (size_t at = 0; at < waits.size(); ++at) {
+      const PaintedBar::Shown& painted = *waits[at];
+      widths.push_back(painted.width);
+      EXPECT_TRUE(ends.contains(painted.text)) << painted.text.toStdString() << " " << where;
+      // The window system paints the window it has just made narrower before the window's layout
+      // has given the bar its new height; the bar is whole in the paint that follows at once.
+      const bool newWidth = at > 0 && waits[at - 1]->width != painted.width;
+      const bool wholeNext = at + 1 < waits.size() && waits[at + 1]->width == painted.width && waits[at + 1]->whole;
+      EXPECT_TRUE(painted.whole || (newWidth && wholeNext))
+          << painted.why.toStdString() << where << ", " << painted.width << " px wide";
     }
-    EXPECT_GE(waits, 2) << "the bar is painted every second while it waits, at width " << width;
+    ASSERT_GE(widths.size(), 2u) << "the bar is painted every second while it waits, " << where;
+    EXPECT_EQ(widths.front(), opened) << where;
+    if (narrowed)
+      EXPECT_LT(widths.back(), opened) << "the bar follows the window narrowed during the wait";
+    else
+      EXPECT_EQ(widths.back(), opened);
     ASSERT_FALSE(bar.shown.empty());
-    EXPECT_EQ(bar.shown.back().text, "") << "the text goes when the wait ends, at width " << width;
+    EXPECT_EQ(bar.shown.back().text, "") << "the text goes when the wait ends, " << where;
     EXPECT_FALSE(bar.isTextVisible());
     EXPECT_EQ(bar.value(), 100);
+  }
+}
+
+// A wait ending today, in twelve days or in thirty years is told with its date where it is not
+// today, whole in every font this machine has and a wider one, as wide as the filerelay window
+// opens and once the window is narrowed as far as it goes: the bar grows as tall as its lines, the
+// window with it, and shrinks back once the wait is over.
+TEST(FileRelayBarWidgetTest, TellsAWaitWholeAtEveryWidthTheWindowTakesInAnyFont) {
+  auto control = NewFileRelay();
+  BarWindow shown(control.get());
+  PaintedBar& bar = *shown.bar;
+  shown.window.show();
+  const QFont own = bar.font();
+  const int64_t now = std::time(nullptr);
+  const int64_t endOfToday = QDateTime(QDate::currentDate(), QTime(23, 59, 59)).toSecsSinceEpoch();
+  const struct {
+    const char* what;
+    int64_t until;
+  } ends[] = {
+      {"today", endOfToday}, {"in twelve days", now + 12 * 86400}, {"in nine digits of seconds", now + 999999999}};
+  for (const auto& [family, font] : FontsToShowIn(own)) {
+    bar.setFont(font);
+    const int oneLine = bar.sizeHint().height();
+    for (const auto& end : ends) {
+      shown.window.resize(460, 90);
+      Settle();
+      TellWait(control.get(), end.until);
+      Settle();
+      const std::string where = family.toStdString() + ", an end " + end.what;
+      const int narrowest = shown.window.minimumSizeHint().width();
+      for (const int width : {460, narrowest}) {
+        shown.window.resize(width, shown.window.height());
+        Settle();
+        ASSERT_EQ(shown.window.width(), width) << where;
+        bar.shown.clear();
+        Picture(bar, "bar_wait");
+        ASSERT_FALSE(bar.shown.empty()) << where;
+        const PaintedBar::Shown& painted = bar.shown.back();
+        EXPECT_EQ(painted.text.toStdString(), (kWaiting + EndTold(end.until)).toStdString()) << where;
+        EXPECT_TRUE(painted.whole) << painted.why.toStdString() << where << " in a window " << width << " px wide";
+        EXPECT_LE(bar.geometry().bottom(), shown.window.contentsRect().bottom()) << where << " at " << width << " px";
+      }
+      TellWait(control.get(), 0);
+      Settle();
+      EXPECT_FALSE(bar.isTextVisible()) << where;
+      EXPECT_EQ(bar.height(), oneLine) << "the bar is one line tall again after a wait, " << where;
+    }
   }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// What the bar says while a transfer waits for another client's replace of its file: until when
+// at the longest (`until`, seconds since 1970-01-01 UTC), in local time, with the date where that
+// is not the day of `now`: a time of day alone would read as today's however far off the end is.
+QString FileRelayWaitText(int64_t until, const QDateTime& now);
+
+// `text` broken into the lines it takes in `font` where a line holds at most `width` pixels:
+// between words, and within a word only where the word alone is wider. Nothing is left out.
+QStringList FileRelayWrappedLines(const QString& text, const QFont& font, int width);
