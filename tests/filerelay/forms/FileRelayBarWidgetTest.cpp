@@ -106,6 +106,20 @@ class PaintedBar : public TFileRelayBar {
   }
 };
 
+// How many rows of the picture of a bar, inside its frame, the dark text spans from its first
+// inked row to its last; 0 for none.
+int InkedRows(const QImage& picture, int frame) {
+  int first = -1, last = -1;
+  for (int y = frame; y < picture.height() - frame; ++y)
+    for (int x = frame; x < picture.width() - frame; ++x)
+      if (picture.pixelColor(x, y).lightness() < 100) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return first < 0 ? 0 : last - first + 1;
+}
+
 // A window as the filerelay program shows the bar in: a vertical layout that gives it its width.
 struct BarWindow {
   explicit BarWindow(FileRelay* control) : layout(new QVBoxLayout(&window)), bar(new PaintedBar(control)) {
@@ -138,7 +152,7 @@ QString EndTold(int64_t until) {
   return end.date() == QDate::currentDate() ? end.toString("HH:mm:ss") : end.toString("d.M.yyyy HH:mm:ss");
 }
 
-// A font wider than any a machine has for the bar: larger, bold and with its letters spaced apart.
+// A font much wider than the bar's: larger, bold and with its letters spaced apart.
 QFont WideFont(const QFont& own) {
   QFont wide = own;
   wide.setPointSizeF(own.pointSizeF() * 1.25);
@@ -148,7 +162,7 @@ QFont WideFont(const QFont& own) {
 }
 
 // The fonts a wait is shown in: the bar's own, each family this machine has at the bar's size,
-// and one wider than any of them, standing for the fonts of a machine not seen here.
+// and a wide one, standing for the fonts of machines not seen here.
 std::vector<std::pair<QString, QFont>> FontsToShowIn(const QFont& own) {
   std::vector<std::pair<QString, QFont>> fonts{{"the bar's own font", own}};
   for (const QString& family : QFontDatabase::families()) {
@@ -356,11 +370,15 @@ TEST(FileRelayBarWidgetTest, TellsAWaitWholeAtEveryWidthTheWindowTakesInAnyFont)
         Settle();
         ASSERT_EQ(shown.window.width(), width) << where;
         bar.shown.clear();
-        Picture(bar, "bar_wait");
+        const QImage picture = Picture(bar, "bar_wait");
         ASSERT_FALSE(bar.shown.empty()) << where;
         const PaintedBar::Shown& painted = bar.shown.back();
         EXPECT_EQ(painted.text.toStdString(), (kWaiting + EndTold(end.until)).toStdString()) << where;
         EXPECT_TRUE(painted.whole) << painted.why.toStdString() << where << " in a window " << width << " px wide";
+        // The lines are painted one below the other, not as one line over the others.
+        const int frame = bar.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &bar);
+        EXPECT_GT(InkedRows(picture, frame), (painted.lines.size() - 1) * bar.fontMetrics().lineSpacing())
+            << painted.lines.size() << " lines, " << where << " in a window " << width << " px wide";
         EXPECT_LE(bar.geometry().bottom(), shown.window.contentsRect().bottom()) << where << " at " << width << " px";
       }
       TellWait(control.get(), 0);
