@@ -4,6 +4,7 @@
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/labels/KXLabel.h"
+#include "framework/document/KXConfig.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/methodology/ValueTermMarkers.h"
@@ -44,6 +45,22 @@ int OutdoorCaptionWidth(const QFont& font) {
   return std::max(kIndicatorCaptionWidth, kLabelTextInset + widest + kIndicatorGap);
 }
 
+constexpr const char* kLandSourceHint = "Přebírá se z ocenění prvního pozemku na stránce Pozemky; zde ji nelze změnit."_cp;
+constexpr const char* kAreaSourceHint =
+    "Přebírá se ze započitatelné plochy první stavby na stránce Věcná hodnota; zde ji nelze změnit."_cp;
+constexpr const char* kAdjustedPriceHint = "Vypočte se z ceny a hodnot zadaných výše."_cp;
+constexpr const char* kUnitPriceHint =
+    "Vypočte se z upravené ceny a započitatelné plochy; bez známé plochy zůstává prázdná."_cp;
+
+// A box the user cannot type into is grey, as a read-only cell of a sheet, so that it does not
+// offer itself beside the inputs, and its hint says where its value comes from.
+void ShowFilledElsewhere(TKXDoubleEdit& edit, bool filledElsewhere, const char* source) {
+  edit.SetReadOnly(filledElsewhere);
+  edit.SetInactiveColor(Globals->DisabledBackground);
+  edit.SetInactiveColorUse(filledElsewhere);
+  edit.setToolTip(filledElsewhere ? AnsiToQString(source) : QString());
+}
+
 TKXLabel* IndicatorLabel(QWidget* parent, int left, int top, int width, const char* text) {
   auto* label = new TKXLabel(parent);
   label->SetText(text);
@@ -82,8 +99,10 @@ TFCenoveUkazatele::TFCenoveUkazatele(QWidget* owner) : TKXFrame(owner) {
   Note = IndicatorLabel(this, 0, 6 * kIndicatorRow, amountLeft_ + kIndicatorEditWidth + 60,
                         "(bez vlivu garáží, pozemků, ostatních staveb a venkovních úprav)"_cp);
   rows_.push_back({Note});
-  for (TKXDoubleEdit* computed : {AdjustedPrice, Area, UnitPrice}) computed->SetReadOnly(true);
-  Land->SetReadOnly(true);
+  ShowFilledElsewhere(*AdjustedPrice, true, kAdjustedPriceHint);
+  ShowFilledElsewhere(*Area, true, kAreaSourceHint);
+  ShowFilledElsewhere(*UnitPrice, true, kUnitPriceHint);
+  ShowFilledElsewhere(*Land, true, kLandSourceHint);
   for (TKXDoubleEdit* input : {Garages, OutdoorWorks, Land, Area}) {
     input->OnChangeData = [this](TKXDoubleEdit*, double, bool fromLoaded) {
       if (!fromLoaded) Recalculate();
@@ -145,7 +164,7 @@ void TFCenoveUkazatele::Setup(bool frontGarden, bool flag, std::uint16_t methodo
   Note->setVisible(!frontGardenMode);
   PlaceRows();
   LandCaption->SetText(frontGardenMode ? "Obvyklá cena předzahrádek:"_cp : "Obvyklá cena pozemků:"_cp);
-  Land->SetReadOnly(!frontGardenMode);
+  ShowFilledElsewhere(*Land, !frontGardenMode, kLandSourceHint);
   WordCaptions();
   EnsureBound();
   TKXReview* appraisal = FindDocumentContext(this);

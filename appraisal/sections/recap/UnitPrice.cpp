@@ -48,9 +48,13 @@ double ComputeUnitPrice(TKXReview* appraisal, TKXDataObject& recapitulation, boo
   if (!std::isnan(land)) price -= land;
   if (price < 0) price = 0;
   recapitulation.SetDouble("JCZP Cena", price);
+  // A building whose area nobody gave holds 0 m², as does a record that never had a building:
+  // that is no area, so it is kept empty, and without an area there is no price per m² (the
+  // adjusted price in Kč is none).
   const double area = recapitulation.GetDouble("JCZP Plocha");
-  // Without an area there is nothing to divide by: the adjusted price itself stands as the unit price.
-  const double unitPrice = !std::isnan(area) && area != 0 ? RoundByStep(price / area) : price;
+  const bool areaKnown = area > 0;
+  if (!areaKnown) recapitulation.SetDouble("JCZP Plocha", KX_NaN);
+  const double unitPrice = areaKnown ? RoundByStep(price / area) : KX_NaN;
   recapitulation.SetDouble("JCZP Jednotkova cena", unitPrice);
   return unitPrice;
 }

@@ -22,7 +22,7 @@ void FillUnitPriceInputs(TKXReview* appraisal, TKXDataObject& recapitulation, bo
 // the share in percent, half up to whole crowns (NaN for an empty base or share).
 double OutdoorWorksFromShare(double base, double share);
 
-// The whole computation, every result stored in the record; returns the unit price. Without a
-// countable area there is no unit price: it stays empty rather than repeating the adjusted
-// price in Kč as Kč/m².
+// The whole computation, every result stored in the record; returns the unit price. An area of
+// 0 is no countable area and is stored empty; without an area the unit price is empty (NaN)
+// rather than the adjusted price in Kč shown as Kč/m².
 double ComputeUnitPrice(TKXReview* appraisal, TKXDataObject& recapitulation, bool frontGardenMode);

@@ -58,8 +58,8 @@ TEST_F(UnitPriceTest, TheAdjustedAndUnitPricesFollowTheInputs) {
       {1000000, nan, nan, 200000, nan, 100, 800000, 8000, 200000},
       {1000000, nan, 10, 200000, nan, 100, 900000, 9000, 100000},
       {nan, nan, 10, nan, nan, 100, 0, 0, 0},
-      {1000000, nan, nan, nan, 100000, 0, 900000, 900000, nan},
-      {1000000, nan, nan, nan, 100000, nan, 900000, 900000, nan},
+      {1000000, nan, nan, nan, 100000, 0, 900000, nan, nan},
+      {1000000, nan, nan, nan, 100000, nan, 900000, nan, nan},
   };
   for (const PriceCase& test : cases) {
     Recap().SetDouble("JCZP Obvykla cena", test.usual);
@@ -70,8 +70,13 @@ TEST_F(UnitPriceTest, TheAdjustedAndUnitPricesFollowTheInputs) {
     Recap().SetDouble("JCZP Plocha", test.area);
     const double unitPrice = ComputeUnitPrice(nullptr, Recap(), false);
     EXPECT_DOUBLE_EQ(Item("JCZP Cena"), test.adjusted) << test.usual << " " << test.area;
-    EXPECT_DOUBLE_EQ(unitPrice, test.unitPrice) << test.usual << " " << test.area;
-    EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), test.unitPrice);
+    if (std::isnan(test.unitPrice)) {
+      EXPECT_TRUE(std::isnan(unitPrice)) << test.usual << " " << test.area << ": " << unitPrice;
+      EXPECT_TRUE(std::isnan(Item("JCZP Jednotkova cena"))) << Item("JCZP Jednotkova cena");
+    } else {
+      EXPECT_DOUBLE_EQ(unitPrice, test.unitPrice) << test.usual << " " << test.area;
+      EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), test.unitPrice);
+    }
     if (std::isnan(test.outdoorAfter))
       EXPECT_TRUE(std::isnan(Item("JCZP Venkovni upravy")));
     else
@@ -91,6 +96,41 @@ TEST_F(UnitPriceTest, FrontGardenModeSubtractsTheGardensButNoOutdoorWorks) {
   EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 4000000);
   EXPECT_DOUBLE_EQ(Item("JCZP Pozemky"), 80000);
   EXPECT_DOUBLE_EQ(Item("JCZP Venkovni upravy"), 300000);
+}
+
+// A flat valued by comparison has no building with a counted area, or one whose area nobody
+// gave: its usual price is no price per m², and an area of 0 m² is no area either.
+TEST_F(UnitPriceTest, AFlatWithoutACountedAreaHasNeitherAreaNorUnitPrice) {
+  appraisal.Configure(21, 21, 0);
+  Recap().SetDouble("JCZP Obvykla cena", 6000000);
+  const double nan = KX_NaN;
+  const struct {
+    const char* flat;
+    double area;
+    double unitPrice;
+  } cases[] = {
+      {"without a building", nan, nan},
+      {"with a building of 0 m2", 0, nan},
+      {"with a building without an area", nan, nan},
+      {"with a building of 80 m2", 80, 75000},
+  };
+  TKXDataObject* building = nullptr;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flat);
+    if (building) building->SetDouble("Zapocitatelna plocha", c.area);
+    const double unitPrice = ComputeUnitPrice(appraisal.document.get(), Recap(), true);
+    EXPECT_DOUBLE_EQ(Item("JCZP Cena"), 6000000);
+    if (std::isnan(c.unitPrice)) {
+      EXPECT_TRUE(std::isnan(unitPrice)) << unitPrice;
+      EXPECT_TRUE(std::isnan(Item("JCZP Jednotkova cena"))) << Item("JCZP Jednotkova cena");
+      EXPECT_TRUE(std::isnan(Item("JCZP Plocha"))) << Item("JCZP Plocha");
+    } else {
+      EXPECT_DOUBLE_EQ(unitPrice, c.unitPrice);
+      EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), c.unitPrice);
+      EXPECT_DOUBLE_EQ(Item("JCZP Plocha"), c.area);
+    }
+    if (!building) building = &appraisal.AddObject("SG_OBJEKTY");
+  }
 }
 
 TEST_F(UnitPriceTest, TheBuildingClassChoosesTheStateOfPriceLandAndBuilding) {

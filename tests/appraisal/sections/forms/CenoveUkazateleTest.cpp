@@ -6,6 +6,7 @@
 
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/labels/KXLabel.h"
+#include "framework/document/KXConfig.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -116,13 +117,84 @@ TEST_F(CenoveUkazateleTest, FrontGardenModeTakesTheGardensFromTheUser) {
   modaltest::SavePicture(frame, "recap_price_indicators_front_garden");
 }
 
-TEST_F(CenoveUkazateleTest, WithoutAnAreaTheUnitPriceIsTheAdjustedPrice) {
-  building().SetDouble("Zapocitatelna plocha", KX_NaN);
+// A flat's price per m² stands on the page only beside the counted area it was divided by; an
+// area of 0 m² is one nobody gave and shows empty, as the price per m² does.
+TEST_F(CenoveUkazateleTest, AFlatShowsAPricePerSquareMetreOnlyWithItsCountedArea) {
+  appraisal.Configure(21, 21, 0);
+  const struct {
+    double area;
+    const char* areaText;
+    const char* unitPriceText;
+  } cases[] = {
+      {0, "", ""},
+      {KX_NaN, "", ""},
+      {80, "80,00", "75\xA0" "000,00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area);
+    building().SetDouble("Zapocitatelna plocha", c.area);
+    appraisal.Recap().SetDouble("JCZP Obvykla cena", 6000000);
+    TFCenoveUkazatele& frame = Open(appraisal.document.get());
+    frame.Setup(true, true, 21);
+    EXPECT_EQ(frame.AdjustedPrice->GetText(), "6\xA0" "000\xA0" "000");
+    EXPECT_EQ(frame.Area->GetText(), c.areaText);
+    EXPECT_EQ(frame.UnitPrice->GetText(), c.unitPriceText);
+  }
+}
+
+// A box that takes what is typed looks like one; a box filled from elsewhere is grey, keeps its
+// value whatever is typed into it and says where the value comes from.
+TEST_F(CenoveUkazateleTest, OnlyTheInputsLookEditableAndTheOthersSayWhereTheirValuesComeFrom) {
   TFCenoveUkazatele& frame = Open(appraisal.document.get());
   frame.Setup(false, true, 11);
-  EXPECT_DOUBLE_EQ(Item("JCZP Cena"), 2500000);
-  EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), 2500000);
-  EXPECT_EQ(frame.UnitPrice->GetText(), "2\xA0" "500\xA0" "000,00");
+  const struct {
+    const char* box;
+    TKXDoubleEdit* edit;
+    const char* item;
+    const char* source;
+  } cases[] = {
+      {"garages", frame.Garages, "JCZP Garaze", nullptr},
+      {"outdoor works", frame.OutdoorWorks, "JCZP Venkovni upravy", nullptr},
+      {"land", frame.Land, "JCZP Pozemky", "Pozemky"},
+      {"adjusted price", frame.AdjustedPrice, "JCZP Cena", "Vypočte se"},
+      {"area", frame.Area, "JCZP Plocha", "Věcná hodnota"},
+      {"unit price", frame.UnitPrice, "JCZP Jednotkova cena", "Vypočte se"},
+  };
+  // As they stand, before one has the focus.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    if (c.source == nullptr) {
+      EXPECT_EQ(c.edit->GetColor(), Globals->InactiveBackground) << "it looks like a box to type into";
+      EXPECT_TRUE(c.edit->toolTip().isEmpty()) << c.edit->toolTip().toStdString();
+    } else {
+      EXPECT_EQ(c.edit->GetColor(), Globals->DisabledBackground) << "it does not look like a box to type into";
+      EXPECT_TRUE(c.edit->toolTip().contains(QString::fromUtf8(c.source))) << c.edit->toolTip().toStdString();
+    }
+  }
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  // A typed amount of outdoor works holds while no share is given.
+  appraisal.Recap().SetDouble("JCZP Venkovni upravy sazba", KX_NaN);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    const double before = Item(c.item);
+    c.edit->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(c.edit->Window(), "55");
+    QTest::keyClick(c.edit->Window(), Qt::Key_Tab);
+    QApplication::processEvents();
+    if (c.source == nullptr)
+      EXPECT_DOUBLE_EQ(Item(c.item), 55) << "what is typed is kept";
+    else
+      EXPECT_EQ(Item(c.item), before) << "nothing typed is taken";
+  }
+  EXPECT_EQ(frame.Area->GetText(), "100,00");
+  // A flat's front gardens are the user's: the land box takes typing again.
+  frame.Setup(true, true, 21);
+  EXPECT_FALSE(frame.Land->ReadOnly);
+  EXPECT_EQ(frame.Land->GetColor(), Globals->InactiveBackground);
+  EXPECT_TRUE(frame.Land->toolTip().isEmpty());
+  modaltest::SavePicture(frame, "recap_price_indicators_filled_elsewhere");
 }
 
 TEST_F(CenoveUkazateleTest, TheShareChangesNothingWithoutAUsualPrice) {
