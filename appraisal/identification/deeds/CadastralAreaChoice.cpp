@@ -90,15 +90,6 @@ AreaChoiceTable AreaChoiceTable::CadastralAreas(TCOMILexikonT& lexikon, DWORD ob
       withUnassigned);
 }
 
-AnsiString ChosenRegionCode(BYTE kraj) {
-  switch (kraj) {
-    case 11: return "CZ010";
-    case 63: return "CZ061";
-    case 64: return "CZ062";
-    default: return KrajCode(kraj);
-  }
-}
-
 bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU) {
   lexikon.SelectKU(kodKU);
   if (!lexikon.get_ValidData()) return false;

@@ -41,10 +41,6 @@ class AreaChoiceTable {
   std::unique_ptr<SelItem[]> items_;
 };
 
-// The region code that a chosen region leaves in "Kraj code": "CZ0" and the region number,
-// where 11 is written as 10, 21 as 20, 81 as 80, 63 as 61 and 64 as 62.
-AnsiString ChosenRegionCode(BYTE kraj);
-
 // Makes the cadastral area the lexicon's current record and writes the names of the area, its
 // region, district and municipality and the population ("KU TXT" ... "Pocet obyvatel"). False,
 // writing nothing, when the lexicon does not know the area: a location the lexicon lacks keeps

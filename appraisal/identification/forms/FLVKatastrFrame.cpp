@@ -10,6 +10,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/text/Validators.h"
 #include "framework/document/KXConfig.h"
+#include "appraisal/identification/deeds/LexiconFill.h"
 #include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -289,7 +290,7 @@ void TFLVKatastrFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value,
   if (fromLoaded || !record || !lexikon) return;
   GiveTable(alDistrict, AreaChoiceTable::Districts(*lexikon, BYTE(value)));
   TakeFirstOrForget(alDistrict);
-  record->SetString("Kraj code", ChosenRegionCode(BYTE(value)));
+  record->SetString("Kraj code", KrajCode(BYTE(value)));
   KXStringEdit3->GetData();
 }
 
