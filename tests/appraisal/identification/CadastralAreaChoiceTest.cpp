@@ -149,16 +149,18 @@ TEST(CadastralAreaChoice, AChosenAreaFillsNamesPopulationTrendCodesAndPostcode) 
     TKXDataClassObject lv(&DC_LV);
     lv.SetString("PSC", "99999");
     lv.SetString("Kraj code", "?");
+    lv.SetDword("Pocet obyvatel", 7);
 
     ASSERT_TRUE(WriteChosenAreaNames(lexikon, lv, c.ku));
     EXPECT_EQ(AreaItemText(lv, "KU TXT"), c.kuText);
     EXPECT_EQ(AreaItemText(lv, "Kraj TXT"), c.krajText);
     EXPECT_EQ(AreaItemText(lv, "Okres TXT"), c.okresText);
     EXPECT_EQ(AreaItemText(lv, "Obec TXT"), c.obecText);
-    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.population);
     EXPECT_EQ(AreaItemText(lv, "Kraj code"), "?") << "the names alone";
+    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), 7u) << "the names alone";
 
     WriteChosenAreaDetails(lexikon, lv);
+    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.population);
     EXPECT_EQ(lv.GetDword("Demograficky vyvoj"), c.trend);
     EXPECT_EQ(AreaItemText(lv, "Demograficky vyvoj txt"), c.trendText);
     EXPECT_EQ(AreaItemText(lv, "Kraj code"), c.krajCode);

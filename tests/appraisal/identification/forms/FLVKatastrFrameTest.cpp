@@ -320,6 +320,54 @@ TEST_F(KatastrFrameTest, APlaceHasItsRegionsOneCodeHoweverItWasReached) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+struct OpenedLaterCase {
+  const char* label;
+  LONG madeOn;
+  LONG openedOn;
+  DWORD population;
+  const char* trend;
+  DWORD populationOnOpening;
+  const char* trendOnOpening;
+};
+
+// A place's population and trend are those of the day it was chosen, which the report prints:
+// the page opened on a day the lexicon counts differently shows and keeps them, in the record and
+// in every deed. Choosing a place again takes the figures of that day.
+TEST_F(KatastrFrameTest, APageOpenedOnAnotherDayKeepsThePlacesFigures) {
+  const LONG earlier = *LexikonDayCount(2023, 6, 1);
+  const LONG later = *LexikonDayCount(2025, 6, 1);
+  // Praha's figures: 1 000 000 in 2023 without one two years before, 1 100 000 in 2025.
+  const OpenedLaterCase cases[] = {
+      {"made later, opened earlier", later, earlier, 1100000, "růst"_cp, 1000000, ""},
+      {"made earlier, opened later", earlier, later, 1000000, "", 1100000, "růst"_cp},
+  };
+  for (const OpenedLaterCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    review.Lexikon().SelectDate(c.madeOn);
+    Open(identification);
+    Choose(frame->KXSelection4, 727415);
+    ASSERT_EQ(identification.GetDword("Pocet obyvatel"), c.population);
+
+    review.Lexikon().SelectDate(c.openedOn);
+    Open(identification);
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second}) {
+      EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.population);
+      EXPECT_EQ(KatastrText(*record, "Demograficky vyvoj txt"), c.trend);
+    }
+    EXPECT_EQ(frame->KXIntEdit3->ShownValue(), std::int64_t(c.population));
+    EXPECT_EQ(AnsiString(frame->KXStringEdit6->GetText()), c.trend);
+    EXPECT_EQ(KatastrText(identification, "KU TXT"), "Vinohrady");
+
+    Choose(frame->KXSelection4, 727181);
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second}) {
+      EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.populationOnOpening);
+      EXPECT_EQ(KatastrText(*record, "Demograficky vyvoj txt"), c.trendOnOpening);
+    }
+    EXPECT_EQ(frame->KXIntEdit3->ShownValue(), std::int64_t(c.populationOnOpening));
+  }
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST_F(KatastrFrameTest, AnAreaCodeTheLexiconLacksIsRefusedAndWritesNothing) {
   Open(identification);
   const std::int32_t unknown = 610003;
