@@ -90,15 +90,6 @@ AreaChoiceTable AreaChoiceTable::CadastralAreas(TCOMILexikonT& lexikon, DWORD ob
       withUnassigned);
 }
 
-AnsiString ChosenRegionCode(BYTE kraj) {
-  switch (kraj) {
-    case 11: return "CZ010";
-    case 63: return "CZ061";
-    case 64: return "CZ062";
-    default: return KrajCode(kraj);
-  }
-}
-
 bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU) {
   lexikon.SelectKU(kodKU);
   if (!lexikon.get_ValidData()) return false;
@@ -106,15 +97,19 @@ bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD k
   record.SetString("Kraj TXT", lexikon.get_NazevKraje());
   record.SetString("Okres TXT", lexikon.get_NazevOkresu());
   record.SetString("Obec TXT", lexikon.get_NazevObce());
-  record.SetDword("Pocet obyvatel", LexiconPopulation(lexikon));
   return true;
 }
 
-void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
+void WriteChosenAreaPopulation(TCOMILexikonT& lexikon, TKXDataObject& record) {
   const DWORD population = LexiconPopulation(lexikon);
   const PopulationTrend trend = PopulationTrendOf(population, PopulationTwoYearsBefore(lexikon));
+  record.SetDword("Pocet obyvatel", population);
   record.SetDword("Demograficky vyvoj", trend.code);
   record.SetString("Demograficky vyvoj txt", trend.text);
+}
+
+void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
+  WriteChosenAreaPopulation(lexikon, record);
 
   const BYTE kraj = lexikon.get_KodKraje();
   record.SetString("Kraj code", KrajCode(kraj));

@@ -41,20 +41,20 @@ class AreaChoiceTable {
   std::unique_ptr<SelItem[]> items_;
 };
 
-// The region code that a chosen region leaves in "Kraj code": "CZ0" and the region number,
-// where 11 is written as 10, 21 as 20, 81 as 80, 63 as 61 and 64 as 62.
-AnsiString ChosenRegionCode(BYTE kraj);
-
 // Makes the cadastral area the lexicon's current record and writes the names of the area, its
-// region, district and municipality and the population ("KU TXT" ... "Pocet obyvatel"). False,
-// writing nothing, when the lexicon does not know the area: a location the lexicon lacks keeps
-// the names it was given.
+// region, district and municipality ("KU TXT" ... "Obec TXT"). False, writing nothing, when the
+// lexicon does not know the area: a location the lexicon lacks keeps the names it was given.
 bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU);
 
-// From the lexicon's current record: the population trend over two years, the region and
-// district codes, the municipality code and the postcode (empty where the lexicon has none).
-// Praha (554782) fills the postcode only when none was entered, since its postcodes differ by
-// street.
+// The population of the lexicon's current record at the lexicon's date and its trend over the two
+// years before, always together: figures of one date. Only a place chosen (or a deed read) takes
+// them; an appraisal opened again keeps those it was made with.
+void WriteChosenAreaPopulation(TCOMILexikonT& lexikon, TKXDataObject& record);
+
+// From the lexicon's current record: the population and its trend (WriteChosenAreaPopulation),
+// the region and district codes, the municipality code and the postcode (empty where the lexicon
+// has none). Praha (554782) fills the postcode only when none was entered, since its postcodes
+// differ by street.
 void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record);
 
 // A postcode is its municipality's: the record's goes when the record moves from one

@@ -48,7 +48,7 @@ DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
 }
 
 AnsiString KrajCode(BYTE kraj) {
-  const unsigned statistical = kraj == 21 ? 20 : kraj == 81 ? 80 : kraj;
+  const unsigned statistical = kraj == 11 || kraj == 21 || kraj == 81 ? kraj - 1u : kraj;
   return "CZ0" + std::to_string(statistical);
 }
 

@@ -8,8 +8,11 @@
 class TCOMILexikonT;
 class TKXDataObject;
 
-// The statistical code of a lexicon region: "CZ0" and the region number, where the lexicon's
-// 21 (Středočeský) is 20 and its 81 (Moravskoslezský) is 80.
+// The region's NUTS 3 code, the one code of a region wherever it is stored or sent: "CZ0" and the
+// region number, where the lexicon's numbers of the three regions that are a NUTS 2 region of
+// their own are written with 0 as their code lists give them: 11 (Praha) CZ010, 21 (Středočeský)
+// CZ020, 81 (Moravskoslezský) CZ080. Every other number is its code's digits (63 Vysočina CZ063,
+// 64 Jihomoravský CZ064).
 AnsiString KrajCode(BYTE kraj);
 
 // The statistical code of a district: its region's code and the district number as one base-36

@@ -10,6 +10,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/text/Validators.h"
 #include "framework/document/KXConfig.h"
+#include "appraisal/identification/deeds/LexiconFill.h"
 #include "appraisal/identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -289,7 +290,7 @@ void TFLVKatastrFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value,
   if (fromLoaded || !record || !lexikon) return;
   GiveTable(alDistrict, AreaChoiceTable::Districts(*lexikon, BYTE(value)));
   TakeFirstOrForget(alDistrict);
-  record->SetString("Kraj code", ChosenRegionCode(BYTE(value)));
+  record->SetString("Kraj code", KrajCode(BYTE(value)));
   KXStringEdit3->GetData();
 }
 
@@ -321,11 +322,13 @@ void TFLVKatastrFrame::KXSelection4ChangeData(TKXSelection*, std::int32_t value,
   KXIntEdit2->GetData();
   TCOMILexikonT* lexikon = FrameLexicon();
   if (!lexikon || !WriteChosenAreaNames(*lexikon, *record, DWORD(value))) return;
-  KXIntEdit3->GetData();
+  // The population and its trend are those of the day the place was chosen, which the report
+  // prints too: opening the appraisal on a later day, when the lexicon counts differently, shows
+  // them as they were. Choosing the place again takes the figures of the new day.
   if (fromLoaded) return;
   WriteChosenAreaDetails(*lexikon, *record);
-  for (TKXWinControl* control : std::initializer_list<TKXWinControl*>{KXStringEdit6, KXStringEdit3, KXStringEdit4,
-                                                                      KXIntEdit1, KXStringEdit7})
+  for (TKXWinControl* control : std::initializer_list<TKXWinControl*>{KXIntEdit3, KXStringEdit6, KXStringEdit3,
+                                                                      KXStringEdit4, KXIntEdit1, KXStringEdit7})
     control->GetData();
   CopyAreaData();
 }

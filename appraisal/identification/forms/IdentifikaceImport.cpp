@@ -75,8 +75,9 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
       // deed, which would otherwise name the area of the place the page showed before.
       target.SetDword("KU code", area);
       // The names go with the levels: a deed in a district outside Praha never keeps a region
-      // it was not read in.
+      // it was not read in. A deed read is a place chosen: it takes the lexicon's figures.
       WriteChosenAreaNames(appraisal->Lexikon(), target, area);
+      WriteChosenAreaPopulation(appraisal->Lexikon(), target);
     }
   }
   if (!known && area != 0 && area != kEmptyDword) KeepImportedArea(appraisal, single ? record : nullptr, lv);

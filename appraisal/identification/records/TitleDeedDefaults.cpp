@@ -16,8 +16,9 @@ void SetDefaultLocation(TKXDataObject* object) {
   object->SetDword("KU", titledeed::kPlaceholderCadastralArea);
   object->SetDword("KU code", titledeed::kPlaceholderCadastralArea);
   object->SetDword("Obec code", 110050);
-  object->SetString("Okres code", "CZ0110");
-  object->SetString("Kraj code", "CZ011");
+  // Praha's codes as a place chosen there gets them (KrajCode, OkresCode).
+  object->SetString("Okres code", "CZ0100");
+  object->SetString("Kraj code", "CZ010");
   object->SetString("Kraj TXT", "Hl.m.Praha");
   object->SetString("Okres TXT", "Hl.m.Praha");
   object->SetString("Obec TXT", "Praha");

@@ -78,10 +78,37 @@ TEST(CadastralAreaChoice, WithoutDataTheTablesAreNoneAndTheUserIsTold) {
   EXPECT_FALSE(sink.Shown().empty());
 }
 
-TEST(CadastralAreaChoice, AChosenRegionWritesItsStatisticalCode) {
-  const std::pair<BYTE, const char*> cases[] = {{11, "CZ010"}, {21, "CZ020"}, {81, "CZ080"}, {63, "CZ061"},
-                                                {64, "CZ062"}, {32, "CZ032"}, {52, "CZ052"}};
-  for (const auto& [kraj, code] : cases) EXPECT_EQ(ChosenRegionCode(kraj), code) << int(kraj);
+struct RegionCodeCase {
+  DWORD ku;
+  BYTE kraj;
+  const char* krajCode;
+  const char* okresCode;
+};
+
+// A region has one code, its NUTS 3 code, whichever step writes it: an area chosen, the levels of
+// an area typed or opened, or the region alone where the lexicon lists nothing below it.
+TEST(CadastralAreaChoice, EveryStepWritesARegionItsOneCode) {
+  const RegionCodeCase cases[] = {{727415, 11, "CZ010", "CZ0100"},
+                                  {682000, 21, "CZ020", "CZ020A"},
+                                  {721981, 32, "CZ032", "CZ0323"},
+                                  {663000, 63, "CZ063", "CZ0637"}};
+  TCOMILexikonT lexikon = AreasLexicon();
+  for (const RegionCodeCase& c : cases) {
+    SCOPED_TRACE(c.ku);
+    TKXDataClassObject chosen(&DC_LV);
+    ASSERT_TRUE(WriteChosenAreaNames(lexikon, chosen, c.ku));
+    WriteChosenAreaDetails(lexikon, chosen);
+    TKXDataClassObject levels(&DC_LISTY_VLASTNICTVI);
+    lexikon.SelectKU(c.ku);
+    WriteAreaLevels(lexikon, levels, c.ku);
+    TKXDataClassObject regionAlone(&DC_LISTY_VLASTNICTVI);
+    regionAlone.SetByte("Kraj", c.kraj);
+    WritePlaceWithoutArea(lexikon, regionAlone, ChosenDownTo::region);
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&chosen, &levels, &regionAlone})
+      EXPECT_EQ(AreaItemText(*record, "Kraj code"), c.krajCode);
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&chosen, &levels})
+      EXPECT_EQ(AreaItemText(*record, "Okres code"), c.okresCode);
+  }
 }
 
 struct ChosenAreaCase {
@@ -113,7 +140,7 @@ TEST(CadastralAreaChoice, AChosenAreaFillsNamesPopulationTrendCodesAndPostcode) 
       {663000, "Jihlava", "Kraj Vysočina"_cp, "Jihlava", "Jihlava", 51000, 1, "stagnace", "CZ063", "CZ0637", 586846,
        "58601"},
       {727181, "Nové Město"_cp, "Hlavní město Praha"_cp, "Hlavní město Praha"_cp, "Praha", 1100000, 2, "růst"_cp,
-       "CZ011", "CZ0110", 554782, "11000"},
+       "CZ010", "CZ0100", 554782, "11000"},
   };
   TCOMILexikonT lexikon = AreasLexicon();
   const LONG date = lexikon.get_Datum();
@@ -122,16 +149,18 @@ TEST(CadastralAreaChoice, AChosenAreaFillsNamesPopulationTrendCodesAndPostcode) 
     TKXDataClassObject lv(&DC_LV);
     lv.SetString("PSC", "99999");
     lv.SetString("Kraj code", "?");
+    lv.SetDword("Pocet obyvatel", 7);
 
     ASSERT_TRUE(WriteChosenAreaNames(lexikon, lv, c.ku));
     EXPECT_EQ(AreaItemText(lv, "KU TXT"), c.kuText);
     EXPECT_EQ(AreaItemText(lv, "Kraj TXT"), c.krajText);
     EXPECT_EQ(AreaItemText(lv, "Okres TXT"), c.okresText);
     EXPECT_EQ(AreaItemText(lv, "Obec TXT"), c.obecText);
-    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.population);
     EXPECT_EQ(AreaItemText(lv, "Kraj code"), "?") << "the names alone";
+    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), 7u) << "the names alone";
 
     WriteChosenAreaDetails(lexikon, lv);
+    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.population);
     EXPECT_EQ(lv.GetDword("Demograficky vyvoj"), c.trend);
     EXPECT_EQ(AreaItemText(lv, "Demograficky vyvoj txt"), c.trendText);
     EXPECT_EQ(AreaItemText(lv, "Kraj code"), c.krajCode);

@@ -40,7 +40,7 @@ TEST(ExtractPlace, ADeedTheLexiconDoesNotKnowTakesItsPlaceFromTheExtractAndNoReg
   } const cases[] = {
       {"CZ0325", "Plzeň-sever", ImportedPlace::extract, 32, 5, "CZ032", "CZ0325", ""},
       {"CZ0643", "Brno-venkov", ImportedPlace::extract, 64, 3, "CZ064", "CZ0643", "Jihomoravský kraj"_cp},
-      {"CZ0100", "Praha", ImportedPlace::extract, 11, 0, "CZ011", "CZ0100", "Hlavní město Praha"_cp},
+      {"CZ0100", "Praha", ImportedPlace::extract, 11, 0, "CZ010", "CZ0100", "Hlavní město Praha"_cp},
       // The layout 3.0 names the district by the registry's number and its name: the lexicon
       // knows the name under one region.
       {"", "Brno-venkov", ImportedPlace::extract, 64, 3, "CZ064", "CZ0643", "Jihomoravský kraj"_cp},

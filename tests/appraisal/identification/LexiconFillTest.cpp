@@ -50,9 +50,9 @@ struct Location {
 
 TEST(LexiconFill, CompletesTheLocationOfTheCadastralAreaAndGivesItsLandPrice) {
   const Location cases[] = {
-      {727181, 11, 0, 554782, "CZ011", "CZ0110", "Nové Město"_cp, "Hlavní město Praha"_cp, "Hlavní město Praha"_cp,
+      {727181, 11, 0, 554782, "CZ010", "CZ0100", "Nové Město"_cp, "Hlavní město Praha"_cp, "Hlavní město Praha"_cp,
        "Praha", 11.25},
-      {727415, 11, 0, 554782, "CZ011", "CZ0110", "Vinohrady", "Hlavní město Praha"_cp, "Hlavní město Praha"_cp, "Praha",
+      {727415, 11, 0, 554782, "CZ010", "CZ0100", "Vinohrady", "Hlavní město Praha"_cp, "Hlavní město Praha"_cp, "Praha",
        10.5},
       {610003, 64, 2, 582786, "CZ064", "CZ0642", "Brno-město"_cp, "Jihomoravský kraj"_cp, "Brno-město"_cp, "Brno", 8.4},
   };
@@ -310,7 +310,8 @@ struct CodeCase {
 TEST(LexiconFill, RegionAndDistrictCodes) {
   const CodeCase cases[] = {
       {21, 0, "CZ020", "CZ0200"}, {81, 2, "CZ080", "CZ0802"},  {32, 10, "CZ032", "CZ032A"},
-      {11, 0, "CZ011", "CZ0110"}, {64, 35, "CZ064", "CZ064Z"}, {64, 36, "CZ064", "CZ064"},
+      {11, 0, "CZ010", "CZ0100"}, {64, 35, "CZ064", "CZ064Z"}, {64, 36, "CZ064", "CZ064"},
+      {63, 2, "CZ063", "CZ0632"}, {31, 1, "CZ031", "CZ0311"},  {71, 2, "CZ071", "CZ0712"},
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.kraj) + "/" + std::to_string(c.okres));

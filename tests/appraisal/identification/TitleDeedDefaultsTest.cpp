@@ -57,8 +57,8 @@ TEST(TitleDeedDefaultsTest, IdentificationAndDeedStartInBechovice) {
     EXPECT_EQ(record.GetDword("KU"), 601527u);
     EXPECT_EQ(record.GetDword("KU code"), 601527u);
     EXPECT_EQ(record.GetDword("Obec code"), 110050u);
-    EXPECT_STREQ(record.GetString("Okres code").c_str(), "CZ0110");
-    EXPECT_STREQ(record.GetString("Kraj code").c_str(), "CZ011");
+    EXPECT_STREQ(record.GetString("Okres code").c_str(), "CZ0100");
+    EXPECT_STREQ(record.GetString("Kraj code").c_str(), "CZ010");
     EXPECT_STREQ(record.GetString("Kraj TXT").c_str(), "Hl.m.Praha");
     EXPECT_STREQ(record.GetString("Okres TXT").c_str(), "Hl.m.Praha");
     EXPECT_STREQ(record.GetString("Obec TXT").c_str(), "Praha");

@@ -34,20 +34,17 @@ struct RegionCase {
   const char* okresText;
   const char* trendText;
   const char* postcode;
-  const char* recordRegionCode;
-  const char* deedRegionCode;
+  const char* regionCode;
   const char* okresCode;
 };
 
 TEST_F(KatastrFrameTest, ARegionChosenFillsTheFirstAreaBelowItAndCopiesItToTheDeeds) {
   const RegionCase cases[] = {
       // Nobody knows the population of Zdiby, so nobody measured its trend.
-      {21, 10, 538001, 790001, "Zdiby", "Praha-východ"_cp, "", "25066", "CZ020", "CZ020", "CZ020A"},
-      {32, 3, 554791, 721981, "Plzeň"_cp, "Plzeň-město"_cp, "růst"_cp, "30100", "CZ032", "CZ032", "CZ0323"},
-      // The region's own code differs from the one the area step gave the deeds.
-      {63, 7, 586846, 663000, "Jihlava", "Jihlava", "stagnace", "58601", "CZ061", "CZ063", "CZ0637"},
-      {11, 0, 554782, 601527, "Běchovice"_cp, "Hlavní město Praha"_cp, "růst"_cp, "11000", "CZ010", "CZ011",
-       "CZ0110"},
+      {21, 10, 538001, 790001, "Zdiby", "Praha-východ"_cp, "", "25066", "CZ020", "CZ020A"},
+      {32, 3, 554791, 721981, "Plzeň"_cp, "Plzeň-město"_cp, "růst"_cp, "30100", "CZ032", "CZ0323"},
+      {63, 7, 586846, 663000, "Jihlava", "Jihlava", "stagnace", "58601", "CZ063", "CZ0637"},
+      {11, 0, 554782, 601527, "Běchovice"_cp, "Hlavní město Praha"_cp, "růst"_cp, "11000", "CZ010", "CZ0100"},
   };
   Open(identification);
   for (const RegionCase& c : cases) {
@@ -65,12 +62,11 @@ TEST_F(KatastrFrameTest, ARegionChosenFillsTheFirstAreaBelowItAndCopiesItToTheDe
       EXPECT_EQ(KatastrText(*record, "KU TXT"), c.kuText);
       EXPECT_EQ(KatastrText(*record, "Okres TXT"), c.okresText);
       EXPECT_EQ(KatastrText(*record, "Demograficky vyvoj txt"), c.trendText);
+      EXPECT_EQ(KatastrText(*record, "Kraj code"), c.regionCode);
       EXPECT_EQ(KatastrText(*record, "Okres code"), c.okresCode);
       EXPECT_EQ(KatastrText(*record, "PSC"), c.postcode);
     }
-    EXPECT_EQ(KatastrText(identification, "Kraj code"), c.recordRegionCode);
-    EXPECT_EQ(KatastrText(*first, "Kraj code"), c.deedRegionCode);
-    EXPECT_EQ(AnsiString(frame->KXStringEdit3->GetText()), c.recordRegionCode);
+    EXPECT_EQ(AnsiString(frame->KXStringEdit3->GetText()), c.regionCode);
     EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), c.kuText);
     EXPECT_EQ(frame->KXIntEdit2->ShownValue(), c.ku);
   }
@@ -153,7 +149,7 @@ TEST_F(KatastrFrameTest, ARegionChangedWhereTheLexiconEndsAboveAnAreaKeepsNothin
     identification.SetString("PSC", "");
     Choose(frame->KXSelection1, 11);
     const std::string praha = PlaceLine(identification);
-    ASSERT_EQ(praha, "Hlavní město Praha|CZ010|Hlavní město Praha|CZ0110|Praha|554782|554782|Běchovice|601527|601527|"
+    ASSERT_EQ(praha, "Hlavní město Praha|CZ010|Hlavní město Praha|CZ0100|Praha|554782|554782|Běchovice|601527|601527|"
                      "1100000|růst|11000"_cp);
 
     Choose(frame->KXSelection1, c.region);
@@ -275,6 +271,101 @@ TEST_F(KatastrFrameTest, ATypedAreaCodeFillsTheWholeLocation) {
   EXPECT_NE(AnsiString(frame->KXIntEdit2->GetText()), "682001");
   EXPECT_TRUE(messages.Shown().empty());
   SaveShot(frame->grab(), "kuframe_katastr_typed.png");
+}
+
+struct OneCodeCase {
+  const char* place;
+  std::int32_t kraj;
+  std::int32_t ku;
+  const char* regionCode;
+  const char* districtCode;
+};
+
+// One region has one code, the NUTS 3 code the exports send, whichever way its place was reached:
+// the region chosen, an area chosen in the list of its municipality, the area's code typed, or the
+// page opened again. The page shows it; the record and every deed hold it.
+TEST_F(KatastrFrameTest, APlaceHasItsRegionsOneCodeHoweverItWasReached) {
+  review.Lexikon() = TCOMILexikonT(OpenLexikon(TAXARO_FIXTURES_DIR "/../../data/lexikon/obce.tsv"));
+  const OneCodeCase cases[] = {
+      {"Praha, Vinohrady", 11, 727415, "CZ010", "CZ0100"},
+      {"Brno, Veveří", 64, 611263, "CZ064", "CZ0642"},
+  };
+  const struct {
+    const char* name;
+    std::function<void(const OneCodeCase&)> reach;
+  } ways[] = {
+      {"the region", [this](const OneCodeCase& c) { Choose(frame->KXSelection1, c.kraj); }},
+      {"the area in the list", [this](const OneCodeCase& c) { Choose(frame->KXSelection4, c.ku); }},
+      {"the area's code typed",
+       [this](const OneCodeCase& c) {
+         Choose(frame->KXSelection1, 32);
+         ASSERT_TRUE(frame->KXIntEdit2->SetData(&c.ku, setStore));
+       }},
+      {"the page opened again", [this](const OneCodeCase&) { Open(identification); }},
+  };
+  Open(identification);
+  for (const OneCodeCase& c : cases) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(c.place) + " by " + way.name);
+      way.reach(c);
+      for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second}) {
+        EXPECT_EQ(KatastrText(*record, "Kraj code"), c.regionCode);
+        EXPECT_EQ(KatastrText(*record, "Okres code"), c.districtCode);
+      }
+      EXPECT_EQ(AnsiString(frame->KXStringEdit3->GetText()), c.regionCode);
+      EXPECT_EQ(AnsiString(frame->KXStringEdit4->GetText()), c.districtCode);
+    }
+    EXPECT_EQ(identification.GetDword("KU"), DWORD(c.ku));
+  }
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+struct OpenedLaterCase {
+  const char* label;
+  LONG madeOn;
+  LONG openedOn;
+  DWORD population;
+  const char* trend;
+  DWORD populationOnOpening;
+  const char* trendOnOpening;
+};
+
+// A place's population and trend are those of the day it was chosen, which the report prints:
+// the page opened on a day the lexicon counts differently shows and keeps them, in the record and
+// in every deed. Choosing a place again takes the figures of that day.
+TEST_F(KatastrFrameTest, APageOpenedOnAnotherDayKeepsThePlacesFigures) {
+  const LONG earlier = *LexikonDayCount(2023, 6, 1);
+  const LONG later = *LexikonDayCount(2025, 6, 1);
+  // Praha's figures: 1 000 000 in 2023 without one two years before, 1 100 000 in 2025.
+  const OpenedLaterCase cases[] = {
+      {"made later, opened earlier", later, earlier, 1100000, "růst"_cp, 1000000, ""},
+      {"made earlier, opened later", earlier, later, 1000000, "", 1100000, "růst"_cp},
+  };
+  for (const OpenedLaterCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    review.Lexikon().SelectDate(c.madeOn);
+    Open(identification);
+    Choose(frame->KXSelection4, 727415);
+    ASSERT_EQ(identification.GetDword("Pocet obyvatel"), c.population);
+
+    review.Lexikon().SelectDate(c.openedOn);
+    Open(identification);
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second}) {
+      EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.population);
+      EXPECT_EQ(KatastrText(*record, "Demograficky vyvoj txt"), c.trend);
+    }
+    EXPECT_EQ(frame->KXIntEdit3->ShownValue(), std::int64_t(c.population));
+    EXPECT_EQ(AnsiString(frame->KXStringEdit6->GetText()), c.trend);
+    EXPECT_EQ(KatastrText(identification, "KU TXT"), "Vinohrady");
+
+    Choose(frame->KXSelection4, 727181);
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second}) {
+      EXPECT_EQ(record->GetDword("Pocet obyvatel"), c.populationOnOpening);
+      EXPECT_EQ(KatastrText(*record, "Demograficky vyvoj txt"), c.trendOnOpening);
+    }
+    EXPECT_EQ(frame->KXIntEdit3->ShownValue(), std::int64_t(c.populationOnOpening));
+  }
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(KatastrFrameTest, AnAreaCodeTheLexiconLacksIsRefusedAndWritesNothing) {
@@ -448,7 +539,7 @@ TEST(KatastrFrameOutsideTest, WithoutAnAppraisalChoosingChangesNothingElse) {
   EXPECT_TRUE(frame->KXIntEdit2->SetData(&code, setStore));
   EXPECT_EQ(identification.GetByte("Kraj"), 32) << "the choice itself is stored";
   EXPECT_EQ(identification.GetDword("KU"), 601527u);
-  EXPECT_EQ(KatastrText(identification, "Kraj code"), "CZ011");
+  EXPECT_EQ(KatastrText(identification, "Kraj code"), "CZ010");
   EXPECT_EQ(deed.GetDword("KU"), 601527u);
   EXPECT_EQ(frame->KXSelection1->GetParams(), nullptr);
   TKXReview* none = nullptr;

@@ -208,7 +208,7 @@ TEST_F(IdentifikaceImportTest, AnImportedDeedTakesTheRegionAndDistrictOfItsArea)
     const char* districtCode;
   };
   const Case cases[] = {
-      {kImportArea, 11, "Hlavní město Praha"_cp, "Hlavní město Praha"_cp, "CZ011", "CZ0110"},
+      {kImportArea, 11, "Hlavní město Praha"_cp, "Hlavní město Praha"_cp, "CZ010", "CZ0100"},
       {790001, 21, "Středočeský kraj"_cp, "Praha-východ"_cp, "CZ020", "CZ020A"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,191 @@
+// An appraisal whose place was chosen on one day and which is opened again on another, when the
+// municipality lexicon counts the place's population differently: its identification page shows,
+// its title deeds keep and its printed report prints the population and trend of the day the place
+// was chosen, the same figures everywhere.
+#include "EventSteps.h"
+#include "WindowCommandsFixture.h"
+
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/forms/FLVKatastrFrame.h"
+#include "appraisal/sections/forms/SectionSideBar.h"
+#include "appraisal/sections/forms/TitulniStranaFrame.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "platform/lexicon/LexikonDate.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "program/reportoutput/ReportGeneration.h"
+#include "program/reportoutput/ReportOutput.h"
+#include "program/reportoutput/TemplateSet.h"
+#include "program/reportoutput/WindowlessReportHost.h"
+#include "appraisal/review/model/Posudek.h"
+#include "report/engine/reporter/KXReporter.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The Artesa methodology, whose title page prints the place's population and trend.
+constexpr std::int32_t kArtesaMethodology = 1071;
+// Vinohrady, in Praha.
+constexpr std::int32_t kVinohrady = 727415;
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A text with every run of blanks, of any kind, one space.
+QString OneSpaced(const QString& text) {
+  QString spaced = text;
+  spaced.replace(QChar(0xA0), ' ').replace(QChar(0x202F), ' ');
+  return spaced.simplified();
+}
+
+struct ReopenedFiguresCase {
+  const char* label;
+  LONG madeOn;
+  LONG openedOn;
+  std::uint32_t population;
+  const char* shownPopulation;
+  const char* trend;
+};
+
+class ReopenedPlaceFiguresTest : public WindowCommandsFixture {
+ protected:
+  void SetUp() override {
+    WindowCommandsFixture::SetUp();
+    std::vector<TTemplateSource> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+      shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+    TKXReporter& engine = window->KXReporter1();
+    engine.Clear();
+    engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+    engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+    engine.InitProfiles(true, false);
+    window->resize(1200, 800);
+  }
+
+  // Shows the page of the active appraisal's side bar with the caption.
+  void Show(const char* caption) {
+    TFPosudekBar* bar = DocumentBar();
+    ASSERT_NE(bar, nullptr);
+    TKXSectionSideBar& side = *bar->SideBar();
+    QListWidgetItem* found = nullptr;
+    for (int i = 0; i < side.count(); ++i)
+      if (TKXSectionSideBar::CaptionOf(side.item(i)) == AnsiToQString(caption)) found = side.item(i);
+    ASSERT_NE(found, nullptr) << caption;
+    side.scrollToItem(found);
+    QTest::mouseClick(side.viewport(), Qt::LeftButton, {}, side.visualItemRect(found).center());
+    mainwindowtest::Settle();
+  }
+
+  // The place frame of the identification page, shown.
+  TFLVKatastrFrame* PlaceFrame() {
+    Show("Identifikace nemovité věci"_cp);
+    QWidget* page = CurrentPage();
+    if (!page) return nullptr;
+    for (TFLVKatastrFrame* frame : page->findChildren<TFLVKatastrFrame*>())
+      if (frame->isVisible()) return frame;
+    return nullptr;
+  }
+
+  TKXReview* ActiveReview() const { return dynamic_cast<TKXReview*>(Status().GetActiveDocument()); }
+
+  // Saves the active appraisal under the name, closes its window and opens the file again.
+  void SaveCloseAndReopen(const std::string& name) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(DocumentBar()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    chosenPaths = {dir.File("odhady/" + name + ".pos")};
+    window->Documents().SaveAs();
+    mainwindowtest::Settle();
+    frame->close();
+    mainwindowtest::Settle();
+    chosenPaths = {dir.File("odhady/" + name + ".pos")};
+    window->Documents().Open();
+    mainwindowtest::Settle();
+  }
+
+  // The report of the appraisal as printed to a PDF, read back as its text.
+  QString PrintedReport(TKXReview& review, const std::string& name) {
+    TReportGenerator generator(window->KXReporter1(), TFMainWindow::ApplyNumberSymbols);
+    TWindowlessReportHost host(generator);
+    TReportOutput output(host);
+    const std::string pdf = dir.File("odhady/" + name + ".pdf");
+    if (!output.CreatePdf(&review, true, dir.File("odhady/" + name + ".pos").c_str(), true)) return {};
+    QProcess process;
+    process.start("pdftotext", {QString::fromStdString(pdf), "-"});
+    if (!process.waitForFinished(60000)) return {};
+    return OneSpaced(QString::fromUtf8(process.readAllStandardOutput()));
+  }
+};
+
+TEST_F(ReopenedPlaceFiguresTest, TheFiguresOfTheDayThePlaceWasChosenAreShownKeptAndPrinted) {
+  const LONG earlier = *LexikonDayCount(2023, 6, 1);
+  const LONG later = *LexikonDayCount(2024, 6, 1);
+  // The program's sample counts Praha 1 357 326 in 2023 (1 335 084 two years before) and
+  // 1 384 732 in 2024 (1 275 406 two years before).
+  const ReopenedFiguresCase cases[] = {
+      {"made-later", later, earlier, 1384732, "1 384 732", "růst"},
+      {"made-earlier", earlier, later, 1357326, "1 357 326", "stagnace"},
+  };
+  for (const ReopenedFiguresCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    window->Documents().New();
+    mainwindowtest::Settle();
+    Show("Titulní strana"_cp);
+    auto* title = dynamic_cast<TFTitulniStranaFrame*>(DocumentBar()->CurrentSectionFrame());
+    ASSERT_NE(title, nullptr);
+    const std::int32_t artesa = kArtesaMethodology;
+    title->findChild<TKXSelection*>("MetodikaSelection")->SetData(&artesa, setStore);
+    mainwindowtest::Settle();
+    ASSERT_NE(ActiveReview(), nullptr);
+    ActiveReview()->Lexikon().SelectDate(c.madeOn);
+    TFLVKatastrFrame* frame = PlaceFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->KXIntEdit2->SetData(&kVinohrady, setStore));
+    mainwindowtest::Settle();
+    ASSERT_EQ(ActiveReview()->GetRootData().GetDword("Listy vlastnictvi.Pocet obyvatel"), c.population);
+
+    SaveCloseAndReopen(c.label);
+    TKXReview* review = ActiveReview();
+    ASSERT_NE(review, nullptr);
+    review->Lexikon().SelectDate(c.openedOn);
+    frame = PlaceFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->KXIntEdit3->ShownValue(), std::int64_t(c.population)) << "shown on the page";
+    EXPECT_EQ(std::string(AnsiString(frame->KXStringEdit6->GetText()).c_str()), cp1250::FromUtf8(c.trend))
+        << "shown on the page";
+    TKXDataObject& identification = *review->GetRootData().GetDataObject("Listy vlastnictvi");
+    std::vector<TKXDataObject*> places = titledeed::RecordsOf(identification.GetList("Listy vlastnictvi"));
+    places.push_back(&identification);
+    for (TKXDataObject* place : places) {
+      EXPECT_EQ(place->GetDword("Pocet obyvatel"), c.population) << "kept";
+      EXPECT_EQ(std::string(place->GetString("Demograficky vyvoj txt").c_str()), cp1250::FromUtf8(c.trend)) << "kept";
+    }
+
+    const QString printed = PrintedReport(*review, c.label);
+    ASSERT_TRUE(printed.contains("Titulní list pro Artesa")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QString("Počet obyvatel obce ") + c.shownPopulation + " Demografický vývoj " + c.trend))
+        << printed.toStdString();
+
+    auto* frameWindow = qobject_cast<QMdiSubWindow*>(DocumentBar()->parentWidget());
+    ASSERT_NE(frameWindow, nullptr);
+    frameWindow->close();
+    mainwindowtest::Settle();
+  }
+}
+
+}  // namespace
