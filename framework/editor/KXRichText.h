@@ -250,6 +250,10 @@ class TKXRichText : public TKXWinControl {
   TWPStyleCollection* GetStyleCollection() const;
   // The model's paragraph at the caret; valid until the text is edited again.
   TParagraph* ActiveParagraph();
+  // The name of the style of the paragraph at the caret, as ActiveParagraph's style number
+  // names it, read without bringing the whole model up to date: what follows the caret as the
+  // user types costs the same at any length of text.
+  AnsiString ActiveParagraphStyleName() const;
   void ApplyStyleToCurPar(const AnsiString& name);
   void ApplyStyleToPar(const AnsiString& name, TParagraph* paragraph);
   void ApplyCurParStyle2UnstyledPars();

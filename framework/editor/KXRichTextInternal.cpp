@@ -20,6 +20,26 @@ const QString kOwnDataFormat = QStringLiteral("application/x-taxaro-richtext-own
 
 QByteArray ThisProcess() { return QByteArray::number(QCoreApplication::applicationPid()); }
 
+// A paste this long takes a moment to lay out: the wait cursor shows meanwhile that the
+// program works.
+constexpr qsizetype kLongPaste = 64 * 1024;
+
+class TPasteWaitCursor {
+ public:
+  explicit TPasteWaitCursor(const QMimeData& offered)
+      : shown_(offered.text().size() >= kLongPaste || offered.html().size() >= kLongPaste) {
+    if (shown_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~TPasteWaitCursor() {
+    if (shown_) QApplication::restoreOverrideCursor();
+  }
+  TPasteWaitCursor(const TPasteWaitCursor&) = delete;
+  TPasteWaitCursor& operator=(const TPasteWaitCursor&) = delete;
+
+ private:
+  const bool shown_;
+};
+
 }  // namespace
 
 bool IsOwnClipboardData() {
@@ -124,13 +144,22 @@ void TKXRichText_Internal::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 // Every paste and drop that offers text comes here: the pasted paragraphs lose their tags, and a
-// paste from the clipboard of another program takes the default font.
+// paste from the clipboard of another program takes the default font. The insertion and all that
+// follows it are one edit of the text: the text is laid out once, at its end, rather than after
+// every pasted paragraph (which made a long paste take the square of its length), and "Zpět"
+// takes the whole paste back.
 void TKXRichText_Internal::InsertOffered(const QMimeData& offered) {
+  const TPasteWaitCursor busy(offered);
+  QTextCursor paste(document());
+  paste.beginEditBlock();
   const int start = textCursor().selectionStart();
   const int lengthBefore = document()->characterCount() - (textCursor().selectionEnd() - start);
   TRichEdit::InsertOffered(offered);
   const int end = start + (document()->characterCount() - lengthBefore);
   if (owner_) owner_->InnerPasted(start, end);
+  paste.endEditBlock();
+  // Where the caret went could be found only once the text was laid out.
+  ensureCursorVisible();
 }
 
 QMimeData* TKXRichText_Internal::createMimeDataFromSelection() const {

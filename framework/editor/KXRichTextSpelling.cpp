@@ -12,7 +12,12 @@
 #include <QSyntaxHighlighter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 // Underlines, in the view only, the words that the control's spell-check handler finds
 // misspelled. The marks live in the layout's extra formats, which neither the model nor the
@@ -21,12 +26,47 @@ class TKXSpellingHighlighter : public QSyntaxHighlighter {
  public:
   TKXSpellingHighlighter(TKXRichText& owner, QTextDocument* document) : QSyntaxHighlighter(document), owner_(owner) {}
 
+  // Marks every paragraph again. QSyntaxHighlighter::rehighlight has the view laid out again
+  // after each paragraph whose marks changed, each time from the text's start, which a long
+  // text pays for with the square of its length; here the marks are all set first and the view
+  // is laid out once.
+  void RecheckAll() {
+    QTextDocument* text = document();
+    if (!text) return;
+    bool changed = false;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+      QList<QTextLayout::FormatRange> marks;
+      for (const auto& [at, length] : MisspelledWords(block.text())) marks.append({at, length, MarkFormat()});
+      QTextLayout* layout = block.layout();
+      // Text being composed by an input method keeps its own marks beside the highlighter's.
+      if (!layout->preeditAreaText().isEmpty()) {
+        rehighlightBlock(block);
+        continue;
+      }
+      if (layout->formats() == marks) continue;
+      layout->setFormats(marks);
+      changed = true;
+    }
+    if (changed) text->markContentsDirty(0, text->characterCount());
+  }
+
  protected:
   void highlightBlock(const QString& text) override {
-    if (!owner_.OnSpellCheckWord) return;
+    for (const auto& [at, length] : MisspelledWords(text)) setFormat(at, length, MarkFormat());
+  }
+
+ private:
+  static QTextCharFormat MarkFormat() {
     QTextCharFormat mark;
     mark.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     mark.setUnderlineColor(Qt::red);
+    return mark;
+  }
+
+  // The start and length of each word of the paragraph that the handler finds misspelled.
+  std::vector<std::pair<int, int>> MisspelledWords(const QString& text) {
+    std::vector<std::pair<int, int>> words;
+    if (!owner_.OnSpellCheckWord) return words;
     for (qsizetype at = 0; at < text.size();) {
       if (!text[at].isLetter()) {
         ++at;
@@ -34,12 +74,12 @@ class TKXSpellingHighlighter : public QSyntaxHighlighter {
       }
       qsizetype end = at;
       while (end < text.size() && text[end].isLetterOrNumber()) ++end;
-      if (Misspelled(text.mid(at, end - at))) setFormat(int(at), int(end - at), mark);
+      if (Misspelled(text.mid(at, end - at))) words.emplace_back(int(at), int(end - at));
       at = end;
     }
+    return words;
   }
 
- private:
   bool Misspelled(const QString& word) {
     TSpellCheckResult result;
     result.Include(TSpellCheckFlag::spIgnored);
@@ -63,7 +103,7 @@ TKXSpellingHighlighter* MakeSpellingHighlighter(TKXRichText& owner, QTextDocumen
 }
 
 void TKXRichText::RecheckSpelling() {
-  if (spelling_) spelling_->rehighlight();
+  if (spelling_) spelling_->RecheckAll();
 }
 
 bool TKXRichText::IsMarkedMisspelled(int position) const {

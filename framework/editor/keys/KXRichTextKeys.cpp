@@ -255,6 +255,7 @@ void TKXRichText::PasteFromClipboard() {
 void TKXRichText::CutToClipboard() { inner_->cut(); }
 void TKXRichText::CopyToClipboard() { inner_->copy(); }
 
+// Runs inside the paste's edit of the text (see TKXRichText_Internal::InsertOffered).
 void TKXRichText::InnerPasted(int start, int end) {
   QTextDocument* document = inner_->document();
   // The paragraphs the paste began keep no tag.

@@ -9,8 +9,11 @@
 #include "platform/wp/styles/WPParStyle.h"
 #include "platform/wp/styles/WPStyleCollection.h"
 #include "platform/wp/text/WPRichText.h"
+#include "platform/wp/view/WPQtDocument.h"
 
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -83,6 +86,12 @@ TParagraph* TKXRichText::ActiveParagraph() {
   return model_->ActiveParagraph();
 }
 
+// The view carries each paragraph's style number, and the style sheet is the model's alone.
+AnsiString TKXRichText::ActiveParagraphStyleName() const {
+  const QTextBlock block = inner_->textCursor().block();
+  return model_->GetStyleNameForNr(block.blockFormat().property(wp::kParStyleProperty).toInt());
+}
+
 void TKXRichText::ApplyStyleToParagraph(const TWPParStyle& style, TParagraph& paragraph) {
   TParAttr par;
   TAttr chr;
@@ -139,9 +148,17 @@ void TKXRichText::ApplyStyleAttrToCurSel(const AnsiString& name) {
   look.Color = model_->Header().ColorCount() > kStyledSelectionColor ? kStyledSelectionColor : 0;
   const int start = SelStart();
   const int length = SelLength();
-  TWPParagraphList& body = model_->Document().Body;
+  // The paragraph of each position is found from the one before, not from the text's start:
+  // a style given to a long selection costs its length, not the square of it.
+  TParagraph* paragraph = model_->Document().Body.First();
+  int paragraphStart = 0;
   for (int position = start; position < start + length; ++position) {
-    const TLocationInRichText at = wp::Locate(body, position);
+    while (paragraph && position > paragraphStart + paragraph->Length()) {
+      paragraphStart += paragraph->Length() + 1;
+      paragraph = paragraph->Next();
+    }
+    if (!paragraph) break;
+    const TLocationInRichText at = wp::LocateFrom(paragraph, paragraphStart, position);
     if (!at.Paragraph || !at.Line || at.Offset >= at.Line->Length()) continue;
     TAttr& attr = at.Line->AttrAt(at.Offset);
     ApplyToCharacter(attr, look);

@@ -19,10 +19,8 @@ QWidget* TRichTextEditor::EditorWidget() { return richText_; }
 
 std::uint32_t TRichTextEditor::GetContext() { return richText_->GetContext(); }
 
-AnsiString TRichTextEditor::CurrentStyleName() {
-  const TParagraph* paragraph = richText_->ActiveParagraph();
-  return paragraph ? richText_->GetStyleNameForNr(paragraph->Attr.Style) : AnsiString();
-}
+// Asked at every move of the caret: a long text is not read back whole for it.
+AnsiString TRichTextEditor::CurrentStyleName() { return richText_->ActiveParagraphStyleName(); }
 
 bool TRichTextEditor::HasActiveParagraph() {
   const TParagraph* paragraph = richText_->ActiveParagraph();

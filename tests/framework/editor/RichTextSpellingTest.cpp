@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <vector>
 #include <QTextEdit>
 
 namespace {
@@ -53,6 +57,36 @@ TEST(RichTextSpellingTest, MisspelledWordsAreUnderlinedInTheViewAndNeverStored) 
   editor->RecheckSpelling();
   EXPECT_FALSE(editor->IsMarkedMisspelled(7));
   EXPECT_TRUE(editor->IsMarkedMisspelled(16));
+}
+
+// Marks set paragraph by paragraph, each followed by a layout of the view from the text's
+// start, made a check of a long text take the square of its length.
+TEST(RichTextSpellingTest, CheckingEveryWordAgainLaysTheViewOutOnceForAllParagraphs) {
+  RichTextFixture f;
+  f.record.GetRichText("Text")->GetRtfText()->SetRtf(RtfOf("chyba jedna\r\nchyba dva\r\nbez\r\nchyba tri\r\nchyba"));
+  ChybaChecker checker;
+  TKXRichText::DefaultSpellCheckWord = checker.Handler();
+  TKXRichText* editor = f.Make("Text");
+  TKXRichText::DefaultSpellCheckWord = nullptr;
+  f.Show();
+  QTextDocument* document = editor->Internal()->document();
+  const std::vector<int> starts = {0, 12, 26, 36};
+  int layouts = 0;
+  QObject::connect(document->documentLayout(), &QAbstractTextDocumentLayout::update, editor, [&] { ++layouts; });
+  struct Case {
+    const char* known;
+    bool marked;
+    int layouts;
+  } const cases[] = {{"chyba", false, 1}, {"", true, 1}, {"", true, 0}};
+  for (const Case& c : cases) {
+    checker.known = c.known;
+    layouts = 0;
+    editor->RecheckSpelling();
+    EXPECT_EQ(layouts, c.layouts) << "known: " << c.known;
+    for (const int start : starts) EXPECT_EQ(editor->IsMarkedMisspelled(start), c.marked) << start;
+    EXPECT_FALSE(editor->IsMarkedMisspelled(6));
+    EXPECT_FALSE(editor->IsMarkedMisspelled(22));
+  }
 }
 
 TEST(RichTextSpellingTest, AWordEndedByAKeyReachesTheHandlerThatMaySwallowTheKey) {

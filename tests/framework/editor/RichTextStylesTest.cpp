@@ -75,6 +75,39 @@ TEST_F(RichTextStylesTest, AStyleOfCharactersChangesTheSelectionOnly) {
   EXPECT_FALSE(AttrAt(*editor, 0).Has(afsUnderline)) << "nothing without a selection";
 }
 
+// The paragraph of each selected character is found walking on from the one before.
+TEST_F(RichTextStylesTest, AStyleOfCharactersOverSeveralParagraphsChangesEveryCharacterSelected) {
+  const AnsiString text = editor->GetPlainText();
+  // From the "p" of "Nadpis" to the "a" of "Další"; the paragraph ends stand at 6 and 20.
+  const int start = 3;
+  const int end = 23;
+  editor->SetSelection(start, end - start);
+  editor->ApplyStyleAttrToCurSel("Zvyrazneni");
+  for (int position = 0; position < 26; ++position) {
+    if (position == 6 || position == 20) continue;
+    const bool selected = position >= start && position < end;
+    EXPECT_EQ(AttrAt(*editor, position).Has(afsUnderline), selected) << position;
+    if (selected) EXPECT_EQ(editor->Model().GetFontName(AttrAt(*editor, position).Font), "Courier New") << position;
+  }
+  EXPECT_EQ(editor->GetPlainText(), text);
+}
+
+TEST_F(RichTextStylesTest, TheStyleNameAtTheCaretIsTheActiveParagraphs) {
+  editor->SetCPPosition(2);
+  editor->ApplyStyleToCurPar("Nadpis");
+  editor->SetCPPosition(22);
+  editor->ApplyStyleToCurPar("Poznamka");
+  struct Case {
+    int caret;
+    const char* style;
+  } const cases[] = {{0, "Nadpis"}, {6, "Nadpis"}, {7, ""}, {19, ""}, {21, "Poznamka"}, {25, "Poznamka"}};
+  for (const Case& c : cases) {
+    editor->SetCPPosition(c.caret);
+    EXPECT_EQ(editor->ActiveParagraphStyleName(), c.style) << c.caret;
+    EXPECT_EQ(editor->ActiveParagraphStyleName(), editor->GetStyleNameForNr(editor->ActiveParagraph()->Attr.Style)) << c.caret;
+  }
+}
+
 TEST_F(RichTextStylesTest, AStyleOfCharactersPaintsThemInColourNumber18WhereTheTextHasIt) {
   AnsiString table = "{\\colortbl;";
   for (int i = 1; i <= 20; ++i) table += "\\red" + AnsiString(std::to_string(i * 10)) + "\\green0\\blue0;";
