@@ -12,6 +12,7 @@
 #include "Shots.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -59,6 +60,17 @@ class SheetWindow {
     AddColumn(*sheet, "Hotovo", gctCheck, 50);
     AddColumn(*sheet, "Ikona", gctButton, 60)->StaticText = "Foto";
     sheet->OnSelectionSetParams = [](TSheetSender, int, int, const AnsiString&, const SelItem*& items) { items = kKinds; };
+    return sheet;
+  }
+
+  // A sheet whose names wrap within their cells, as the lists of structures have them, with
+  // the quantity beside them.
+  TKXSheet* MakeNameSheet(const char* list, QPoint at) {
+    auto* sheet = new TKXSheet(form);
+    sheet->Reference = list;
+    sheet->move(at);
+    AddColumn(*sheet, "Nazev", gctMemo, 160);
+    AddColumn(*sheet, "Vymera", gctEdit, 80)->DblDecimalPlaces = 2;
     return sheet;
   }
 
@@ -468,6 +480,9 @@ TEST(KXSheetTest, TypingIntoACellJustEnteredReplacesItsValue) {
     if (entry != ClickOnAViewLine) EXPECT_EQ(ElementName(*w.record, "Polozky", 1), "Sklep");
   }
 }
+
+// A name long enough to wrap to three lines and more in a name column.
+constexpr const char* kLongName = "Kolna na zahradni naradi s pristavkem a drevnikem u plotu";
 
 TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
   SheetWindow w;
@@ -884,6 +899,64 @@ TEST(KXSheetTest, DisabledCellsTakeTheSheetsDisabledTextColour) {
   sheet->DisabledFontColor = 0x00A000;
   EXPECT_GT(greenTextIn(), 5);
   SaveShot(sheet->grab(), "taxaro-sheet-disabled.png");
+}
+
+// The rows of the picture within the area that carry text: some of their pixels are dark, but
+// not all of them, as they are along a frame's edge.
+std::vector<int> TextRows(const QImage& image, const QRect& area) {
+  std::vector<int> rows;
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    int dark = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) dark += image.pixelColor(x, y).lightness() < 128;
+    if (dark > 0 && dark < inside.width() * 4 / 5) rows.push_back(y);
+  }
+  return rows;
+}
+
+// A name that wraps is drawn whole in its cell once its line is left, whether it was there
+// already, typed or pasted, also when the sheet lays its lines out again from what the cells
+// kept of their last computation.
+TEST(KXSheetTest, ACellDrawsEveryLineOfAWrappedName) {
+  enum Entry { Stored, Typed, Pasted };
+  for (const char* name : {"Kolna", "Kolna na zahradni naradi", kLongName}) {
+    for (Entry entry : {Stored, Typed, Pasted}) {
+      SCOPED_TRACE(std::string(name) + ", entry " + std::to_string(int(entry)));
+      SheetWindow w;
+      TKXSheet* sheet = w.MakeNameSheet("Polozky", {10, 10});
+      w.Fill("Polozky", 2);
+      if (entry == Stored) w.record->SetString("Polozky.#0.Nazev", TKXString(name));
+      w.Show();
+      if (entry != Stored) {
+        ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+        if (entry == Typed) {
+          SheetWindow::Type(name);
+        } else {
+          QGuiApplication::clipboard()->setText(QString::fromLatin1(name));
+          SheetWindow::Press(Qt::Key_V, Qt::ControlModifier);
+        }
+        SheetWindow::Press(Qt::Key_Tab);
+        SheetWindow::Press(Qt::Key_Down);
+        ASSERT_EQ(sheet->CurrentLine, 1) << "the line was left";
+      }
+      ASSERT_EQ(ElementName(*w.record, "Polozky", 0), name);
+      sheet->Paint();
+      sheet->Paint();
+      const QImage image = sheet->grab().toImage();
+      SaveShot(image, "taxaro-sheet-wrapped-name.png");
+
+      const QFontMetrics metrics(sheet->font());
+      const int width = sheet->Columns[0]->GetWidth() - 8;
+      const int lines = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, QString::fromLatin1(name)).height() /
+                        metrics.height();
+      const QRect cell = sheet->CellRect(0, 0);
+      // Inside the field's frame.
+      const std::vector<int> rows = TextRows(image, cell.adjusted(3, 0, -3, 0));
+      EXPECT_FALSE(rows.empty()) << "the name is drawn";
+      if (!rows.empty()) EXPECT_GE(rows.back() - rows.front(), (lines - 1) * metrics.height()) << lines << " lines drawn";
+      if (std::string(name) == kLongName) EXPECT_GE(lines, 3) << "the long name wraps to three lines at least";
+    }
+  }
 }
 
 TEST(KXSheetTest, PaintsOnlyTheColumnsThatFitAndSpansHeaders) {
