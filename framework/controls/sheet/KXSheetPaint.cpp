@@ -11,6 +11,7 @@
 #include "core/data/KXDataClass.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -212,6 +213,12 @@ void TKXSheet::PlaceEditControl(TGridLine& line, TGridCell& cell, int x) {
 
 void TKXSheet::AutoFocusActiveControl() {
   if (!ActiveControl || !AutoFocus || !ActiveControl->isEnabled() || ActiveControl->hasFocus()) return;
+  // The focus is fetched from the sheet itself only. Another cell's editor or another control
+  // of the form that has it was just chosen by the user: the entry he leaves is stored on the
+  // way, and the frame may lay the line out again then, while this editor is still the active
+  // one.
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused && focused != this && focused->window() == window()) return;
   if (CanTakeFocus(ActiveControl)) ActiveControl->setFocus(Qt::OtherFocusReason);
 }
 

@@ -484,6 +484,60 @@ TEST(KXSheetTest, TypingIntoACellJustEnteredReplacesItsValue) {
 // A name long enough to wrap to three lines and more in a name column.
 constexpr const char* kLongName = "Kolna na zahradni naradi s pristavkem a drevnikem u plotu";
 
+// On the line being typed, a click on another cell moves the entry there and the name typed
+// stays in the cell left: also when the frame lays the sheet out again as the name is stored
+// (the frames that recompute a line on each entry do), and when the click lands beside the
+// cell's editor on a line that a long name shown before made taller than the editor.
+TEST(KXSheetTest, AClickOnAnotherCellOfTheLineBeingTypedMovesTheEntryThere) {
+  enum Click { OnTheEditor, BesideTheEditor };
+  struct Case {
+    const char* stored;
+    const char* typed;
+    Click click;
+    bool frameLaysOut;
+  };
+  const Case cases[] = {
+      {"Prvek", "KolnaK", OnTheEditor, false},
+      {"Prvek", "KolnaK", OnTheEditor, true},
+      {"Prvek", kLongName, OnTheEditor, true},
+      {kLongName, "Kolna u sousedu", OnTheEditor, true},
+      {kLongName, "Kolna u sousedu", BesideTheEditor, false},
+      {kLongName, "Kolna u sousedu", BesideTheEditor, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " + " + c.typed + (c.click == OnTheEditor ? ", on the editor" : ", beside it") +
+                 (c.frameLaysOut ? ", laid out again" : ""));
+    SheetWindow w;
+    TKXSheet* sheet = w.MakeNameSheet("Polozky", {10, 10});
+    if (c.frameLaysOut) sheet->OnDataChanged = [sheet](TSheetModel*, int, int, const AnsiString&) { sheet->Refresh(); };
+    w.Fill("Polozky", 2);
+    w.record->SetString("Polozky.#1.Nazev", TKXString(c.stored));
+    w.Show();
+    ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+    SheetWindow::Type(c.typed);
+
+    auto* quantity = sheet->Columns[1]->EditControl;
+    ASSERT_TRUE(quantity->isVisible());
+    if (c.click == OnTheEditor) {
+      const QPoint at = quantity->geometry().center();
+      QWidget* box = sheet->childAt(at);
+      ASSERT_NE(box, nullptr);
+      QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(sheet, at));
+    } else {
+      const QRect cell = sheet->CellRect(1, 1);
+      const QPoint above(cell.center().x(), cell.top() + 2);
+      ASSERT_LT(above.y(), quantity->geometry().top()) << "the line is taller than the editor";
+      QTest::mouseClick(sheet, Qt::LeftButton, {}, above);
+    }
+    SheetWindow::Settle();
+    EXPECT_EQ(SheetWindow::Focused(sheet), quantity) << "the entry moved to the quantity";
+    SheetWindow::Type("5");
+    SheetWindow::Press(Qt::Key_Tab);
+    EXPECT_EQ(ElementName(*w.record, "Polozky", 1), c.typed);
+    EXPECT_DOUBLE_EQ(w.record->GetDouble("Polozky.#1.Vymera"), 5);
+  }
+}
+
 TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
