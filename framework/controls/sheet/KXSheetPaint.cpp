@@ -2,6 +2,7 @@
 // the border, the lines with their cells in the look of each column type, the extra line,
 // the highlight of the current line and the places of the edit line's editors.
 #include "KXSheet.h"
+#include "SheetCellText.h"
 
 #include "framework/controls/KXQtColor.h"
 #include "framework/controls/buttons/KXButton.h"
@@ -614,15 +615,10 @@ void TKXSheet::PaintCell(QPainter& painter, const TGridLine& line, const TGridCe
   }
   if (!text.isEmpty()) {
     painter.setPen(textColour);
-    if (cell.ChoiceText) {
-      painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    } else if (cell.MultiLine && !cell.SingleLine) {
-      const int top = textRect.top() + (textRect.height() - cell.TextHeight) / 2;
-      painter.drawText(QRect(textRect.left(), top, textRect.width(), cell.TextHeight), align | Qt::TextWordWrap,
-                       text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } else {
-      painter.drawText(textRect, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    }
+    if (cell.ChoiceText) align = Qt::AlignLeft;
+    const bool wrapped = !cell.ChoiceText && cell.MultiLine && !cell.SingleLine;
+    const QString shown = FittingCellLines(text, font(), textRect.size(), wrapped).join(u'\n');
+    painter.drawText(textRect, align | Qt::AlignVCenter | (wrapped ? 0 : Qt::TextSingleLine), shown);
   }
   if (!cell.Bitmap.isNull()) {
     const QImage& image = cell.Bitmap;
