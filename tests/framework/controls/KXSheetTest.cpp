@@ -487,7 +487,7 @@ constexpr const char* kLongName = "Kolna na zahradni naradi s pristavkem a drevn
 // On the line being typed, a click on another cell moves the entry there and the name typed
 // stays in the cell left: also when the frame lays the sheet out again as the name is stored
 // (the frames that recompute a line on each entry do), and when the click lands beside the
-// cell's editor on a line that a long name shown before made taller than the editor.
+// cell's editor on a line that the long name typed made taller than the editor.
 TEST(KXSheetTest, AClickOnAnotherCellOfTheLineBeingTypedMovesTheEntryThere) {
   enum Click { OnTheEditor, BesideTheEditor };
   struct Case {
@@ -501,8 +501,8 @@ TEST(KXSheetTest, AClickOnAnotherCellOfTheLineBeingTypedMovesTheEntryThere) {
       {"Prvek", "KolnaK", OnTheEditor, true},
       {"Prvek", kLongName, OnTheEditor, true},
       {kLongName, "Kolna u sousedu", OnTheEditor, true},
-      {kLongName, "Kolna u sousedu", BesideTheEditor, false},
-      {kLongName, "Kolna u sousedu", BesideTheEditor, true},
+      {"Prvek", kLongName, BesideTheEditor, false},
+      {"Prvek", kLongName, BesideTheEditor, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " + " + c.typed + (c.click == OnTheEditor ? ", on the editor" : ", beside it") +
@@ -536,6 +536,29 @@ TEST(KXSheetTest, AClickOnAnotherCellOfTheLineBeingTypedMovesTheEntryThere) {
     EXPECT_EQ(ElementName(*w.record, "Polozky", 1), c.typed);
     EXPECT_DOUBLE_EQ(w.record->GetDouble("Polozky.#1.Vymera"), 5);
   }
+}
+
+// While a name is typed its line follows the editor's height, so that the editor covers no
+// line below it, and shrinks again with the name.
+TEST(KXSheetTest, TheLineBeingTypedFollowsTheHeightOfItsName) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeNameSheet("Polozky", {10, 10});
+  w.Fill("Polozky", 2);
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+  QWidget* name = sheet->Columns[0]->EditControl;
+  const int shortLine = sheet->GetLine(0)->GetHeight();
+
+  SheetWindow::Type(kLongName);
+  ASSERT_GT(name->height(), shortLine) << "the editor shows every line of the name";
+  EXPECT_GE(sheet->GetLine(0)->GetHeight(), name->height());
+  EXPECT_GT(sheet->GetLine(1)->GetTop(), name->geometry().bottom()) << "the next line is below the editor";
+  EXPECT_GT(sheet->height(), sheet->GetLine(1)->GetTop() + sheet->GetLine(1)->GetHeight()) << "the sheet holds it";
+
+  SheetWindow::Press(Qt::Key_A, Qt::ControlModifier);
+  SheetWindow::Type("Kolna");
+  EXPECT_EQ(sheet->GetLine(0)->GetHeight(), shortLine);
+  EXPECT_GT(sheet->GetLine(1)->GetTop(), name->geometry().bottom());
 }
 
 TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
