@@ -23,9 +23,10 @@ QString WithEllipsis(QString line, const QFontMetrics& metrics, int width) {
 QStringList FittingCellLines(const QString& text, const QFont& font, const QSize& area, bool wrapped) {
   const QFontMetrics metrics(font);
   const int width = std::max(area.width(), 1);
-  if (!wrapped) return {metrics.elidedText(text, Qt::ElideRight, width)};
   QString paragraphs = text;
   paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // One line shows its line breaks as blanks, as it is drawn.
+  if (!wrapped) return {metrics.elidedText(paragraphs.replace(u'\n', u' '), Qt::ElideRight, width)};
   const std::vector<QString> wrappedLines = WrappedLines(paragraphs, font, width, false);
   QStringList lines(wrappedLines.begin(), wrappedLines.end());
   // A word longer than the width stays whole on its line; it is cut like a one-line text.

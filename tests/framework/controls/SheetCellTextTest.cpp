@@ -35,6 +35,7 @@ TEST(SheetCellTextTest, ShowsTheBeginningOfATextAndMarksThatMoreFollows) {
   const Case cases[] = {
       {"a short name on one line", QStringLiteral("Kolna"), 1, false, 1, false},
       {"a long name on one line", Words(12), 1, false, 1, true},
+      {"line breaks on one line", QStringLiteral("Kolna\r\nSklep"), 1, false, 1, false},
       {"a name that wraps and fits", Words(6), 3, true, 2, false},
       {"a name that wraps beyond the cell", Words(30), 3, true, 3, true},
       {"a cell lower than a line", Words(30), 0, true, 1, true},
@@ -49,14 +50,12 @@ TEST(SheetCellTextTest, ShowsTheBeginningOfATextAndMarksThatMoreFollows) {
     EXPECT_EQ(lines.join(u'|').contains(kEllipsis), c.cut) << lines.join(u'|').toStdString();
     if (c.cut) EXPECT_TRUE(lines.back().endsWith(kEllipsis));
     for (const QString& shown : lines) EXPECT_LE(metrics.horizontalAdvance(shown), width) << shown.toStdString();
-    // The text begins as it does.
+    // The text begins as it does, its line breaks read as blanks.
+    QString whole = c.text;
+    whole.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     const QString first = lines.front().endsWith(kEllipsis) ? lines.front().chopped(1) : lines.front();
-    EXPECT_TRUE(c.text.startsWith(first)) << first.toStdString();
-    if (!c.cut) {
-      QString whole = c.text;
-      whole.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-      EXPECT_EQ(lines.join(u' '), whole);
-    }
+    EXPECT_TRUE(whole.startsWith(first)) << first.toStdString();
+    if (!c.cut) EXPECT_EQ(lines.join(u' '), whole);
   }
 }
 
