@@ -32,6 +32,8 @@ class TKXSheetHost {
   virtual void SetCellEditorImage(TKXWinControl* /*editor*/, QImage& /*image*/) {}
   // The cells show their values again; an empty name means every cell.
   virtual void UpdateCells(const char* /*name*/) {}
+  // A cell's editor that follows its text with its height changed it: the line follows too.
+  virtual void EditorResized(TKXWinControl* /*editor*/) {}
 };
 
 // The clipboard format of a sheet line's element: its record as it writes itself.

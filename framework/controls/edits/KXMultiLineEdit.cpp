@@ -159,7 +159,11 @@ void TKXMultiLineEdit::TextHandling() {
   const int height = LinesHeight();
   if (height == this->height()) return;
   resize(width(), height);
-  if (isVisible() && Sheet) Sheet->update();
+  if (!isVisible()) return;
+  if (auto* sheet = dynamic_cast<TKXSheetHost*>(Sheet.data()))
+    sheet->EditorResized(this);
+  else if (Sheet)
+    Sheet->update();
 }
 
 int TKXMultiLineEdit::LinesHeight() const {

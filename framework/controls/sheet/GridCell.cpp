@@ -71,12 +71,15 @@ int TGridCell::SetTextComputeMinHeight(TGridLineMode mode) {
   const TCellValueKey key =
       data && !path.empty() ? ReadCellValueKey(data, path.c_str(), ItemType) : TCellValueKey{};
   if (key.Cacheable() && key == cacheKey_ && int(mode) == cacheMode_) {
+    // The text's measured height goes with the text: a wrapped text is drawn within it.
     Text = previous;
+    TextHeight = cacheTextHeight_;
     return cacheHeight_;
   }
   cacheKey_ = key;
   cacheMode_ = mode;
   cacheHeight_ = ComputeText(mode, data, path);
+  cacheTextHeight_ = TextHeight;
   return cacheHeight_;
 }
 

@@ -71,5 +71,6 @@ class TGridCell {
   bool customText_ = false;
   TCellValueKey cacheKey_;
   int cacheHeight_ = 0;
+  int cacheTextHeight_ = 0;
   int cacheMode_ = -1;
 };

@@ -194,10 +194,14 @@ void TKXSheet::LeaveSheet() {
 
 void TKXSheet::mousePressEvent(QMouseEvent* event) {
   QWidget* before = QApplication::focusWidget();
+  // The click chooses the cell that gets the focus: the line laid out again while the entry
+  // left behind is stored must not hand it back to that entry's editor meanwhile.
+  AutoFocus = false;
   setFocus(Qt::MouseFocusReason);
   // Lines made anew for a changed list leave the sheet without an edit line even while it keeps
   // the focus; a click enters it again as the focus coming in would.
   if (hasFocus()) EnterSheet();
+  AutoFocus = true;
   TKXWinControl::mousePressEvent(event);
   const QWidget* after = QApplication::focusWidget();
   if ((after == before && after != this) || !InternalFocused || event->button() != Qt::LeftButton) return;

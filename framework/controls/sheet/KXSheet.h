@@ -107,6 +107,7 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   void DataChanged() override;
   void SetCellEditorImage(TKXWinControl* editor, QImage& image) override;
   void ShowCellResult(TGridCell* cell, const AnsiString& text) override;
+  void EditorResized(TKXWinControl* editor) override;
   void ButtonFocused(TKXWinControl* button);
 
   // Model hooks.

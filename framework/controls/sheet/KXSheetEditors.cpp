@@ -277,6 +277,17 @@ void TKXSheet::ShowCellResult(TGridCell* cell, const AnsiString& text) {
   if (!rect.isEmpty()) update(rect.adjusted(-1, -1, 1, 1));
 }
 
+// A name typed on the edit line grows the line with its editor, which would otherwise cover
+// the lines below it.
+void TKXSheet::EditorResized(TKXWinControl* editor) {
+  if (Painting || !EditLine || !editor) return;
+  TGridCell* cell = EditLine->Cell(editor->CellIndex);
+  if (!cell || cell->EditControl != editor) return;
+  // The cell's need is its editor's height now, whatever its stored value.
+  cell->InvalidateCache();
+  RepaintLine(EditLine->Index());
+}
+
 void TKXSheet::SwitchLineMode(TGridLine& line, TGridLineMode mode, bool hideQuietly) {
   if (mode == glmEdit) {
     int start = 0;

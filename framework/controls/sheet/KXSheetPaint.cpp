@@ -2,6 +2,7 @@
 // the border, the lines with their cells in the look of each column type, the extra line,
 // the highlight of the current line and the places of the edit line's editors.
 #include "KXSheet.h"
+#include "SheetCellText.h"
 
 #include "framework/controls/KXQtColor.h"
 #include "framework/controls/buttons/KXButton.h"
@@ -11,6 +12,7 @@
 #include "core/data/KXDataClass.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -212,6 +214,12 @@ void TKXSheet::PlaceEditControl(TGridLine& line, TGridCell& cell, int x) {
 
 void TKXSheet::AutoFocusActiveControl() {
   if (!ActiveControl || !AutoFocus || !ActiveControl->isEnabled() || ActiveControl->hasFocus()) return;
+  // The focus is fetched from the sheet itself only. Another cell's editor or another control
+  // of the form that has it was just chosen by the user: the entry he leaves is stored on the
+  // way, and the frame may lay the line out again then, while this editor is still the active
+  // one.
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused && focused != this && focused->window() == window()) return;
   if (CanTakeFocus(ActiveControl)) ActiveControl->setFocus(Qt::OtherFocusReason);
 }
 
@@ -607,15 +615,10 @@ void TKXSheet::PaintCell(QPainter& painter, const TGridLine& line, const TGridCe
   }
   if (!text.isEmpty()) {
     painter.setPen(textColour);
-    if (cell.ChoiceText) {
-      painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    } else if (cell.MultiLine && !cell.SingleLine) {
-      const int top = textRect.top() + (textRect.height() - cell.TextHeight) / 2;
-      painter.drawText(QRect(textRect.left(), top, textRect.width(), cell.TextHeight), align | Qt::TextWordWrap,
-                       text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } else {
-      painter.drawText(textRect, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    }
+    if (cell.ChoiceText) align = Qt::AlignLeft;
+    const bool wrapped = !cell.ChoiceText && cell.MultiLine && !cell.SingleLine;
+    const QString shown = FittingCellLines(text, font(), textRect.size(), wrapped).join(u'\n');
+    painter.drawText(textRect, align | Qt::AlignVCenter | (wrapped ? 0 : Qt::TextSingleLine), shown);
   }
   if (!cell.Bitmap.isNull()) {
     const QImage& image = cell.Bitmap;

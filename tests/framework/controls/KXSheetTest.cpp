@@ -12,6 +12,7 @@
 #include "Shots.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -59,6 +60,17 @@ class SheetWindow {
     AddColumn(*sheet, "Hotovo", gctCheck, 50);
     AddColumn(*sheet, "Ikona", gctButton, 60)->StaticText = "Foto";
     sheet->OnSelectionSetParams = [](TSheetSender, int, int, const AnsiString&, const SelItem*& items) { items = kKinds; };
+    return sheet;
+  }
+
+  // A sheet whose names wrap within their cells, as the lists of structures have them, with
+  // the quantity beside them.
+  TKXSheet* MakeNameSheet(const char* list, QPoint at) {
+    auto* sheet = new TKXSheet(form);
+    sheet->Reference = list;
+    sheet->move(at);
+    AddColumn(*sheet, "Nazev", gctMemo, 160);
+    AddColumn(*sheet, "Vymera", gctEdit, 80)->DblDecimalPlaces = 2;
     return sheet;
   }
 
@@ -467,6 +479,86 @@ TEST(KXSheetTest, TypingIntoACellJustEnteredReplacesItsValue) {
     EXPECT_DOUBLE_EQ(w.record->GetDouble("Polozky.#1.Vymera"), 1500);
     if (entry != ClickOnAViewLine) EXPECT_EQ(ElementName(*w.record, "Polozky", 1), "Sklep");
   }
+}
+
+// A name long enough to wrap to three lines and more in a name column.
+constexpr const char* kLongName = "Kolna na zahradni naradi s pristavkem a drevnikem u plotu";
+
+// On the line being typed, a click on another cell moves the entry there and the name typed
+// stays in the cell left: also when the frame lays the sheet out again as the name is stored
+// (the frames that recompute a line on each entry do), and when the click lands beside the
+// cell's editor on a line that the long name typed made taller than the editor.
+TEST(KXSheetTest, AClickOnAnotherCellOfTheLineBeingTypedMovesTheEntryThere) {
+  enum Click { OnTheEditor, BesideTheEditor };
+  struct Case {
+    const char* stored;
+    const char* typed;
+    Click click;
+    bool frameLaysOut;
+  };
+  const Case cases[] = {
+      {"Prvek", "KolnaK", OnTheEditor, false},
+      {"Prvek", "KolnaK", OnTheEditor, true},
+      {"Prvek", kLongName, OnTheEditor, true},
+      {kLongName, "Kolna u sousedu", OnTheEditor, true},
+      {"Prvek", kLongName, BesideTheEditor, false},
+      {"Prvek", kLongName, BesideTheEditor, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + " + " + c.typed + (c.click == OnTheEditor ? ", on the editor" : ", beside it") +
+                 (c.frameLaysOut ? ", laid out again" : ""));
+    SheetWindow w;
+    TKXSheet* sheet = w.MakeNameSheet("Polozky", {10, 10});
+    if (c.frameLaysOut) sheet->OnDataChanged = [sheet](TSheetModel*, int, int, const AnsiString&) { sheet->Refresh(); };
+    w.Fill("Polozky", 2);
+    w.record->SetString("Polozky.#1.Nazev", TKXString(c.stored));
+    w.Show();
+    ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+    SheetWindow::Type(c.typed);
+
+    auto* quantity = sheet->Columns[1]->EditControl;
+    ASSERT_TRUE(quantity->isVisible());
+    if (c.click == OnTheEditor) {
+      const QPoint at = quantity->geometry().center();
+      QWidget* box = sheet->childAt(at);
+      ASSERT_NE(box, nullptr);
+      QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(sheet, at));
+    } else {
+      const QRect cell = sheet->CellRect(1, 1);
+      const QPoint above(cell.center().x(), cell.top() + 2);
+      ASSERT_LT(above.y(), quantity->geometry().top()) << "the line is taller than the editor";
+      QTest::mouseClick(sheet, Qt::LeftButton, {}, above);
+    }
+    SheetWindow::Settle();
+    EXPECT_EQ(SheetWindow::Focused(sheet), quantity) << "the entry moved to the quantity";
+    SheetWindow::Type("5");
+    SheetWindow::Press(Qt::Key_Tab);
+    EXPECT_EQ(ElementName(*w.record, "Polozky", 1), c.typed);
+    EXPECT_DOUBLE_EQ(w.record->GetDouble("Polozky.#1.Vymera"), 5);
+  }
+}
+
+// While a name is typed its line follows the editor's height, so that the editor covers no
+// line below it, and shrinks again with the name.
+TEST(KXSheetTest, TheLineBeingTypedFollowsTheHeightOfItsName) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeNameSheet("Polozky", {10, 10});
+  w.Fill("Polozky", 2);
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+  QWidget* name = sheet->Columns[0]->EditControl;
+  const int shortLine = sheet->GetLine(0)->GetHeight();
+
+  SheetWindow::Type(kLongName);
+  ASSERT_GT(name->height(), shortLine) << "the editor shows every line of the name";
+  EXPECT_GE(sheet->GetLine(0)->GetHeight(), name->height());
+  EXPECT_GT(sheet->GetLine(1)->GetTop(), name->geometry().bottom()) << "the next line is below the editor";
+  EXPECT_GT(sheet->height(), sheet->GetLine(1)->GetTop() + sheet->GetLine(1)->GetHeight()) << "the sheet holds it";
+
+  SheetWindow::Press(Qt::Key_A, Qt::ControlModifier);
+  SheetWindow::Type("Kolna");
+  EXPECT_EQ(sheet->GetLine(0)->GetHeight(), shortLine);
+  EXPECT_GT(sheet->GetLine(1)->GetTop(), name->geometry().bottom());
 }
 
 TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
@@ -884,6 +976,64 @@ TEST(KXSheetTest, DisabledCellsTakeTheSheetsDisabledTextColour) {
   sheet->DisabledFontColor = 0x00A000;
   EXPECT_GT(greenTextIn(), 5);
   SaveShot(sheet->grab(), "taxaro-sheet-disabled.png");
+}
+
+// The rows of the picture within the area that carry text: some of their pixels are dark, but
+// not all of them, as they are along a frame's edge.
+std::vector<int> TextRows(const QImage& image, const QRect& area) {
+  std::vector<int> rows;
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    int dark = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) dark += image.pixelColor(x, y).lightness() < 128;
+    if (dark > 0 && dark < inside.width() * 4 / 5) rows.push_back(y);
+  }
+  return rows;
+}
+
+// A name that wraps is drawn whole in its cell once its line is left, whether it was there
+// already, typed or pasted, also when the sheet lays its lines out again from what the cells
+// kept of their last computation.
+TEST(KXSheetTest, ACellDrawsEveryLineOfAWrappedName) {
+  enum Entry { Stored, Typed, Pasted };
+  for (const char* name : {"Kolna", "Kolna na zahradni naradi", kLongName}) {
+    for (Entry entry : {Stored, Typed, Pasted}) {
+      SCOPED_TRACE(std::string(name) + ", entry " + std::to_string(int(entry)));
+      SheetWindow w;
+      TKXSheet* sheet = w.MakeNameSheet("Polozky", {10, 10});
+      w.Fill("Polozky", 2);
+      if (entry == Stored) w.record->SetString("Polozky.#0.Nazev", TKXString(name));
+      w.Show();
+      if (entry != Stored) {
+        ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+        if (entry == Typed) {
+          SheetWindow::Type(name);
+        } else {
+          QGuiApplication::clipboard()->setText(QString::fromLatin1(name));
+          SheetWindow::Press(Qt::Key_V, Qt::ControlModifier);
+        }
+        SheetWindow::Press(Qt::Key_Tab);
+        SheetWindow::Press(Qt::Key_Down);
+        ASSERT_EQ(sheet->CurrentLine, 1) << "the line was left";
+      }
+      ASSERT_EQ(ElementName(*w.record, "Polozky", 0), name);
+      sheet->Paint();
+      sheet->Paint();
+      const QImage image = sheet->grab().toImage();
+      SaveShot(image, "taxaro-sheet-wrapped-name.png");
+
+      const QFontMetrics metrics(sheet->font());
+      const int width = sheet->Columns[0]->GetWidth() - 8;
+      const int lines = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, QString::fromLatin1(name)).height() /
+                        metrics.height();
+      const QRect cell = sheet->CellRect(0, 0);
+      // Inside the field's frame.
+      const std::vector<int> rows = TextRows(image, cell.adjusted(3, 0, -3, 0));
+      EXPECT_FALSE(rows.empty()) << "the name is drawn";
+      if (!rows.empty()) EXPECT_GE(rows.back() - rows.front(), (lines - 1) * metrics.height()) << lines << " lines drawn";
+      if (std::string(name) == kLongName) EXPECT_GE(lines, 3) << "the long name wraps to three lines at least";
+    }
+  }
 }
 
 TEST(KXSheetTest, PaintsOnlyTheColumnsThatFitAndSpansHeaders) {

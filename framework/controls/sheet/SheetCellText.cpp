@@ -1,0 +1,42 @@
+#include "SheetCellText.h"
+
+#include "framework/controls/edits/KXExpressionWrap.h"
+
+#include <QFontMetrics>
+#include <QSize>
+
+#include <algorithm>
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+// The line shortened from its end until it and an ellipsis fit into the width.
+QString WithEllipsis(QString line, const QFontMetrics& metrics, int width) {
+  while (!line.isEmpty() && metrics.horizontalAdvance(line + kEllipsis) > width) line.chop(1);
+  while (line.endsWith(u' ')) line.chop(1);
+  return line + kEllipsis;
+}
+
+}  // namespace
+
+QStringList FittingCellLines(const QString& text, const QFont& font, const QSize& area, bool wrapped) {
+  const QFontMetrics metrics(font);
+  const int width = std::max(area.width(), 1);
+  QString paragraphs = text;
+  paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // One line shows its line breaks as blanks, as it is drawn.
+  if (!wrapped) return {metrics.elidedText(paragraphs.replace(u'\n', u' '), Qt::ElideRight, width)};
+  const std::vector<QString> wrappedLines = WrappedLines(paragraphs, font, width, false);
+  QStringList lines(wrappedLines.begin(), wrappedLines.end());
+  // A word longer than the width stays whole on its line; it is cut like a one-line text.
+  for (QString& line : lines) {
+    while (line.endsWith(u' ')) line.chop(1);
+    line = metrics.elidedText(line, Qt::ElideRight, width);
+  }
+  const qsizetype room = std::max(1, (area.height() + metrics.leading()) / metrics.lineSpacing());
+  if (lines.size() <= room) return lines;
+  lines.resize(room);
+  lines.back() = WithEllipsis(lines.back(), metrics, width);
+  return lines;
+}
