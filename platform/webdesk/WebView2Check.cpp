@@ -16,9 +16,12 @@ constexpr const char* kClientKey32 =
     "SOFTWARE\\WOW6432Node\\Microsoft\\EdgeUpdate\\Clients\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}";
 
 bool HasVersionValue(HKEY root, const char* subKey) {
-  TRegistryReadKey key(root, subKey);
+  HKEY key = nullptr;
+  if (RegOpenKeyEx(root, subKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   DWORD size = 0;
-  return key.IsOpen() && RegQueryValueEx(key.Key(), "pv", nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS;
+  const bool present = RegQueryValueEx(key, "pv", nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return present;
 }
 
 bool RuntimeRegistered() {

@@ -118,23 +118,3 @@ LONG RegConnectRegistry(const char* machineName, HKEY key, PHKEY result);
 LONG RegSetKeySecurity(HKEY key, SECURITY_INFORMATION information, void* descriptor);
 LONG RegGetKeySecurity(HKEY key, SECURITY_INFORMATION information, void* descriptor,
                        DWORD* descriptorSize);
-
-// A key opened for reading and closed when it goes, however the reading ends.
-class TRegistryReadKey {
- public:
-  TRegistryReadKey(HKEY root, const char* subKey) {
-    opened_ = RegOpenKeyEx(root, subKey, 0, KEY_READ, &key_) == ERROR_SUCCESS;
-  }
-  ~TRegistryReadKey() {
-    if (opened_) RegCloseKey(key_);
-  }
-  TRegistryReadKey(const TRegistryReadKey&) = delete;
-  TRegistryReadKey& operator=(const TRegistryReadKey&) = delete;
-
-  bool IsOpen() const { return opened_; }
-  HKEY Key() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-  bool opened_ = false;
-};

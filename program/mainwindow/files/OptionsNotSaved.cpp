@@ -6,12 +6,15 @@
 
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
 namespace {
+
+constexpr const char* kOptionsFileName = "Options.dat";
 
 // The folder itself, or the nearest one above it that exists (a file on the way counts: it
 // stands where a folder must be made).
@@ -59,15 +62,45 @@ AnsiString FolderAdvice(const std::string& folder, const AnsiString& failure) {
   return cause + "Povolte si zápis do této složky (chmod u+rwx \""_cp + shown + "\")."_cp;
 }
 
+// Whether the failure gives the system's reason for the error.
+bool FailureSays(const AnsiString& failure, int error) {
+  return failure.find(SystemErrorMessage(error)) != AnsiString::npos;
+}
+
+bool DiskFull(const std::string& folder) {
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
+}
+
+// A folder that holds the options file's name, and what the user can do; empty without one.
+AnsiString FolderInPlaceOfTheFile(const std::string& folder) {
+  const std::string file = folder + "/" + kOptionsFileName;
+  struct stat info {};
+  if (stat(file.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
+  return "Na místě souboru "_cp + FromNativePath(file) + " je složka. Přejmenujte ji nebo ji odstraňte; program pak "_cp
+         "soubor vytvoří."_cp;
+}
+
+// A disk that takes no more, and what the user can do; empty when it has room.
+AnsiString FullDisk(const std::string& folder, const AnsiString& failure) {
+  if (!FailureSays(failure, ENOSPC) && !FailureSays(failure, EDQUOT) && !DiskFull(folder)) return {};
+  return "Na disku se složkou "_cp + FromNativePath(folder) +
+         " není místo pro další soubory. Uvolněte na něm místo, například smazáním nebo přesunem souborů, "_cp
+         "které již nepotřebujete."_cp;
+}
+
 }  // namespace
 
 AnsiString OptionsNotSavedText(const AnsiString& failure, const std::string& optionsFolder) {
-  const std::string folder = ExistingFolder(NativeFolderWithoutTrailingSlashes(optionsFolder));
+  const std::string wanted = NativeFolderWithoutTrailingSlashes(optionsFolder);
+  const std::string folder = ExistingFolder(wanted);
   AnsiString advice = FolderAdvice(folder, failure);
+  if (advice.empty() && folder == wanted) advice = FolderInPlaceOfTheFile(folder);
+  if (advice.empty()) advice = FullDisk(folder, failure);
   if (advice.empty())
     advice = "Zkontrolujte, zda je na disku volné místo a zda do složky "_cp + FromNativePath(folder) +
              " smíte zapisovat."_cp;
   return failure + "\n\nNastavení programu se proto neuložilo. "_cp + advice +
-         "\nDokud do složky nelze zapisovat, změny voleb a seznam naposledy otevřených souborů se do "_cp
+         "\nDokud se nastavení neuloží, změny voleb a seznam naposledy otevřených souborů se do "_cp
          "příštího spuštění programu neuchovají."_cp;
 }

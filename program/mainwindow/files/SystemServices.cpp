@@ -1,10 +1,9 @@
 #include "SystemServices.h"
 
-#include "platform/rtl/registry/Registry.h"
+#include "core/system/KXRegistry.h"
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -15,15 +14,13 @@ constexpr std::size_t kExpansionBuffer = 2048;
 TKXString ReadRegistryString(HKEY root, const TKXString& subKey, const TKXString& valueName) {
   const char* path = subKey.c_str();
   if (*path == '\\') ++path;
-  const TRegistryReadKey key(root, path);
-  if (!key.IsOpen()) return TKXString();
-  DWORD size = 0;
-  if (RegQueryValueEx(key.Key(), valueName.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS || size == 0)
-    return TKXString();
-  std::vector<BYTE> data(size + 1, 0);
-  if (RegQueryValueEx(key.Key(), valueName.c_str(), nullptr, nullptr, data.data(), &size) != ERROR_SUCCESS)
-    return TKXString();
-  return TKXString(reinterpret_cast<const char*>(data.data()));
+  TKXRegistry key;
+  key.SetAccess(TKXRegistry::kAccessRead);
+  if (!key.OpenKey(root, TKXString(path), false)) return TKXString();
+  TKXString text;
+  key.ReadString(valueName.c_str(), text, TKXString());
+  key.CloseKey();
+  return text;
 }
 
 void ExpandEnvironment(TKXString& text) {

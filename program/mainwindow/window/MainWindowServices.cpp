@@ -156,7 +156,7 @@ void InstallMainWindowServices() {
         if (folder.empty() || folder[folder.size() - 1] != '/') folder += "/";
         return folder;
       },
-      SaveProgramOptions);
+      [] { SaveProgramOptions(); });
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);

@@ -25,6 +25,7 @@
 #include "program/mainwindow/autosave/RecoveryFolder.h"
 #include "program/mainwindow/files/DefaultFolders.h"
 #include "program/mainwindow/files/OptionsNotSaved.h"
+#include "program/mainwindow/files/OptionsSaveNotices.h"
 #include "program/mainwindow/files/RecentFiles.h"
 #include "program/mainwindow/output/ReportOutputCommands.h"
 #include "program/options/ProgramWideOptions.h"
@@ -75,6 +76,7 @@ namespace {
 
 std::unique_ptr<TKXStyleCollection> globalStyles;
 bool editOwnEquipment = false;
+TOptionsSaveNotices optionsSaveNotices;
 constexpr std::int64_t kDefaultAutoSaveMs = 5 * 60 * 1000;
 
 void ShowDetail(const char* text) {
@@ -135,6 +137,8 @@ void InitializeProgram(const TKXString& commandLine) {
   TFMainWindow& window = *FMainWindow;
   const StartupCommandLine parsed = ParseStartupCommandLine(commandLine);
   editOwnEquipment = parsed.EditOwnEquipment;
+  // Nothing of the options has been told in this run yet.
+  optionsSaveNotices = TOptionsSaveNotices();
   ShowDetail("Načítá se infile ..."_cp);
   ShowDetail("Nastavuje se velikost, pozice a status hlavního okna ..."_cp);
   window.RestorePlacement();
@@ -190,7 +194,7 @@ void InitializeProgram(const TKXString& commandLine) {
   TMainWindowAppStatus& status = *window.TxrApplication();
   status.OnRecentFilesChanged = [&status] {
     StoreListedRecentFiles(status, *OptionGroup(ogProgram));
-    SaveProgramOptions();
+    SaveProgramOptions(TOptionsSaveOccasion::RecentFilesChanged);
   };
   ShowDetail("Probíhá inicializace menu ..."_cp);
   UseSpellerFolders(*OptionGroup(ogAdresar));
@@ -240,7 +244,7 @@ void ShutdownProgram() {
   if (TDataModuleDPN* comparables = DataModuleDPN(); comparables && comparables->OpenedStore())
     comparables->OpenedStore()->Save();
   FreeTextStack();
-  SaveProgramOptions();
+  SaveProgramOptions(TOptionsSaveOccasion::ProgramEnd);
   FreeOptions();
   FreeProgramContextTexts();
   TKXRichText::GlobalStyleCollection = nullptr;
@@ -249,16 +253,18 @@ void ShutdownProgram() {
   closing.Hide();
 }
 
-void SaveProgramOptions() {
+void SaveProgramOptions(TOptionsSaveOccasion occasion) {
   try {
     SaveOptions(CurrentUserId());
+    optionsSaveNotices.Saved();
   } catch (const std::exception& failure) {
     // The session manager kills a program whose end waits on a box that nobody answers.
-    if (SessionIsEnding())
+    if (SessionIsEnding()) {
       qWarning("The options are not saved at the session's end: %s", cp1250::ToUtf8(failure.what()).c_str());
-    else
-      ShowMessageBox(OptionsNotSavedText(failure.what(), NativePath(AnsiString(OptionsFolder(CurrentUserId())))),
-                     "Upozornění"_cp, MB_ICONWARNING);
+      return;
+    }
+    const AnsiString text = OptionsNotSavedText(failure.what(), NativePath(AnsiString(OptionsFolder(CurrentUserId()))));
+    if (optionsSaveNotices.Tell(text, occasion)) ShowMessageBox(text, "Upozornění"_cp, MB_ICONWARNING);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/KXString.h"
+#include "program/mainwindow/files/OptionsSaveNotices.h"
 
 class TKXStyleCollection;
 
@@ -16,9 +17,10 @@ TKXStyleCollection* GlobalStyleCollection();
 void InitializeProgram(const TKXString& commandLine);
 void ShutdownProgram();
 
-// Writes the options to their file through the durable save; a failure is shown (logged at the
-// session's end, when nobody answers a box), and the options stay in force for the next write.
-void SaveProgramOptions();
+// Writes the options to their file through the durable save; a failure is shown as the occasion
+// asks (logged at the session's end, when nobody answers a box), and the options stay in force
+// for the next write.
+void SaveProgramOptions(TOptionsSaveOccasion occasion = TOptionsSaveOccasion::Confirmed);
 
 // The command line asked for the maker's editing of the built-in equipment catalogue.
 bool EditOwnEquipmentCatalogue();

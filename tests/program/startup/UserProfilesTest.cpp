@@ -18,9 +18,11 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -94,6 +96,47 @@ TEST_F(UserProfilesTest, ListsTheProfileIds) {
   EXPECT_EQ(names, (std::vector<std::string>{"1375", "16383", "2010"}));
   EXPECT_EQ(AnsiString(UserProfileName(kProgramRegistryKey, "1375")), "Petr & syn");
   EXPECT_EQ(AnsiString(UserProfileName(kProgramRegistryKey, "9999")), "");
+}
+
+// The splash window's row shows the name the profile's key keeps, as a text or as a text the
+// system would expand; a value of another type, a missing value or key name nothing. Before, a
+// name kept as an expandable text left its row empty.
+TEST_F(UserProfilesTest, TheProfileNameIsTheTextItsKeyKeeps) {
+  const std::uint32_t number = 0x34333231;
+  const struct {
+    const char* id;
+    DWORD type;
+    std::string stored;
+    const char* name;
+  } cases[] = {
+      {"1375", REG_SZ, std::string("Petr & syn") + '\0', "Petr & syn"},
+      {"2010", REG_EXPAND_SZ, std::string("Jana Nováková") + '\0', "Jana Nováková"},
+      {"2011", REG_SZ, "Bez nuly", "Bez nuly"},
+      {"2012", REG_SZ, "", ""},
+      {"3000", REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number), ""},
+      {"3001", REG_BINARY, "Binarni", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    HKEY key = nullptr;
+    const std::string path = std::string(kProgramRegistryKey) + "\\UserData\\" + c.id;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(key, "ProfileName", 0, c.type, reinterpret_cast<const BYTE*>(c.stored.data()),
+                            DWORD(c.stored.size())),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(AnsiString(UserProfileName(kProgramRegistryKey, c.id)), c.name);
+  }
+  AddProfile("4000", "Bez jména");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, (std::string(kProgramRegistryKey) + "\\UserData\\4000").c_str(), 0,
+                         KEY_ALL_ACCESS, &key),
+            ERROR_SUCCESS);
+  RegDeleteValue(key, "ProfileName");
+  RegCloseKey(key);
+  EXPECT_EQ(AnsiString(UserProfileName(kProgramRegistryKey, "4000")), "") << "a key without the value";
+  EXPECT_EQ(AnsiString(UserProfileName(kProgramRegistryKey, "9999")), "") << "no key";
 }
 
 TEST_F(UserProfilesTest, FoldersOnTheHomeFolder) {
