@@ -91,12 +91,17 @@ std::vector<std::unique_ptr<TBookMarkItem>> TemplateCommands(const std::string& 
 }
 
 // What the shipped templates ask of the report functions: per template (by its name in code page
-// 1250) the data functions it calls, the templates it includes and every name it reads.
+// 1250) the data functions it calls, the templates it includes, every name it reads (fields,
+// conditions' arguments, check boxes, the lists it walks) and its loops' counters.
 struct TemplateUse {
   std::vector<std::string> functions;
   std::vector<std::string> includes;
   std::set<std::string> names;
+  std::set<std::string> counters;
 };
+
+// The conditions whose argument is a field of the data.
+const std::set<std::string> kFieldConditions = {"IsExpression", "IsNAN", "not", "Odd", "CheckBit", "IsRTFTable"};
 
 std::map<std::string, TemplateUse> ShippedTemplateUses() {
   std::map<std::string, TemplateUse> uses;
@@ -106,10 +111,24 @@ std::map<std::string, TemplateUse> ShippedTemplateUses() {
       const std::string first = command->text1 ? TextOf(command->text1) : "";
       switch (command->type) {
         case TPC_FUNC: use.functions.push_back(first); break;
-        case TPC_INCLUDE: use.includes.push_back(first); break;
-        case TPC_FIELD: use.names.insert(first); break;
-        // A condition function reads its argument.
-        case TPC_IF: use.names.insert(first); break;
+        case TPC_INCLUDE:
+          if (command->flags == ifItem) use.names.insert(first);
+          else use.includes.push_back(first);
+          break;
+        case TPC_FIELD:
+        case TPC_SUFFIX:
+        case TPC_CHECK:
+          use.names.insert(first);
+          break;
+        // A condition on a field reads it; the others ask the program and take free text.
+        case TPC_IF:
+          if (!command->text2 || kFieldConditions.count(TextOf(command->text2))) use.names.insert(first);
+          break;
+        case TPC_FOR:
+          use.counters.insert(TextOf(command->text2));
+          // A loop function's argument is free text; a list loop reads its list.
+          if (!command->text3) use.names.insert(first);
+          break;
         default: break;
       }
     }
@@ -359,6 +378,43 @@ TEST(DataFunctionItemsTest, WhatAFunctionFillsFromTypedTextIsPrinted) {
   }
   // The typed address reaches the property chapter's record at least.
   EXPECT_TRUE(typedItems.count("Nemovitost part informace.Nem ulice")) << typedItems.size();
+}
+
+// Whether a registered record class holds the dotted path; a link to a record of any class
+// ("DataDPN") is followed into every class.
+bool IsRegisteredPath(const std::string& path) {
+  for (std::uint32_t i = 0; i < TKXDataClass::GetRegisteredCount(); ++i) {
+    const TKXDataClass& recordClass = *TKXDataClass::GetRegisteredClass(i);
+    if (recordClass.GetItemEx(path.c_str(), TKXDataObject::kNoIndex)) return true;
+    const std::size_t dot = path.find('.');
+    const DataItem* link = dot == std::string::npos ? nullptr : recordClass.GetItem(std::string_view(path).substr(0, dot));
+    if (link && link->type == dtDataLink && IsRegisteredPath(path.substr(dot + 1))) return true;
+  }
+  return false;
+}
+
+// Every name a shipped template reads is an item of a registered record class (its whole dotted
+// path), a counter of the template's loops, or a name the engine's and the program's loops
+// answer: a misspelt or invented name prints nothing under any appraisal, whichever of its
+// passages the typed flat reaches. The classes are read once the program's and the banks' are
+// registered.
+TEST(ShippedTemplateNamesTest, EveryNameReadIsAnItemOfARegisteredRecord) {
+  TypedFlat registered;
+  const std::set<std::string> loopNames = {"IS_FIRST", "IS_LAST", "IS_ONLY_ONE", "IS_MORE_THAN_ONE", "COUNT",
+                                           "INDEX", "IS_PARTS", "NO_PARTS", "PART_NAME", "Part", "Section",
+                                           "SECTION_NAME", "StavSB", "Object", "OBJECT_NAME", "Method",
+                                           "METHOD_NAME", "true", "false"};
+  std::string unknown;
+  std::size_t read = 0;
+  for (const auto& [file, use] : ShippedTemplateUses()) {
+    for (const std::string& name : use.names) {
+      ++read;
+      if (loopNames.count(name) || use.counters.count(name)) continue;
+      if (!IsRegisteredPath(name)) unknown += " " + cp1250::ToUtf8(file) + ": [" + cp1250::ToUtf8(name) + "]";
+    }
+  }
+  EXPECT_GT(read, 0u);
+  EXPECT_EQ(unknown, "") << "no registered record holds these names";
 }
 
 // The flat's report printed to PDF under Artesa's methodology and under the general one names
