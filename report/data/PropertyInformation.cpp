@@ -94,14 +94,16 @@ std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TK
     return address;
   }
   TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
-  // A placeholder place nobody chose is no address of the property.
-  TKXDataObject* place = identification ? titledeed::FirstPropertyPlace(*identification) : nullptr;
-  if (!titlePage || !place) return nullptr;
-  address->SetString("Ulice", place->GetString("Ulice"));
+  if (!titlePage || !identification) return nullptr;
+  // The street, numbers and postal code are the ones typed on the identification page, beside the
+  // place; the town is the chosen place's, never the placeholder's that nobody chose.
+  TKXDataObject* place = titledeed::FirstPropertyPlace(*identification);
+  TKXDataObject& typed = place ? *place : *identification;
+  address->SetString("Ulice", typed.GetString("Ulice"));
   address->SetString("CP", AppraisedBuildingHouseNumber(identification, *titlePage, objectsMethod));
-  address->SetString("CO", place->GetString("Cislo orientacni"));
-  address->SetString("PSC", place->GetString("PSC"));
-  address->SetString("Mesto", place->GetString("Obec TXT"));
+  address->SetString("CO", typed.GetString("Cislo orientacni"));
+  address->SetString("PSC", typed.GetString("PSC"));
+  if (place) address->SetString("Mesto", place->GetString("Obec TXT"));
   if (!HoldsAddress(address.get())) return nullptr;
   return address;
 }

@@ -50,9 +50,9 @@ BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municip
 // The address the appraiser typed for the appraised property (a DC_ADRESA record), for the
 // appraisal's root record, which holds no address of its own: the title page's, where the
 // appraiser typed a street or a town there; otherwise the street, orientation number and postal
-// code typed with the property's place on the identification page, the town of that place and the
-// house number of the appraised building (objectsMethod: the buildings' method data, or null).
-// Null while neither holds an address.
+// code typed on the identification page, with the town of the place chosen there (none while the
+// place is still the placeholder nobody chose) and the house number of the appraised building
+// (objectsMethod: the buildings' method data, or null). Null while neither holds a street or town.
 std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TKXDataObject* objectsMethod);
 
 // The location texts from the property's address (null: none) and the facts, the base land

@@ -185,12 +185,13 @@ class TypedPropertyAddressTest : public reportdatatest::ReportAppraisalTest {
     root.SetString("Titulni strana.Nemovitost.Mesto", "Praha");
   }
 
-  // A deed numbered 4321 in Brno with the address typed beside its place, and its building.
-  void TypeWithThePlace() {
+  // A deed in Brno (numbered 4321, so that its place counts as chosen) or still without its number
+  // in the placeholder place, with the address typed beside the place, and its building.
+  void TypeWithThePlace(bool chosen) {
     TKXDataObject& deed = reportdatatest::AppendRecord(Deeds(), "Listy vlastnictvi");
-    deed.SetString("Nazev", "4321");
+    if (chosen) deed.SetString("Nazev", "4321");
     for (TKXDataObject* place : {&Deeds(), &deed}) {
-      place->SetString("Obec TXT", "Brno");
+      place->SetString("Obec TXT", chosen ? "Brno" : "Praha");
       place->SetString("Ulice", "Veveří"_cp);
       place->SetString("Cislo orientacni", "25");
       place->SetString("PSC", "602 00");
@@ -203,22 +204,25 @@ class TypedPropertyAddressTest : public reportdatatest::ReportAppraisalTest {
 };
 
 TEST_F(TypedPropertyAddressTest, TakesTheTitlePagesAddressElseTheOneTypedWithThePlace) {
+  enum Place { none, placeholder, chosen };
   const struct {
     bool onTitlePage;
-    bool withThePlace;
+    Place place;
     const char* street;
     const char* town;
   } cases[] = {
-      {true, true, "Dlouhá 12"_cp, "110 00 Praha"},
-      {true, false, "Dlouhá 12"_cp, "110 00 Praha"},
-      {false, true, "Veveří 1234 / 25"_cp, "602 00 Brno"},
+      {true, chosen, "Dlouhá 12"_cp, "110 00 Praha"},
+      {true, none, "Dlouhá 12"_cp, "110 00 Praha"},
+      {false, chosen, "Veveří 1234 / 25"_cp, "602 00 Brno"},
+      // The street typed, the place not chosen: no town, not the placeholder's.
+      {false, placeholder, "Veveří 1234 / 25"_cp, "602 00 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.street);
     root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
     root.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
     if (c.onTitlePage) TypeOnTitlePage();
-    if (c.withThePlace) TypeWithThePlace();
+    if (c.place != none) TypeWithThePlace(c.place == chosen);
     const std::unique_ptr<TKXDataClassObject> address = TypedPropertyAddress(root, nullptr);
     ASSERT_NE(address, nullptr);
     TKXDataClassObject record = ReportRecord("DC_NEMOVITOST_INF");
