@@ -360,7 +360,7 @@ TEST(DataFunctionItemsTest, WhatAFunctionFillsFromTypedTextIsPrinted) {
         if (function == own.slot && !bank->methodologies.empty()) flat.SetMethodology(bank->methodologies.front().code);
     TDataStack stack;
     auto* filled = dynamic_cast<TKXDataClassObject*>(flat.FunctionRecord(function, stack));
-    // A section of the appraisal handed to the template as it is was typed, not filled.
+    // A section of the appraisal handed to the template as it was typed is no record a function fills.
     const TKXDataClass* recordClass = filled && !IsAppraisalSection(flat.Root(), filled) ? filled->GetDataClass() : nullptr;
     for (std::uint32_t i = 0; recordClass && i < recordClass->GetCount(); ++i) {
       const DataItem* item = recordClass->GetItem(i);
