@@ -1,10 +1,14 @@
 #include "report/data/PropertyInformation.h"
 
 #include "core/data/KXDataClass.h"
+#include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/cost/CostRounding.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "appraisal/identification/deeds/LexiconFill.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -74,11 +78,40 @@ BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municip
   return result;
 }
 
-void FillPropertyInformation(TKXDataObject& described, const MunicipalityFacts& facts, TKXDataObject& record) {
-  // The root records of some methodologies hold no property record and no satellite flag.
-  TKXDataObject* property = described.HasItem("Nemovitost", dtDataObject) ? described.GetDataObject("Nemovitost") : nullptr;
-  record.SetString("Nem ulice", FormatStreetLine(property));
-  record.SetString("Nem mesto", FormatPostalTownLine(property));
+namespace {
+
+bool HoldsAddress(TKXDataObject* address) {
+  return address && (!address->GetString("Ulice").IsEmpty() || !address->GetString("Mesto").IsEmpty());
+}
+
+}  // namespace
+
+std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TKXDataObject* objectsMethod) {
+  auto address = std::make_unique<TKXDataClassObject>(&DC_ADRESA);
+  TKXDataObject* titlePage = root.GetDataObject("Titulni strana");
+  if (titlePage && HoldsAddress(titlePage->GetDataObject("Nemovitost"))) {
+    address->Assign(titlePage->GetDataObject("Nemovitost"));
+    return address;
+  }
+  TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
+  if (!titlePage || !identification) return nullptr;
+  // The street, numbers and postal code are the ones typed on the identification page, beside the
+  // place; the town is the chosen place's, never the placeholder's that nobody chose.
+  TKXDataObject* place = titledeed::FirstPropertyPlace(*identification);
+  TKXDataObject& typed = place ? *place : *identification;
+  address->SetString("Ulice", typed.GetString("Ulice"));
+  address->SetString("CP", AppraisedBuildingHouseNumber(identification, *titlePage, objectsMethod));
+  address->SetString("CO", typed.GetString("Cislo orientacni"));
+  address->SetString("PSC", typed.GetString("PSC"));
+  if (place) address->SetString("Mesto", place->GetString("Obec TXT"));
+  if (!HoldsAddress(address.get())) return nullptr;
+  return address;
+}
+
+void FillPropertyInformation(TKXDataObject& described, TKXDataObject* address, const MunicipalityFacts& facts,
+                             TKXDataObject& record) {
+  record.SetString("Nem ulice", FormatStreetLine(address));
+  record.SetString("Nem mesto", FormatPostalTownLine(address));
   record.SetString("Region txt", facts.region);
   record.SetString("Okres txt", facts.district);
   record.SetString("Obec txt", facts.municipality);

@@ -4,7 +4,9 @@
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
+#include <memory>
 
+class TKXDataClassObject;
 class TKXDataObject;
 
 // The property chapter of a report: where the property lies and the base price of building
@@ -45,8 +47,17 @@ std::int8_t EffectivePriceClass(std::int8_t priceClass, std::uint32_t municipali
 BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municipalityCode,
                                    std::uint32_t population);
 
-// The location texts from the address "Nemovitost" of the described record and the facts, the
-// base land price and, for a satellite municipality ("Is satelit"), "UCena SPoz" (0.65 x
-// "Cena SPoz" to hundredths). Only the parts of an appraisal (DC_PART) carry the satellite
-// items; described by a record without them, the property has no "UCena SPoz".
-void FillPropertyInformation(TKXDataObject& described, const MunicipalityFacts& facts, TKXDataObject& record);
+// The address the appraiser typed for the appraised property (a DC_ADRESA record), for the
+// appraisal's root record, which holds no address of its own: the title page's, where the
+// appraiser typed a street or a town there; otherwise the street, orientation number and postal
+// code typed on the identification page, with the town of the place chosen there (none while the
+// place is still the placeholder nobody chose) and the house number of the appraised building
+// (objectsMethod: the buildings' method data, or null). Null while neither holds a street or town.
+std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TKXDataObject* objectsMethod);
+
+// The location texts from the property's address (null: none) and the facts, the base land
+// price and, for a satellite municipality ("Is satelit" of the described record), "UCena SPoz"
+// (0.65 x "Cena SPoz" to hundredths). Only the parts of an appraisal (DC_PART) carry the
+// satellite items; described by a record without them, the property has no "UCena SPoz".
+void FillPropertyInformation(TKXDataObject& described, TKXDataObject* address, const MunicipalityFacts& facts,
+                             TKXDataObject& record);

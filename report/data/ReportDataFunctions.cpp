@@ -310,7 +310,9 @@ MunicipalityFacts LexiconFacts(TKXReview& review) {
 
 TKXDataObject* NemovitostPartInformace(TDataStack& stack) {
   return ReportRecordOfReview(stack, "DC_NEMOVITOST_INF", [](TKXReview& review, TKXDataObject& record) {
-    FillPropertyInformation(review.GetRootData(), LexiconFacts(review), record);
+    const std::unique_ptr<TKXDataClassObject> address =
+        TypedPropertyAddress(review.GetRootData(), review.FindMethodData("SG_OBJEKTY", false));
+    FillPropertyInformation(review.GetRootData(), address.get(), LexiconFacts(review), record);
   });
 }
 

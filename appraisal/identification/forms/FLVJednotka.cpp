@@ -22,23 +22,41 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-constexpr int kUnitDialogWidth = 600;
+constexpr int kUnitDialogMinWidth = 600;
 constexpr int kUnitDialogHeight = 376;
 constexpr int kUnitLabelLeft = 10;
 constexpr int kUnitFieldLeft = 210;
 constexpr int kUnitFieldWidth = 370;
+constexpr int kShareRowTop = 126;
+// The gap on either side of a share's "/" and before the land's caption.
+constexpr int kShareGap = 4;
 
-TKXIntEdit* ShareEditAt(QWidget* parent, const char* name, const char* reference, int left, int top) {
+// The widest share the cadastre writes, ten digits with their thousands' blanks, as the edits
+// show it: a land share of 6 543 / 125 000 stays whole.
+const QString kWidestShare = QStringLiteral("9 999 999 999");
+
+// The room a share edit needs: the widest share in the edit's font, the edit's border, the text
+// margins and the line edit's own margins.
+int ShareEditWidth(const QWidget& edit) { return edit.fontMetrics().horizontalAdvance(kWidestShare) + 12; }
+
+// The room a label's text needs: the label draws it two pixels in.
+int LabelWidth(const QWidget& label, const char* text) {
+  return label.fontMetrics().horizontalAdvance(AnsiToQString(text)) + 4;
+}
+
+TKXIntEdit* ShareEditAt(QWidget* parent, const char* name, const char* reference) {
   auto* edit = new TKXIntEdit(parent);
   edit->setObjectName(name);
   edit->Reference = reference;
   edit->IntType = itQWord;
   edit->allowedNaN = true;
-  edit->setGeometry(left, top, 70, 22);
   edit->OnValidate64 = [](TKXIntEdit*, std::int64_t value, TKXString& message, bool& result) {
     if (const char* refusal = UnitShareRefusal(value)) {
       message = refusal;
@@ -53,12 +71,12 @@ TKXIntEdit* ShareEditAt(QWidget* parent, const char* name, const char* reference
 TFLVJednotka::TFLVJednotka(QWidget* owner) : TKXForm(owner) {
   setObjectName("FLVJednotka");
   setWindowTitle(AnsiToQString("LV - Jednotka"_cp));
-  setFixedSize(kUnitDialogWidth, kUnitDialogHeight);
   typeItems_ = NewCodeListSelItem(KnUnitTypes);
   useItems_ = NewCodeListSelItem(KnUnitUses);
   BuildControls();
   BuildShareControls();
   BuildFooter();
+  setFixedSize(dialogWidth_, kUnitDialogHeight);
   OnCloseQuery = [this](TKXForm*, bool& canClose) { FormCloseQuery(canClose); };
   Loaded();
 }
@@ -110,16 +128,31 @@ void TFLVJednotka::BuildControls() {
   KXSelection5->OnChangeData = [this](TKXSelection*, std::int32_t, bool loading) { KXSelection5ChangeData(loading); };
 }
 
+// The share row is laid out in the edits' font, left to right, and the dialog widens with it.
 void TFLVJednotka::BuildShareControls() {
-  KXLabel9 = DialogLabelAt(this, "KXLabel9", "Spoluvl. podíl:"_cp, kUnitLabelLeft, 126, 190);
-  KXIntEdit1 = ShareEditAt(this, "KXIntEdit1", "SPodil 1", kUnitFieldLeft, 126);
-  KXLabel11 = DialogLabelAt(this, "KXLabel11", "/", kUnitFieldLeft + 74, 126, 10);
-  KXIntEdit3 = ShareEditAt(this, "KXIntEdit3", "SPodil 2", kUnitFieldLeft + 86, 126);
-  KXLabel10 = DialogLabelAt(this, "KXLabel10", "   na pozemku:", kUnitFieldLeft + 160, 126, 96);
-  KXIntEdit2 = ShareEditAt(this, "KXIntEdit2", "SPodil P1", kUnitFieldLeft + 250, 126);
-  KXLabel12 = DialogLabelAt(this, "KXLabel12", "/", kUnitFieldLeft + 324, 126, 10);
-  KXIntEdit4 = ShareEditAt(this, "KXIntEdit4", "SPodil P2", kUnitFieldLeft + 336, 126);
-  KXIntEdit4->resize(34, 22);
+  KXLabel9 = DialogLabelAt(this, "KXLabel9", "Spoluvl. podíl:"_cp, kUnitLabelLeft, kShareRowTop, 190);
+  KXIntEdit1 = ShareEditAt(this, "KXIntEdit1", "SPodil 1");
+  KXLabel11 = DialogLabelAt(this, "KXLabel11", "/", 0, kShareRowTop, 10);
+  KXIntEdit3 = ShareEditAt(this, "KXIntEdit3", "SPodil 2");
+  const char* landCaption = "   na pozemku:";
+  KXLabel10 = DialogLabelAt(this, "KXLabel10", landCaption, 0, kShareRowTop, 0);
+  KXIntEdit2 = ShareEditAt(this, "KXIntEdit2", "SPodil P1");
+  KXLabel12 = DialogLabelAt(this, "KXLabel12", "/", 0, kShareRowTop, 10);
+  KXIntEdit4 = ShareEditAt(this, "KXIntEdit4", "SPodil P2");
+  const int shareWidth = ShareEditWidth(*KXIntEdit1);
+  int left = kUnitFieldLeft;
+  const auto place = [&left](QWidget* control, int width, int gapAfter) {
+    control->setGeometry(left, kShareRowTop, width, 22);
+    left += width + gapAfter;
+  };
+  place(KXIntEdit1, shareWidth, kShareGap);
+  place(KXLabel11, 10, kShareGap);
+  place(KXIntEdit3, shareWidth, kShareGap);
+  place(KXLabel10, LabelWidth(*KXLabel10, landCaption), kShareGap);
+  place(KXIntEdit2, shareWidth, kShareGap);
+  place(KXLabel12, 10, kShareGap);
+  place(KXIntEdit4, shareWidth, 0);
+  dialogWidth_ = std::max(kUnitDialogMinWidth, left + kUnitLabelLeft);
   KXIntEdit1->OnChangeData64 = [this](TKXIntEdit*, std::int64_t, bool loading) { KXIntEdit1ChangeData(loading); };
   KXIntEdit3->OnChangeData64 = [this](TKXIntEdit*, std::int64_t, bool loading) { KXIntEdit3ChangeData(loading); };
   for (TKXIntEdit* land : {KXIntEdit2, KXIntEdit4})
@@ -130,7 +163,7 @@ void TFLVJednotka::BuildShareControls() {
   KXGroupBox7->Reference = "TypPodiluCode";
   KXGroupBox7->IntType = itDWord;
   KXGroupBox7->SetHideBorder(true);
-  KXGroupBox7->setGeometry(kUnitFieldLeft - 4, 180, kUnitDialogWidth - kUnitFieldLeft, 46);
+  KXGroupBox7->setGeometry(kUnitFieldLeft - 4, 180, dialogWidth_ - kUnitFieldLeft, 46);
   KXRadioButton13 = new TKXRadioButton(KXGroupBox7);
   KXRadioButton13->setObjectName("KXRadioButton13");
   KXRadioButton13->SetText("na společných částech domu a pozemku"_cp);
@@ -156,7 +189,7 @@ void TFLVJednotka::BuildFooter() {
   Manual->OnChangeData = [this](TKXCheckBox*, bool, bool loading) { ManualChangeData(loading); };
   OveritButton = DialogButtonAt(this, "OveritButton", "Ověřit"_cp, kUnitLabelLeft, 336, 110);
   OveritButton->OnClick = [this](TKXWinControl*) { OveritButtonClick(); };
-  OkButton = DialogButtonAt(this, "OkButton", "OK", kUnitDialogWidth - 120, 336, 110);
+  OkButton = DialogButtonAt(this, "OkButton", "OK", dialogWidth_ - 120, 336, 110);
   OkButton->OnClick = [this](TKXWinControl*) { OkButtonClick(); };
   cancel_ = std::make_unique<TItemDialogCancel>(*this, *OkButton);
   CancelButton = cancel_->Button;

@@ -95,6 +95,8 @@ class TFLVJednotka : public TKXForm {
 
   std::unique_ptr<SelItem[]> typeItems_;
   std::unique_ptr<SelItem[]> useItems_;
+  // As wide as the share row needs, laid out in the edits' font.
+  int dialogWidth_ = 0;
 };
 
 // Shows the dialog modally over the owner for the unit, bound to the sheets and the

@@ -5,12 +5,14 @@
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/report/data/ReportDataAppraisal.h"
 #include "tests/report/data/ReportRecordStandIns.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -147,7 +149,7 @@ TEST_F(PropertyInformationTest, FillsTheLocationTextsAndTheBaseLandPrice) {
   part.SetString("Nemovitost.CO", "3");
   part.SetString("Nemovitost.PSC", "664 34");
   part.SetString("Nemovitost.Mesto", "Kuřim"_cp);
-  FillPropertyInformation(part, Facts(), record);
+  FillPropertyInformation(part, part.GetDataObject("Nemovitost"), Facts(), record);
   EXPECT_EQ(record.GetString("Nem ulice"), "Dlouhá 12 / 3"_cp);
   EXPECT_EQ(record.GetString("Nem mesto"), "664 34 Kuřim"_cp);
   EXPECT_EQ(record.GetString("Region txt"), "Jihomoravský kraj"_cp);
@@ -166,9 +168,72 @@ TEST_F(PropertyInformationTest, ASatelliteMunicipalityGetsTheAdjustedPrice) {
   const std::pair<double, double> cases[] = {{1000.0, 650.0}, {123.45, 80.24}, {0.01, 0.01}};
   for (const auto& [price, adjusted] : cases) {
     part.SetDouble("Cena SPoz", price);
-    FillPropertyInformation(part, Facts(), record);
+    FillPropertyInformation(part, part.GetDataObject("Nemovitost"), Facts(), record);
     EXPECT_DOUBLE_EQ(record.GetDouble("UCena SPoz"), adjusted) << price;
   }
+}
+
+// The property's address in the report: what the appraiser typed on the title page, else the
+// street, numbers and postal code typed with the chosen place on the identification page, with
+// the town of that place and the number of the appraised building; none while neither holds one.
+class TypedPropertyAddressTest : public reportdatatest::ReportAppraisalTest {
+ protected:
+  void TypeOnTitlePage() {
+    root.SetString("Titulni strana.Nemovitost.Ulice", "Dlouhá"_cp);
+    root.SetString("Titulni strana.Nemovitost.CP", "12");
+    root.SetString("Titulni strana.Nemovitost.PSC", "110 00");
+    root.SetString("Titulni strana.Nemovitost.Mesto", "Praha");
+  }
+
+  // A deed in Brno (numbered 4321, so that its place counts as chosen) or still without its number
+  // in the placeholder place, with the address typed beside the place, and its building.
+  void TypeWithThePlace(bool chosen) {
+    TKXDataObject& deed = reportdatatest::AppendRecord(Deeds(), "Listy vlastnictvi");
+    if (chosen) deed.SetString("Nazev", "4321");
+    for (TKXDataObject* place : {&Deeds(), &deed}) {
+      place->SetString("Obec TXT", chosen ? "Brno" : "Praha");
+      place->SetString("Ulice", "Veveří"_cp);
+      place->SetString("Cislo orientacni", "25");
+      place->SetString("PSC", "602 00");
+    }
+    TKXDataObject& building = reportdatatest::AppendRecord(deed, "Stavby");
+    building.SetString("CPAll", "1234");
+    building.SetBool("IsUsed", true);
+    building.SetBool("IsManual", true);
+  }
+};
+
+TEST_F(TypedPropertyAddressTest, TakesTheTitlePagesAddressElseTheOneTypedWithThePlace) {
+  enum Place { none, placeholder, chosen };
+  const struct {
+    bool onTitlePage;
+    Place place;
+    const char* street;
+    const char* town;
+  } cases[] = {
+      {true, chosen, "Dlouhá 12"_cp, "110 00 Praha"},
+      {true, none, "Dlouhá 12"_cp, "110 00 Praha"},
+      {false, chosen, "Veveří 1234 / 25"_cp, "602 00 Brno"},
+      // The street typed, the place not chosen: no town, not the placeholder's.
+      {false, placeholder, "Veveří 1234 / 25"_cp, "602 00 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.street);
+    root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
+    root.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+    if (c.onTitlePage) TypeOnTitlePage();
+    if (c.place != none) TypeWithThePlace(c.place == chosen);
+    const std::unique_ptr<TKXDataClassObject> address = TypedPropertyAddress(root, nullptr);
+    ASSERT_NE(address, nullptr);
+    TKXDataClassObject record = ReportRecord("DC_NEMOVITOST_INF");
+    FillPropertyInformation(root, address.get(), MunicipalityFacts(), record);
+    EXPECT_EQ(std::string(record.GetString("Nem ulice").c_str()), std::string(c.street));
+    EXPECT_EQ(std::string(record.GetString("Nem mesto").c_str()), std::string(c.town));
+  }
+  // Nothing typed, the place still the placeholder nobody chose: no address at all.
+  root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
+  root.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+  EXPECT_EQ(TypedPropertyAddress(root, nullptr), nullptr);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/choices/KXGroupBox.h"
+#include "framework/controls/choices/KXRadioButton.h"
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/edits/KXIntEdit.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/labels/KXLabel.h"
+#include "framework/document/KXConfig.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/deeds/UnitEditing.h"
@@ -14,11 +17,57 @@
 #include "tests/appraisal/identification/CadastreFakes.h"
 #include "tests/appraisal/identification/forms/LvDialogFixture.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QRegularExpression>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The texts of the window that its controls show cut: a caption, a label or an edit's text wider
+// than the room its control gives it, or a control reaching past the window's edge. Each control
+// draws its own way: a label two pixels in, a check box or radio button after its square, a
+// selection before its button, an edit inside its border and margins.
+std::vector<std::string> ClippedTexts(QWidget& window) {
+  std::vector<std::string> clipped;
+  const int square = DefaultControlHeight * Globals->ScalePercentage / 100;
+  for (TKXWinControl* control : window.findChildren<TKXWinControl*>()) {
+    if (!control->isVisibleTo(&window)) continue;
+    QString text;
+    int room = control->width();
+    if (auto* label = dynamic_cast<TKXLabel*>(control)) {
+      text = AnsiToQString(label->GetText());
+      room -= 2;
+    } else if (auto* check = dynamic_cast<TKXCheckBox*>(control)) {
+      text = AnsiToQString(check->GetText());
+      room -= square + 2;
+    } else if (auto* radio = dynamic_cast<TKXRadioButton*>(control)) {
+      text = AnsiToQString(radio->GetText());
+      room -= square + 2;
+    } else if (auto* button = dynamic_cast<TKXButton*>(control)) {
+      text = AnsiToQString(button->GetCaption()).remove('&');
+      room -= 8;
+    } else if (auto* selection = dynamic_cast<TKXSelection*>(control)) {
+      AnsiString shown;
+      selection->GetText(shown);
+      text = AnsiToQString(shown);
+      room -= control->height() + 6;
+    } else if (auto* edit = control->findChild<QLineEdit*>()) {
+      text = edit->text();
+      const QMargins margins = edit->textMargins();
+      room = edit->width() - margins.left() - margins.right() - 4;
+    }
+    const QString name = control->objectName();
+    if (control->fontMetrics().horizontalAdvance(text) > room)
+      clipped.push_back(name.toStdString() + " \"" + text.toStdString() + "\"");
+    if (control->mapTo(&window, QPoint(control->width(), control->height())).x() > window.width())
+      clipped.push_back(name.toStdString() + " past the window's edge");
+  }
+  return clipped;
+}
 
 using lvdialogtest::LvDialogFixture;
 
@@ -146,6 +195,25 @@ TEST_F(FLVJednotkaTest, DttoAndTheKindOfShareDecideTheLandShare) {
   dialog->KXGroupBox7->SetData(&houseAndLand, setStore);
   EXPECT_EQ(Land(), (std::vector<std::uint64_t>{2, 9}));
   EXPECT_TRUE(dialog->KXIntEdit2->isVisible());
+}
+
+// Every text of the window is whole: the shares as the cadastre writes them, up to ten digits, on
+// the house and on a land share of its own, with every caption beside them.
+TEST_F(FLVJednotkaTest, EveryTextOfTheWindowIsWholeWithTheLargestShares) {
+  Unit().SetBool("SPodil dtto", false);
+  const struct {
+    std::uint64_t house1, house2, land1, land2;
+  } shares[] = {{6543, 125000, 6543, 125000}, {1234567, 98765432, 7, 125000}, {9999999999, 9999999999, 9999999999, 9999999999}};
+  for (const auto& c : shares) {
+    SCOPED_TRACE(c.land2);
+    SetShares(c.house1, c.house2, c.land1, c.land2);
+    auto dialog = Open();
+    dialog->grab();
+    const QString shown = dialog->KXIntEdit4->findChild<QLineEdit*>()->text();
+    EXPECT_EQ(QString(shown).remove(QRegularExpression("[^0-9]")).toULongLong(), c.land2) << shown.toStdString();
+    EXPECT_EQ(ClippedTexts(*dialog), std::vector<std::string>{});
+    Grab(*dialog, "unit_shares");
+  }
 }
 
 TEST_F(FLVJednotkaTest, EntranceNumbersAndSharesBelowOneAreRefusedAndNotStored) {
