@@ -168,7 +168,7 @@ TEST_F(AppraisalFileTest, ALargeAppraisalIsSavedInItsEstablishedBytes) {
   EXPECT_EQ(ReadFileBytes(folder.File("odhad.bak")), first);
   EXPECT_TRUE(WrittenReview(document) == AnsiString(second));
   EXPECT_EQ(second.size(), 1070686u);
-  EXPECT_EQ(GetMD5Hash(AnsiString(second)), "b373b96eda3e684e3afb66ea777e2ce7");
+  EXPECT_EQ(GetMD5Hash(AnsiString(second)), "dd3aebbbfb57d9c73ddbb8bf671cf185");
   // The check after a save reads the whole file, so a change far into it fails it too.
   EXPECT_TRUE(document.CheckCRC());
   {

@@ -341,8 +341,8 @@ TEST_F(AppraisalOpeningTest, ALargeAppraisalOpensToItsEstablishedRecords) {
   opened.Write(&again);
   std::string records = RecordFingerprint(opened.GetRootData());
   records += RecordFingerprint(opened.GetStaticData());
-  EXPECT_EQ(GetMD5Hash(again.Bytes()), "54a6df4fff1bf6ec0455d7a4e1b47835");
-  EXPECT_EQ(GetMD5Hash(AnsiString(records)), "99eab45182edf60342209c3b5de25482");
+  EXPECT_EQ(GetMD5Hash(again.Bytes()), "b8cbb330fd7ab3abbde2742b6d73e645");
+  EXPECT_EQ(GetMD5Hash(AnsiString(records)), "f4dbffd25136111b8571d94de176cddb");
 }
 
 }  // namespace

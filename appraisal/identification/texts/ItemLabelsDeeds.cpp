@@ -19,14 +19,22 @@ AnsiString LvNumberFor(TKXDataObject* identification, TKXDataObject& lv, const c
   return NumberOrNone(Text(lv, HasSeparateBuildingAndLandNumbers(identification) ? separateKey : "Nazev"));
 }
 
+// A number nobody typed is left out of a list of numbers, with its separator: the title page
+// would otherwise print "List vlastnictví , 4321".
+void AppendKnownNumber(AnsiString& text, const AnsiString& number) {
+  if (number.empty()) return;
+  if (!text.empty()) text += ", ";
+  text += number;
+}
+
 // The deed's number, then its building's and its land's numbers where given and not yet named.
 AnsiString SeparateNumbers(TKXDataObject& lv) {
   const AnsiString number = Text(lv, "Nazev");
   const AnsiString building = Text(lv, "LVStavba");
   const AnsiString land = Text(lv, "LVPozemek");
   AnsiString text = number;
-  if (building != number) AppendWithSeparator(text, ", ", building);
-  if (land != number && land != building) AppendWithSeparator(text, ", ", land);
+  if (building != number) AppendKnownNumber(text, building);
+  if (land != number && land != building) AppendKnownNumber(text, land);
   return text;
 }
 
@@ -46,9 +54,7 @@ AnsiString LvNumbersText(TKXDataObject* identification) {
   if (!identification) return AnsiString();
   const bool separate = identification->GetByte("LV form type") == 1;
   AnsiString text;
-  for (TKXDataObject* lv : titledeed::CurrentDeedsInUse(*identification)) {
-    if (!text.empty()) text += ", ";
-    text += separate ? SeparateNumbers(*lv) : Text(*lv, "Nazev");
-  }
+  for (TKXDataObject* lv : titledeed::CurrentDeedsInUse(*identification))
+    AppendKnownNumber(text, separate ? SeparateNumbers(*lv) : Text(*lv, "Nazev"));
   return text;
 }
