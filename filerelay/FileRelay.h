@@ -22,6 +22,12 @@ extern "C" {
 
 #define FILERELAY_API __attribute__((visibility("default")))
 
+/* The library's binary interface: libfilerelay.so.FILERELAY_ABI_VERSION. It rises with every change
+ * of this header that a program built against the earlier one could not survive (a member of a
+ * structure added, moved or retyped, a function's parameters changed or a function removed); the
+ * library's version and file name follow it. */
+#define FILERELAY_ABI_VERSION 2
+
 typedef int32_t HRESULT;
 typedef int32_t DISPID;
 typedef int16_t VARIANT_BOOL;
@@ -180,7 +186,7 @@ typedef struct FileRelayBarHost {
   /* DisposeOf: the window goes; the control no longer calls it. */
   void (*Dispose)(void* context);
   /* A transfer waits for another client's replace of its remote file to end, at the longest until
-   * `until` (seconds since 1970-01-01 UTC); told again every second while it waits, so that the
+   * `until` (seconds since 1970-01-01 UTC), which is never beyond the transfer's own time-out; told again every second while it waits, so that the
    * window shows it then, and told 0 when the wait is over. The bar's properties keep their
    * values meanwhile. May be null. */
   void (*Waiting)(void* context, int64_t until);
@@ -199,7 +205,7 @@ FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* 
 /* The SHA-256 ("SHA256:" and Base64) of the host key that the last transfer met for the first
  * time and recorded in the known-hosts file, "" when it recorded none; FileRelayFree. */
 FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char** sha256);
-/* What the last transfer did with the copies that a replace the server did not finish had left
+/* What the last transfer did with the copies that a replace that did not finish had left
  * beside its remote file (the earlier file put back under the name, the unfinished new files
  * left where they are), "" when it found none; FileRelayFree. */
 FILERELAY_API HRESULT FileRelayGetSettledCopies(FileRelay* control, char** text);

@@ -81,9 +81,13 @@ std::optional<SftpRemoteEntry::Note> SftpNoteBeside(const std::string& candidate
       candidate.compare(partial, word, kSftpNoteWord) != 0)
     return std::nullopt;
   const std::string digits = candidate.substr(partial + word, candidate.size() - partial - word - 1);
-  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  return SftpRemoteEntry::Note{candidate.substr(0, partial), candidate, std::stoll(digits)};
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  // Whoever made a note that names more than a writer declares (a broken client, or anyone who may
+  // write the folder) cannot hold the name longer than a writer could.
+  const std::size_t significant = std::min(digits.find_first_not_of('0'), digits.size());
+  const bool beyond = digits.size() - significant > 9 || std::stoll(digits) > kSftpLongestDeclaredSeconds;
+  return SftpRemoteEntry::Note{candidate.substr(0, partial), candidate,
+                               beyond ? kSftpLongestDeclaredSeconds : std::stoll(digits), digits, beyond};
 }
 
 // A listing line without its links and its name: what changes as something writes the file.

@@ -18,7 +18,7 @@ struct SftpRemoteEntry {
   // name before it removes the old one stopped between the two.
   unsigned links = 0;
   // Where nothing stands under the name: the files beside it named "NAME.previous-" and eight
-  // letters, under which a replace the server did not finish left the earlier file aside.
+  // letters, under which a replace that did not finish left the earlier file aside.
   std::vector<std::string> keptCopies;
   // Likewise the files named "NAME.partial-" and eight letters: the new file of a replace that
   // may still be running, or of an upload that broke off.
@@ -27,14 +27,23 @@ struct SftpRemoteEntry {
   // that something wrote it.
   std::vector<std::string> temporariesListed;
   // A replace that sets the earlier file aside first makes a note beside its new file,
-  // "NAME.partial-…" and ".ends-within-" N "s": it ends within N seconds of making it.
+  // "NAME.partial-…" and ".ends-within-" N "s": it ends within N seconds of making it. No writer
+  // declares more than kSftpLongestDeclaredSeconds; a note that names more (`named`, its digits) is
+  // believed that far only.
   struct Note {
     std::string temporary;
     std::string name;
     long long seconds = 0;
+    std::string named;
+    bool beyondAnyWriter = false;
   };
   std::vector<Note> notes;
 };
+
+// The longest end a replace declares: that of a writer at the longest time-out FileRelay's program
+// takes (a day), whose sending took a day too.
+constexpr long long kSftpLongestTimeoutSeconds = 86400;
+constexpr long long kSftpLongestDeclaredSeconds = 12 * kSftpLongestTimeoutSeconds + 2 * 86400 + 5;
 
 // The name of a replace's note beside its new file `temporary`: the replace ends within `seconds`
 // of making it.

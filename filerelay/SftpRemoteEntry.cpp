@@ -105,10 +105,12 @@ std::optional<SftpFileStamp> StampSftpFile(CURL* curl, const SftpConnection& con
   return stamp;
 }
 
-std::optional<std::string> SftpFileSha256(CURL* curl, const SftpConnection& connection, const std::string& remoteFile) {
+std::optional<std::string> SftpFileSha256(CURL* curl, const SftpConnection& connection, const std::string& remoteFile,
+                                          CURLcode* failure) {
   SftpDigest digest;
   const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
   const CURLcode code = ReadSftpBody(curl, url, DigestSftpBody, &digest);
+  if (failure) *failure = code;
   std::string sha256 = digest.Finish();
   if (code != CURLE_OK || sha256.empty()) return std::nullopt;
   return sha256;

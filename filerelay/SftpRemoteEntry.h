@@ -39,8 +39,10 @@ struct SftpSentFile {
   long long sendingSeconds = 0;
 };
 
-// The SHA-256 of what a remote file holds, read back over the handle; none where it cannot be read.
-std::optional<std::string> SftpFileSha256(CURL* curl, const SftpConnection& connection, const std::string& remoteFile);
+// The SHA-256 of what a remote file holds, read back over the handle; none where it cannot be read,
+// with libcurl's code of the failure in `failure` where asked.
+std::optional<std::string> SftpFileSha256(CURL* curl, const SftpConnection& connection, const std::string& remoteFile,
+                                          CURLcode* failure = nullptr);
 
 // Makes an empty file of that name, as a note beside others; libcurl's code of the answer.
 CURLcode MakeSftpEmptyFile(CURL* curl, const SftpConnection& connection, const std::string& remoteFile);

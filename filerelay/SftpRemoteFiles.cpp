@@ -75,3 +75,5 @@ std::optional<unsigned long long> SftpFreeBytes(const std::string& replies) {
 std::string SftpTemporaryName(const std::string& remoteFile) { return SftpNameBeside(remoteFile, "partial"); }
 
 std::string SftpKeptName(const std::string& remoteFile) { return SftpNameBeside(remoteFile, "previous"); }
+
+std::string SftpClockProbeName(const std::string& remoteFile) { return SftpNameBeside(remoteFile, "clock"); }

@@ -2,26 +2,16 @@
 
 #include "filerelay/SftpRemoteEntry.h"
 #include "filerelay/SftpRemoteFiles.h"
+#include "filerelay/SftpReplaceWait.h"
+#include "filerelay/SftpTexts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <exception>
-#include <limits>
-#include <map>
-#include <thread>
 
 namespace {
 
 using Kind = SftpRemoteEntry::Kind;
-
-std::string SftpQuoted(const std::string& path) { return "\"" + path + "\""; }
-
-std::string SftpQuotedList(const std::vector<std::string>& paths) {
-  std::string names;
-  for (const std::string& path : paths) names += (names.empty() ? "" : ", ") + SftpQuoted(path);
-  return names;
-}
 
 // The answer to commands sent over a connection of their own.
 struct SftpAnswer {
@@ -109,6 +99,8 @@ enum class SftpRenameSeen {
 struct SftpRenameLook {
   SftpRenameSeen seen = SftpRenameSeen::Unreached;
   std::vector<SftpRemoteEntry> entries;
+  // The bytes under the new name could not be read back as the connection broke off.
+  bool readBackCut = false;
 };
 
 // Whether a name that other transfers write too holds the file sent: none where nothing tells.
@@ -117,10 +109,11 @@ struct SftpRenameLook {
 // there since. A rename that links the new name first may have stopped before it removed the old
 // name, and another transfer stopped likewise leaves two names on each of two files, which may
 // share their stamps: the bytes under the name, read back, are compared with those sent. A file
-// of the same bytes is the one sent, whoever else may have sent them too.
+// of the same bytes is the one sent, whoever else may have sent them too. `readBackCut` tells
+// where the bytes could not be read back as the connection broke off.
 std::optional<bool> SftpNameHoldsRenamed(CURL* curl, const SftpConnection& connection, const std::string& to,
                                          const SftpRemoteEntry& name, const SftpRemoteEntry& old,
-                                         const SftpSentFile& sent) {
+                                         const SftpSentFile& sent, bool& readBackCut) {
   if (name.kind != Kind::File) return false;
   if (old.kind != Kind::Absent && old.kind != Kind::File) return std::nullopt;
   if (old.kind == Kind::File && (old.links < 2 || name.links < 2)) return false;
@@ -128,7 +121,9 @@ std::optional<bool> SftpNameHoldsRenamed(CURL* curl, const SftpConnection& conne
   if (!held) return std::nullopt;
   if (old.kind == Kind::Absent && sent.stamp) return *held == *sent.stamp;
   if (held->size >= 0 && held->size != sent.size) return false;
-  const std::optional<std::string> sha256 = SftpFileSha256(curl, connection, to);
+  CURLcode read = CURLE_OK;
+  const std::optional<std::string> sha256 = SftpFileSha256(curl, connection, to, &read);
+  readBackCut = read == CURLE_OPERATION_TIMEDOUT || IsSftpConnectionFailure(read);
   if (!sha256 || sent.sha256.empty()) return std::nullopt;
   return *sha256 == sent.sha256;
 }
@@ -162,7 +157,7 @@ SftpRenameLook LookAtUnansweredSftpRename(const SftpConnection& connection, cons
     return look;
   }
   const std::optional<bool> held =
-      sent ? SftpNameHoldsRenamed(handle.get(), connection, to, name, old, *sent) : std::nullopt;
+      sent ? SftpNameHoldsRenamed(handle.get(), connection, to, name, old, *sent, look.readBackCut) : std::nullopt;
   if (held == true) {
     look.seen = SftpRenameSeen::Done;
   } else if (old.kind == Kind::File && !toWasFree) {
@@ -202,9 +197,11 @@ std::string SftpNameTaken(const std::string& remoteFile, const SftpRemoteEntry* 
 }
 
 // A name holding a file that may be the one sent, or another transfer's of the same size and time.
-std::string SftpNameAlike(const std::string& remoteFile) {
+std::string SftpNameAlike(const std::string& remoteFile, const SftpRenameLook& look) {
   return "; " + SftpQuoted(remoteFile) + " on the server holds a file of the size and modification time of the one "
-         "sent, which may be another transfer's, as the server does not tell which";
+         "sent, which may be another transfer's, " +
+         (look.readBackCut ? "as the connection broke off while its bytes were read back to tell which"
+                           : "as the server does not tell which");
 }
 
 // The earlier file, which may have stepped aside, goes back under its name, the answer read:
@@ -268,7 +265,7 @@ void TakeSftpNameStepwise(CURL* curl, const SftpConnection& connection, SftpTran
   const SftpRenameLook look = LookAtUnansweredSftpRename(connection, temporary, remoteFile, true, &sent, true, {kept});
   if (look.seen == SftpRenameSeen::Done) return;
   if (look.seen == SftpRenameSeen::Unreached || look.seen == SftpRenameSeen::Alike)
-    throw SftpError(code, cause + (look.seen == SftpRenameSeen::Alike ? SftpNameAlike(remoteFile) : "") +
+    throw SftpError(code, cause + (look.seen == SftpRenameSeen::Alike ? SftpNameAlike(remoteFile, look) : "") +
                               SftpPlaces({kept}, {temporary, remoteFile}, remoteFile));
   if (look.seen == SftpRenameSeen::Taken)
     throw SftpError(code, cause + SftpNameTaken(remoteFile, &look.entries[2], kept, look.entries[1], temporary, unanswered));
@@ -289,23 +286,23 @@ constexpr long long kSftpReplaceWaits = 12;
 
 long long SftpReplaceDeclaredSeconds(const SftpConnection& connection, const SftpSentFile& sent) {
   const long long timeout = connection.timeoutSeconds > 0 ? connection.timeoutSeconds : kDefaultSftpTimeoutSeconds;
-  return kSftpReplaceWaits * timeout + 2 * sent.sendingSeconds + 5;
+  // A reader believes no note beyond the longest end: a writer whose own waits may be longer (its
+  // time-out set beyond the program's longest) declares that, as its steps may well be quicker.
+  return std::min(kSftpReplaceWaits * timeout + 2 * sent.sendingSeconds + 5, kSftpLongestDeclaredSeconds);
 }
 
 // Once the replace has ended, its note goes where its new file has gone too; where the new file
 // may stay (the error names it, other than as removed), the note stays beside it and tells the
-// next transfer how long it may have to wait for what the server did not answer.
-void DropSftpReplaceNote(CURL* curl, const SftpConnection& connection, const std::string& note,
-                         const std::string& temporary, const std::string& remoteFile, const SftpError* failure) {
-  if (failure) {
-    const std::string& text = failure->Text();
-    const std::string named = SftpQuoted(temporary);
-    if (text.find(named) != std::string::npos && text.find(named + ", was removed") == std::string::npos) return;
-    RunSftpCommandsAnew(connection, remoteFile, {"rm " + SftpCommandPath(note)});
-    return;
-  }
-  // A note left beside a name that holds a file is read by no one: its removal is tried once.
-  RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note)});
+// next transfer how long it may have to wait for what the server did not answer. Returns the
+// failure, naming the note where it stays.
+SftpError DropSftpReplaceNote(const SftpConnection& connection, const std::string& note, const std::string& temporary,
+                              const std::string& remoteFile, const SftpError& failure) {
+  const std::string& text = failure.Text();
+  const std::string named = SftpQuoted(temporary);
+  const bool kept = text.find(named) != std::string::npos && text.find(named + ", was removed") == std::string::npos;
+  if (!kept && RunSftpCommandsAnew(connection, remoteFile, {"rm " + SftpCommandPath(note)}).code == CURLE_OK)
+    return failure;
+  return SftpError(failure.Code(), text + "; the note of the replace stays beside it as " + SftpQuoted(note));
 }
 
 // A copy beside the name, with its stamp where the server gave one.
@@ -313,15 +310,6 @@ struct SftpCopySeen {
   std::string path;
   std::optional<SftpFileStamp> stamp;
 };
-
-std::string SftpUtcTime(curl_off_t seconds) {
-  const std::time_t time = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  ::gmtime_r(&time, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-  return text;
-}
 
 // " (dated …)" after a copy's name; a date ahead of this computer's clock was set, not written,
 // and says nothing of which copy is the newest.
@@ -354,22 +342,68 @@ std::vector<SftpCopySeen> SftpCopiesNewestFirst(CURL* curl, const SftpConnection
   return seen;
 }
 
-// The new files of replaces whose declared ends have passed, which stay beside the name put back
-// (`unwritten`: how long they had stood unwritten at least).
-std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, long long unwritten) {
-  if (fresh.empty()) return "";
-  const bool several = fresh.size() > 1;
-  return std::string("; ") + (several ? "the unfinished new files" : "the unfinished new file") +
-         " of a replace, which nothing had written for more than " + std::to_string(unwritten) + " seconds, " +
-         (several ? "stay" : "stays") + " beside it as " + SftpQuotedList(fresh);
+// How long the new files of replaces whose declared ends have passed had stood unwritten, on the
+// server's clock: the least of them; none where the server dates none of them.
+std::optional<long long> SftpLeastUnwritten(CURL* curl, const SftpConnection& connection,
+                                            const std::vector<std::string>& fresh,
+                                            const std::optional<SftpServerClock>& clock) {
+  if (!clock) return std::nullopt;
+  std::optional<long long> least;
+  for (const std::string& file : fresh) {
+    const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, file);
+    if (!stamp) continue;
+    // A date ahead of the server's clock was set, not written, and tells nothing.
+    const long long unwritten = clock->Now() - stamp->modified;
+    if (unwritten >= 0 && (!least || unwritten < *least)) least = unwritten;
+  }
+  return least;
 }
 
-// "replaces the server did not finish had left earlier files of it aside as ..." and the like,
-// `verb` "left " or "had left ": the copies, with their dates where there are several.
+// The new files of replaces whose declared ends have passed, which stay beside the name put back.
+std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, const std::optional<long long>& unwritten) {
+  if (fresh.empty()) return "";
+  const bool several = fresh.size() > 1;
+  const std::string since = !unwritten ? ", whose declared end has passed, "
+                            : ", which nothing had written for " + std::to_string(*unwritten) +
+                                  (several ? " seconds at least, " : " seconds, ");
+  return std::string("; ") + (several ? "the unfinished new files of replaces" : "the unfinished new file of a replace") +
+         since + (several ? "stay" : "stays") + " beside it as " + SftpQuotedList(fresh);
+}
+
+// The notes of replaces that have ended, which go once the copy is back; those that stay are named.
+std::string SftpRemoveEndedNotes(CURL* curl, const SftpConnection& connection, const std::string& remoteFile,
+                                 const std::vector<SftpRemoteEntry::Note>& notes) {
+  std::vector<std::string> stay;
+  for (const SftpRemoteEntry::Note& note : notes)
+    if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note.name)}) != CURLE_OK)
+      stay.push_back(note.name);
+  if (stay.empty()) return "";
+  return std::string("; ") + (stay.size() > 1 ? "the notes of the replaces, which could not be removed, stay"
+                                              : "the note of the replace, which could not be removed, stays") +
+         " beside it as " + SftpQuotedList(stay);
+}
+
+// Why the newest of several copies is not known, where it is not: a copy the server does not
+// date, or one dated ahead of this computer's clock, whose date was set, not written, and tells
+// nothing of when it was.
+std::string SftpNewestUnknown(const std::vector<SftpCopySeen>& copies) {
+  if (copies.size() < 2) return "";
+  const auto isUndated = [](const SftpCopySeen& copy) { return !copy.stamp; };
+  if (std::any_of(copies.begin(), copies.end(), isUndated))
+    return ", and without all their dates the newest is not known";
+  const auto isAhead = [](const SftpCopySeen& copy) { return copy.stamp->modified > std::time(nullptr); };
+  if (std::any_of(copies.begin(), copies.end(), isAhead))
+    return ", and as a date ahead of this computer's clock was set, not written, the newest is not known";
+  return "";
+}
+
+// "replaces that did not finish had left earlier files of it aside as ..." and the like, `verb`
+// "left " or "had left ": the copies, with their dates where there are several. Whether the server
+// or the client that began a replace stopped, nothing beside the name tells.
 std::string SftpCopiesLeft(const std::vector<SftpCopySeen>& copies, const std::string& verb) {
-  if (copies.size() > 1) return "replaces the server did not finish " + verb + "earlier files of it aside as " +
+  if (copies.size() > 1) return "replaces that did not finish " + verb + "earlier files of it aside as " +
                                 SftpCopiesDated(copies);
-  return "a replace the server did not finish " + verb + "the earlier file aside as " + SftpQuoted(copies.front().path);
+  return "a replace that did not finish " + verb + "the earlier file aside as " + SftpQuoted(copies.front().path);
 }
 
 // What the put-back did with the copies, the newest of which went back under the name.
@@ -405,72 +439,6 @@ std::string SftpUndeclaredText(const std::string& remoteFile, const std::vector<
          " to " + SftpQuoted(remoteFile);
 }
 
-// The new files beside the name that declare no end: a FileRelay that did not yet declare one
-// wrote them, or an upload that broke off before its replace began.
-std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent) {
-  std::vector<std::string> undeclared;
-  for (const std::string& temporary : absent.temporaries) {
-    const auto declared = [&](const SftpRemoteEntry::Note& note) { return note.temporary == temporary; };
-    if (std::none_of(absent.notes.begin(), absent.notes.end(), declared)) undeclared.push_back(temporary);
-  }
-  return undeclared;
-}
-
-// Tells the transfer's wait notice until when a wait may last, on the wall clock. Told again every
-// second, the window that shows it is painted while the transfer sleeps; however the wait ends,
-// the notice hears that it is over.
-class SftpWaitTeller {
- public:
-  explicit SftpWaitTeller(const SftpTransferState& state) : notice_(state.waitNotice) {}
-  ~SftpWaitTeller() {
-    if (told_) (*notice_)(std::nullopt);
-  }
-  SftpWaitTeller(const SftpWaitTeller&) = delete;
-  SftpWaitTeller& operator=(const SftpWaitTeller&) = delete;
-
-  void Tell(std::chrono::steady_clock::time_point until) {
-    if (!notice_ || !*notice_) return;
-    using std::chrono::system_clock;
-    const auto left = std::chrono::duration_cast<system_clock::duration>(until - std::chrono::steady_clock::now());
-    told_ = true;
-    (*notice_)(system_clock::now() + left);
-  }
-
- private:
-  const SftpWaitNotice* notice_;
-  bool told_ = false;
-};
-
-// While a new file beside the name declares that its replace may still run, the transfer waits,
-// looking again every second, and goes on as soon as the name holds a file or no copy is left. A
-// declared end counts from when this transfer first saw the note beside the new file as it
-// stands; a new file written meanwhile counts afresh. Returns what the last look found, and in
-// `unwritten` how long the new files had stood unwritten at least.
-SftpRemoteEntry AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                                          const std::string& remoteFile, SftpRemoteEntry seen, long long& unwritten) {
-  using Clock = std::chrono::steady_clock;
-  std::map<std::string, Clock::time_point> firstSeen;
-  SftpWaitTeller teller(state);
-  for (;;) {
-    if (seen.kind != Kind::Absent || seen.keptCopies.empty() || !SftpUndeclaredFiles(seen).empty()) return seen;
-    const Clock::time_point now = Clock::now();
-    Clock::time_point until = now;
-    unwritten = std::numeric_limits<long long>::max();
-    for (const SftpRemoteEntry::Note& note : seen.notes) {
-      const auto at = std::find(seen.temporaries.begin(), seen.temporaries.end(), note.temporary);
-      if (at == seen.temporaries.end()) continue;
-      const std::string as = note.name + "\n" + seen.temporariesListed[std::size_t(at - seen.temporaries.begin())];
-      const Clock::time_point first = firstSeen.try_emplace(as, now).first->second;
-      until = std::max(until, first + std::chrono::seconds(note.seconds));
-      unwritten = std::min(unwritten, note.seconds);
-    }
-    if (until <= now) return seen;
-    teller.Tell(until);
-    std::this_thread::sleep_for(std::min<Clock::duration>(until - now, std::chrono::seconds(1)));
-    seen = InspectSftpPath(curl, connection, state, remoteFile);
-  }
-}
-
 }  // namespace
 
 std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, const std::string& temporary,
@@ -494,7 +462,7 @@ void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTran
     throw SftpError(code, cause + SftpNameTaken(remoteFile, nullptr, "", look.entries[1], temporary,
                                                 code != CURLE_QUOTE_ERROR));
   if (seen == SftpRenameSeen::Alike)
-    throw SftpError(code, cause + SftpNameAlike(remoteFile) + SftpPlaces({}, {temporary, remoteFile}, remoteFile));
+    throw SftpError(code, cause + SftpNameAlike(remoteFile, look) + SftpPlaces({}, {temporary, remoteFile}, remoteFile));
   // Once the temporary file is gone, the rename can no longer be carried out.
   if (seen == SftpRenameSeen::NotDone &&
       RunSftpCommandsAnew(connection, remoteFile, {"rm " + SftpCommandPath(temporary)}).code == CURLE_OK)
@@ -522,41 +490,49 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
     StepSftpEarlierFileAside(curl, connection, state, kept, temporary, remoteFile);
     TakeSftpNameStepwise(curl, connection, state, kept, temporary, remoteFile, sent);
   } catch (const SftpError& error) {
-    if (noted == CURLE_OK) DropSftpReplaceNote(curl, connection, note, temporary, remoteFile, &error);
+    if (noted == CURLE_OK) throw DropSftpReplaceNote(connection, note, temporary, remoteFile, error);
     throw;
   }
   // The new file has the name, and the upload has done its job: an earlier copy the server
   // refuses to remove, or does not answer about, stays beside it, harmless.
   RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(kept)});
-  if (noted == CURLE_OK) DropSftpReplaceNote(curl, connection, note, temporary, remoteFile, nullptr);
+  // A note left beside a name that holds a file is read by no one: its removal is tried once, and
+  // one left is removed by the next transfer that settles copies beside the name.
+  if (noted == CURLE_OK) RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note)});
 }
 
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved) {
   const std::string nothing = std::string("; nothing was ") + moved;
-  long long unwritten = 0;
-  const SftpRemoteEntry seen = AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, unwritten);
+  const SftpReplacesAwaited awaited = AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, code, moved);
+  const SftpRemoteEntry& seen = awaited.seen;
   if (seen.kind != Kind::Absent || seen.keptCopies.empty()) return;
+  const std::string clockLeft = awaited.clockFileLeft.empty() ? "" : "; the empty file made to read the server's clock "
+                                                                     "stays beside it as " + SftpQuoted(awaited.clockFileLeft);
   const std::vector<SftpCopySeen> copies = SftpCopiesNewestFirst(curl, connection, seen.keptCopies);
   const std::vector<std::string> undeclared = SftpUndeclaredFiles(seen);
-  if (!undeclared.empty()) throw SftpError(code, SftpUndeclaredText(remoteFile, copies, undeclared) + nothing);
+  if (!undeclared.empty())
+    throw SftpError(code, SftpUndeclaredText(remoteFile, copies, undeclared) + clockLeft + nothing);
   const bool several = copies.size() > 1;
   const std::string left = SftpQuoted(remoteFile) + " is not on the server, but " + SftpCopiesLeft(copies, "left ");
-  if (several && std::any_of(copies.begin(), copies.end(), [](const SftpCopySeen& copy) { return !copy.stamp; }))
-    throw SftpError(code, left + ", and without all their dates the newest is not known; the copies are left as they "
-                                 "are. Rename the one that belongs under the name to " + SftpQuoted(remoteFile) + nothing);
+  if (const std::string unknown = SftpNewestUnknown(copies); !unknown.empty())
+    throw SftpError(code, left + unknown + "; the copies are left as they are. Rename the one that belongs under the "
+                                           "name to " + SftpQuoted(remoteFile) + clockLeft + nothing);
   const std::string& kept = copies.front().path;
   const CURLcode back = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back == CURLE_OK) {
+    const std::optional<long long> unwritten = SftpLeastUnwritten(curl, connection, seen.temporaries, awaited.clock);
+    const std::string notes = SftpRemoveEndedNotes(curl, connection, remoteFile, seen.notes);
     if (connection.copiesSettled)
-      connection.copiesSettled(SftpCopiesPutBackText(remoteFile, copies) + SftpAbandonedFiles(seen.temporaries, unwritten));
+      connection.copiesSettled(SftpCopiesPutBackText(remoteFile, copies) + SftpAbandonedFiles(seen.temporaries, unwritten) +
+                               notes + clockLeft);
     return;
   }
   if (back == CURLE_QUOTE_ERROR)
     throw SftpError(code, left + (several ? "; the newest, " + SftpQuoted(kept) + ", " : ", which ") +
-                              "could not be put back under its name: " + SftpCurlText(back, state) + nothing);
+                              "could not be put back under its name: " + SftpCurlText(back, state) + clockLeft + nothing);
   throw SftpError(back, SftpStepCause(back, state, "the earlier file could not be put back under its name",
                                       "the earlier file was being put back under its name") +
-                            SftpPlaces({kept, remoteFile}, {}, remoteFile) + nothing);
+                            SftpPlaces({kept, remoteFile}, {}, remoteFile) + clockLeft + nothing);
 }

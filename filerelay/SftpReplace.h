@@ -34,15 +34,17 @@ void SettleUnansweredSftpRename(const SftpConnection& connection, const SftpTran
 void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                              const std::string& temporary, const std::string& remoteFile, const SftpSentFile& sent);
 
-// A replace that the server did not finish, or that still runs, leaves the earlier file aside
+// A replace that did not finish, or that still runs, leaves the earlier file aside
 // beside a name that nothing holds (`absent`, with its copies, new files and notes). A transfer
-// that finds such a name waits while a note declares that a replace may still run, and goes on
-// as soon as the name holds a file again; once every declared end has passed, it puts the copy
-// back under the name (of several, the newest by the server's dates, naming the others), reading
-// the answer, tells the connection's `copiesSettled` what it did with the copies, and goes on. A
-// new file that declares no end, copies whose dates the server does not tell, or a copy that does
-// not go back, end the transfer with an error that names them and says what to do (`code` for the
-// upload's or the download's refusal, `moved` "uploaded" or "downloaded"). The new files of
-// replaces whose ends have passed stay where they are, named.
+// that finds such a name waits while a note declares that a replace may still run, no longer than
+// its own time-out, and goes on as soon as the name holds a file again; once every declared end
+// has passed, it puts the copy back under the name (of several, the newest by the server's dates,
+// naming the others), reading the answer, removes the notes of the replaces that ended, tells the
+// connection's `copiesSettled` what it did with the copies, and goes on. A name still held once
+// the time-out is up, a new file that declares no end, copies whose dates the server does not tell
+// or of which one is dated ahead of the clock, or a copy that does not go back, end the transfer
+// with an error that names them and says what to do (`code` for the upload's or the download's
+// refusal, `moved` "uploaded" or "downloaded"). The new files of replaces whose ends have passed
+// stay where they are, named.
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved);

@@ -245,7 +245,7 @@ bool SftpDownloadWasFolder(CURL* curl, const SftpConnection& connection, const S
 }
 
 // A download that finds no file under the name looks beside it for the earlier file that a
-// replace the server did not finish left aside: put back under its name, it is downloaded.
+// replace that did not finish left aside: put back under its name, it is downloaded.
 // Without such a copy the download fails as it did (`failure`).
 CURLcode DownloadSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                               const std::string& remoteFile, const SftpError& failure) {
@@ -308,7 +308,7 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
   SftpRemoteEntry target;
   try {
     target = CheckSftpUploadTarget(handle.get(), connection, state, remoteFile);
-    // The earlier file a replace the server did not finish left aside goes back under its name,
+    // The earlier file a replace that did not finish left aside goes back under its name,
     // and the upload replaces it as any file.
     if (target.kind == SftpRemoteEntry::Kind::Absent && !target.keptCopies.empty()) {
       PutBackSftpKeptCopy(handle.get(), connection, state, remoteFile, target, CURLE_QUOTE_ERROR, "uploaded");

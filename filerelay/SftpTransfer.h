@@ -20,7 +20,7 @@ struct SftpConnection {
   std::string pinnedHostKeySha256;
   // Told the SHA-256 (Base64) of a new server's key when it is recorded at first contact.
   std::function<void(const std::string& sha256)> hostKeyRecorded;
-  // Told what a transfer did with the copies that a replace the server did not finish left
+  // Told what a transfer did with the copies that a replace that did not finish left
   // beside the name, where it went on with them.
   std::function<void(const std::string& text)> copiesSettled;
   // The longest wait for the server: to connect and log on, for each command's answer, and with

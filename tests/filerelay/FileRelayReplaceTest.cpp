@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <regex>
 #include <sys/stat.h>
 #include <thread>
@@ -50,6 +52,7 @@ std::string SettledCopies(FileRelay* control) {
 }
 
 // What the bound window was told of a wait, with the bar's properties as a client read them then.
+// The transfer tells it on its own thread.
 struct WaitWatcher {
   struct Told {
     int64_t until;
@@ -58,6 +61,8 @@ struct WaitWatcher {
   };
   explicit WaitWatcher(FileRelay* watched) : control(watched) {}
   FileRelay* control;
+  std::mutex mutex;
+  std::condition_variable changed;
   std::vector<Told> told;
 
   FileRelayBarHost Host() {
@@ -66,10 +71,43 @@ struct WaitWatcher {
               Told now{until, -1, pbsError};
               FileRelayGetPosition(self->control, &now.position);
               FileRelayGetState(self->control, &now.state);
+              const std::lock_guard<std::mutex> lock(self->mutex);
               self->told.push_back(now);
+              self->changed.notify_all();
             }};
   }
+  // Whether the transfer told of a wait within a minute: it saw another's replace and waits.
+  bool AwaitAWait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    return changed.wait_for(lock, 60s, [this] { return !told.empty() && told.front().until != 0; });
+  }
+  std::vector<Told> Taken() {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return told;
+  }
 };
+
+// The one refusal of a transfer whose name another's replace holds beyond its time-out, with what
+// it holds, after the code of the transfer's refusal; its one capture is the end as the text gives it.
+std::regex StillHeldText(const std::string& name, const std::string& kept, const std::string& note,
+                         const std::string& temporary, const std::string& believed, int timeOut, const char* moved) {
+  const auto plain = [](const std::string& text) { return std::regex_replace(text, std::regex("[.()]"), "\\$&"); };
+  return std::regex("\\d+: " + plain("\"" + name + "\" is not on the server: another transfer's replace set the earlier file aside "
+                          "as \"" + kept + "\" and may run until ") +
+                    "(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC" +
+                    plain(", as its note \"" + note + "\" beside its new file \"" + temporary + "\" declares" + believed +
+                          "; this transfer waited for it for " + std::to_string(timeOut) + " seconds, its time-out. After "
+                          "that time the next transfer of \"" + name + "\" puts the earlier file back itself. Once no "
+                          "transfer of \"" + name + "\" is running, rename \"" + kept + "\" to \"" + name + "\" and "
+                          "remove \"" + note + "\"; nothing was " + moved));
+}
+
+// A date as the texts give it, in seconds since 1970.
+time_t UtcSeconds(const std::string& date) {
+  std::tm utc{};
+  ::strptime(date.c_str(), "%Y-%m-%d %H:%M:%S", &utc);
+  return ::timegm(&utc);
+}
 
 }  // namespace
 
@@ -103,20 +141,25 @@ class FileRelayReplaceTest : public testing::Test {
 // A slow server answers each step of a replace within the writer's time-out, however long the
 // steps take together, while another client with a shorter time-out reads the name: the replace
 // declared how long it may still take beside its new file, and the reader waits for it instead of
-// taking the new file, which nothing has written for long, for abandoned. The replace ends as it
-// should, and the reader gets its file.
+// taking the new file, which nothing has written for long, for abandoned. The server goes on only
+// once the reader has told its window that it waits; the replace ends within the reader's
+// time-out, as it should, and the reader gets its file.
 TEST_F(FileRelayReplaceTest, AReplaceStillRunningOnASlowServerIsAwaitedByAReaderWithAShorterTimeOut) {
   server_.StallAfterRenamingTo(".previous-");
   std::string why;
   ASSERT_TRUE(server_.Start(why)) << why;
-  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 20), S_OK);
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 60), S_OK);
   const std::string source = local_.Write("plan.txt", "new plan");
   LeftUnwritten(server_.PutRemoteFile("plan.txt", "old plan"), 2h);
-  const FileRelayHandle reader = Client(2);
+  const FileRelayHandle reader = Client(30);
+  WaitWatcher watcher(reader.get());
+  const FileRelayBarHost host = watcher.Host();
+  ASSERT_EQ(FileRelayAttachBar(reader.get(), &host), S_OK);
   const std::string target = local_.File("read.txt");
   HRESULT read = DISP_E_EXCEPTION;
   std::string readError;
   std::set<std::string> aside;
+  bool waitedBeforeTheReplaceWentOn = false;
   std::thread slowServer([&] {
     if (!server_.WaitForAStoppedSession()) return;
     aside = FilesIn(server_.Home());
@@ -125,7 +168,7 @@ TEST_F(FileRelayReplaceTest, AReplaceStillRunningOnASlowServerIsAwaitedByAReader
       read = FileRelaySFTPDownload(reader.get(), "plan.txt", target.c_str());
       if (read != S_OK) readError = TakeFileRelayError().description;
     });
-    std::this_thread::sleep_for(4s);
+    waitedBeforeTheReplaceWentOn = watcher.AwaitAWait() && FilesIn(server_.Home()) == aside;
     server_.LetStoppedSessionsGoOn();
     reading.join();
   });
@@ -137,17 +180,24 @@ TEST_F(FileRelayReplaceTest, AReplaceStillRunningOnASlowServerIsAwaitedByAReader
   const std::string note = FirstNamed(aside, temporary + ".");
   EXPECT_TRUE(std::regex_match(note, std::regex("plan\\.txt\\.partial-[a-z0-9]{8}\\.ends-within-\\d+s"))) << note;
   EXPECT_EQ(aside, (std::set<std::string>{FirstNamed(aside, "plan.txt.previous-"), temporary, note}));
+  EXPECT_TRUE(waitedBeforeTheReplaceWentOn) << "the reader saw the note and told its window that it waits";
   EXPECT_EQ(read, S_OK) << readError;
   EXPECT_EQ(ReadFileBytes(target), "new plan");
   EXPECT_EQ(SettledCopies(reader.get()), "");
+  const std::vector<WaitWatcher::Told> told = watcher.Taken();
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back().until, 0) << "the window hears that the wait is over";
   EXPECT_EQ(FilesIn(server_.Home()), std::set<std::string>{"plan.txt"});
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
 }
 
 // A replace whose client is gone (its server hung once the earlier file had stepped aside, and was
-// restarted) leaves the copy, its new file and its note. The next transfer waits until the end the
-// note declares has passed, and no longer: then no transfer can own the new file any more, the copy
-// goes back, and the new file stays, named.
+// restarted) leaves the copy, its new file and its note. A transfer whose time-out is shorter than
+// what is left of the end the note declares waits for its time-out and no longer, moves nothing,
+// and says until when the replace may run, counted from when the server made the note: a second
+// transfer is told the same end, not one counted afresh. Once the server's clock has passed that
+// end, the next transfer, however short, puts the copy back and removes the note; the new file
+// stays, named with how long it had stood unwritten.
 TEST_F(FileRelayReplaceTest, AReplaceWhoseClientIsGoneHoldsTheNameUntilItsDeclaredEndAndNoLonger) {
   server_.StallAfterRenamingTo(".previous-");
   std::string why;
@@ -167,19 +217,100 @@ TEST_F(FileRelayReplaceTest, AReplaceWhoseClientIsGoneHoldsTheNameUntilItsDeclar
   const std::string note = FirstNamed(left, temporary + ".ends-within-");
   ASSERT_EQ(left, (std::set<std::string>{kept, temporary, note}));
   const long long declared = std::stoll(note.substr(note.rfind('-') + 1));
-
-  const FileRelayHandle reader = Client(2);
+  const time_t end = ModifiedAt(RemoteFile(note)) + declared;
   const std::string target = local_.File("read.txt");
-  const auto from = std::chrono::steady_clock::now();
+
+  for (int reader = 0; reader < 2; ++reader) {
+    const FileRelayHandle short_ = Client(2);
+    const auto from = std::chrono::steady_clock::now();
+    EXPECT_EQ(FileRelaySFTPDownload(short_.get(), "plan.txt", target.c_str()), DISP_E_EXCEPTION);
+    EXPECT_GE(std::chrono::steady_clock::now() - from, 2s) << "reader " << reader << " waited its time-out";
+    EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(declared)) << "reader " << reader;
+    const std::string description = TakeFileRelayError().description;
+    std::smatch until;
+    ASSERT_TRUE(std::regex_match(description, until, StillHeldText("plan.txt", kept, note, temporary, "", 2, "downloaded")))
+        << description;
+    EXPECT_NEAR(double(UtcSeconds(until[1])), double(end), 2.0) << "reader " << reader << ": " << description;
+    EXPECT_FALSE(std::filesystem::exists(target)) << "reader " << reader;
+    EXPECT_EQ(FilesIn(server_.Home()), left) << "reader " << reader;
+  }
+
+  // The server's clock passes the end: the note was made that long ago.
+  LeftUnwritten(RemoteFile(note), std::chrono::seconds(declared + 1));
+  LeftUnwritten(RemoteFile(temporary), 1h);
+  const FileRelayHandle reader = Client(2);
   ASSERT_EQ(FileRelaySFTPDownload(reader.get(), "plan.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
-  EXPECT_GE(std::chrono::steady_clock::now() - from, std::chrono::seconds(declared));
   EXPECT_EQ(ReadFileBytes(target), "old plan");
-  EXPECT_EQ(SettledCopies(reader.get()),
-            "\"plan.txt\" was not on the server: a replace the server did not finish had left the earlier file aside as "
-            "\"" + kept + "\", which was put back under its name; the unfinished new file of a replace, which nothing "
-            "had written for more than " + std::to_string(declared) + " seconds, stays beside it as \"" + temporary + "\"");
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary, note}));
+  const std::string settled = SettledCopies(reader.get());
+  std::smatch unwritten;
+  ASSERT_TRUE(std::regex_match(settled, unwritten, std::regex(
+      "\"plan\\.txt\" was not on the server: a replace that did not finish had left the earlier file aside as \"" + kept +
+      "\", which was put back under its name; the unfinished new file of a replace, which nothing had written for "
+      "(\\d+) seconds, stays beside it as \"" + temporary + "\""))) << settled;
+  EXPECT_NEAR(double(std::stoll(unwritten[1])), 3600.0, 60.0) << settled;
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary}));
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
+}
+
+// Notes made on the server as a writer leaves them: one that died at the default time-out with its
+// end passed or still ahead, one of nine digits, believed for no longer than a writer declares, and
+// one whose new file has gone. A transfer settles what has ended and leaves no note behind; it
+// waits no longer than its own time-out for what has not, and moves nothing then.
+TEST_F(FileRelayReplaceTest, NotesLeftOnTheServerHoldTheNameNoLongerThanAWriterDeclaresAndGoOnceSettled) {
+  const long long defaultEnd = 12 * 60 + 5, longest = 12 * 86400 + 2 * 86400 + 5;
+  const std::string believed =
+      " (a note naming 999999999 seconds, more than any FileRelay declares, is believed for " + std::to_string(longest) + ")";
+  const struct {
+    const char* name;
+    const char* declares;
+    long long madeAgo;
+    bool withNewFile;
+    // Empty where the copy is put back.
+    const char* believed;
+    long long endsIn;
+  } cases[] = {
+      {"ended.txt", "725", defaultEnd + 60, true, nullptr, 0},
+      {"running.txt", "725", 0, true, "", defaultEnd},
+      {"nines.txt", "999999999", 0, true, believed.c_str(), longest},
+      {"nines-passed.txt", "999999999", longest + 60, true, nullptr, 0},
+      {"orphan.txt", "725", 0, false, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.name, kept = name + ".previous-k1k1k1k1", temporary = name + ".partial-t1t1t1t1";
+    const std::string note = temporary + ".ends-within-" + c.declares + "s";
+    server_.PutRemoteFile(kept, "old " + name);
+    if (c.withNewFile) LeftUnwritten(server_.PutRemoteFile(temporary, "new " + name), std::chrono::seconds(c.madeAgo + 30));
+    LeftUnwritten(server_.PutRemoteFile(note, ""), std::chrono::seconds(c.madeAgo));
+    const std::set<std::string> before = FilesIn(server_.Home());
+    const std::string target = local_.File(name);
+    const auto from = std::chrono::steady_clock::now();
+    const HRESULT result = FileRelaySFTPDownload(control_.get(), c.name, target.c_str());
+    const auto took = std::chrono::steady_clock::now() - from;
+    std::set<std::string> after;
+    for (const std::string& file : FilesIn(server_.Home()))
+      if (file.rfind(name, 0) == 0) after.insert(file);
+    if (!c.believed) {
+      ASSERT_EQ(result, S_OK) << name << ": " << TakeFileRelayError().description;
+      EXPECT_EQ(ReadFileBytes(target), "old " + name);
+      const std::set<std::string> settled =
+          c.withNewFile ? std::set<std::string>{name, temporary} : std::set<std::string>{name};
+      EXPECT_EQ(after, settled) << name;
+      continue;
+    }
+    ASSERT_EQ(result, DISP_E_EXCEPTION) << name;
+    const std::string description = TakeFileRelayError().description;
+    std::smatch until;
+    ASSERT_TRUE(std::regex_match(description, until, StillHeldText(name, kept, note, temporary, c.believed, 2, "downloaded")))
+        << description;
+    EXPECT_NEAR(double(UtcSeconds(until[1])), double(std::time(nullptr) + c.endsIn), 5.0) << description;
+    EXPECT_GE(took, 2s) << name;
+    EXPECT_LT(took, 60s) << name;
+    EXPECT_FALSE(std::filesystem::exists(target)) << name;
+    std::set<std::string> held;
+    for (const std::string& file : before)
+      if (file.rfind(name, 0) == 0) held.insert(file);
+    EXPECT_EQ(after, held) << name;
+  }
 }
 
 // While a reader waits for a replace that declared its end, the bound window hears every second
@@ -191,7 +322,7 @@ TEST_F(FileRelayReplaceTest, TheBoundWindowHearsUntilWhenAReaderWaitsForADeclare
   server_.PutRemoteFile("plan.txt.previous-earlier1", "old plan");
   server_.PutRemoteFile(temporary, "new pl");
   server_.PutRemoteFile(temporary + ".ends-within-" + std::to_string(declared) + "s", "");
-  const FileRelayHandle reader = Client(2);
+  const FileRelayHandle reader = Client(30);
   WaitWatcher watcher(reader.get());
   const FileRelayBarHost host = watcher.Host();
   ASSERT_EQ(FileRelayAttachBar(reader.get(), &host), S_OK);
@@ -254,11 +385,12 @@ TEST_F(FileRelayReplaceTest, TellingWhoseFileANameHoldsChangesNothingThoughTheCo
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), content);
 }
 
-// Copies beside a name that nothing holds, with no new file of a replace beside them, settle
-// whatever their dates: of several the newest by the server's dates goes back and the others are
-// named, each with its date; a copy dated ahead of the clock is no copy changed a moment ago but
-// one whose date was set, and the text says so.
-TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackAndTheOthersNamedWithTheirDates) {
+// Copies beside a name that nothing holds, with no new file of a replace beside them, settle by
+// their dates: of several the newest by the server's dates goes back and the others are named, each
+// with its date. A copy dated ahead of the clock is no copy changed a moment ago but one whose date
+// was set, and the text says so: alone it goes back, but among several it tells nothing of which
+// is the newest, and the copies are named and left as they are.
+TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessADateAheadLeavesItUnknown) {
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string target = local_.File("read.txt");
   const std::string ahead = ", ahead of this computer's clock: a date set, not written)";
@@ -269,16 +401,19 @@ TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackAndTheOt
   ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "deed.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(target), "deed set ahead");
   EXPECT_EQ(SettledCopies(control_.get()),
-            "\"deed.txt\" was not on the server: a replace the server did not finish had left the earlier file aside as "
+            "\"deed.txt\" was not on the server: a replace that did not finish had left the earlier file aside as "
             "\"deed.txt.previous-a1b2c3d4\", which was put back under its name (dated " + deedDate + ahead);
 
   const struct {
     bool upload;
     const char* name;
     std::vector<std::pair<std::string, std::chrono::seconds>> copies;
+    bool settles;
   } cases[] = {
-      {false, "list.csv", {{"aaaa1111", 2h}, {"bbbb2222", 1h}}},
-      {true, "memo.txt", {{"cccc3333", 3h}, {"dddd4444", -24h}, {"eeee5555", 1h}}},
+      {false, "list.csv", {{"aaaa1111", 2h}, {"bbbb2222", 1h}}, true},
+      {true, "memo.txt", {{"cccc3333", 3h}, {"dddd4444", 2h}, {"eeee5555", 1h}}, true},
+      {true, "note.txt", {{"ffff6666", 3h}, {"gggg7777", -24h}, {"hhhh8888", 1h}}, false},
+      {false, "deal.txt", {{"iiii9999", 3h}, {"jjjj0000", -24h}, {"kkkk1111", 1h}}, false},
   };
   for (const auto& c : cases) {
     const std::string name = c.name;
@@ -296,20 +431,34 @@ TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackAndTheOt
       dated += (dated.empty() ? "\"" : ", \"") + copy + "\" (dated " + UtcDate(RemoteFile(copy)) + (isAhead ? ahead : ")");
       if (copy != copies.front()) others += (others.empty() ? "\"" : ", \"") + copy + "\"";
     }
+    std::set<std::string> before;
+    for (const std::string& file : FilesIn(server_.Home()))
+      if (file.rfind(name, 0) == 0) before.insert(file);
     const HRESULT result = c.upload ? FileRelaySFTPUpload(control_.get(), source.c_str(), c.name)
                                     : FileRelaySFTPDownload(control_.get(), c.name, target.c_str());
+    std::set<std::string> present;
+    for (const std::string& file : FilesIn(server_.Home()))
+      if (file.rfind(name, 0) == 0) present.insert(file);
+    if (!c.settles) {
+      ASSERT_EQ(result, DISP_E_EXCEPTION) << name;
+      EXPECT_EQ(TakeFileRelayError().description,
+                std::string(c.upload ? "21: " : "78: ") + "\"" + name + "\" is not on the server, but replaces that did "
+                "not finish left earlier files of it aside as " + dated + ", and as a date ahead of this computer's "
+                "clock was set, not written, the newest is not known; the copies are left as they are. Rename the one "
+                "that belongs under the name to \"" + name + "\"; nothing was " + (c.upload ? "uploaded" : "downloaded"));
+      EXPECT_EQ(present, before) << name;
+      continue;
+    }
     ASSERT_EQ(result, S_OK) << TakeFileRelayError().description;
     EXPECT_EQ(SettledCopies(control_.get()),
-              "\"" + name + "\" was not on the server: replaces the server did not finish had left earlier files of it "
+              "\"" + name + "\" was not on the server: replaces that did not finish had left earlier files of it "
               "aside as " + dated + "; the newest, \"" + copies.front() + "\", was put back under its name, and " +
               others + (copies.size() > 2 ? " stay" : " stays") + " beside it; should another of them belong under the "
               "name, rename it to \"" + name + "\"");
     const std::string newest = copies.front().substr(copies.front().size() - 8);
     EXPECT_EQ(ReadFileBytes(c.upload ? RemoteFile(c.name) : target), c.upload ? "new plan" : newest);
-    std::set<std::string> left{name}, present;
+    std::set<std::string> left{name};
     left.insert(copies.begin() + 1, copies.end());
-    for (const std::string& file : FilesIn(server_.Home()))
-      if (file.rfind(name, 0) == 0) present.insert(file);
     EXPECT_EQ(present, left);
   }
 }

@@ -33,6 +33,12 @@ std::string WithNamesAside(std::string text, const std::string& kept, const std:
   return text;
 }
 
+// Likewise with NOTE standing for the name of the replace's note beside its new file.
+std::string WithNote(std::string text, const std::string& note) {
+  for (std::size_t at = text.find("NOTE"); at != std::string::npos; at = text.find("NOTE")) text.replace(at, 4, note);
+  return text;
+}
+
 // What an error adds where it says a file may be under the name: other transfers use it too.
 const std::string kAsideByAnother = "; a file under \"plan.txt\" may since have been set aside by another transfer's "
                                     "replace as \"plan.txt.previous-\" and eight letters";
@@ -518,7 +524,8 @@ TEST_F(FileRelaySftpTest, AServerStallingBetweenTheRenamesOfAReplaceEndsTheUploa
   EXPECT_EQ(description, "28: time-out: 127.0.0.1 did not answer within 2 seconds while the new file was taking the "
                          "name \"plan.txt\"; on the server the earlier file is kept as \"" + kept +
                              "\" and the new one is \"" + temporary + "\" or \"plan.txt\", as the server may yet "
-                             "carry out what it did not answer" + kAsideByAnother);
+                             "carry out what it did not answer" + kAsideByAnother +
+                             "; the note of the replace stays beside it as \"" + note + "\"");
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
   // Gone on, the session carries out the rename it stopped in.
@@ -575,7 +582,8 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideUnansweredSaysWhereE
   EXPECT_EQ(stopped, (std::set<std::string>{"plan.txt", temporary, note})) << "the server had not carried the step out yet";
   EXPECT_EQ(unknown, timeOut + "on the server the earlier file is \"plan.txt\" or \"" + kept +
                          "\" and the new one is kept as \"" + temporary +
-                         "\", as the server may yet carry out what it did not answer" + kAsideByAnother);
+                         "\", as the server may yet carry out what it did not answer" + kAsideByAnother +
+                         "; the note of the replace stays beside it as \"" + note + "\"");
   EXPECT_EQ(resumed, (std::set<std::string>{kept, temporary, note}));
   ASSERT_FALSE(kept.empty() || temporary.empty() || note.empty());
   EXPECT_EQ(ReadFileBytes(RemoteFile(kept)), "old plan");
@@ -632,10 +640,12 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCut
       {"list.csv", ".previous-", "", Then::CutWithTheServerFrozen, unknown,
        "; on the server the earlier file is \"list.csv\" or \"KEPT\" and the new one is kept as \"TEMP\", as the "
        "server may yet carry out what it did not answer; a file under \"list.csv\" may since have been set aside by "
-       "another transfer's replace as \"list.csv.previous-\" and eight letters",
+       "another transfer's replace as \"list.csv.previous-\" and eight letters; the note of the replace stays beside it "
+       "as \"NOTE\"",
        {"list.csv", "TEMP", "NOTE"}},
       {"memo.txt", ".previous-", "", Then::ReadOnlyFolder, refused + "Permission denied",
-       "; \"memo.txt\" on the server is unchanged; the new file stays beside it as \"TEMP\"",
+       "; \"memo.txt\" on the server is unchanged; the new file stays beside it as \"TEMP\"; the note of the replace "
+       "stays beside it as \"NOTE\"",
        {"memo.txt", "TEMP", "NOTE"}},
   };
   for (const auto& c : cases) {
@@ -661,10 +671,10 @@ TEST_F(FileRelaySftpTest, AReplaceWhoseEarlierFileStepsAsideAsTheConnectionIsCut
     const std::string kept = keptAt == std::string::npos ? "" : description.substr(keptAt, std::strlen(c.remote) + 18);
     const std::string temporary =
         temporaryAt == std::string::npos ? "" : description.substr(temporaryAt, std::strlen(c.remote) + 17);
-    const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
+    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
+    const auto filled = [&](const std::string& text) { return WithNote(WithNamesAside(text, kept, temporary), note); };
     EXPECT_EQ(description.rfind(c.begins, 0), 0u) << description;
     EXPECT_TRUE(description.ends_with(filled(c.ends))) << description;
-    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
     std::set<std::string> left;
     for (const std::string& name : c.left) left.insert(name == "NOTE" ? note : filled(name));
     EXPECT_EQ(FilesIn(server_.Home()), left) << description;
@@ -1081,11 +1091,13 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
       {Meanwhile::Download, "", {"plan.txt"}, "new plan"},
       {Meanwhile::CopyPutBack,
        "; \"plan.txt\" on the server holds a file other than the one sent: the earlier file, which another transfer put "
-       "back from \"KEPT\", or what that transfer uploaded in its place; the new file is kept as \"TEMP\"",
+       "back from \"KEPT\", or what that transfer uploaded in its place; the new file is kept as \"TEMP\"; the note of "
+       "the replace stays beside it as \"NOTE\"",
        {"plan.txt", "TEMP", "NOTE"}, "old plan"},
       {Meanwhile::OtherUpload,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
-       "earlier file is kept as \"KEPT\"; the new file is kept as \"TEMP\"",
+       "earlier file is kept as \"KEPT\"; the new file is kept as \"TEMP\"; the note of the replace stays beside it as "
+       "\"NOTE\"",
        {"plan.txt", "KEPT", "TEMP", "NOTE"}, "other plan"},
   };
   for (const auto& c : cases) {
@@ -1117,7 +1129,8 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
     const HRESULT result = FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt");
     other.join();
     ASSERT_FALSE(kept.empty() || temporary.empty()) << "the server did not stop between the renames";
-    const auto filled = [&](const std::string& text) { return WithNamesAside(text, kept, temporary); };
+    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
+    const auto filled = [&](const std::string& text) { return WithNote(WithNamesAside(text, kept, temporary), note); };
     if (c.meanwhile == Meanwhile::Download) {
       EXPECT_EQ(result, S_OK) << TakeFileRelayError().description;
       EXPECT_EQ(otherDescription, "");
@@ -1130,7 +1143,6 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
       EXPECT_TRUE(description.ends_with(filled(c.ends))) << description;
       EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
     }
-    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
     std::set<std::string> left;
     for (const std::string& name : c.left) left.insert(name == "NOTE" ? note : filled(name));
     EXPECT_EQ(FilesIn(server_.Home()), left);
@@ -1141,9 +1153,10 @@ TEST_F(FileRelaySftpTest, TwoTransfersOnOneNameNeverTakeTheOthersFileForTheirOwn
 
 // A replace whose server stopped before the earlier file stepped aside, and went on only once the
 // upload had given up, leaves the name empty with the earlier file, the new one and the replace's
-// note beside it. The next upload, whatever its own time-out, waits until the end the note declares
-// has passed, then puts the earlier file back and takes the name, saying what it did with the
-// copies. The new file stays, named.
+// note beside it. The next upload, whose time-out outlasts what is left of the end the note
+// declares, waits until that end has passed, then puts the earlier file back, removes the note and
+// takes the name, saying what it did with the copies and how long the new file, which stays,
+// named, had stood unwritten.
 TEST_F(FileRelaySftpTest, AStalledReplaceHoldsItsNameUntilTheEndItDeclaredHasPassed) {
   std::string why;
   const std::string source = local_.Write("plan.txt", "new plan");
@@ -1165,21 +1178,25 @@ TEST_F(FileRelaySftpTest, AStalledReplaceHoldsItsNameUntilTheEndItDeclaredHasPas
 
   server_.StallRenamesTo("");
   ASSERT_TRUE(server_.Start(why)) << why;
-  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 30), S_OK);
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 60), S_OK);
   LeftUnwritten(RemoteFile(temporary), std::chrono::hours(1));
   const auto from = std::chrono::steady_clock::now();
+  const auto noteMade = std::filesystem::last_write_time(RemoteFile(note));
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), other.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
-  EXPECT_GE(std::chrono::steady_clock::now() - from, std::chrono::seconds(declared));
+  EXPECT_GE(std::filesystem::file_time_type::clock::now() - noteMade, std::chrono::seconds(declared));
   char* told = nullptr;
   ASSERT_EQ(FileRelayGetSettledCopies(control_.get(), &told), S_OK);
-  EXPECT_EQ(TakeFileRelayText(told),
-            "\"plan.txt\" was not on the server: a replace the server did not finish had left the earlier file aside "
-            "as \"" + kept + "\", which was put back under its name; the unfinished new file of a replace, which "
-            "nothing had written for more than " + std::to_string(declared) + " seconds, stays beside it as \"" +
-                temporary + "\"");
+  const std::string copiesTold = TakeFileRelayText(told);
+  std::smatch unwritten;
+  ASSERT_TRUE(std::regex_match(copiesTold, unwritten, std::regex(
+      "\"plan\\.txt\" was not on the server: a replace that did not finish had left the earlier file aside as \"" +
+      kept + "\", which was put back under its name; the unfinished new file of a replace, which nothing had written "
+      "for (\\d+) seconds, stays beside it as \"" + temporary + "\""))) << copiesTold;
+  EXPECT_GE(std::stoll(unwritten[1]), 3600);
+  EXPECT_LE(std::stoll(unwritten[1]), 3600 + std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - from).count() + 1);
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "other plan");
   EXPECT_EQ(ReadFileBytes(RemoteFile(temporary)), "new plan");
-  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary, note}));
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"plan.txt", temporary}));
   for (const std::string& name : FilesIn(server_.Home())) std::filesystem::remove(RemoteFile(name));
 
   // A transfer that found nothing to settle says nothing of copies.
@@ -1205,9 +1222,11 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string otherKept = "plan.txt.previous-other000", otherNew = "plan.txt.partial-other000";
   enum class Other { None, ReplacedTheName, StoppedInsideItsReplace };
-  // KEPT and TEMP stand for the names of the earlier file aside and of this upload's new file.
+  // KEPT and TEMP stand for the names of the earlier file aside and of this upload's new file,
+  // NOTE for its replace's note, which stays where the new file may.
   const std::string gone = "; the new file is kept as \"TEMP\" for now, and may be gone, as the server may yet carry "
                            "out what it did not answer";
+  const std::string noted = "; the note of the replace stays beside it as \"NOTE\"";
   const struct {
     bool replaces;
     Other other;
@@ -1221,14 +1240,14 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
        {"plan.txt"}},
       {true, Other::ReplacedTheName,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
-       "earlier file is kept as \"KEPT\"" + gone,
+       "earlier file is kept as \"KEPT\"" + gone + noted,
        {"plan.txt", "KEPT", "NOTE"}},
       {false, Other::StoppedInsideItsReplace,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer put there" + gone,
        {"plan.txt", otherKept, otherNew}},
       {true, Other::StoppedInsideItsReplace,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer uploaded; the "
-       "earlier file is kept as \"KEPT\"" + gone,
+       "earlier file is kept as \"KEPT\"" + gone + noted,
        {"plan.txt", "KEPT", otherKept, otherNew, "NOTE"}},
       {false, Other::StoppedInsideItsReplace,
        "; \"plan.txt\" on the server holds a file other than the one sent, which another transfer put there" + gone,
@@ -1264,20 +1283,20 @@ TEST_F(FileRelaySftpTest, AnUploadStoppedInsideItsRenameTakesNoOtherTransfersFil
     other.join();
     ASSERT_FALSE(temporary.empty()) << "the server did not stop inside the rename";
     const std::string description = result == S_OK ? std::string() : TakeFileRelayError().description;
+    // A replace's note stays where the error names its new file as kept for now.
+    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
     if (c.ends.empty()) {
       EXPECT_EQ(result, S_OK) << description;
     } else {
       EXPECT_EQ(result, DISP_E_EXCEPTION);
       EXPECT_EQ(description.rfind("28: time-out: 127.0.0.1 did not answer within 4 seconds while the new file was "
                                   "taking the name \"plan.txt\"", 0), 0u) << description;
-      EXPECT_TRUE(description.ends_with(WithNamesAside(c.ends, kept, temporary))) << description;
+      EXPECT_TRUE(description.ends_with(WithNote(WithNamesAside(c.ends, kept, temporary), note))) << description;
     }
     EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(RemoteFile(temporary))),
               std::chrono::floor<std::chrono::seconds>(written))
         << "the look gave the new file back its time";
     ASSERT_TRUE(server_.ResumeStoppedSessions());
-    // A replace's note stays where the error names its new file as kept for now.
-    const std::string note = FirstNamed(FilesIn(server_.Home()), temporary + ".ends-within-");
     std::set<std::string> left;
     for (const std::string& name : c.left) left.insert(name == "NOTE" ? note : WithNamesAside(name, kept, temporary));
     EXPECT_EQ(FilesIn(server_.Home()), left) << "the server removed the new file's name as it went on";

@@ -17,11 +17,18 @@ QString RelayPlacesOf(const QRegularExpressionMatch& match, int first) {
 // under the name, or none is known as the newest.
 QString RelayCopiesLeft(const QString& description, const QString& copies) {
   static const QRegularExpression newest("; the newest, \"([^\"]*)\", could not be put back");
+  static const QRegularExpression ahead(
+      "a date ahead of this computer's clock was set, not written, the newest is not known; .* Rename the one that "
+      "belongs under the name to \"([^\"]*)\"");
   static const QRegularExpression undated(
       "the newest is not known; .* Rename the one that belongs under the name to \"([^\"]*)\"");
   QString text = "Nedokončené výměny souboru na serveru odložily jeho dřívější podoby jako " + RelayNamesInCzech(copies);
   if (const QRegularExpressionMatch match = newest.match(description); match.hasMatch())
     return text + "; nejnovější z nich, " + RelayQuoted(match.captured(1)) + ", se nepodařilo vrátit pod původní jméno.";
+  if (const QRegularExpressionMatch match = ahead.match(description); match.hasMatch())
+    return text + "; datum napřed oproti hodinám tohoto počítače bylo nastaveno, nevzniklo zápisem, a tak nelze určit, "
+                  "která je nejnovější. Kopie FileRelay ponechal, jak jsou; tu, která patří pod původní jméno, "
+                  "přejmenujte na " + RelayQuoted(match.captured(1)) + ".";
   if (const QRegularExpressionMatch match = undated.match(description); match.hasMatch())
     return text + "; bez dat všech z nich nelze určit, která je nejnovější. Kopie FileRelay ponechal, jak jsou; tu, "
                   "která patří pod původní jméno, přejmenujte na " + RelayQuoted(match.captured(1)) + ".";
@@ -105,7 +112,10 @@ QString RelayFilePlaces(const QString& description) {
   const QRegularExpressionMatch alikeAt = alike.match(description);
   if (alikeAt.hasMatch())
     sentences << "Pod jménem " + RelayQuoted(alikeAt.captured(1)) + " je na serveru soubor stejné velikosti a doby "
-                 "změny jako odeslaný, může to však být soubor jiného přenosu: server neumožnil zjistit, který to je.";
+                 "změny jako odeslaný, může to však být soubor jiného přenosu: " +
+                     (description.contains("as the connection broke off while its bytes were read back to tell which")
+                          ? "spojení se přerušilo, když se jeho obsah načítal zpět, aby se to zjistilo."
+                          : "server neumožnil zjistit, který to je.");
   const QRegularExpressionMatch freshForNowAt = freshForNow.match(description);
   const QRegularExpressionMatch freshAt = fresh.match(description);
   if (freshForNowAt.hasMatch())

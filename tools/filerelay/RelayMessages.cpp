@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -127,7 +128,7 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
        "vedle nich leží nové soubory %3, které neuvádějí, jak dlouho ještě mohou trvat jejich přenosy (zapsal je "
        "FileRelay, který to zatím neuvedl, nebo přerušené odesílání). Kopie FileRelay ponechal, jak jsou. Až nebude "
        "probíhat žádný přenos souboru „%1“, přejmenujte %4 na „%1“."},
-      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but replaces? the server did not finish"),
+      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but replaces? that did not finish"),
        "Soubor „%1“ na serveru není."},
       {QRegularExpression("^21: \"([^\"]*)\" on the server cannot be replaced: its folder cannot be listed"),
        "Soubor „%1“ na serveru nelze nahradit: jeho složku nelze vypsat, a tak nejsou známa jeho oprávnění ani "
@@ -149,6 +150,48 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
        "Spojení se serverem se přerušilo, když se vedle nového souboru zakládala poznámka o tom, do kdy výměna skončí."},
   };
   return details;
+}
+
+// The refusal of a transfer whose name another transfer's replace still held once the transfer's
+// time-out was up: until when it may run, its notes and the copies, and what to do; empty for any
+// other description.
+QString RelayStillHeldCause(const QString& description) {
+  static const QRegularExpression held(
+      "^(?:21|78): \"([^\"]*)\" is not on the server: (another transfer's replace|other transfers' replaces) set "
+      "(the earlier file|earlier files of it) aside as (.*) and may run (?:until (\\S+ \\S+) UTC( by the server's "
+      "clock)?|for a time that the server, which does not date (?:its note|their notes), does not tell), as (?:its "
+      "note|their notes) (.*) beside (?:its new file|their new files) (.*) declares?(?: \\(a note naming (\\d+) "
+      "seconds, more than any FileRelay declares, is believed for (\\d+)\\))?; this transfer waited for (?:it|them) for "
+      "(\\d+) seconds, its time-out\\.( After that time the next transfer of \"[^\"]*\" puts the earlier file back "
+      "itself\\.)? Once no transfer of \"[^\"]*\" is running, rename (the copy that belongs under the name|\"[^\"]*\") "
+      "to \"[^\"]*\" and remove (.*?)(?:; the empty file made to read the server's clock stays beside it as "
+      "\"[^\"]*\")?; nothing was (?:uploaded|downloaded)$");
+  const QRegularExpressionMatch match = held.match(description);
+  if (!match.hasMatch()) return QString();
+  const bool several = match.captured(2) != "another transfer's replace";
+  const bool copies = match.captured(3) != "the earlier file";
+  QString text = RelayFilledIn(several ? "Soubor „%1“ na serveru není: výměny jiných přenosů odložily "
+                                       : "Soubor „%1“ na serveru není: výměna jiného přenosu odložila ",
+                               match) +
+                 (copies ? "jeho dřívější podoby jako " : "jeho dřívější podobu jako ") +
+                 RelayNamesInCzech(match.captured(4)) + (several ? " a mohou probíhat " : " a může probíhat ");
+  if (match.hasCaptured(5))
+    text += "až do " + match.captured(5) + (match.hasCaptured(6) ? " UTC podle hodin serveru" : " UTC");
+  else
+    text += QString("neznámo jak dlouho, protože server neuvádí datum ") + (several ? "jejich poznámek" : "její poznámky");
+  text += (several ? ", jak uvádějí jejich poznámky " : ", jak uvádí její poznámka ") + RelayNamesInCzech(match.captured(7)) +
+          (several ? " vedle jejich nových souborů " : " vedle jejího nového souboru ") + RelayNamesInCzech(match.captured(8));
+  if (match.hasCaptured(9))
+    text += " (poznámka uvádí " + match.captured(9) + " s, víc, než uvádí kterýkoli FileRelay, a platí tedy jen " +
+            match.captured(10) + " s)";
+  text += (several ? ". Tento přenos na ně čekal " : ". Tento přenos na ni čekal ") + match.captured(11) +
+          " s, celý svůj časový limit.";
+  if (match.hasCaptured(12))
+    text += RelayFilledIn(" Po této době vrátí dřívější podobu pod původní jméno sám další přenos souboru „%1“.", match);
+  const QString copy = match.captured(13).startsWith('"') ? RelayNamesInCzech(match.captured(13))
+                                                          : QString("kopii, která patří pod původní jméno,");
+  return text + RelayFilledIn(" Až nebude probíhat žádný přenos souboru „%1“, přejmenujte ", match) + copy +
+         RelayFilledIn(" na „%1“ a odstraňte ", match) + RelayNamesInCzech(match.captured(14)) + ".";
 }
 
 // The cause told by its row, or empty when no row knows the description.
@@ -241,7 +284,7 @@ QString RelayOutcome(const QString& description, const QString& cause, bool plac
 QStringList RelayLeftFiles(const QString& description) {
   static const QRegularExpression quoted(
       "(?:stays? beside it as|kept as|the new one as|or|the note as) "
-      "\"([^\"]*\\.(?:partial|previous)-[a-z0-9]{8}(?:\\.ends-within-\\d+s)?)\"");
+      "\"([^\"]*\\.(?:partial|previous|clock)-[a-z0-9]{8}(?:\\.ends-within-\\d+s)?)\"");
   // A name the sentences on the files' places give already, which may be only one of a file's
   // possible places, is not listed again as left.
   const QString placed = RelayFilePlaces(description);
@@ -267,19 +310,56 @@ QString RelayShownPath(const std::string& path) {
   return QString::fromLocal8Bit(path).replace('\n', "\\n").replace('\r', "\\r");
 }
 
+// What a put-back left beside the name, in Czech, from the words that follow the copies: the new
+// files of replaces that ended, notes that could not be removed, and the file by which the
+// server's clock was read; empty where there is none, and none where the words are not these.
+std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
+  static const QRegularExpression abandoned(
+      "^; the unfinished new (file of a replace|files of replaces)(?:, whose declared end has passed,|, which nothing "
+      "had written for (\\d+) seconds(?: at least)?,) stays? beside it as (.*?)(?=; the |$)");
+  static const QRegularExpression notes(
+      "^; the (note of the replace|notes of the replaces), which could not be removed, stays? beside it as "
+      "(.*?)(?=; the |$)");
+  static const QRegularExpression clock("^; the empty file made to read the server's clock stays beside it as (\"[^\"]*\")$");
+  QString text;
+  qsizetype at = 0;
+  if (const QRegularExpressionMatch match = abandoned.match(tail.mid(at)); match.hasMatch()) {
+    const bool one = match.captured(1) == "file of a replace";
+    const QString since = !match.hasCaptured(2)
+                              ? (one ? "jejíž ohlášený konec již uplynul," : "jejichž ohlášený konec již uplynul,")
+                              : (one ? "do kterého nikdo nezapisoval %2 s," : "do kterých nikdo nezapisoval nejméně %2 s,");
+    text += RelayFilledIn(one ? " Nedokončený nový soubor výměny, " + since + " zůstal na serveru vedle jako %3; už k "
+                                "žádnému běžícímu přenosu nepatří a lze jej odstranit."
+                              : " Nedokončené nové soubory výměn, " + since + " zůstaly na serveru vedle jako %3; už k "
+                                "žádnému běžícímu přenosu nepatří a lze je odstranit.",
+                          match);
+    at += match.capturedEnd();
+  }
+  if (const QRegularExpressionMatch match = notes.match(tail.mid(at)); match.hasMatch()) {
+    text += RelayFilledIn(match.captured(1) == "note of the replace"
+                              ? " Poznámku výměny %2 se nepodařilo odstranit a zůstala na serveru vedle."
+                              : " Poznámky výměn %2 se nepodařilo odstranit a zůstaly na serveru vedle.",
+                          match);
+    at += match.capturedEnd();
+  }
+  if (const QRegularExpressionMatch match = clock.match(tail.mid(at)); match.hasMatch()) {
+    text += RelayFilledIn(" Prázdný soubor %1, podle jehož data se zjišťoval čas serveru, zůstal na serveru vedle.", match);
+    at += match.capturedEnd();
+  }
+  if (at != tail.size()) return std::nullopt;
+  return text;
+}
+
 // What the put-back of one copy, or of the newest of several, says beyond the name, and where the
 // new files of replaces that ended stay: in Czech, or empty where the words are not these.
 QString RelaySettledCopiesCzech(const QString& settled) {
   static const QRegularExpression one(
-      "^\"([^\"]*)\" was not on the server: a replace the server did not finish had left the earlier file aside as "
+      "^\"([^\"]*)\" was not on the server: a replace that did not finish had left the earlier file aside as "
       "(\"[^\"]*\"), which was put back under its name( \\(dated [^)]*\\))?");
   static const QRegularExpression several(
-      "^\"([^\"]*)\" was not on the server: replaces the server did not finish had left earlier files of it aside as "
+      "^\"([^\"]*)\" was not on the server: replaces that did not finish had left earlier files of it aside as "
       "(.*); the newest, (\"[^\"]*\"), was put back under its name, and (.*) (stays?) beside it; should another of them "
       "belong under the name, rename it to \"[^\"]*\"");
-  static const QRegularExpression abandoned(
-      "^; the unfinished new (files?) of a replace, which nothing had written for more than (\\d+) seconds, stays? "
-      "beside it as (.*)$");
   QString text;
   qsizetype told = 0;
   if (const QRegularExpressionMatch match = one.match(settled); match.hasMatch()) {
@@ -297,16 +377,8 @@ QString RelaySettledCopiesCzech(const QString& settled) {
   } else {
     return QString();
   }
-  if (told == settled.size()) return text;
-  const QRegularExpressionMatch left = abandoned.match(settled.mid(told));
-  if (!left.hasMatch()) return QString();
-  if (left.captured(1) == "file")
-    return text + RelayFilledIn(" Nedokončený nový soubor výměny, do kterého nikdo nezapisoval déle než %2 s, zůstal na "
-                                "serveru vedle jako %3; už k žádnému běžícímu přenosu nepatří a lze jej odstranit.",
-                                left);
-  return text + RelayFilledIn(" Nedokončené nové soubory výměn, do kterých nikdo nezapisoval déle než %2 s, zůstaly na "
-                              "serveru vedle jako %3; už k žádnému běžícímu přenosu nepatří a lze je odstranit.",
-                              left);
+  const std::optional<QString> left = RelaySettledLeftCzech(settled.mid(told));
+  return left ? text + *left : QString();
 }
 
 }  // namespace
@@ -322,6 +394,7 @@ QString RelayFailureText(const RelayArguments& relay, const std::string& descrip
   const QString told = QString::fromLocal8Bit(description);
   const QString places = RelayFilePlaces(told);
   QString cause = RelayTimeOutCause(told);
+  if (cause.isEmpty()) cause = RelayStillHeldCause(told);
   if (cause.isEmpty()) cause = RelayDetailedCause(told);
   QString general = cause.isEmpty() ? RelayCause(relay, numbered ? code : 0) : cause;
   // Where the sentences on the files' places say what may have become of them, no sentence says

@@ -231,7 +231,7 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
            "které neuvádějí, jak dlouho ještě mohou trvat jejich přenosy (zapsal je FileRelay, který to zatím neuvedl, "
            "nebo přerušené odesílání). Kopie FileRelay ponechal, jak jsou." + renameCzech +
            " Nic nebylo staženo, místní soubor zůstal beze změny."},
-      {true, "21: \"plan.txt\" is not on the server, but replaces the server did not finish left earlier files of it "
+      {true, "21: \"plan.txt\" is not on the server, but replaces that did not finish left earlier files of it "
              "aside as " + copyA + ", \"plan.txt.previous-c3c3c3c3\" (its date not told by the server), and without all "
              "their dates the newest is not known; the copies are left as they are. Rename the one that belongs under "
              "the name to \"plan.txt\"; nothing was uploaded",
@@ -239,18 +239,96 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
                "jeho dřívější podoby jako " + copyA2 + ", „plan.txt.previous-c3c3c3c3“ (datum server neuvedl); bez dat "
                "všech z nich nelze určit, která je nejnovější. Kopie FileRelay ponechal, jak jsou; tu, která patří pod "
                "původní jméno, přejmenujte na „plan.txt“."},
-      {false, "78: \"plan.txt\" is not on the server, but replaces the server did not finish left earlier files of it "
+      {false, "78: \"plan.txt\" is not on the server, but replaces that did not finish left earlier files of it "
               "aside as " + copyB + ", " + copyA + "; the newest, \"plan.txt.previous-b2b2b2b2\", could not be put back "
               "under its name: rename command failed: Permission denied; nothing was downloaded",
        kFetched + "Soubor „plan.txt“ na serveru není. Nic nebylo staženo, místní soubor zůstal beze změny.\nNedokončené "
                   "výměny souboru na serveru odložily jeho dřívější podoby jako " + copyB2 + ", " + copyA2 +
            "; nejnovější z nich, „plan.txt.previous-b2b2b2b2“, se nepodařilo vrátit pod původní jméno."},
+      {true, "21: \"plan.txt\" is not on the server, but replaces that did not finish left earlier files of it aside as " +
+                 copyA + ", " + copyB + ", and as a date ahead of this computer's clock was set, not written, the newest "
+                 "is not known; the copies are left as they are. Rename the one that belongs under the name to "
+                 "\"plan.txt\"; nothing was uploaded",
+       kSent + "Soubor „plan.txt“ na serveru není. Nic nebylo odesláno.\nNedokončené výměny souboru na serveru odložily "
+               "jeho dřívější podoby jako " + copyA2 + ", " + copyB2 + "; datum napřed oproti hodinám tohoto počítače "
+               "bylo nastaveno, nevzniklo zápisem, a tak nelze určit, která je nejnovější. Kopie FileRelay ponechal, jak "
+               "jsou; tu, která patří pod původní jméno, přejmenujte na „plan.txt“."},
+      {true, "21: the new file could not take the place of \"plan.txt\": rename command failed: Unknown error in "
+             "libssh2; \"plan.txt\" on the server holds a file of the size and modification time of the one sent, which "
+             "may be another transfer's, as the connection broke off while its bytes were read back to tell which; on the "
+             "server the new file is \"plan.txt.partial-8nzws4vn\" or \"plan.txt\", as the server may yet carry out what "
+             "it did not answer" + aside,
+       kSent + "Nový soubor nemohl na serveru zaujmout místo původního.\nPod jménem „plan.txt“ je na serveru soubor "
+               "stejné velikosti a doby změny jako odeslaný, může to však být soubor jiného přenosu: spojení se "
+               "přerušilo, když se jeho obsah načítal zpět, aby se to zjistilo. Nový soubor je na serveru jako "
+               "„plan.txt.partial-8nzws4vn“, nebo jako „plan.txt“. Server na příkaz neodpověděl a může jej provést ještě "
+               "dodatečně, proto jsou uvedena obě možná místa. " + asideCzech},
+      {true, "28: time-out: 127.0.0.1 did not answer within 2 seconds while the earlier file was stepping aside for the "
+             "new one; \"plan.txt\" on the server is unchanged; the new file stays beside it as "
+             "\"plan.txt.partial-t1t1t1t1\"; the note of the replace stays beside it as "
+             "\"plan.txt.partial-t1t1t1t1.ends-within-365s\"",
+       kSent + stopped + ", když se původní soubor odkládal stranou, aby uvolnil jméno novému," + limit +
+           " Soubor na serveru zůstal beze změny.\nNa serveru zůstalo: „plan.txt.partial-t1t1t1t1“, "
+           "„plan.txt.partial-t1t1t1t1.ends-within-365s“."},
       {true, "56: the note of the replace could not be made: Failure when receiving data from the peer" + note,
        kSent + "Spojení se serverem se přerušilo, když se vedle nového souboru zakládala poznámka o tom, do kdy výměna "
                "skončí." + noteCzech},
       {true, timeOut + "the note of the replace was being made" + note,
        kSent + stopped + ", když se vedle nového souboru zakládala poznámka o tom, do kdy výměna skončí," + limit +
            noteCzech},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
+}
+
+// A transfer whose name another transfer's replace still held once its time-out was up says until
+// when the replace may run, by which note, what holds the name, and what to do; where the end is
+// not known, it says so instead of giving one.
+TEST(RelayMessagesTest, ANameAnotherTransfersReplaceStillHoldsIsToldWithItsEndAndTheWayOut) {
+  const std::string kept = "\"plan.txt.previous-k1k1k1k1\"", note = "\"plan.txt.partial-t1t1t1t1.ends-within-725s\"";
+  const std::string keptCzech = "„plan.txt.previous-k1k1k1k1“", noteCzech = "„plan.txt.partial-t1t1t1t1.ends-within-725s“";
+  const std::string held = "\"plan.txt\" is not on the server: another transfer's replace set the earlier file aside as " +
+                           kept + " and may run until 2026-12-18 12:57:35 UTC";
+  const std::string besides = ", as its note " + note + " beside its new file \"plan.txt.partial-t1t1t1t1\" declares";
+  const std::string waited = "; this transfer waited for it for 5 seconds, its time-out. After that time the next "
+                             "transfer of \"plan.txt\" puts the earlier file back itself. Once no transfer of "
+                             "\"plan.txt\" is running, rename " + kept + " to \"plan.txt\" and remove " + note;
+  const std::string heldCzech = "Soubor „plan.txt“ na serveru není: výměna jiného přenosu odložila jeho dřívější podobu "
+                                "jako " + keptCzech + " a může probíhat až do 2026-12-18 12:57:35 UTC";
+  const std::string besidesCzech = ", jak uvádí její poznámka " + noteCzech + " vedle jejího nového souboru "
+                                   "„plan.txt.partial-t1t1t1t1“";
+  const std::string waitedCzech = ". Tento přenos na ni čekal 5 s, celý svůj časový limit. Po této době vrátí dřívější "
+                                  "podobu pod původní jméno sám další přenos souboru „plan.txt“. Až nebude probíhat "
+                                  "žádný přenos souboru „plan.txt“, přejmenujte " + keptCzech + " na „plan.txt“ a "
+                                  "odstraňte " + noteCzech + ".";
+  const struct {
+    bool upload;
+    std::string description;
+    std::string czech;
+  } cases[] = {
+      {false, "78: " + held + besides + waited + "; nothing was downloaded",
+       kFetched + heldCzech + besidesCzech + waitedCzech + " Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {true, "21: " + held + " by the server's clock" + besides + " (a note naming 999999999 seconds, more than any "
+             "FileRelay declares, is believed for 1209605)" + waited + "; the empty file made to read the server's "
+             "clock stays beside it as \"plan.txt.clock-c1c1c1c1\"; nothing was uploaded",
+       kSent + heldCzech + " podle hodin serveru" + besidesCzech + " (poznámka uvádí 999999999 s, víc, než uvádí "
+               "kterýkoli FileRelay, a platí tedy jen 1209605 s)" + waitedCzech + " Nic nebylo odesláno.\nNa serveru "
+               "zůstalo: „plan.txt.clock-c1c1c1c1“."},
+      {false, "78: \"plan.txt\" is not on the server: other transfers' replaces set earlier files of it aside as " + kept +
+              ", \"plan.txt.previous-k2k2k2k2\" and may run for a time that the server, which does not date their "
+              "notes, does not tell, as their notes " + note + ", \"plan.txt.partial-t2t2t2t2.ends-within-31s\" beside "
+              "their new files \"plan.txt.partial-t1t1t1t1\", \"plan.txt.partial-t2t2t2t2\" declare; this transfer "
+              "waited for them for 5 seconds, its time-out. Once no transfer of \"plan.txt\" is running, rename the copy "
+              "that belongs under the name to \"plan.txt\" and remove " + note +
+              ", \"plan.txt.partial-t2t2t2t2.ends-within-31s\"; nothing was downloaded",
+       kFetched + "Soubor „plan.txt“ na serveru není: výměny jiných přenosů odložily jeho dřívější podoby jako " +
+           keptCzech + ", „plan.txt.previous-k2k2k2k2“ a mohou probíhat neznámo jak dlouho, protože server neuvádí "
+           "datum jejich poznámek, jak uvádějí jejich poznámky " + noteCzech + ", "
+           "„plan.txt.partial-t2t2t2t2.ends-within-31s“ vedle jejich nových souborů „plan.txt.partial-t1t1t1t1“, "
+           "„plan.txt.partial-t2t2t2t2“. Tento přenos na ně čekal 5 s, celý svůj časový limit. Až nebude probíhat "
+           "žádný přenos souboru „plan.txt“, přejmenujte kopii, která patří pod původní jméno, na „plan.txt“ a "
+           "odstraňte " + noteCzech + ", „plan.txt.partial-t2t2t2t2.ends-within-31s“. Nic nebylo staženo, místní "
+           "soubor zůstal beze změny."},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
@@ -274,7 +352,7 @@ TEST(RelayMessagesTest, ANameHoldingALineBreakIsRefusedWithItsReason) {
 // left aside says so: of several copies the newest, with the others named, each with its date, and
 // the unfinished new files it left where they were.
 TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
-  const std::string putBack = "\"plan.txt\" was not on the server: a replace the server did not finish had left the "
+  const std::string putBack = "\"plan.txt\" was not on the server: a replace that did not finish had left the "
                               "earlier file aside as \"plan.txt.previous-k1k1k1k1\", which was put back under its name";
   const std::string czech = "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
                             "„plan.txt.previous-k1k1k1k1“ a FileRelay ji před přenosem vrátil pod původní jméno.";
@@ -283,15 +361,24 @@ TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
     std::string czech;
   } cases[] = {
       {putBack, czech},
-      {putBack + "; the unfinished new file of a replace, which nothing had written for more than 120 seconds, stays "
-                 "beside it as \"plan.txt.partial-t1t1t1t1\"",
-       czech + " Nedokončený nový soubor výměny, do kterého nikdo nezapisoval déle než 120 s, zůstal na serveru vedle "
-               "jako „plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit."},
+      {putBack + "; the unfinished new file of a replace, which nothing had written for 3617 seconds, stays beside it "
+                 "as \"plan.txt.partial-t1t1t1t1\"",
+       czech + " Nedokončený nový soubor výměny, do kterého nikdo nezapisoval 3617 s, zůstal na serveru vedle jako "
+               "„plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit."},
+      {putBack + "; the unfinished new file of a replace, whose declared end has passed, stays beside it as "
+                 "\"plan.txt.partial-t1t1t1t1\"; the note of the replace, which could not be removed, stays beside it "
+                 "as \"plan.txt.partial-t1t1t1t1.ends-within-725s\"; the empty file made to read the server's clock "
+                 "stays beside it as \"plan.txt.clock-c1c1c1c1\"",
+       czech + " Nedokončený nový soubor výměny, jejíž ohlášený konec již uplynul, zůstal na serveru vedle jako "
+               "„plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit. Poznámku výměny "
+               "„plan.txt.partial-t1t1t1t1.ends-within-725s“ se nepodařilo odstranit a zůstala na serveru vedle. "
+               "Prázdný soubor „plan.txt.clock-c1c1c1c1“, podle jehož data se zjišťoval čas serveru, zůstal na serveru "
+               "vedle."},
       {putBack + " (dated 2026-12-27 07:00:00 UTC, ahead of this computer's clock: a date set, not written)",
        "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
        "„plan.txt.previous-k1k1k1k1“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám tohoto počítače: datum "
        "bylo nastaveno, nevzniklo zápisem) a FileRelay ji před přenosem vrátil pod původní jméno."},
-      {"\"list.csv\" was not on the server: replaces the server did not finish had left earlier files of it aside as "
+      {"\"list.csv\" was not on the server: replaces that did not finish had left earlier files of it aside as "
        "\"list.csv.previous-bbbb2222\" (dated 2026-12-18 08:00:00 UTC), \"list.csv.previous-aaaa1111\" (dated "
        "2026-12-18 07:00:00 UTC); the newest, \"list.csv.previous-bbbb2222\", was put back under its name, and "
        "\"list.csv.previous-aaaa1111\" stays beside it; should another of them belong under the name, rename it to "
@@ -301,22 +388,23 @@ TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
        "2026-12-18 07:00:00 UTC). FileRelay před přenosem vrátil pod původní jméno nejnovější z nich, "
        "„list.csv.previous-bbbb2222“; „list.csv.previous-aaaa1111“ zůstala na serveru vedle. Patří-li pod původní "
        "jméno jiná z nich, přejmenujte ji na „list.csv“."},
-      {"\"memo.txt\" was not on the server: replaces the server did not finish had left earlier files of it aside as "
-       "\"memo.txt.previous-dddd4444\" (dated 2026-12-19 07:00:00 UTC, ahead of this computer's clock: a date set, not "
-       "written), \"memo.txt.previous-eeee5555\" (dated 2026-12-18 06:00:00 UTC), \"memo.txt.previous-cccc3333\" "
+      {"\"memo.txt\" was not on the server: replaces that did not finish had left earlier files of it aside as "
+       "\"memo.txt.previous-dddd4444\" (dated 2026-12-18 07:00:00 UTC), \"memo.txt.previous-eeee5555\" (dated 2026-12-18 06:00:00 UTC), \"memo.txt.previous-cccc3333\" "
        "(dated 2026-12-18 04:00:00 UTC); the newest, \"memo.txt.previous-dddd4444\", was put back under its name, and "
        "\"memo.txt.previous-eeee5555\", \"memo.txt.previous-cccc3333\" stay beside it; should another of them belong "
-       "under the name, rename it to \"memo.txt\"; the unfinished new files of a replace, which nothing had written "
-       "for more than 31 seconds, stay beside it as \"memo.txt.partial-t1t1t1t1\", \"memo.txt.partial-t2t2t2t2\"",
+       "under the name, rename it to \"memo.txt\"; the unfinished new files of replaces, which nothing had written "
+       "for 31 seconds at least, stay beside it as \"memo.txt.partial-t1t1t1t1\", \"memo.txt.partial-t2t2t2t2\"; the "
+       "notes of the replaces, which could not be removed, stay beside it as "
+       "\"memo.txt.partial-t1t1t1t1.ends-within-31s\", \"memo.txt.partial-t2t2t2t2.ends-within-45s\"",
        "Soubor „memo.txt“ na serveru nebyl: nedokončené výměny odložily jeho dřívější podoby jako "
-       "„memo.txt.previous-dddd4444“ (s datem 2026-12-19 07:00:00 UTC, napřed oproti hodinám tohoto počítače: datum "
-       "bylo nastaveno, nevzniklo zápisem), „memo.txt.previous-eeee5555“ (s datem 2026-12-18 06:00:00 UTC), "
+       "„memo.txt.previous-dddd4444“ (s datem 2026-12-18 07:00:00 UTC), „memo.txt.previous-eeee5555“ (s datem 2026-12-18 06:00:00 UTC), "
        "„memo.txt.previous-cccc3333“ (s datem 2026-12-18 04:00:00 UTC). FileRelay před přenosem vrátil pod původní "
        "jméno nejnovější z nich, „memo.txt.previous-dddd4444“; „memo.txt.previous-eeee5555“, "
        "„memo.txt.previous-cccc3333“ zůstaly na serveru vedle. Patří-li pod původní jméno jiná z nich, přejmenujte ji "
-       "na „memo.txt“. Nedokončené nové soubory výměn, do kterých nikdo nezapisoval déle než 31 s, zůstaly na serveru "
+       "na „memo.txt“. Nedokončené nové soubory výměn, do kterých nikdo nezapisoval nejméně 31 s, zůstaly na serveru "
        "vedle jako „memo.txt.partial-t1t1t1t1“, „memo.txt.partial-t2t2t2t2“; už k žádnému běžícímu přenosu nepatří a "
-       "lze je odstranit."},
+       "lze je odstranit. Poznámky výměn „memo.txt.partial-t1t1t1t1.ends-within-31s“, "
+       "„memo.txt.partial-t2t2t2t2.ends-within-45s“ se nepodařilo odstranit a zůstaly na serveru vedle."},
   };
   for (const auto& c : cases) EXPECT_EQ(RelaySettledCopiesText(c.settled).toStdString(), c.czech) << c.settled;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "filerelay/SftpHandle.h"
+#include "filerelay/SftpRemoteEntry.h"
+#include "filerelay/SftpServerClock.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The wait of a transfer that finds its name free with earlier copies beside it, while a note
+// beside a new file declares that another transfer's replace may still run ("NAME.partial-…"
+// and ".ends-within-" N "s"). A declared end counts from the date the server gave the note as it
+// made it, on the server's clock: it is the same for every transfer that sees the note, however
+// short each is, and whatever this computer's clock says.
+
+// The new files beside the name that declare no end: a FileRelay that did not yet declare one
+// wrote them, or an upload that broke off before its replace began.
+std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent);
+
+// What the wait ended with: the last look, the server's clock where it was read, and the file by
+// which it was read where that stays on the server.
+struct SftpReplacesAwaited {
+  SftpRemoteEntry seen;
+  std::optional<SftpServerClock> clock;
+  std::string clockFileLeft;
+};
+
+// Waits, looking again every second, while a note declares that its replace may still run, and
+// no longer than the transfer's own time-out; goes on as soon as the name holds a file, no copy
+// is left, a new file declares no end, or every declared end has passed. Where the name is still
+// held once the time-out is up, the transfer is refused (`code`, nothing `moved`: "uploaded" or
+// "downloaded") with an error that says until when the replace may run, names its notes and the
+// copies, and says what to do. The transfer's wait notice hears until when this transfer waits.
+SftpReplacesAwaited AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                              const std::string& remoteFile, SftpRemoteEntry seen, int code,
+                                              const char* moved);
