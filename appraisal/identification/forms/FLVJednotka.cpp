@@ -168,12 +168,14 @@ void TFLVJednotka::BuildShareControls() {
   KXRadioButton13->setObjectName("KXRadioButton13");
   KXRadioButton13->SetText("na společných částech domu a pozemku"_cp);
   KXRadioButton13->Index = kShareOnHouseAndLand;
-  KXRadioButton13->setGeometry(4, 2, 300, 20);
+  // The choices take the group's whole width: with wider fonts their texts outgrow a fixed one.
+  const int choiceWidth = KXGroupBox7->width() - 8;
+  KXRadioButton13->setGeometry(4, 2, choiceWidth, 20);
   KXRadioButton14 = new TKXRadioButton(KXGroupBox7);
   KXRadioButton14->setObjectName("KXRadioButton14");
   KXRadioButton14->SetText("pouze na společných částech domu"_cp);
   KXRadioButton14->Index = kShareOnHouseOnly;
-  KXRadioButton14->setGeometry(4, 24, 300, 20);
+  KXRadioButton14->setGeometry(4, 24, choiceWidth, 20);
   KXGroupBox7->OnChangeData = [this](TKXGroupBox*, std::int32_t value, bool loading) {
     KXGroupBox7ChangeData(value, loading);
   };
