@@ -1,6 +1,7 @@
 #include "program/reportoutput/ReportGeneration.h"
 #include "program/reportoutput/TemplateSet.h"
 
+#include "HiddenTemplateCommands.h"
 #include "MessageSink.h"
 #include "ShippedTemplateSet.h"
 #include "TempDir.h"
@@ -20,7 +21,6 @@
 #include "report/engine/stack/DataStack.h"
 #include "report/engine/stack/DataStackItem.h"
 #include "report/engine/template/BookMarkItem.h"
-#include "report/engine/template/CommandDecoder.h"
 #include "report/data/ReportDataFunctions.h"
 #include "report/functions/ReportFunctionTable.h"
 #include "appraisal/review/model/Posudek.h"
@@ -33,7 +33,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,28 +44,6 @@ std::string BankPagePlain(const TWPRichText& text) {
   std::string plain = text.GetPlainText();
   for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
   return cp1250::ToUtf8(plain);
-}
-
-// The commands of a template's hidden text, in order, as the engine decodes them.
-std::vector<std::unique_ptr<TBookMarkItem>> BankPageCommands(const std::string& rtf) {
-  std::vector<std::unique_ptr<TBookMarkItem>> commands;
-  static const std::regex hidden(R"(\{\\v ([^{}]*)\})");
-  static const std::regex escaped(R"(\\'([0-9a-f]{2}))");
-  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), hidden); it != std::sregex_iterator(); ++it) {
-    std::string text = (*it)[1];
-    std::string decoded;
-    std::size_t last = 0;
-    for (auto e = std::sregex_iterator(text.begin(), text.end(), escaped); e != std::sregex_iterator(); ++e) {
-      decoded += text.substr(last, std::size_t(e->position()) - last) + char(std::stoi((*e)[1], nullptr, 16));
-      last = std::size_t(e->position() + e->length());
-    }
-    TKXString command((decoded + text.substr(last)).c_str());
-    std::uint32_t consumed = 0;
-    std::unique_ptr<TBookMarkItem> item = DecodeCommand(command, consumed);
-    if (!item) ADD_FAILURE() << "not a command: " << text;
-    else commands.push_back(std::move(item));
-  }
-  return commands;
 }
 
 // A family house appraised under a bank's methodology, its report made from the program's own
@@ -243,7 +220,12 @@ TEST_F(ShippedBankPagesTest, BankPagesNameOnlyWhatTheirFunctionsPush) {
       if (!elements.empty()) return elements.back()->TestData(field) != dtNone;
       return record && record->TestData(field) != dtNone;
     };
-    for (const std::unique_ptr<TBookMarkItem>& command : BankPageCommands(rtf)) {
+    for (const HiddenTemplateCommand& hidden : HiddenTemplateCommands(rtf)) {
+      const TBookMarkItem* command = hidden.item.get();
+      if (!command) {
+        ADD_FAILURE() << "not a command: " << hidden.written;
+        continue;
+      }
       const char* text1 = TextOf(command->text1);
       switch (command->type) {
         case TPC_FUNC: {
