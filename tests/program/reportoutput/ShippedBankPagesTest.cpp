@@ -3,6 +3,7 @@
 
 #include "HiddenTemplateCommands.h"
 #include "MessageSink.h"
+#include "ReportOutputTesting.h"
 #include "ShippedTemplateSet.h"
 #include "TempDir.h"
 #include "program/AllBankReview.h"
@@ -39,12 +40,6 @@
 namespace {
 
 std::string BankPageCzech(const char* utf8) { return cp1250::FromUtf8(utf8); }
-
-std::string BankPagePlain(const TWPRichText& text) {
-  std::string plain = text.GetPlainText();
-  for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
-  return cp1250::ToUtf8(plain);
-}
 
 // A family house appraised under a bank's methodology, its report made from the program's own
 // templates with every bank module installed.
@@ -107,7 +102,7 @@ class ShippedBankPagesTest : public testing::Test {
       reporter.GetSymbols().currency = ",-";
     });
     const TReportText report = generator.GenerateReviewReport(review);
-    return report.Text ? BankPagePlain(*report.Text) : "<none>";
+    return report.Text ? PlainUtf8(*report.Text) : "<none>";
   }
 
   TempDir dir;
@@ -175,7 +170,7 @@ TEST_F(ShippedBankPagesTest, MortgageBankProtocolPrintsItsNumberAndIdentificatio
   ASSERT_NE(report, nullptr);
   TWPRichText text;
   text.SetRtfText(report->Bytes());
-  const std::string plain = BankPagePlain(text);
+  const std::string plain = PlainUtf8(text);
   EXPECT_EQ(plain.rfind("Protokol Hypoteční banky č. 42/2026-P2\n", 0), 0u) << plain;
   EXPECT_NE(plain.find("Předmět ocenění\t Rodinný dům - bez nebytových prostor\n"), std::string::npos) << plain;
   EXPECT_NE(plain.find("Objednatel\t Stavební družstvo Lípa\n"), std::string::npos) << plain;

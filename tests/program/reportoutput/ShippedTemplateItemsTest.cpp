@@ -196,12 +196,7 @@ class TypedFlat {
     if (unanswered) engine.GetDataStack().Insert(new TDataStackItem(dsiDataObject, unanswered));
     const TReportText report = generator.GenerateReviewReport(review);
     engine.GetDataStack().ClearDataStack();
-    if (!report.Text) return "<none>";
-    TWPRichText readBack;
-    readBack.SetRtfText(report.Text->GetRtfText());
-    std::string plain = readBack.GetPlainText();
-    for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
-    return cp1250::ToUtf8(plain);
+    return ReportReadBack(report);
   }
 
   // The report as the program prints it to PDF, read back by poppler.
