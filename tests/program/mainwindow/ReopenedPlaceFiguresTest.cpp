@@ -22,7 +22,6 @@
 #include "appraisal/review/model/Posudek.h"
 #include "report/engine/reporter/KXReporter.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QRegularExpression>
@@ -104,20 +103,6 @@ class ReopenedPlaceFiguresTest : public WindowCommandsFixture {
 
   TKXReview* ActiveReview() const { return dynamic_cast<TKXReview*>(Status().GetActiveDocument()); }
 
-  // Saves the active appraisal under the name, closes its window and opens the file again.
-  void SaveCloseAndReopen(const std::string& name) {
-    auto* frame = qobject_cast<QMdiSubWindow*>(DocumentBar()->parentWidget());
-    ASSERT_NE(frame, nullptr);
-    chosenPaths = {dir.File("odhady/" + name + ".pos")};
-    window->Documents().SaveAs();
-    mainwindowtest::Settle();
-    frame->close();
-    mainwindowtest::Settle();
-    chosenPaths = {dir.File("odhady/" + name + ".pos")};
-    window->Documents().Open();
-    mainwindowtest::Settle();
-  }
-
   // The report of the appraisal as printed to a PDF, read back as its text.
   QString PrintedReport(TKXReview& review, const std::string& name) {
     TReportGenerator generator(window->KXReporter1(), TFMainWindow::ApplyNumberSymbols);
@@ -159,7 +144,7 @@ TEST_F(ReopenedPlaceFiguresTest, TheFiguresOfTheDayThePlaceWasChosenAreShownKept
     mainwindowtest::Settle();
     ASSERT_EQ(ActiveReview()->GetRootData().GetDword("Listy vlastnictvi.Pocet obyvatel"), c.population);
 
-    SaveCloseAndReopen(c.label);
+    SaveCloseAndReopen(*ActiveReview(), c.label);
     TKXReview* review = ActiveReview();
     ASSERT_NE(review, nullptr);
     review->Lexikon().SelectDate(c.openedOn);

@@ -19,10 +19,13 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "EventSteps.h"
 #include "Shots.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QWidget>
 
@@ -111,6 +114,24 @@ class WindowCommandsFixture : public testing::Test {
     if (!bar) return nullptr;
     return bar->CurrentSectionFrame() ? bar->CurrentSectionFrame() : bar->CurrentSectionControl();
   }
+
+  // Saves the appraisal as "odhady/<name>.pos", closes its window and opens the file again: the
+  // reopened appraisal is the active document.
+  void SaveCloseAndReopen(TKXDocument& appraisal, const std::string& name) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(appraisal.GetWindow()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    window->WorkSpace()->setActiveSubWindow(frame);
+    mainwindowtest::Settle();
+    chosenPaths = {dir.File("odhady/" + name + ".pos")};
+    window->Documents().SaveAs();
+    mainwindowtest::Settle();
+    frame->close();
+    mainwindowtest::Settle();
+    chosenPaths = {dir.File("odhady/" + name + ".pos")};
+    window->Documents().Open();
+    mainwindowtest::Settle();
+  }
+
   static std::string Utf8Of(const QString& text) { return text.toStdString(); }
 
   std::vector<std::string> ShownTexts() const {

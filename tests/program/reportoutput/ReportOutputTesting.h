@@ -1,11 +1,14 @@
 #pragma once
 
-// Helpers of the report output tests: the page options' texts, and what the PDF tools read
-// from a written file.
+// Helpers of the report output tests: the page options' texts, a report's text read back, and
+// what the PDF tools read from a written file.
 
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/wp/RtfStorage.h"
+#include "platform/wp/text/WPRichText.h"
+#include "program/reportoutput/ReportOutputHost.h"
 
 #include <QProcess>
 #include <QString>
@@ -21,6 +24,22 @@ inline std::string RtfText(const std::string& body) {
 // Sets a rich-text item of the page options.
 inline void SetPageOption(const char* item, const std::string& rtf) {
   OptionGroup(ogPage)->GetRichText(item)->GetRtfText()->SetRtf(rtf);
+}
+
+// The paragraphs of a rich text, each ended by "\n", in UTF-8.
+inline std::string PlainUtf8(const TWPRichText& text) {
+  std::string plain = text.GetPlainText();
+  for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
+  return cp1250::ToUtf8(plain);
+}
+
+// A generated report read back from its RTF by the program's own reader; "<none>" when no report
+// was made.
+inline std::string ReportReadBack(const TReportText& report) {
+  if (!report.Text) return "<none>";
+  TWPRichText readBack;
+  readBack.SetRtfText(report.Text->GetRtfText());
+  return PlainUtf8(readBack);
 }
 
 // What the program writes to its standard output.

@@ -1,7 +1,9 @@
 #include "program/reportoutput/ReportGeneration.h"
 #include "program/reportoutput/TemplateSet.h"
 
+#include "HiddenTemplateCommands.h"
 #include "MessageSink.h"
+#include "ReportOutputTesting.h"
 #include "ShippedTemplateSet.h"
 #include "TempDir.h"
 #include "program/AllBankReview.h"
@@ -20,7 +22,6 @@
 #include "report/engine/stack/DataStack.h"
 #include "report/engine/stack/DataStackItem.h"
 #include "report/engine/template/BookMarkItem.h"
-#include "report/engine/template/CommandDecoder.h"
 #include "report/data/ReportDataFunctions.h"
 #include "report/functions/ReportFunctionTable.h"
 #include "appraisal/review/model/Posudek.h"
@@ -33,41 +34,12 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
 std::string BankPageCzech(const char* utf8) { return cp1250::FromUtf8(utf8); }
-
-std::string BankPagePlain(const TWPRichText& text) {
-  std::string plain = text.GetPlainText();
-  for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
-  return cp1250::ToUtf8(plain);
-}
-
-// The commands of a template's hidden text, in order, as the engine decodes them.
-std::vector<std::unique_ptr<TBookMarkItem>> BankPageCommands(const std::string& rtf) {
-  std::vector<std::unique_ptr<TBookMarkItem>> commands;
-  static const std::regex hidden(R"(\{\\v ([^{}]*)\})");
-  static const std::regex escaped(R"(\\'([0-9a-f]{2}))");
-  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), hidden); it != std::sregex_iterator(); ++it) {
-    std::string text = (*it)[1];
-    std::string decoded;
-    std::size_t last = 0;
-    for (auto e = std::sregex_iterator(text.begin(), text.end(), escaped); e != std::sregex_iterator(); ++e) {
-      decoded += text.substr(last, std::size_t(e->position()) - last) + char(std::stoi((*e)[1], nullptr, 16));
-      last = std::size_t(e->position() + e->length());
-    }
-    TKXString command((decoded + text.substr(last)).c_str());
-    std::uint32_t consumed = 0;
-    std::unique_ptr<TBookMarkItem> item = DecodeCommand(command, consumed);
-    if (!item) ADD_FAILURE() << "not a command: " << text;
-    else commands.push_back(std::move(item));
-  }
-  return commands;
-}
 
 // A family house appraised under a bank's methodology, its report made from the program's own
 // templates with every bank module installed.
@@ -130,7 +102,7 @@ class ShippedBankPagesTest : public testing::Test {
       reporter.GetSymbols().currency = ",-";
     });
     const TReportText report = generator.GenerateReviewReport(review);
-    return report.Text ? BankPagePlain(*report.Text) : "<none>";
+    return report.Text ? PlainUtf8(*report.Text) : "<none>";
   }
 
   TempDir dir;
@@ -198,7 +170,7 @@ TEST_F(ShippedBankPagesTest, MortgageBankProtocolPrintsItsNumberAndIdentificatio
   ASSERT_NE(report, nullptr);
   TWPRichText text;
   text.SetRtfText(report->Bytes());
-  const std::string plain = BankPagePlain(text);
+  const std::string plain = PlainUtf8(text);
   EXPECT_EQ(plain.rfind("Protokol Hypoteční banky č. 42/2026-P2\n", 0), 0u) << plain;
   EXPECT_NE(plain.find("Předmět ocenění\t Rodinný dům - bez nebytových prostor\n"), std::string::npos) << plain;
   EXPECT_NE(plain.find("Objednatel\t Stavební družstvo Lípa\n"), std::string::npos) << plain;
@@ -243,7 +215,12 @@ TEST_F(ShippedBankPagesTest, BankPagesNameOnlyWhatTheirFunctionsPush) {
       if (!elements.empty()) return elements.back()->TestData(field) != dtNone;
       return record && record->TestData(field) != dtNone;
     };
-    for (const std::unique_ptr<TBookMarkItem>& command : BankPageCommands(rtf)) {
+    for (const HiddenTemplateCommand& hidden : HiddenTemplateCommands(rtf)) {
+      const TBookMarkItem* command = hidden.item.get();
+      if (!command) {
+        ADD_FAILURE() << "not a command: " << hidden.written;
+        continue;
+      }
       const char* text1 = TextOf(command->text1);
       switch (command->type) {
         case TPC_FUNC: {

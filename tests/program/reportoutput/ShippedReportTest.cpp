@@ -205,13 +205,7 @@ class ShippedReportTest : public testing::Test {
   std::string ReportTextOf(TKXReview& appraisal) {
     TReportGenerator generator(engine, ShippedReportSymbols);
     ShippedReportSymbols(engine);
-    const TReportText report = generator.GenerateReviewReport(appraisal);
-    if (!report.Text) return "<none>";
-    TWPRichText readBack;
-    readBack.SetRtfText(report.Text->GetRtfText());
-    std::string plain = readBack.GetPlainText();
-    for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
-    return cp1250::ToUtf8(plain);
+    return ReportReadBack(generator.GenerateReviewReport(appraisal));
   }
 
   // The report printed to PDF with the page options a bank wants: the appraisal number in the

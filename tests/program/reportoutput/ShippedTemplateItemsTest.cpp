@@ -2,6 +2,7 @@
 #include "program/reportoutput/ReportOutput.h"
 #include "program/reportoutput/WindowlessReportHost.h"
 
+#include "HiddenTemplateCommands.h"
 #include "MessageSink.h"
 #include "ReportOutputTesting.h"
 #include "ShippedTemplateSet.h"
@@ -22,7 +23,6 @@
 #include "report/engine/stack/DataStack.h"
 #include "report/engine/stack/DataStackItem.h"
 #include "report/engine/template/BookMarkItem.h"
-#include "report/engine/template/CommandDecoder.h"
 #include "report/functions/ReportFunctionTable.h"
 #include "services/banks/BankDataClasses.h"
 #include "tests/appraisal/review/TestMethodology.h"
@@ -31,8 +31,6 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,26 +68,6 @@ class TUnansweredNames : public TKXDataObject {
   std::set<std::string> names;
 };
 
-// The commands of a template's hidden text, in order, as the engine decodes them.
-std::vector<std::unique_ptr<TBookMarkItem>> TemplateCommands(const std::string& rtf) {
-  std::vector<std::unique_ptr<TBookMarkItem>> commands;
-  static const std::regex hidden(R"(\{\\v ([^{}]*)\})");
-  static const std::regex escaped(R"(\\'([0-9a-f]{2}))");
-  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), hidden); it != std::sregex_iterator(); ++it) {
-    const std::string text = (*it)[1];
-    std::string decoded;
-    std::size_t last = 0;
-    for (auto e = std::sregex_iterator(text.begin(), text.end(), escaped); e != std::sregex_iterator(); ++e) {
-      decoded += text.substr(last, std::size_t(e->position()) - last) + char(std::stoi((*e)[1], nullptr, 16));
-      last = std::size_t(e->position() + e->length());
-    }
-    TKXString command((decoded + text.substr(last)).c_str());
-    std::uint32_t consumed = 0;
-    if (std::unique_ptr<TBookMarkItem> item = DecodeCommand(command, consumed)) commands.push_back(std::move(item));
-  }
-  return commands;
-}
-
 // What the shipped templates ask of the report functions: per template (by its name in code page
 // 1250) the data functions it calls, the templates it includes, every name it reads (fields,
 // conditions' arguments, check boxes, the lists it walks) and its loops' counters.
@@ -107,7 +85,9 @@ std::map<std::string, TemplateUse> ShippedTemplateUses() {
   std::map<std::string, TemplateUse> uses;
   for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR)) {
     TemplateUse& use = uses[cp1250::FromUtf8(entry.path().stem().string())];
-    for (const std::unique_ptr<TBookMarkItem>& command : TemplateCommands(ShippedFileText(entry.path()))) {
+    for (const HiddenTemplateCommand& hidden : HiddenTemplateCommands(ShippedFileText(entry.path()))) {
+      const TBookMarkItem* command = hidden.item.get();
+      if (!command) continue;
       const std::string first = command->text1 ? TextOf(command->text1) : "";
       switch (command->type) {
         case TPC_FUNC: use.functions.push_back(first); break;
@@ -216,12 +196,7 @@ class TypedFlat {
     if (unanswered) engine.GetDataStack().Insert(new TDataStackItem(dsiDataObject, unanswered));
     const TReportText report = generator.GenerateReviewReport(review);
     engine.GetDataStack().ClearDataStack();
-    if (!report.Text) return "<none>";
-    TWPRichText readBack;
-    readBack.SetRtfText(report.Text->GetRtfText());
-    std::string plain = readBack.GetPlainText();
-    for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
-    return cp1250::ToUtf8(plain);
+    return ReportReadBack(report);
   }
 
   // The report as the program prints it to PDF, read back by poppler.
