@@ -29,9 +29,9 @@
 #include "appraisal/identification/verification/CadastreViewer.h"
 #include "appraisal/identification/verification/ItemVerifiers.h"
 #include "platform/lexicon/LexikonWrapper.h"
-#include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
 #include <QDesktopServices>
