@@ -7,11 +7,14 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetColumns.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/forms/ItemDialogControls.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -188,6 +191,8 @@ void TFLVNemovitostiFrame::BuildUnits() {
                               {"ZpusobVyuziti", "Způsob využití"_cp, gctEdit, 100},
                               {"IsUsed", "Použít"_cp, gctCheck, 50},
                               {"IsValidated", "Ověřeno"_cp, gctCheck, 65}});
+  // A building as the choices name it, before they are known; the choices widen it further.
+  sheetcolumns::FitTexts(*KXSheet4, KXSheet4->Columns[0], {AnsiToQString("č.p. 9999, LV 9999"_cp)});
   KXSheet4->Columns[3]->HeaderColSpan = 1;
   KXSheet4->Columns[3]->AllowedNaN = true;
   KXSheet4->Columns[4]->StaticText = "/";
@@ -260,6 +265,10 @@ void TFLVNemovitostiFrame::BuildRights() {
 void TFLVNemovitostiFrame::Relayout() {
   if (relayingOut_) return;
   relayingOut_ = true;
+  // A sheet whose columns widened for their texts widens its block and the frame.
+  int width = kSheetsWidth;
+  for (const Block& block : blocks_)
+    if (block.outer) width = std::max(width, block.sheet->width() + 2 * kSheetsMargin);
   int top = 0;
   for (const Block& block : blocks_) {
     if (!block.outer) continue;
@@ -269,13 +278,13 @@ void TFLVNemovitostiFrame::Relayout() {
       part->move(0, inner);
       inner += part->height();
     }
-    block.sheetPanel->setGeometry(0, inner, kSheetsWidth, block.sheet->height() + 4);
+    block.sheetPanel->setGeometry(0, inner, width, block.sheet->height() + 4);
     inner += block.sheetPanel->height();
-    block.inner->setGeometry(0, 0, kSheetsWidth, inner);
-    block.outer->setGeometry(0, top, kSheetsWidth, inner + 8);
+    block.inner->setGeometry(0, 0, width, inner);
+    block.outer->setGeometry(0, top, width, inner + 8);
     if (!block.outer->isHidden()) top += block.outer->height();
   }
-  resize(kSheetsWidth, top);
+  resize(width, top);
   relayingOut_ = false;
 }
 

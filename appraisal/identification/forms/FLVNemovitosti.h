@@ -97,6 +97,8 @@ class TFLVNemovitostiFrame : public TKXFrame, public TLVItemSheets {
   void SetSelectionParams(DeedSheet kind, int column, const SelItem*& params);
   // Takes the fresh choices of the sheet's first column in place of the kept ones where they differ.
   void KeepChoices(ChoiceTable& kept, ChoiceTable fresh, TKXSheet& sheet);
+  // Widens the units' building column to the widest building the choices offer.
+  void FitBuildingColumn();
   void ButtonClick(DeedSheet kind, int row, int column);
   void OpenDetail(DeedSheet kind, TKXDataObject& item, int row);
   void OpenOwnerDetail(TKXDataObject& owner, int row);

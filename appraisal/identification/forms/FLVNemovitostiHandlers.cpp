@@ -6,6 +6,7 @@
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetColumns.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
@@ -30,6 +31,7 @@
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
 #include <QDesktopServices>
@@ -163,8 +165,17 @@ void TFLVNemovitostiFrame::SetSelectionParams(DeedSheet kind, int column, const 
   }
   if (kind == DeedSheet::units && column == 0 && IdentRecord) {
     KeepChoices(BuildingItems, UnitBuildingChoices(IdentRecord), *KXSheet4);
+    FitBuildingColumn();
     params = BuildingItems.Items();
   }
+}
+
+// The column shows which building a unit stands in only when its widest choice is whole.
+void TFLVNemovitostiFrame::FitBuildingColumn() {
+  QStringList texts;
+  for (const SelItem* row = BuildingItems.Items(); row && row->id != kSelItemEnd; ++row)
+    texts << AnsiToQString(row->text);
+  sheetcolumns::FitTexts(*KXSheet4, KXSheet4->Columns[0], texts);
 }
 
 void TFLVNemovitostiFrame::KeepChoices(ChoiceTable& kept, ChoiceTable fresh, TKXSheet& sheet) {

@@ -2,6 +2,8 @@
 
 #include "framework/controls/sheet/SheetTypes.h"
 
+#include <QStringList>
+
 class TGridColumn;
 class TKXSheet;
 
@@ -16,5 +18,14 @@ TGridColumn* AddButtonColumn(TKXSheet& sheet, int width = 22);
 TGridColumn* Decimals(TGridColumn* column, int decimals);
 // A column the user may not edit.
 TGridColumn* ReadOnly(TGridColumn* column);
+
+// The width a column of that kind needs to show the text whole: in the sheet's font in its
+// cells, and in the edits' font in the editor of the line being typed.
+int WidthToShow(const TKXSheet& sheet, TGridColumnType kind, const QString& text);
+// Widens the column until each of the texts shows whole; a column wide enough stays as it is.
+// A width given in pixels of another platform's fonts may cut its own texts with this one's.
+TGridColumn* FitTexts(const TKXSheet& sheet, TGridColumn* column, const QStringList& texts);
+// Widens a number column until its widest value, written as its cells write it, shows whole.
+TGridColumn* FitNumber(const TKXSheet& sheet, TGridColumn* column, double widest);
 
 }  // namespace sheetcolumns

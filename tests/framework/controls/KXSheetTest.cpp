@@ -9,6 +9,8 @@
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/menus/KXPopupMenu.h"
 #include "framework/controls/sheet/SheetClipboardRecord.h"
+#include "framework/controls/sheet/SheetColumns.h"
+#include "tests/support/SheetTextRoom.h"
 #include "Shots.h"
 
 #include <QApplication>
@@ -1105,6 +1107,52 @@ TEST(KXSheetTest, HighlightsTheCurrentLineOnlyWhenAsked) {
   const QImage highlighted = sheet->grab().toImage();
   SaveShot(highlighted, "taxaro-sheet-edit.png");
   EXPECT_EQ(highlighted.pixelColor(inside), Colour(sheet->GetInactiveColor()));
+}
+
+}  // namespace
+
+namespace {
+
+// A column sized for its texts shows each whole in its cells and in the editor of the line being
+// typed, an edit's right-aligned number as a choice's text; a column wide enough keeps its width.
+TEST(KXSheetTest, AColumnFittedToItsTextsShowsThemWhole) {
+  struct Case {
+    int col;
+    int width;
+    QString text;
+  };
+  const Case cases[] = {
+      {1, 40, QStringLiteral("100,00")},
+      {1, 40, QStringLiteral("1 234 567,89")},
+      {3, 60, QStringLiteral("č.p. 1234, LV 4321")},
+      {3, 60, QStringLiteral("Královské Vinohrady, č.p. 1234, LV 4321")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    LineFixture f(1);
+    TGridColumn* column = f.sheet->Columns[c.col];
+    column->SetWidth(c.width);
+    sheetcolumns::FitTexts(*f.sheet, column, {c.text});
+    f.sheet->Refresh();
+    LineFixture::Settle();
+    sheettest::ExpectShownWhole(*f.sheet, c.col, 0, c.text);
+    const int fitted = column->GetWidth();
+    sheetcolumns::FitTexts(*f.sheet, column, {QStringLiteral("1")});
+    EXPECT_EQ(column->GetWidth(), fitted) << "never narrowed";
+  }
+}
+
+// A number column is fitted to its widest value as its cells write it.
+TEST(KXSheetTest, ANumberColumnFitsItsWidestValueAsItsCellsWriteIt) {
+  LineFixture f(1);
+  f.record->SetDouble("Polozky.#0.Vymera", 100);
+  TGridColumn* column = f.sheet->Columns[1];
+  column->SetWidth(30);
+  sheetcolumns::FitNumber(*f.sheet, column, 100);
+  f.sheet->Refresh();
+  LineFixture::Settle();
+  ASSERT_EQ(f.sheet->GetLine(0)->Cell(1)->Text, AnsiString("100,00"));
+  sheettest::ExpectShownWhole(*f.sheet, 1, 0, QStringLiteral("100,00"));
 }
 
 }  // namespace

@@ -70,9 +70,10 @@ TFVecnaSimpleFrame::TFVecnaSimpleFrame(QWidget* owner) : TKXMainFrame(owner) {
   Decimals(AddColumn(*sheet_, "Mnozstvi", "Množství"_cp, gctEdit, 70), 2);
   AddColumn(*sheet_, "Jednotka", "Jednotka", gctEdit, 60);
   Decimals(AddColumn(*sheet_, "JC", "Jedn. cena", gctEdit, 80), 2);
-  Decimals(AddColumn(*sheet_, "Rozestavenost", "Roz.", gctEdit, 50), 2)->SetMaxValue(100);
+  // The per cent columns are wide enough for their "100,00".
+  FitNumber(*sheet_, Decimals(AddColumn(*sheet_, "Rozestavenost", "Roz.", gctEdit, 50), 2), 100)->SetMaxValue(100);
   Decimals(AddColumn(*sheet_, "RC", "Repr. cena [Kč]"_cp, gctStatic, 118), 2);
-  Decimals(AddColumn(*sheet_, "Opotrebeni", "Opotř."_cp, gctEdit, 50), 2)->SetMaxValue(100);
+  FitNumber(*sheet_, Decimals(AddColumn(*sheet_, "Opotrebeni", "Opotř."_cp, gctEdit, 50), 2), 100)->SetMaxValue(100);
   Decimals(AddColumn(*sheet_, "VH", "Věcná hodnota [Kč]"_cp, gctStatic, 135), 2);
   int width = 0;
   for (int i = 0; i < sheet_->Columns.Count(); ++i) width += sheet_->Columns[i]->GetWidth();

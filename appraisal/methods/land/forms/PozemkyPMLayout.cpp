@@ -105,15 +105,20 @@ TGridColumn* LandDecimals(TKXSheet& sheet, const char* reference, const char* ca
   return sheetcolumns::Decimals(LandColumn(sheet, reference, caption, gctEdit, width), decimals);
 }
 
+// A completion or wear in per cent, wide enough for its "100,00".
+TGridColumn* LandPercent(TKXSheet& sheet, const char* reference, const char* caption) {
+  return sheetcolumns::FitNumber(sheet, LandDecimals(sheet, reference, caption, 50, 2), 100);
+}
+
 // The columns shared by the value sheets and the unit sheets from the quantity on.
 void LandValueColumns(TKXSheet& sheet, bool current, const char* quantityCaption) {
   using namespace sheetcolumns;
   LandDecimals(sheet, "Mnozstvi", quantityCaption, 70, 2);
   LandColumn(sheet, "Jednotka", "Jednotka", gctEdit, 60);
   LandDecimals(sheet, "JC", "Jedn. cena", 80, 2);
-  TGridColumn* completion = LandDecimals(sheet, "Rozestavenost", "Roz.", 50, 2);
+  TGridColumn* completion = LandPercent(sheet, "Rozestavenost", "Roz.");
   ReadOnly(LandDecimals(sheet, "RC", "Repr. cena [Kč]"_cp, 110, 0));
-  TGridColumn* wear = LandDecimals(sheet, "Opotrebeni", "Opotř."_cp, 50, 2);
+  TGridColumn* wear = LandPercent(sheet, "Opotrebeni", "Opotř."_cp);
   ReadOnly(LandDecimals(sheet, "VH", "Věcná hodnota [Kč]"_cp, 135, 0));
   LandColumn(sheet, "NNTH", "NNTH", gctCheck, 50);
   if (!current) return;
@@ -152,8 +157,8 @@ TKXSheet* LandInfluenceSheet(QWidget* parent, const char* name, const char* refe
   LandColumn(*sheet, "Popis", "Popis", gctEdit, 140);
   LandColumn(*sheet, "PC", "Pozemek p.č."_cp, gctEdit, 95);
   LandDecimals(*sheet, "RCB", "Repr. cena [Kč]"_cp, 110, 0);
-  LandDecimals(*sheet, "Rozestavenost", "Roz.", 50, 2);
-  LandDecimals(*sheet, "Opotrebeni", "Opotř."_cp, 50, 2);
+  LandPercent(*sheet, "Rozestavenost", "Roz.");
+  LandPercent(*sheet, "Opotrebeni", "Opotř."_cp);
   TGridColumn* detail = LandColumn(*sheet, "", "", gctButton, 60);
   detail->StaticText = "Detail";
   return sheet;

@@ -9,7 +9,9 @@
 #include "appraisal/identification/deeds/OwnersFromUnits.h"
 #include "appraisal/identification/forms/FLVOneList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/identification/forms/IdentifikaceFrameFixture.h"
+#include "tests/support/SheetTextRoom.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -205,6 +207,39 @@ TEST(WindowPlace, IsCentredOnTheOwnerAndKeptOnTheScreen) {
       {{0, 0, 1600, 1000}, {2000, 1200}, {0, 0}},           // larger than the screen: its corner on it
   };
   for (const auto& c : cases) EXPECT_EQ(CentredWindowPlace(c.owner, c.size, screen), c.place);
+}
+
+}  // namespace
+
+namespace {
+
+// A unit row names its building by the choice of the deeds' buildings; the column shows the
+// choice whole, however long the building's part of town, and the frame makes room for it.
+TEST_F(FLVNemovitostiTest, TheUnitsBuildingChoiceShowsWhole) {
+  const std::pair<const char*, const char*> buildings[] = {
+      {"", "č.p. 1234, LV 4321"_cp},
+      {"Královské Vinohrady"_cp, "Královské Vinohrady, č.p. 1234, LV 4321"_cp},
+  };
+  Identification().SetByte("LV mode", 1);
+  for (const auto& [townPart, shown] : buildings) {
+    SCOPED_TRACE(townPart);
+    TKXDataObject& deed = AddLv(Identification(), "4321", 1);
+    Add(deed, "Stavby", {{"Index", 1u}, {"TypStavbyCode", 0u}, {"CP", "1234"}, {"CPAll", "1234"},
+                         {"CastObce", townPart}, {"IsUsed", true}});
+    TFLVNemovitostiFrame& frame = OpenSheets(deed);
+    frame.SetLvFormType(5);
+    Add(deed, "Jednotky", {{"Index", 2u}, {"StavbaIdx", 1u}, {"CisloStavby", "1234"}, {"CisloJednotky", "12"}});
+    frame.ReloadSheets();
+    QApplication::processEvents();
+    TKXSheet& units = *frame.KXSheet4;
+    ASSERT_EQ(units.GetLine(0)->Cell(0)->Text, AnsiString(shown));
+    sheettest::ExpectShownWhole(units, 0, 0, AnsiToQString(shown));
+    EXPECT_LE(units.geometry().right(), units.parentWidget()->width()) << "the sheet's panel holds it";
+    EXPECT_LE(units.parentWidget()->width(), frame.width()) << "the frame holds the panel";
+    Grab(*host, "unit_building_choice");
+    host.reset();
+    Identification().GetList("Listy vlastnictvi")->Clear(true);
+  }
 }
 
 }  // namespace

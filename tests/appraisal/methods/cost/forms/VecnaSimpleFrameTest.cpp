@@ -12,6 +12,7 @@
 #include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/appraisal/review/TestMethodology.h"
+#include "tests/support/SheetTextRoom.h"
 #include "Shots.h"
 
 #include <QApplication>
@@ -89,6 +90,22 @@ TEST_F(VecnaSimpleFrameTest, TheInstalledMakerBuildsTheFrameForTheSimpleVariant)
   EXPECT_EQ(simple->GetDataObject(), &method);
   EXPECT_EQ(MakeValuationFrame(ValuationFrameKind::SimpleCost, object->GetMethod(0), WinControlHandle(window.get())),
             nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A finished and worn-out structure shows its 100 per cent whole in the narrow per cent columns.
+TEST_F(VecnaSimpleFrameTest, PerCentColumnsShowAHundredWhole) {
+  AddRow("Kůlna"_cp, 10, 500, 100, 100);
+  Open();
+  // The line's cells show their texts until the line is typed in.
+  for (int col : {7, 9}) ASSERT_EQ(frame->Sheet()->GetLine(0)->Cell(col)->Text, AnsiString("100,00")) << col;
+  for (int col : {7, 9}) {
+    SCOPED_TRACE(col);
+    sheettest::ExpectShownWhole(*frame->Sheet(), col, 0, QStringLiteral("100,00"));
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "appraisal/methods/land/ParcelRows.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/SheetTextRoom.h"
 
 #include <QTest>
 #include <QUrl>
@@ -283,6 +284,35 @@ TEST_F(PozemkyPMMainFrameTest, TheBuiltUpColumnMovesTheTotalsOnceHoweverOftenThe
   f.ApplyFormMode(0);
   EXPECT_EQ(f.Edit("KXDoubleEditPlocha")->x(), left - 35);
   EXPECT_EQ(f.PozemkySheetEditControlEnable(0, kParcelBuiltUpColumn), LandCellState::Hidden);
+}
+
+}  // namespace
+
+namespace {
+
+// A structure complete and worn out shows its 100 per cent whole in the narrow columns, in the
+// cell and in the editor of the line being typed.
+TEST_F(PozemkyPMMainFrameTest, PerCentColumnsShowAHundredWhole) {
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  AddParcel(750, 1200);
+  TKXDataClassObject& shed = Append(Data(), "Ostatni stavby");
+  shed.SetString("Nazev", "kůlna"_cp);
+  shed.SetDouble("Rozestavenost", 100);
+  shed.SetDouble("Opotrebeni", 100);
+  TPozemkyPMMainFrame& f = Open();
+  f.show();
+  QApplication::processEvents();
+  TKXSheet& values = *f.OtherSheet(2);
+  ASSERT_TRUE(values.isVisibleTo(&f));
+  // The line's cells show their texts until the line is typed in.
+  for (int column : {kOtherCompletionColumn, kOtherWearColumn})
+    ASSERT_EQ(values.GetLine(0)->Cell(column)->Text, AnsiString("100,00")) << column;
+  for (int column : {kOtherCompletionColumn, kOtherWearColumn}) {
+    SCOPED_TRACE(column);
+    sheettest::ExpectShownWhole(values, column, 0, QStringLiteral("100,00"));
+  }
+  Grab(f, "frame_structures_per_cent");
 }
 
 }  // namespace
