@@ -48,7 +48,9 @@ std::vector<SftpRemoteEntry::Note> SftpLiveNotes(const SftpRemoteEntry& seen) {
 }
 
 // The latest end the notes declare, on the server's clock: none where the server does not date a
-// note. `dated` keeps the dates read, as a note's date does not change.
+// note. `dated` keeps the dates read, as a note's date does not change. SFTP dates a file to the
+// whole second, so a note may have been made up to a second after its date: its end is counted
+// from the second after, never before the writer's own count has run out.
 std::optional<long long> SftpLatestDeclaredEnd(CURL* curl, const SftpConnection& connection,
                                                const std::vector<SftpRemoteEntry::Note>& notes,
                                                std::map<std::string, std::optional<long long>>& dated) {
@@ -60,7 +62,7 @@ std::optional<long long> SftpLatestDeclaredEnd(CURL* curl, const SftpConnection&
       at = dated.emplace(note.name, stamp ? std::optional<long long>(stamp->modified) : std::nullopt).first;
     }
     if (!at->second) return std::nullopt;
-    latest = std::max(latest, *at->second + note.seconds);
+    latest = std::max(latest, *at->second + 1 + note.seconds);
   }
   return latest;
 }

@@ -207,6 +207,8 @@ TEST_F(FileRelayReplaceTest, AReplaceWhoseClientIsGoneHoldsTheNameUntilItsDeclar
   std::thread freezer([this] {
     if (server_.WaitForAStoppedSession()) server_.Freeze();
   });
+  // Time enough for the log-on on a busy machine, so that the writer reaches its step aside.
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 10), S_OK);
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
   freezer.join();
   TakeFileRelayError();
