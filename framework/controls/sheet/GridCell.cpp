@@ -70,7 +70,9 @@ int TGridCell::SetTextComputeMinHeight(TGridLineMode mode) {
   ItemType = column_->GetDataType();
   const TCellValueKey key =
       data && !path.empty() ? ReadCellValueKey(data, path.c_str(), ItemType) : TCellValueKey{};
-  if (key.Cacheable() && key == cacheKey_ && int(mode) == cacheMode_) {
+  // A choice text is looked up afresh: the owner's choices may arrive after the sheet was first
+  // shown, or change, while the value naming one of them stays.
+  if (key.Cacheable() && key == cacheKey_ && int(mode) == cacheMode_ && !ChoiceText) {
     // The text's measured height goes with the text: a wrapped text is drawn within it.
     Text = previous;
     TextHeight = cacheTextHeight_;

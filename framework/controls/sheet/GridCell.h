@@ -11,7 +11,7 @@ class TGridLine;
 
 // One cell of a line: the text and picture it shows and the height it needs, computed from
 // the value at its path and kept until that value, the line's mode or the cell's own text
-// changes.
+// changes; a choice text is looked up in the frame's choices at every computation.
 class TGridCell {
  public:
   TGridCell(TGridLine* line, TGridColumn* column);

@@ -214,6 +214,30 @@ TEST_F(SheetModelTest, ShowsChoiceTextsWithTheirFallbacks) {
   EXPECT_EQ(asked, 4);
 }
 
+// The value stays while the frame's choices come, change and go: the cell shows the entry
+// the value names in the choices of the moment, never a text worked out from older ones.
+TEST_F(SheetModelTest, AChoiceTextFollowsTheChoicesWhileTheValueStays) {
+  AddColumn(*sheet, "Typ", gctSelection);
+  Fill(1);
+  record->SetByte(Path(0, "Typ").c_str(), 1);
+  static const SelItem first[] = {{1, "č.p. 1234", nullptr, 0}, {kSelItemEnd, nullptr, nullptr, 0}};
+  static const SelItem renamed[] = {{1, "č.p. 1235", nullptr, 0}, {kSelItemEnd, nullptr, nullptr, 0}};
+  static const SelItem other[] = {{2, "č.p. 77", nullptr, 0}, {kSelItemEnd, nullptr, nullptr, 0}};
+  const SelItem* offered = nullptr;
+  sheet->OnSelectionSetParams = [&](TSheetSender, int, int, const AnsiString&, const SelItem*& items) {
+    items = offered;
+  };
+  const struct {
+    const SelItem* choices;
+    const char* text;
+  } steps[] = {{nullptr, "Neuvedeno"}, {first, "č.p. 1234"}, {first, "č.p. 1234"}, {renamed, "č.p. 1235"},
+               {other, "Neuvedeno"}, {first, "č.p. 1234"}};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    offered = steps[i].choices;
+    EXPECT_EQ(Text(0, 0), steps[i].text) << "step " << i;
+  }
+}
+
 TEST_F(SheetModelTest, ShowsTheExpressionResultThroughThePattern) {
   TGridColumn* result = AddColumn(*sheet, "Vyraz", gctExprResult);
   AddColumn(*sheet, "Vyraz", gctAuto, 300);

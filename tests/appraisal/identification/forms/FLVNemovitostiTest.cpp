@@ -243,3 +243,34 @@ TEST_F(FLVNemovitostiTest, TheUnitsBuildingChoiceShowsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// An appraisal opened again from its file: the deed holds its unit before the frame has the
+// identification that names the buildings, and a building renamed behind the sheets is shown
+// renamed after the next reload.
+TEST_F(FLVNemovitostiTest, AUnitOpenedWithItsDeedShowsTheBuildingItStandsIn) {
+  Identification().SetByte("LV mode", 1);
+  TKXDataObject& deed = AddLv(Identification(), "4321", 1);
+  TKXDataObject& building = Add(deed, "Stavby", {{"Index", 1u}, {"TypStavbyCode", 0u}, {"CP", "1234"},
+                                                 {"CPAll", "1234"}, {"IsUsed", true}});
+  Add(deed, "Jednotky", {{"Index", 2u}, {"StavbaIdx", 1u}, {"CisloStavby", "1234"}, {"CisloJednotky", "12"}});
+  TFLVNemovitostiFrame& frame = OpenSheets(deed);
+  frame.SetLvFormType(5);
+  const struct {
+    const char* houseNumber;
+    const char* shown;
+  } reloads[] = {{"1234", "č.p. 1234, LV 4321"_cp}, {"1235", "č.p. 1235, LV 4321"_cp}};
+  for (const auto& reload : reloads) {
+    SCOPED_TRACE(reload.houseNumber);
+    building.SetString("CP", TKXString(reload.houseNumber));
+    frame.ReloadSheets();
+    QApplication::processEvents();
+    TKXSheet& units = *frame.KXSheet4;
+    ASSERT_NE(units.GetLine(0), nullptr);
+    EXPECT_EQ(units.GetLine(0)->Cell(0)->Text, AnsiString(reload.shown));
+  }
+  Grab(*host, "opened_unit_building_choice");
+}
+
+}  // namespace
