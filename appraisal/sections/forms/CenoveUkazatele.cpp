@@ -1,10 +1,10 @@
 #include "appraisal/sections/forms/CenoveUkazatele.h"
 
+#include "appraisal/sections/forms/RecapControls.h"
 #include "appraisal/sections/recap/UnitPrice.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/labels/KXLabel.h"
-#include "framework/document/KXConfig.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/methodology/ValueTermMarkers.h"
@@ -51,15 +51,6 @@ constexpr const char* kAreaSourceHint =
 constexpr const char* kAdjustedPriceHint = "Vypočte se z ceny a hodnot zadaných výše."_cp;
 constexpr const char* kUnitPriceHint =
     "Vypočte se z upravené ceny a započitatelné plochy; bez známé plochy zůstává prázdná."_cp;
-
-// A box the user cannot type into is grey, as a read-only cell of a sheet, so that it does not
-// offer itself beside the inputs, and its hint says where its value comes from.
-void ShowFilledElsewhere(TKXDoubleEdit& edit, bool filledElsewhere, const char* source) {
-  edit.SetReadOnly(filledElsewhere);
-  edit.SetInactiveColor(Globals->DisabledBackground);
-  edit.SetInactiveColorUse(filledElsewhere);
-  edit.setToolTip(filledElsewhere ? AnsiToQString(source) : QString());
-}
 
 TKXLabel* IndicatorLabel(QWidget* parent, int left, int top, int width, const char* text) {
   auto* label = new TKXLabel(parent);

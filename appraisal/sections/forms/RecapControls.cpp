@@ -2,6 +2,8 @@
 
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/labels/KXLabel.h"
+#include "framework/document/KXConfig.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QFont>
 
@@ -23,14 +25,21 @@ TKXLabel* RecapCaption(QWidget* parent, int left, int top, int width, const char
   return label;
 }
 
-TKXDoubleEdit* RecapAmount(QWidget* parent, int left, int top, int width, const char* reference, bool readOnly,
-                           int decimals) {
+TKXDoubleEdit* RecapAmount(QWidget* parent, int left, int top, int width, const char* reference,
+                           const char* filledFrom, int decimals) {
   auto* edit = new TKXDoubleEdit(parent);
   edit->Reference = reference;
   edit->allowedNaN = true;
   edit->DecimalPlaces = decimals;
   edit->DecimalPlacesFixed = decimals > 0;
-  edit->SetReadOnly(readOnly);
+  ShowFilledElsewhere(*edit, filledFrom != nullptr, filledFrom);
   edit->setGeometry(left, top, width, kRecapRowHeight);
   return edit;
+}
+
+void ShowFilledElsewhere(TKXMainEdit& edit, bool filledElsewhere, const char* source) {
+  edit.SetReadOnly(filledElsewhere);
+  edit.SetInactiveColor(Globals->DisabledBackground);
+  edit.SetInactiveColorUse(filledElsewhere);
+  edit.setToolTip(filledElsewhere ? AnsiToQString(source) : QString());
 }

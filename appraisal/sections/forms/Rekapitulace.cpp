@@ -3,6 +3,7 @@
 #include "appraisal/sections/forms/CenoveUkazatele.h"
 #include "appraisal/sections/forms/PPTHEdit.h"
 #include "appraisal/sections/forms/RecapControls.h"
+#include "appraisal/sections/forms/RecapValueSources.h"
 #include "appraisal/sections/recap/RecapitulationCodeBooks.h"
 #include "framework/editor/StackDefaultText.h"
 #include "appraisal/sections/forms/SuitabilitySheet.h"
@@ -61,9 +62,10 @@ TKXPanel* RecapPanel(QWidget* parent, int height) {
   return panel;
 }
 
-TKXDoubleEdit* RecapDouble(QWidget* parent, int left, int top, const AnsiString& reference, bool readOnly,
+// Without a source the user types the amount.
+TKXDoubleEdit* RecapDouble(QWidget* parent, int left, int top, const AnsiString& reference, const char* filledFrom,
                            int decimals = 0, int width = kRecapEditWidth) {
-  TKXDoubleEdit* edit = RecapAmount(parent, left, top, width, reference.c_str(), readOnly, decimals);
+  TKXDoubleEdit* edit = RecapAmount(parent, left, top, width, reference.c_str(), filledFrom, decimals);
   edit->MaxValue = 2000000000;
   return edit;
 }
@@ -124,6 +126,7 @@ void TFRekapitulace::BuildOverview() {
   struct Row {
     const char* caption;
     const char* item;
+    const char* source;
   };
   // The future state's edit and unit of each row go to the list that shows or hides them.
   auto valuePanel = [this](std::initializer_list<Row> rows, std::vector<QWidget*>& future) {
@@ -132,7 +135,7 @@ void TFRekapitulace::BuildOverview() {
     for (const Row& row : rows) {
       RecapCaption(panel, 0, top, kRecapCaptionWidth, row.caption);
       for (int state = 0; state < 2; ++state) {
-        TKXDoubleEdit* edit = RecapDouble(panel, kRecapColumn[state], top, AnsiString(row.item) + kRecapStateSuffix[state], true);
+        TKXDoubleEdit* edit = RecapDouble(panel, kRecapColumn[state], top, AnsiString(row.item) + kRecapStateSuffix[state], row.source);
         TKXLabel* unit = RecapCaption(panel, kRecapColumn[state] + kRecapEditWidth + 3, top, 30, "Kč"_cp);
         if (state == 1) future.insert(future.end(), {edit, unit});
       }
@@ -141,17 +144,19 @@ void TFRekapitulace::BuildOverview() {
     panels_.push_back(panel);
     return panel;
   };
-  CostPanel = valuePanel({{"Věcná hodnota stavby:"_cp, "Vecna stav"}, {"Věcná hodnota pozemku:"_cp, "Vecna poz"},
-                          {"Věcná hodnota příslušenství:"_cp, "Vecna prisl"}, {"Věcná hodnota:"_cp, "Vecna celkem"}},
+  CostPanel = valuePanel({{"Věcná hodnota stavby:"_cp, "Vecna stav", kRecapCostSource},
+                          {"Věcná hodnota pozemku:"_cp, "Vecna poz", kRecapLandSource},
+                          {"Věcná hodnota příslušenství:"_cp, "Vecna prisl", kRecapCostSource},
+                          {"Věcná hodnota:"_cp, "Vecna celkem", kRecapCostSource}},
                          futureValueEdits_);
-  ReproductionPanel = valuePanel({{"Reprodukční hodnota:"_cp, "Reprodukcni"},
-                                  {"Reprodukční hodnota hlavní stavby:"_cp, "Reprodukcni stavby"},
-                                  {"Reprodukční hodnota ost. staveb:"_cp, "Reprodukcni ostatni"}},
+  ReproductionPanel = valuePanel({{"Reprodukční hodnota:"_cp, "Reprodukcni", kRecapReproductionSource},
+                                  {"Reprodukční hodnota hlavní stavby:"_cp, "Reprodukcni stavby", kRecapReproductionSource},
+                                  {"Reprodukční hodnota ost. staveb:"_cp, "Reprodukcni ostatni", kRecapReproductionSource}},
                                  futureValueEdits_);
-  ComparisonPanel = valuePanel({{"Porovnávací hodnota:"_cp, "Porovnavaci"}}, futureValueEdits_);
-  YieldPanel = valuePanel({{"Výnosová hodnota:"_cp, "Vynosova"}}, futureValueEdits_);
-  LandPanel = valuePanel({{"Porovnávací hodnota pozemku:"_cp, "Vecna poz"},
-                          {"Věcná hodnota ostatních staveb:"_cp, "Vecna prisl"}},
+  ComparisonPanel = valuePanel({{"Porovnávací hodnota:"_cp, "Porovnavaci", kRecapComparisonSource}}, futureValueEdits_);
+  YieldPanel = valuePanel({{"Výnosová hodnota:"_cp, "Vynosova", kRecapYieldSource}}, futureValueEdits_);
+  LandPanel = valuePanel({{"Porovnávací hodnota pozemku:"_cp, "Vecna poz", kRecapLandSource},
+                          {"Věcná hodnota ostatních staveb:"_cp, "Vecna prisl", kRecapCostSource}},
                          futureLandEdits_);
 }
 
@@ -228,7 +233,7 @@ void TFRekapitulace::BuildPartsSheets() {
     };
     for (int i = 0; i < 6; ++i) {
       TKXDoubleEdit* total = RecapDouble(page, 4 + kRecapNameWidth + i * kRecapPartsWidth, sheetHeight + 8 + kRecapRow,
-                                         AnsiString(kRecapTotals[i]) + kRecapStateSuffix[state], false, 0,
+                                         AnsiString(kRecapTotals[i]) + kRecapStateSuffix[state], nullptr, 0,
                                          kRecapPartsWidth - 2);
       total->setEnabled(false);
       TotalEdits[state].push_back(total);
@@ -245,7 +250,7 @@ void TFRekapitulace::BuildPurchase() {
     ShowLawTextFile(Appraisal(), "help036.rtf", "Vyhodnocení nabývacího titulu a kupní ceny"_cp);
   };
   RecapCaption(PurchasePanel, 0, kRecapRow, kRecapCaptionWidth, "Kupní cena:"_cp);
-  PurchasePrice = RecapDouble(PurchasePanel, kRecapColumn[0], kRecapRow, "Kupni cena", false);
+  PurchasePrice = RecapDouble(PurchasePanel, kRecapColumn[0], kRecapRow, "Kupni cena", nullptr);
   RecapCaption(PurchasePanel, kRecapColumn[0] + kRecapEditWidth + 3, kRecapRow, 30, "Kč"_cp);
   PurchasePrice->OnValidate = [](TKXDoubleEdit*, double value, TKXString& message, bool& result) {
     TKXDataObject* options = OptionGroup(ogBanky);
@@ -307,7 +312,7 @@ TKXIntEdit* RecapArea(QWidget* parent, int left, int top, const char* reference)
   auto* edit = new TKXIntEdit(parent);
   edit->Reference = reference;
   edit->IntType = itDWord;
-  edit->SetReadOnly(true);
+  ShowFilledElsewhere(*edit, true, kRecapAreaSource);
   edit->setGeometry(left, top, kRecapEditWidth, kRecapEditHeight);
   return edit;
 }
@@ -321,7 +326,8 @@ void TFRekapitulace::BuildAgricultural() {
   RecapArea(AgriculturalPanel, kRecapColumn[0], kRecapRow, "Vymera zem");
   RecapCaption(AgriculturalPanel, kRecapColumn[0] + kRecapEditWidth + 3, kRecapRow, 30, "m2");
   RecapCaption(AgriculturalPanel, 0, 2 * kRecapRow, kRecapCaptionWidth, "Jedn. kupní cena:"_cp);
-  UnitPurchasePriceEdit = RecapDouble(AgriculturalPanel, kRecapColumn[0], 2 * kRecapRow, "Jedn kupni cena", true, 2);
+  UnitPurchasePriceEdit = RecapDouble(AgriculturalPanel, kRecapColumn[0], 2 * kRecapRow, "Jedn kupni cena",
+                                      kRecapUnitPurchasePriceSource, 2);
   RecapCaption(AgriculturalPanel, kRecapColumn[0] + kRecapEditWidth + 3, 2 * kRecapRow, 40, "Kč/m2"_cp);
   RecapCaption(AgriculturalPanel, kRecapColumn[0], 3 * kRecapRow, kRecapEditWidth, "Dílčí výměry:"_cp, true);
   RecapCaption(AgriculturalPanel, kRecapColumn[1], 3 * kRecapRow, kRecapEditWidth, "Průměrná cena:"_cp, true);
@@ -331,7 +337,7 @@ void TFRekapitulace::BuildAgricultural() {
     RecapCaption(AgriculturalPanel, 20, top, kRecapCaptionWidth - 20, kind.caption);
     RecapArea(AgriculturalPanel, kRecapColumn[0], top, kind.area);
     RecapCaption(AgriculturalPanel, kRecapColumn[0] + kRecapEditWidth + 3, top, 30, "m2");
-    AgriculturalPrices[i] = RecapDouble(AgriculturalPanel, kRecapColumn[1], top, kind.price, false, 2);
+    AgriculturalPrices[i] = RecapDouble(AgriculturalPanel, kRecapColumn[1], top, kind.price, nullptr, 2);
     RecapCaption(AgriculturalPanel, kRecapColumn[1] + kRecapEditWidth + 3, top, 40, "Kč/m2"_cp);
   }
   AgriculturalButton = new TKXButton(AgriculturalPanel);
@@ -341,7 +347,7 @@ void TFRekapitulace::BuildAgricultural() {
   AcceptedPriceRow = RecapPanel(AgriculturalPanel, kRecapRow);
   AcceptedPriceRow->move(0, top + kRecapRow + 4);
   RecapCaption(AcceptedPriceRow, 0, 0, kRecapCaptionWidth, "Akceptovaná kupní cena:"_cp);
-  AcceptedPriceEdit = RecapDouble(AcceptedPriceRow, kRecapColumn[0], 0, "Akc kupni cena", true, 2);
+  AcceptedPriceEdit = RecapDouble(AcceptedPriceRow, kRecapColumn[0], 0, "Akc kupni cena", kRecapAcceptedPriceSource, 2);
   RecapCaption(AcceptedPriceRow, kRecapColumn[0] + kRecapEditWidth + 3, 0, 40, "Kč/m2"_cp);
   AgriculturalPanel->hide();
   panels_.push_back(AgriculturalPanel);
@@ -362,7 +368,7 @@ void TFRekapitulace::BuildUsualPrices() {
   };
   UnitSumsRow = row("Součet obvyklých cen jednotek:"_cp, &UnitSumsCaption);
   for (int state = 0; state < 2; ++state) {
-    UnitSums[state] = RecapDouble(UnitSumsRow, kRecapColumn[state], 0, state ? "Summa OCB" : "Summa OCS", true);
+    UnitSums[state] = RecapDouble(UnitSumsRow, kRecapColumn[state], 0, state ? "Summa OCB" : "Summa OCS", kRecapUnitSumSource);
     UnitSums[state]->MaxValue = 1000000000;
   }
   RecapChoice(row("Prodejnost nemovité věci:"_cp), "Prodejnost", kRecapSaleability);
@@ -370,7 +376,7 @@ void TFRekapitulace::BuildUsualPrices() {
   TKXPanel* usual = row("Stanovená <oc>:"_cp, &UsualPriceCaption);
   valueTermCaptions_.push_back({UsualPriceCaption, "Stanovená <oc>:"_cp});
   for (int state = 0; state < 2; ++state) {
-    UsualPrice[state] = RecapDouble(usual, kRecapColumn[state], 0, AnsiString("Obvykla cena") + kRecapStateSuffix[state], false);
+    UsualPrice[state] = RecapDouble(usual, kRecapColumn[state], 0, AnsiString("Obvykla cena") + kRecapStateSuffix[state], nullptr);
     TKXLabel* unit = RecapCaption(usual, kRecapColumn[state] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);
     if (state == 1) futureUsualWidgets_.insert(futureUsualWidgets_.end(), {UsualPrice[state], unit});
     const bool future = state == 1;
@@ -386,7 +392,8 @@ void TFRekapitulace::BuildUsualPrices() {
   valueTermCaptions_.push_back({euroCaption, "Stanovená <oc> v eurech:"_cp});
   EuroRow->resize(kRecapWidth, 2 * kRecapRow);
   for (int state = 0; state < 2; ++state) {
-    EuroPrice[state] = RecapDouble(EuroRow, kRecapColumn[state], 0, AnsiString("Obvykla cena") + kRecapStateSuffix[state] + " euro", true);
+    EuroPrice[state] = RecapDouble(EuroRow, kRecapColumn[state], 0, AnsiString("Obvykla cena") + kRecapStateSuffix[state] + " euro",
+                                  kRecapEuroSource);
     TKXLabel* unit = RecapCaption(EuroRow, kRecapColumn[state] + kRecapEditWidth + 3, 0, 30, "€"_cp);
     if (state == 1) futureUsualWidgets_.insert(futureUsualWidgets_.end(), {EuroPrice[state], unit});
   }
@@ -395,14 +402,14 @@ void TFRekapitulace::BuildUsualPrices() {
   EuroRow->hide();
 
   MinimumPriceRow = row("Minimální cena v rekonstrukci:"_cp);
-  RecapDouble(MinimumPriceRow, kRecapColumn[0], 0, "Obvykla cena min", false);
+  RecapDouble(MinimumPriceRow, kRecapColumn[0], 0, "Obvykla cena min", nullptr);
   RecapCaption(MinimumPriceRow, kRecapColumn[0] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);
   MinimumPriceHelp = RecapHelpIcon(MinimumPriceRow, kRecapCaptionWidth - 30, 0);
   MinimumPriceHelp->OnClick = [this](TKXWinControl*) {
     ShowLawTextFile(Appraisal(), "help037.rtf", "Minimální cena v rekonstrukci"_cp);
   };
   InvestmentsRow = row("Vklad investic do nemovité věci:"_cp);
-  RecapDouble(InvestmentsRow, kRecapColumn[0], 0, "Investice SS", true);
+  RecapDouble(InvestmentsRow, kRecapColumn[0], 0, "Investice SS", kRecapInvestmentsSource);
   RecapCaption(InvestmentsRow, kRecapColumn[0] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);
   RecapChoice(row("Hlavní použitá oceňovací metoda:"_cp), "Hlavni ocenovaci metoda", kRecapMainMethod);
 }
@@ -418,7 +425,7 @@ void TFRekapitulace::BuildCompactUsualPrices() {
     return panel;
   };
   auto priceWithNote = [&](TKXPanel* panel, const char* price, const char* note) {
-    TKXDoubleEdit* edit = RecapDouble(panel, kRecapColumn[0], 0, price, false);
+    TKXDoubleEdit* edit = RecapDouble(panel, kRecapColumn[0], 0, price, nullptr);
     RecapCaption(panel, kRecapColumn[0] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);
     RecapCaption(panel, noteLeft, 0, 70, "poznámka:"_cp);
     auto* noteEdit = new TKXStringEdit(panel);
@@ -443,13 +450,13 @@ void TFRekapitulace::BuildCompactUsualPrices() {
   priceWithNote(CompactMinimumRow, "Obvykla cena min", "Poznamka budouci min");
   CompactSumsRow = row("Součet obvyklých cen jednotek:"_cp);
   CompactSumsRow->resize(kRecapWidth, 2 * kRecapRow);
-  RecapDouble(CompactSumsRow, kRecapColumn[0], 0, "Summa OCS", true);
+  RecapDouble(CompactSumsRow, kRecapColumn[0], 0, "Summa OCS", kRecapUnitSumSource);
   // The second sum is the future state's, shown with the future usual price.
   futureUsualWidgets_.insert(futureUsualWidgets_.end(),
                              {RecapCaption(CompactSumsRow, 0, kRecapRow, kRecapCaptionWidth, "Součet obvyklých cen jednotek:"_cp),
-                              RecapDouble(CompactSumsRow, kRecapColumn[0], kRecapRow, "Summa OCB", true)});
+                              RecapDouble(CompactSumsRow, kRecapColumn[0], kRecapRow, "Summa OCB", kRecapUnitSumSource)});
   CompactInvestmentsRow = row("Vklad investic do nemovité věci:"_cp);
-  RecapDouble(CompactInvestmentsRow, kRecapColumn[0], 0, "Investice SS", true);
+  RecapDouble(CompactInvestmentsRow, kRecapColumn[0], 0, "Investice SS", kRecapInvestmentsSource);
   RecapCaption(CompactInvestmentsRow, kRecapColumn[0] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);
   for (QWidget* compact : CompactRows) compact->hide();
 }

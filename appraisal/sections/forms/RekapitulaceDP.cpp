@@ -1,6 +1,7 @@
 #include "appraisal/sections/forms/RekapitulaceDP.h"
 
 #include "appraisal/sections/forms/RecapControls.h"
+#include "appraisal/sections/forms/RecapValueSources.h"
 #include "appraisal/sections/forms/Rekapitulace.h"
 #include "framework/editor/StackDefaultText.h"
 #include "appraisal/sections/forms/SuitabilitySheet.h"
@@ -120,9 +121,10 @@ const DevHouseColumn kDevHouseColumns[] = {
     {"OCS bez DPH", "<OC> SS bez DPH", gctStatic, 78, 0},
 };
 
-TKXDoubleEdit* DevAmount(QWidget* parent, int left, int top, const char* reference, bool readOnly, int decimals = 0,
-                         int width = kDevPriceEdit) {
-  return RecapAmount(parent, left, top, width, reference, readOnly, decimals);
+// Without a source the user types the amount.
+TKXDoubleEdit* DevAmount(QWidget* parent, int left, int top, const char* reference, const char* filledFrom,
+                         int decimals = 0, int width = kDevPriceEdit) {
+  return RecapAmount(parent, left, top, width, reference, filledFrom, decimals);
 }
 
 TKXButton* DevButton(QWidget* parent, int left, int top, int width, const char* caption) {
@@ -255,7 +257,7 @@ void TFRekapitulaceDP::BuildUnitTotals(TUnitKind kind, int top) {
   const TUnitKindInfo& info = UnitKindInfo(kind);
   const AnsiString overview = UnitsOverviewPath + ".";
   RecapCaption(tab.page, 6, top + kDevRow, 100, "Celková plocha:"_cp);
-  tab.area = DevAmount(tab.page, 110, top + kDevRow, (overview + info.totalArea).c_str(), true, 2, 90);
+  tab.area = DevAmount(tab.page, 110, top + kDevRow, (overview + info.totalArea).c_str(), kRecapUnitAreaSource, 2, 90);
   // The five prices stand under their columns 9 to 13.
   int left = tab.sheet->x() + 1;
   for (int col = 0; col < 9; ++col) left += tab.sheet->Columns[col]->GetWidth();
@@ -267,7 +269,8 @@ void TFRekapitulaceDP::BuildUnitTotals(TUnitKind kind, int top) {
     caption->setFont(tab.sheet->GetHeaderFont());
     if (i > 0) tab.totalCaptions[i - 1] = caption;
     tab.totals[i] =
-        DevAmount(tab.page, left, top + kDevRow, (overview + info.prefix + suffixes[i]).c_str(), true, 0, width - 2);
+        DevAmount(tab.page, left, top + kDevRow, (overview + info.prefix + suffixes[i]).c_str(), kRecapUnitColumnSource, 0,
+                  width - 2);
     left += width;
   }
   for (int i = 0; i < 4; ++i) documentCaptions_.push_back({tab.totalCaptions[i], kDevUnitTotalCaptions[i]});
@@ -305,7 +308,8 @@ void TFRekapitulaceDP::BuildHousesTab() {
   for (int i = 0; i < 6; ++i) {
     const int left = i < 2 ? 120 : 400 + (i - 2) % 2 * 130;
     const int row = i < 2 ? i : (i - 2) / 2;
-    HouseTotals[i] = DevAmount(HousesTab, left, top + row * kDevRow, (AnsiString("Develop.") + items[i]).c_str(), true);
+    HouseTotals[i] = DevAmount(HousesTab, left, top + row * kDevRow, (AnsiString("Develop.") + items[i]).c_str(),
+                              kRecapHouseTotalSource);
   }
 }
 
@@ -333,7 +337,7 @@ void TFRekapitulaceDP::BuildPurchasePanel(QWidget* parent) {
   TKXPanel* panel = DevPanel(parent, 980, 2 * kDevRow + kDevTextHeight + 8);
   PurchaseHeading = RecapCaption(panel, 0, 0, 500, "Vyhodnocení kupní ceny"_cp, true);
   RecapCaption(panel, 0, kDevRow, 100, "Kupní cena:"_cp);
-  PurchasePrice = DevAmount(panel, 110, kDevRow, "Rekapitulace.Kupni cena", false);
+  PurchasePrice = DevAmount(panel, 110, kDevRow, "Rekapitulace.Kupni cena", nullptr);
   PurchasePrice->MaxValue = 2000000000;
   RecapCaption(panel, 110 + kDevPriceEdit + 3, kDevRow, 24, "Kč"_cp);
   RecapCaption(panel, 270, kDevRow, 180, "Vyhodnocení kupní ceny:"_cp);
@@ -354,31 +358,32 @@ void TFRekapitulaceDP::BuildPricesPanel(QWidget* parent) {
   futureWidgets_.push_back(RecapCaption(PricesPanel, kDevColumns[0], kDevRow, kDevPriceEdit, "Současný stav"_cp, true));
   futureWidgets_.push_back(RecapCaption(PricesPanel, kDevColumns[1], kDevRow, kDevPriceEdit, "Budoucí stav"_cp, true));
   // Each row: its caption, then the current and the future state's amount with "Kč".
-  auto row = [this](int top, const char* caption, const char* current, const char* future, bool readOnly,
+  auto row = [this](int top, const char* caption, const char* current, const char* future, const char* filledFrom,
                     TKXDoubleEdit** edits) {
     TKXLabel* label = RecapCaption(PricesPanel, 0, top, kDevCaption, caption);
     for (int state = 0; state < 2; ++state) {
-      edits[state] = DevAmount(PricesPanel, kDevColumns[state], top, state ? future : current, readOnly);
+      edits[state] = DevAmount(PricesPanel, kDevColumns[state], top, state ? future : current, filledFrom);
       TKXLabel* unit = RecapCaption(PricesPanel, kDevColumns[state] + kDevPriceEdit + 3, top, 24, "Kč"_cp);
       if (state == 1) futureWidgets_.insert(futureWidgets_.end(), {edits[state], unit});
     }
     return label;
   };
   sumsDesign_ = "Součet <ocych> jednotek:"_cp;
-  SumsCaption = row(2 * kDevRow, sumsDesign_, "Rekapitulace.Summa OCS", "Rekapitulace.Summa OCB", true, Sums);
+  SumsCaption = row(2 * kDevRow, sumsDesign_, "Rekapitulace.Summa OCS", "Rekapitulace.Summa OCB", kRecapProjectSumSource,
+                    Sums);
   NetSumsCaption = row(3 * kDevRow, "Součet <ocych> jednotek (bez DPH):"_cp, "Rekapitulace.Summa OCS bez DPH",
-                       "Rekapitulace.Summa OCB bez DPH", true, NetSums);
+                       "Rekapitulace.Summa OCB bez DPH", kRecapProjectNetSumSource, NetSums);
   documentCaptions_.push_back({NetSumsCaption, "Součet <ocych> jednotek (bez DPH):"_cp});
   UsualPriceCaption =
-      row(4 * kDevRow, "<OC>:", "Rekapitulace.Obvykla cena SS", "Rekapitulace.Obvykla cena BS", false, UsualPrice);
+      row(4 * kDevRow, "<OC>:", "Rekapitulace.Obvykla cena SS", "Rekapitulace.Obvykla cena BS", nullptr, UsualPrice);
   RecapCaption(PricesPanel, 150, 4 * kDevRow, 130, "(včetně DPH):"_cp);
   NetUsualPriceCaption = row(5 * kDevRow, "<OC>:", "Rekapitulace.Obvykla cena SS bez DPH",
-                             "Rekapitulace.Obvykla cena BS bez DPH", false, NetUsualPrice);
+                             "Rekapitulace.Obvykla cena BS bez DPH", nullptr, NetUsualPrice);
   RecapCaption(PricesPanel, 150, 5 * kDevRow, 130, "(bez DPH):");
   documentCaptions_.push_back({UsualPriceCaption, "<OC>:"});
   documentCaptions_.push_back({NetUsualPriceCaption, "<OC>:"});
   RecapCaption(PricesPanel, 0, 6 * kDevRow, kDevCaption, "Minimální cena v rekonstrukci:"_cp);
-  MinimumPrice = DevAmount(PricesPanel, kDevColumns[0], 6 * kDevRow, "Rekapitulace.Obvykla cena min", false);
+  MinimumPrice = DevAmount(PricesPanel, kDevColumns[0], 6 * kDevRow, "Rekapitulace.Obvykla cena min", nullptr);
   RecapCaption(PricesPanel, kDevColumns[0] + kDevPriceEdit + 3, 6 * kDevRow, 24, "Kč"_cp);
   CommentHeading =
       RecapCaption(PricesPanel, 0, 7 * kDevRow, 970, "Komentář ke stanovení <oclé> posuzovaných nemovitostí"_cp, true);

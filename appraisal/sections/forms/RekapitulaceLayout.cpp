@@ -1,6 +1,8 @@
 #include "appraisal/sections/forms/Rekapitulace.h"
 
 #include "appraisal/sections/forms/CenoveUkazatele.h"
+#include "appraisal/sections/forms/RecapControls.h"
+#include "appraisal/sections/forms/RecapValueSources.h"
 #include "appraisal/sections/forms/RekapitulaceDP.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/KXForm.h"
@@ -79,7 +81,8 @@ void TFRekapitulace::ApplyLayout(const TRecapitulationContext& context) {
   // Purchase price and agricultural land.
   RecapShow(l.purchasePrice, {PurchasePanel, PurchaseTextPanel});
   AgriculturalPanel->setVisible(l.agricultural);
-  for (TKXDoubleEdit* price : AgriculturalPrices) price->SetReadOnly(l.agriculturalPricesReadOnly);
+  for (TKXDoubleEdit* price : AgriculturalPrices)
+    ShowFilledElsewhere(*price, l.agriculturalPricesReadOnly, kRecapLandUnitPriceSource);
   AgriculturalButton->setVisible(l.agriculturalButton);
   AcceptedPriceRow->setVisible(l.acceptedPriceRow);
   PurchaseHelp->setVisible(l.helpIcons);
@@ -92,6 +95,8 @@ void TFRekapitulace::ApplyLayout(const TRecapitulationContext& context) {
   for (QWidget* row : CompactRows) row->setVisible(l.compactLayout);
   UnitSumsRow->setVisible(!l.compactLayout && l.unitSums);
   UnitSumsCaption->SetText(l.unitSumsCaption);
+  // Agricultural land sums the value of its land methods, not the prices of units.
+  for (TKXDoubleEdit* sum : UnitSums) ShowFilledElsewhere(*sum, true, l.agricultural ? kRecapLandSumSource : kRecapUnitSumSource);
   UnitSums[1]->setVisible(l.futureUnitSum && l.futureUsualPrice);
   for (QWidget* future : futureUsualWidgets_) future->setVisible(l.futureUsualPrice);
   EuroRow->setVisible(!l.compactLayout && l.euro);
