@@ -1,6 +1,7 @@
 #include "appraisal/sections/forms/RekapitulaceDP.h"
 
 #include "tests/appraisal/sections/DevelopmentFixture.h"
+#include "FilledElsewhereTesting.h"
 #include "ModalTesting.h"
 #include "SectionWindowTesting.h"
 
@@ -273,6 +274,41 @@ TEST_F(RekapitulaceDPTest, TheCsvButtonsExchangeTheUnitsThroughTheFileDialog) {
   chosen.clear();
   frame.ImportCSV->Click();
   EXPECT_EQ(messages.Shown().size(), 1u);
+}
+
+// On every tab of a project the totals the frame sums itself are grey, say what they are summed
+// from and take no typing, while the prices the user sets stay white.
+TEST_F(RekapitulaceDPTest, OnlyTheInputsLookEditableAndTheOthersSayWhereTheirValuesComeFrom) {
+  appraisal.AddUnit("Byty", "A", "1", 1).SetDouble("OCS", 2000000);
+  for (std::uint16_t propertyType : {173, 171}) {
+    SCOPED_TRACE(propertyType);
+    TFRekapitulaceDP& frame = Open(propertyType, 2);
+    for (int tab = 0; tab < frame.Tabs->count(); ++tab) {
+      if (!frame.Tabs->isTabVisible(tab)) continue;
+      SCOPED_TRACE(frame.Tabs->tabText(tab).toStdString());
+      frame.Tabs->setCurrentIndex(tab);
+      Settle();
+      EXPECT_GT(filledelsewheretest::ExpectOnlyTheInputsLookEditable(*frame.Tabs->widget(tab), appraisal.Root()), 0)
+          << "no read-only box on screen";
+    }
+  }
+  TFRekapitulaceDP& frame = Open(173, 2);
+  const struct {
+    const char* kind;
+    TKXDoubleEdit* box;
+    const char* source;
+  } hints[] = {
+      {"area total", frame.Units[0].area, "ploch jednotek"},
+      {"price total", frame.Units[0].totals[1], "sloupci"},
+      {"house total", frame.HouseTotals[0], "rodinných domů"},
+      {"sum of the units", frame.Sums[0], "Bytové prostory"},
+      {"sum without VAT", frame.NetSums[1], "bez DPH"},
+  };
+  for (const auto& h : hints) {
+    SCOPED_TRACE(h.kind);
+    EXPECT_TRUE(h.box->toolTip().contains(QString::fromUtf8(h.source))) << h.box->toolTip().toStdString();
+  }
+  Picture(frame, frame.PricesTab, "devrecap_prices_filled_elsewhere");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "appraisal/sections/forms/Rekapitulace.h"
 
 #include "tests/appraisal/sections/RecapitulationFixture.h"
+#include "FilledElsewhereTesting.h"
 #include "ModalTesting.h"
 #include "SectionWindowTesting.h"
 
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -304,6 +306,70 @@ TEST_F(RekapitulaceTest, ABuildingUnderConstructionShowsBothStatesAndFollowsTheF
   EXPECT_TRUE(Type(*frame.UsualPrice[0], "1000000"));
   EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 4000000);
   modaltest::SavePicture(frame, "recap_frame_future_state");
+}
+
+// Whatever the layout, the boxes the recapitulation fills itself are grey, say where their
+// values come from and take no typing, while the inputs beside them stay white.
+TEST_F(RekapitulaceTest, OnlyTheInputsLookEditableAndTheOthersSayWhereTheirValuesComeFrom) {
+  const struct {
+    const char* layout;
+    std::uint16_t propertyType;
+    std::uint16_t methodology;
+    std::uint32_t buildingType;
+  } layouts[] = {
+      {"house under construction", 11, 11, 2},
+      {"compact flat in reconstruction", 21, 21, 4},
+      {"flats as parts", 83, 11, 4},
+      {"farm land", 161, 11, 0},
+      {"land by its records", 165, 11, 0},
+      {"euro prices", 11, 1021, 4},
+  };
+  OptionGroup(ogBanky)->SetDouble("Oberbank.Kurz", 25);
+  Recap().SetDouble("Vecna celkem SS", 1200000);
+  Recap().SetDouble("Investice SS", 300000);
+  Recap().SetDword("Vymera zem", 5000);
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.layout);
+    TFRekapitulace& frame = Open(l.propertyType, l.methodology, l.buildingType);
+    EXPECT_GT(filledelsewheretest::ExpectOnlyTheInputsLookEditable(frame, Recap()), 0) << "no read-only box on screen";
+  }
+
+  // Each kind of value names the place it comes from.
+  const struct {
+    const char* kind;
+    std::function<TKXMainEdit*(TFRekapitulace&)> box;
+    const char* source;
+  } hints[] = {
+      {"cost value", [](TFRekapitulace& f) { return f.CostPanel->findChildren<TKXDoubleEdit*>().front(); }, "Věcná hodnota"},
+      {"comparison value", [](TFRekapitulace& f) { return f.ComparisonPanel->findChildren<TKXDoubleEdit*>().front(); },
+       "Porovnávací metoda"},
+      {"yield value", [](TFRekapitulace& f) { return f.YieldPanel->findChildren<TKXDoubleEdit*>().front(); },
+       "Výnosová metoda"},
+      {"investments", [](TFRekapitulace& f) { return f.InvestmentsRow->findChildren<TKXDoubleEdit*>().front(); },
+       "Posouzení nákladů"},
+      {"euro price", [](TFRekapitulace& f) { return f.EuroPrice[0]; }, "kurzu"},
+      {"unit sum", [](TFRekapitulace& f) { return f.UnitSums[0]; }, "jednotek"},
+  };
+  TFRekapitulace& house = Open(11, 1021, 4);
+  for (const auto& h : hints) {
+    SCOPED_TRACE(h.kind);
+    EXPECT_TRUE(h.box(house)->toolTip().contains(QString::fromUtf8(h.source))) << h.box(house)->toolTip().toStdString();
+  }
+
+  // Land valued by its records has its unit prices computed; farm land takes them from the user.
+  // One frame laid out again follows the change both ways.
+  TFRekapitulace& land = Open(165, 11);
+  EXPECT_TRUE(land.UnitSums[0]->toolTip().contains(QString::fromUtf8("zemědělských")));
+  for (bool computed : {false, true}) {
+    SCOPED_TRACE(computed ? "land by its records" : "farm land");
+    land.UpdateFromData(computed ? 165 : 161, 0, 0, 11);
+    for (TKXDoubleEdit* price : land.AgriculturalPrices) {
+      EXPECT_EQ(price->ReadOnly, computed);
+      EXPECT_EQ(price->GetColor(), computed ? Globals->DisabledBackground : Globals->InactiveBackground);
+      EXPECT_EQ(price->toolTip().isEmpty(), !computed) << price->toolTip().toStdString();
+    }
+  }
+  modaltest::SavePicture(land, "recap_frame_land_prices_filled_elsewhere");
 }
 
 }  // namespace
