@@ -1,5 +1,6 @@
 #include "appraisal/identification/records/TitleDeedDefaults.h"
 
+#include "appraisal/identification/deeds/LexiconFill.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -16,9 +17,8 @@ void SetDefaultLocation(TKXDataObject* object) {
   object->SetDword("KU", titledeed::kPlaceholderCadastralArea);
   object->SetDword("KU code", titledeed::kPlaceholderCadastralArea);
   object->SetDword("Obec code", 110050);
-  // Praha's codes as a place chosen there gets them (KrajCode, OkresCode).
-  object->SetString("Okres code", "CZ0100");
-  object->SetString("Kraj code", "CZ010");
+  object->SetString("Okres code", OkresCode(11, 0));
+  object->SetString("Kraj code", KrajCode(11));
   object->SetString("Kraj TXT", "Hl.m.Praha");
   object->SetString("Okres TXT", "Hl.m.Praha");
   object->SetString("Obec TXT", "Praha");

@@ -22,9 +22,7 @@ AnsiString LvNumberFor(TKXDataObject* identification, TKXDataObject& lv, const c
 // A number nobody typed is left out of a list of numbers, with its separator: the title page
 // would otherwise print "List vlastnictví , 4321".
 void AppendKnownNumber(AnsiString& text, const AnsiString& number) {
-  if (number.empty()) return;
-  if (!text.empty()) text += ", ";
-  text += number;
+  AppendWithSeparator(text, text.empty() ? "" : ", ", number);
 }
 
 // The deed's number, then its building's and its land's numbers where given and not yet named.
