@@ -311,11 +311,14 @@ struct SftpCopySeen {
   std::optional<SftpFileStamp> stamp;
 };
 
-// " (dated …)" after a copy's name; a date ahead of this computer's clock was set, not written,
-// and says nothing of which copy is the newest.
+// A date ahead of this computer's clock was set, not written, and says nothing of which copy is
+// the newest.
+bool SftpDatedAhead(const SftpFileStamp& stamp) { return stamp.modified > std::time(nullptr); }
+
+// " (dated …)" after a copy's name.
 std::string SftpDated(const SftpFileStamp& stamp) {
   const std::string dated = " (dated " + SftpUtcTime(stamp.modified);
-  if (stamp.modified <= std::time(nullptr)) return dated + ")";
+  if (!SftpDatedAhead(stamp)) return dated + ")";
   return dated + ", ahead of this computer's clock: a date set, not written)";
 }
 
@@ -391,7 +394,7 @@ std::string SftpNewestUnknown(const std::vector<SftpCopySeen>& copies) {
   const auto isUndated = [](const SftpCopySeen& copy) { return !copy.stamp; };
   if (std::any_of(copies.begin(), copies.end(), isUndated))
     return ", and without all their dates the newest is not known";
-  const auto isAhead = [](const SftpCopySeen& copy) { return copy.stamp->modified > std::time(nullptr); };
+  const auto isAhead = [](const SftpCopySeen& copy) { return SftpDatedAhead(*copy.stamp); };
   if (std::any_of(copies.begin(), copies.end(), isAhead))
     return ", and as a date ahead of this computer's clock was set, not written, the newest is not known";
   return "";

@@ -112,7 +112,9 @@ void TFileRelayBar::OnBarWaiting(void* context, int64_t until) {
   bar->ShowBarState();
   // The transfer holds this thread, and with it the window's event loop, while it waits: here,
   // once a second, the window takes in the size the user gave it meanwhile and repaints what was
-  // uncovered. Input and timers wait for the transfer's end.
+  // uncovered. Input, timers and sockets wait for the transfer's end; events already posted to
+  // the program's objects (queued calls among them) are delivered here, as in any pass of the
+  // loop.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
                                   QEventLoop::X11ExcludeTimers);
   if (!bar) return;
