@@ -9,6 +9,10 @@
 // The overview, summed over the parts of the property from their valuations.
 inline constexpr const char* kRecapCostSource =
     "Sečte se z věcných hodnot staveb a pozemků oceněných na stránkách Věcná hodnota a Pozemky; zde ji nelze změnit."_cp;
+inline constexpr const char* kRecapBuildingsSource =
+    "Sečte se z věcných hodnot staveb oceněných na stránce Věcná hodnota; zde ji nelze změnit."_cp;
+inline constexpr const char* kRecapOtherBuildingsSource =
+    "Sečte se z věcných hodnot ostatních staveb oceněných v posudku; zde ji nelze změnit."_cp;
 inline constexpr const char* kRecapReproductionSource =
     "Sečte se z reprodukčních hodnot staveb oceněných na stránce Věcná hodnota; zde ji nelze změnit."_cp;
 inline constexpr const char* kRecapLandSource =

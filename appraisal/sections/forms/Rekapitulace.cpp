@@ -144,9 +144,9 @@ void TFRekapitulace::BuildOverview() {
     panels_.push_back(panel);
     return panel;
   };
-  CostPanel = valuePanel({{"Věcná hodnota stavby:"_cp, "Vecna stav", kRecapCostSource},
+  CostPanel = valuePanel({{"Věcná hodnota stavby:"_cp, "Vecna stav", kRecapBuildingsSource},
                           {"Věcná hodnota pozemku:"_cp, "Vecna poz", kRecapLandSource},
-                          {"Věcná hodnota příslušenství:"_cp, "Vecna prisl", kRecapCostSource},
+                          {"Věcná hodnota příslušenství:"_cp, "Vecna prisl", kRecapOtherBuildingsSource},
                           {"Věcná hodnota:"_cp, "Vecna celkem", kRecapCostSource}},
                          futureValueEdits_);
   ReproductionPanel = valuePanel({{"Reprodukční hodnota:"_cp, "Reprodukcni", kRecapReproductionSource},
@@ -156,7 +156,7 @@ void TFRekapitulace::BuildOverview() {
   ComparisonPanel = valuePanel({{"Porovnávací hodnota:"_cp, "Porovnavaci", kRecapComparisonSource}}, futureValueEdits_);
   YieldPanel = valuePanel({{"Výnosová hodnota:"_cp, "Vynosova", kRecapYieldSource}}, futureValueEdits_);
   LandPanel = valuePanel({{"Porovnávací hodnota pozemku:"_cp, "Vecna poz", kRecapLandSource},
-                          {"Věcná hodnota ostatních staveb:"_cp, "Vecna prisl", kRecapCostSource}},
+                          {"Věcná hodnota ostatních staveb:"_cp, "Vecna prisl", kRecapOtherBuildingsSource}},
                          futureLandEdits_);
 }
 
