@@ -280,9 +280,12 @@ void TKXSheet::ShowCellResult(TGridCell* cell, const AnsiString& text) {
 // A name typed on the edit line grows the line with its editor, which would otherwise cover
 // the lines below it.
 void TKXSheet::EditorResized(TKXWinControl* editor) {
-  if (Painting || !EditLine || !editor) return;
-  TGridCell* cell = EditLine->Cell(editor->CellIndex);
-  if (!cell || cell->EditControl != editor) return;
+  TGridCell* cell = !Painting && EditLine && editor ? EditLine->Cell(editor->CellIndex) : nullptr;
+  if (!cell || cell->EditControl != editor) {
+    // Not the edit line's own editor: what it covered or uncovered is painted again all the same.
+    update();
+    return;
+  }
   // The cell's need is its editor's height now, whatever its stored value.
   cell->InvalidateCache();
   RepaintLine(EditLine->Index());
