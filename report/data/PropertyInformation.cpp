@@ -84,6 +84,13 @@ bool HoldsAddress(TKXDataObject* address) {
   return address && (!address->GetString("Ulice").IsEmpty() || !address->GetString("Mesto").IsEmpty());
 }
 
+// The line after the street line: the postal code and the town. Without a street the town began
+// the street line already, and only the postal code follows it.
+AnsiString PostalLineAfterStreet(TKXDataObject* address) {
+  if (address && address->GetString("Ulice").IsEmpty()) return AnsiString(address->GetString("PSC"));
+  return FormatPostalTownLine(address);
+}
+
 }  // namespace
 
 std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TKXDataObject* objectsMethod) {
@@ -96,9 +103,10 @@ std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TK
   TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
   if (!titlePage || !identification) return nullptr;
   // The street, numbers and postal code are the ones typed on the identification page, beside the
-  // place; the town is the chosen place's, never the placeholder's that nobody chose.
+  // place, whatever a deed holds of them; the town is the chosen place's, never the placeholder's
+  // that nobody chose.
   TKXDataObject* place = titledeed::FirstPropertyPlace(*identification);
-  TKXDataObject& typed = place ? *place : *identification;
+  TKXDataObject& typed = titledeed::PropertyAddressRecord(*identification);
   address->SetString("Ulice", typed.GetString("Ulice"));
   address->SetString("CP", AppraisedBuildingHouseNumber(identification, *titlePage, objectsMethod));
   address->SetString("CO", typed.GetString("Cislo orientacni"));
@@ -111,7 +119,7 @@ std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TK
 void FillPropertyInformation(TKXDataObject& described, TKXDataObject* address, const MunicipalityFacts& facts,
                              TKXDataObject& record) {
   record.SetString("Nem ulice", FormatStreetLine(address));
-  record.SetString("Nem mesto", FormatPostalTownLine(address));
+  record.SetString("Nem mesto", PostalLineAfterStreet(address));
   record.SetString("Region txt", facts.region);
   record.SetString("Okres txt", facts.district);
   record.SetString("Obec txt", facts.municipality);

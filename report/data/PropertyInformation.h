@@ -12,7 +12,8 @@ class TKXDataObject;
 // The property chapter of a report: where the property lies and the base price of building
 // land in its municipality under §28 of the price regulation (DC_NEMOVITOST_INF record).
 
-// What the municipality lexicon tells of the property's municipality.
+// What the report tells of the property's municipality: its names, price class and code as the
+// municipality lexicon has them, and its population as the appraisal holds it.
 struct MunicipalityFacts {
   AnsiString region;
   AnsiString district;
@@ -22,7 +23,8 @@ struct MunicipalityFacts {
   // while the lexicon's data do not give it.
   std::int8_t priceClass = kPriceClassUnknown;
   std::uint32_t municipalityCode = 0;
-  // The empty value (or 0) while nobody knows it.
+  // The population stored with the property's place, of the day the place was chosen (the one
+  // the title pages print); the empty value (or 0) while nobody knows it.
   std::uint32_t population = 0;
 };
 
@@ -50,12 +52,15 @@ BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municip
 // The address the appraiser typed for the appraised property (a DC_ADRESA record), for the
 // appraisal's root record, which holds no address of its own: the title page's, where the
 // appraiser typed a street or a town there; otherwise the street, orientation number and postal
-// code typed on the identification page, with the town of the place chosen there (none while the
-// place is still the placeholder nobody chose) and the house number of the appraised building
-// (objectsMethod: the buildings' method data, or null). Null while neither holds a street or town.
+// code typed on the identification page (titledeed::PropertyAddressRecord), with the town of the
+// place chosen there (none while the place is still the placeholder nobody chose) and the house
+// number of the appraised building (objectsMethod: the buildings' method data, or null). Null
+// while neither holds a street or town.
 std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TKXDataObject* objectsMethod);
 
-// The location texts from the property's address (null: none) and the facts, the base land
+// The location texts from the property's address (null: none), each part once: "Nem ulice" the
+// street line (the town where no street is given), "Nem mesto" the postal code and the town (the
+// postal code alone after a town that began the street line); the facts, the base land
 // price and, for a satellite municipality ("Is satelit" of the described record), "UCena SPoz"
 // (0.65 x "Cena SPoz" to hundredths). Only the parts of an appraisal (DC_PART) carry the
 // satellite items; described by a record without them, the property has no "UCena SPoz".

@@ -8,7 +8,6 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
-#include "appraisal/identification/deeds/LexiconFill.h"
 #include "appraisal/identification/deeds/PropertyPlace.h"
 #include "report/engine/stack/DataStack.h"
 #include "report/data/CadastralReportData.h"
@@ -280,21 +279,22 @@ TKXDataObject* RekapitulacePudaItem(TDataStack& stack) {
   return stack.AdoptRunRecord(std::move(record));
 }
 
-// The cadastral area the property lies in, as the appraiser chose it or a deed brought it; 0
-// while none is, as for a new appraisal whose deed still stands in the placeholder area.
-std::uint32_t PropertyCadastralArea(TKXDataObject& root) {
-  TKXDataObject* identification =
-      root.TestData("Listy vlastnictvi") == dtDataObject ? root.GetDataObject("Listy vlastnictvi") : nullptr;
-  return identification ? titledeed::PropertyCadastralAreaCode(*identification) : 0;
+// The appraisal's identification; null where its root holds none.
+TKXDataObject* PropertyIdentification(TKXDataObject& root) {
+  return root.TestData("Listy vlastnictvi") == dtDataObject ? root.GetDataObject("Listy vlastnictvi") : nullptr;
 }
 
-// The municipality of the property's cadastral area as the appraisal's lexicon has it; nothing
-// while the property lies in no area the lexicon knows. The lexicon answers for its last
+// The municipality of the property's cadastral area (as the appraiser chose it or a deed brought
+// it) as the appraisal's lexicon names it, with the population the appraisal holds for the place:
+// the lexicon's of today may count otherwise than the day the place was chosen, which the title
+// pages print. Nothing while the property lies in no area the lexicon knows, as for a new
+// appraisal whose deed still stands in the placeholder area. The lexicon answers for its last
 // selection, which may be any other place the appraisal looked up (the orderer's town).
 MunicipalityFacts LexiconFacts(TKXReview& review) {
   TCOMILexikonT& lexicon = review.Lexikon();
   MunicipalityFacts facts;
-  const std::uint32_t area = PropertyCadastralArea(review.GetRootData());
+  TKXDataObject* identification = PropertyIdentification(review.GetRootData());
+  const std::uint32_t area = identification ? titledeed::PropertyCadastralAreaCode(*identification) : 0;
   if (area == 0 || !lexicon.IsBound()) return facts;
   lexicon.SelectKU(area);
   if (!lexicon.get_ValidData()) return facts;
@@ -304,7 +304,7 @@ MunicipalityFacts LexiconFacts(TKXReview& review) {
   facts.cadastralArea = lexicon.get_NazevKU();
   facts.priceClass = lexicon.get_KodCenySP();
   facts.municipalityCode = lexicon.get_KodObce();
-  facts.population = LexiconPopulation(lexicon);
+  facts.population = titledeed::PlacePopulation(titledeed::FirstPropertyPlace(*identification));
   return facts;
 }
 

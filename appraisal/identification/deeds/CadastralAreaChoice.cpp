@@ -124,6 +124,15 @@ void ForgetPostcodeOnMove(TKXDataObject& record, DWORD from, DWORD to) {
   if (from != to) record.SetString("PSC", "");
 }
 
+bool RecordAreaLiesInItsLevels(TCOMILexikonT& lexikon, TKXDataObject& record, ChosenDownTo level) {
+  const DWORD area = record.GetDword("KU");
+  if (area == 0 || area == kEmptyDword) return false;
+  lexikon.SelectKU(area);
+  if (!lexikon.get_ValidData() || lexikon.get_KodKraje() != record.GetByte("Kraj")) return false;
+  if (level != ChosenDownTo::region && lexikon.get_KodOkresu() != record.GetByte("Okres")) return false;
+  return level != ChosenDownTo::municipality || lexikon.get_KodObce() == record.GetDword("Obec");
+}
+
 void WritePlaceWithoutArea(TCOMILexikonT& lexikon, TKXDataObject& record, ChosenDownTo chosen) {
   const auto named = [](const char* name) { return name ? name : ""; };
   const BYTE kraj = record.GetByte("Kraj");

@@ -65,6 +65,11 @@ void ForgetPostcodeOnMove(TKXDataObject& record, DWORD from, DWORD to);
 // the region alone, the region and its district, or down to the municipality.
 enum class ChosenDownTo { region, district, municipality };
 
+// Whether the record's cadastral area ("KU") is one the lexicon knows and places in the record's
+// own levels down to the one given ("Kraj"; and "Okres"; and "Obec"): picking one of those levels
+// again then names the place the record already has. Makes the area the lexicon's current record.
+bool RecordAreaLiesInItsLevels(TCOMILexikonT& lexikon, TKXDataObject& record, ChosenDownTo level);
+
 // Writes a location whose choice ends above a cadastral area: the names and codes of the levels
 // chosen ("Kraj", "Okres" and "Obec" as the choices stored them, the names from the lexicon's
 // lists) and nothing of a place chosen before them. The levels below, the cadastral area, the

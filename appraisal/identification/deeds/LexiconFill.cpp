@@ -48,13 +48,14 @@ DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
 }
 
 AnsiString KrajCode(BYTE kraj) {
+  if (kraj == 0 || kraj == kEmptyByte) return AnsiString();
   const unsigned statistical = kraj == 11 || kraj == 21 || kraj == 81 ? kraj - 1u : kraj;
   return "CZ0" + std::to_string(statistical);
 }
 
 AnsiString OkresCode(BYTE kraj, BYTE okres) {
   AnsiString code = KrajCode(kraj);
-  if (okres < sizeof kDistrictDigits - 1) code += kDistrictDigits[okres];
+  if (!code.empty() && okres < sizeof kDistrictDigits - 1) code += kDistrictDigits[okres];
   return code;
 }
 

@@ -12,11 +12,13 @@ class TKXDataObject;
 // region number, where the lexicon's numbers of the three regions that are a NUTS 2 region of
 // their own are written with 0 as their code lists give them: 11 (Praha) CZ010, 21 (Středočeský)
 // CZ020, 81 (Moravskoslezský) CZ080. Every other number is its code's digits (63 Vysočina CZ063,
-// 64 Jihomoravský CZ064).
+// 64 Jihomoravský CZ064). No region (0, or the empty value a cleared choice leaves) has no code:
+// the empty text.
 AnsiString KrajCode(BYTE kraj);
 
 // The statistical code of a district: its region's code and the district number as one base-36
-// digit. A number beyond one digit adds nothing, since no such district code exists.
+// digit. A number beyond one digit adds nothing, since no such district code exists; without a
+// region there is no code.
 AnsiString OkresCode(BYTE kraj, BYTE okres);
 
 // A population somebody counted: neither the empty value nor 0, which the lexicon answers for a

@@ -54,6 +54,12 @@ TKXDataObject* FirstPropertyPlace(TKXDataObject& identification) {
   return IdentificationPlace(identification);
 }
 
+TKXDataObject& PropertyAddressRecord(TKXDataObject& identification) {
+  if (!PlacesLieInSeveralAreas(identification)) return identification;
+  TKXDataObject* place = FirstPropertyPlace(identification);
+  return place ? *place : identification;
+}
+
 std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification) {
   for (TKXDataObject* place : PropertyPlaces(identification))
     if (const std::uint32_t area = place->GetDword("KU code"); area != 0 && area != kEmptyDword) return area;

@@ -30,6 +30,13 @@ std::vector<TKXDataObject*> PropertyPlaces(TKXDataObject& identification);
 // The first of the property's places; null while nothing was chosen.
 TKXDataObject* FirstPropertyPlace(TKXDataObject& identification);
 
+// The record on which the appraiser typed the property's street, orientation number and
+// postcode: the identification's own, which its page edits beside the place, unless the older
+// identification has the properties in several areas, each deed with its place and address
+// typed in its own dialog: then the first of the property's places (the identification while
+// none was chosen).
+TKXDataObject& PropertyAddressRecord(TKXDataObject& identification);
+
 // The code of the first cadastral area of the property's places; 0 when none.
 std::uint32_t PropertyCadastralAreaCode(TKXDataObject& identification);
 

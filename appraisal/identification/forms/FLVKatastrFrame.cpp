@@ -181,6 +181,15 @@ void TFLVKatastrFrame::ConnectHandlers() {
   // A list is read from the lexicon each time it opens: data loaded into the program while the
   // page stands open are offered at once.
   for (TKXSelection* choice : {KXSelection1, KXSelection2, KXSelection3, KXSelection4}) choice->AlwaysSetParams = true;
+  // Choosing the place again, at any level or by typing its area's code, takes the figures of
+  // the day, even where it is the place already chosen.
+  for (TKXSelection* choice : {KXSelection1, KXSelection2, KXSelection3, KXSelection4}) choice->AlwaysChange = true;
+  KXIntEdit2->AlwaysChange = true;
+  for (const AreaLevel level : {alRegion, alDistrict, alMunicipality}) {
+    ChoiceOf(level)->OnCanChange = [this, level](TKXSelection* choice, std::int32_t value, bool& canChange) {
+      if (value == choice->GetCurrentValue() && RetakeChosenPlace(level)) canChange = false;
+    };
+  }
   KXSelection1->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection1ChangeData(s, v, l); };
   KXSelection2->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection2ChangeData(s, v, l); };
   KXSelection3->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection3ChangeData(s, v, l); };
@@ -191,6 +200,8 @@ void TFLVKatastrFrame::ConnectHandlers() {
   };
   KXStringEdit2->OnChangeData = [this](TKXStringEdit* s, const char* v, bool l) { KXStringEdit2ChangeData(s, v, l); };
   KXStringEdit5->OnChangeData = [this](TKXStringEdit* s, const char* v, bool l) { KXStringEdit2ChangeData(s, v, l); };
+  // The postcode typed belongs to the address as the street does: the deeds take it with it.
+  KXStringEdit7->OnChangeData = [this](TKXStringEdit* s, const char* v, bool l) { KXStringEdit2ChangeData(s, v, l); };
 }
 
 TCOMILexikonT* TFLVKatastrFrame::FrameLexicon() {
@@ -256,6 +267,18 @@ void TFLVKatastrFrame::TakeFirstOrForget(AreaLevel level) {
            KXStringEdit6, KXStringEdit7})
     control->GetData();
   CopyAreaData();
+}
+
+// A region, district or municipality picked again where the record's area lies: the place stays
+// as chosen and takes the figures of the day as its area chosen again does, rather than the first
+// area below the level. A record without such an area chooses the level as any other.
+bool TFLVKatastrFrame::RetakeChosenPlace(AreaLevel level) {
+  TKXDataObject* record = GetDataObject();
+  TCOMILexikonT* lexikon = FrameLexicon();
+  if (!record || !lexikon || !RecordAreaLiesInItsLevels(*lexikon, *record, ChosenDownTo(level))) return false;
+  SetAreaFromLexicon(FindDocumentContext(this), *record, record->GetDword("KU"));
+  KXSelection4->ChangeData(false);
+  return true;
 }
 
 void TFLVKatastrFrame::KXSelection1SetParams(TKXSelection*) {
@@ -346,7 +369,8 @@ void TFLVKatastrFrame::KXIntEdit2ChangeData(TKXIntEdit*, std::int32_t value, boo
     return;
   }
   SetAreaFromLexicon(FindDocumentContext(this), *record, DWORD(value));
-  if (!fromLoaded) KXSelection4ChangeData(KXSelection4, KXSelection4->GetCurrentValue(), false);
+  // The area's change handler, the embedding form's part of it too, as the area chosen in its list.
+  if (!fromLoaded && KXSelection4->OnChangeData) KXSelection4->OnChangeData(KXSelection4, KXSelection4->GetCurrentValue(), false);
 }
 
 void TFLVKatastrFrame::KXIntEdit2Validate(TKXIntEdit*, std::int32_t value, TKXString& message, bool& result) {

@@ -95,6 +95,9 @@ class TFLVKatastrFrame : public TKXFrame {
   void GiveTable(AreaLevel level, AreaChoiceTable table);
   // The level takes its first entry, or, when its new list is empty, no place from it down.
   void TakeFirstOrForget(AreaLevel level);
+  // The level picked again where the record's area lies: that area taken again with the figures
+  // of the day. False, changing nothing, where the record has no such area.
+  bool RetakeChosenPlace(AreaLevel level);
 
   std::array<AreaChoiceTable, 4> tables_;
 };

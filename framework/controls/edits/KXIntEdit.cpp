@@ -93,8 +93,8 @@ bool TKXIntEdit::SetData(const void* given, eSetOperation operation) {
   if (!entry.empty && !IntWithinType(entry.value, IntType)) return Refuse(IntTypeMessage(IntType));
   const bool changed = value != ReadIntItem(data, Reference.c_str(), IntType);
   WriteIntItem(data, Reference.c_str(), IntType, value);
-  const bool reported =
-      changed && operation != setQuiet && ControlFunction != cfGridPattern && ControlFunction != cfGridControl;
+  const bool reported = (changed || AlwaysChange) && operation != setQuiet && ControlFunction != cfGridPattern &&
+                        ControlFunction != cfGridControl;
   if (reported) FireChanged(value);
   GetData();
   if (changed) {

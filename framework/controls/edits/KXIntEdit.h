@@ -35,6 +35,10 @@ class TKXIntEdit : public TKXMainEdit {
   std::int64_t MinValue = 0;
   std::int64_t MaxValue = 0;
   int FixedDigits = 0;
+  // A commit of the number already stored is reported as a change too, as a selection's
+  // AlwaysChange reports its current choice picked again: entering a value again can mean
+  // "take it again" (a cadastral area's code typed again takes the figures of the day).
+  bool AlwaysChange = false;
   ChangeDataEvent OnChangeData;
   ChangeData64Event OnChangeData64;
   ValidateEvent OnValidate;

@@ -4,6 +4,7 @@
 #include "ReportFunctionsFixture.h"
 #include "program/AllBankReview.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
@@ -145,7 +146,8 @@ TEST_F(ReportDataFunctions, EachFilledRowIsCalledByItsName) {
 
 // The base price of building land comes from the municipality of the property's cadastral area
 // in the appraisal's lexicon: its price class, unless the municipality is one of those named,
-// and its population. A property in no known area prints no municipality.
+// and the population the appraisal holds for the place. A property in no known area prints no
+// municipality.
 TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon) {
   Root().CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
   // On one deed, the identification frame edits the identification's own place.
@@ -169,6 +171,7 @@ TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon)
                            "|" + DataCommand("[ZC cena|3t]") + "|" + DataCommand("[ZC koef|1]");
   for (const auto& c : cases) {
     review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(c.code, c.population, c.priceClass));
+    Root().SetDword("Listy vlastnictvi.Pocet obyvatel", c.population);
     EXPECT_EQ(Report(body), c.expected) << c.code << " " << int(c.priceClass);
   }
   // Neither no area nor the area a new identification starts in is a place the user chose.
@@ -200,7 +203,35 @@ TEST_F(ReportDataFunctions, PropertyInformationPrintsNoBasePriceFromAPopulationN
   };
   for (const auto& c : cases) {
     review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(1, c.population, c.priceClass));
+    Root().SetDword("Listy vlastnictvi.Pocet obyvatel", c.population);
     EXPECT_EQ(Report(body), c.expected) << c.population << " " << int(c.priceClass);
+  }
+}
+
+// One population per appraisal: the base price of building land is computed from the population
+// stored with the place, the one the title pages print, not from the lexicon's of the day the
+// report is printed; a place whose population nobody knew when it was chosen gets no price, however
+// many the lexicon counts today.
+TEST_F(ReportDataFunctions, PropertyInformationPricesTheLandFromThePopulationTheAppraisalHolds) {
+  Root().CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+  Root().SetByte("Listy vlastnictvi.LV mode", 0);
+  Root().SetDword("Listy vlastnictvi.KU code", MunicipalityLexikon::kArea);
+  const std::string body = DataCommands({"func(Nemovitost part informace)", "[Obec txt]"}) + "|" +
+                           DataCommands({"if(ZC cena)", "[ZC cena|3]", "endif"});
+  const struct {
+    DWORD stored;
+    DWORD today;
+    const char* expected;
+  } cases[] = {
+      // 35 + (33000 - 1000) x 0.007414 and 35 + (5000 - 1000) x 0.007414.
+      {33000, 5000, "Kolín|272,248"},
+      {5000, 33000, "Kolín|64,656"},
+      {kEmptyDword, 33000, "Kolín|"},
+  };
+  for (const auto& c : cases) {
+    review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(1, c.today, 9));
+    Root().SetDword("Listy vlastnictvi.Pocet obyvatel", c.stored);
+    EXPECT_EQ(Report(body), c.expected) << c.stored << " stored, " << c.today << " today";
   }
 }
 
