@@ -44,6 +44,8 @@ constexpr const char* kTypedStreet = "Veveří";
 constexpr const char* kTypedPostalCode = "602 00";
 constexpr const char* kTypedTown = "Brno";
 constexpr const char* kPrintedStreetLine = "Veveří 1234 / 25";
+// The cadastral area Veveří of Brno.
+constexpr std::uint32_t kVeveri = 611263;
 constexpr const char* kPrintedShare = "podíl na společných částech domu a pozemku 6543/125000";
 // Texts of a report record that come from the typed address or share, however a function words
 // them.
@@ -187,6 +189,11 @@ class TypedFlat {
   TKXDataClassObject& Root() { return review.GetRootData(); }
 
   void SetMethodology(std::uint32_t code) { Root().SetDword("Titulni strana.Metodika", code); }
+
+  TKXDataObject& Identification() { return *Root().GetDataObject("Listy vlastnictvi"); }
+  TKXDataObject& Deed() {
+    return *static_cast<TKXDataObject*>(Identification().GetList("Listy vlastnictvi")->GetItem(0)->GetInternalData());
+  }
 
   // The report read back from its RTF, with a record under the others that notes what none of
   // them answered.
@@ -405,6 +412,42 @@ TEST(ShippedTemplateItemsPrintTest, TheFlatsShareAndAddressArePrintedUnderTwoMet
          {"Jednotka č. 12 v budově 1234, Byt, podíl na společných částech domu a pozemku 6543/125000",
           "Adresa: Veveří 1234 / 25, 602 00 Brno"})
       EXPECT_NE(printed.find(typed), std::string::npos) << typed << "\n" << printed;
+  }
+}
+
+// The address the appraiser typed on the identification page is the one printed, whole and with
+// nothing twice, under Artesa's methodology and under Raiffeisen bank's: the postcode typed after
+// the place was chosen from a lexicon that gave none, which the deed therefore lacks, and, with no
+// street typed, the town once, beginning the line, and the postcode after it.
+TEST(ShippedTemplateItemsPrintTest, TheAddressTypedOnTheIdentificationPageIsPrintedWholeUnderTwoBanks) {
+  const struct {
+    const char* what;
+    const char* street;
+    const char* printed;
+    const char* notPrinted;
+  } cases[] = {
+      {"the street typed", kTypedStreet, "Adresa: Veveří 1234 / 25, 602 00 Brno", "Adresa: Veveří 1234 / 25, Brno"},
+      {"no street typed", "", "Adresa: Brno 1234 / 25, 602 00", "Adresa: Brno 1234 / 25, 602 00 Brno"},
+  };
+  for (const std::uint32_t code : {1071u, 31u}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << code << ", " << c.what);
+      TypedFlat flat;
+      flat.SetMethodology(code);
+      // On one deed in Veveří, as the program makes a new appraisal and the page chooses the place.
+      flat.Identification().SetByte("LV mode", 0);
+      flat.Identification().SetByte("Identifikace mode", 1);
+      flat.Deed().SetString("PSC", "");
+      for (TKXDataObject* place : {&flat.Identification(), &flat.Deed()}) {
+        place->SetDword("KU", kVeveri);
+        place->SetDword("KU code", kVeveri);
+        place->SetString("Ulice", TypedText(c.street));
+      }
+      const std::string printed = flat.PrintedText();
+      ASSERT_FALSE(printed.empty());
+      EXPECT_NE(printed.find(c.printed), std::string::npos) << c.printed << "\n" << printed;
+      EXPECT_EQ(printed.find(c.notPrinted), std::string::npos) << c.notPrinted << "\n" << printed;
+    }
   }
 }
 

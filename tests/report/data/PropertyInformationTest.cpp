@@ -236,4 +236,51 @@ TEST_F(TypedPropertyAddressTest, TakesTheTitlePagesAddressElseTheOneTypedWithThe
   EXPECT_EQ(TypedPropertyAddress(root, nullptr), nullptr);
 }
 
+// The address printed is the one typed on the identification page, beside the place, whatever
+// the deed holds: the deed lacks a postcode typed after the place was chosen, or keeps the one the
+// lexicon gave. Only where the older identification keeps the properties in several areas does
+// each deed have its address, the first deed's being the property's. Without a street the town
+// begins the line and is not repeated after the postcode.
+TEST_F(TypedPropertyAddressTest, TheAddressIsTheOneTypedOnThePageWithNothingRepeated) {
+  const struct {
+    const char* what;
+    std::uint8_t lvMode;
+    const char* pageStreet;
+    const char* pagePostcode;
+    const char* deedStreet;
+    const char* deedPostcode;
+    const char* street;
+    const char* town;
+  } cases[] = {
+      {"one deed, the postcode typed after the place", 0, "Veveří"_cp, "602 00", "Veveří"_cp, "", "Veveří 1234 / 25"_cp,
+       "602 00 Brno"},
+      {"one deed, the deed with the lexicon's postcode", 0, "Veveří"_cp, "602 00", "Veveří"_cp, "60200",
+       "Veveří 1234 / 25"_cp, "602 00 Brno"},
+      {"deeds in one area", 1, "Veveří"_cp, "602 00", "Veveří"_cp, "", "Veveří 1234 / 25"_cp, "602 00 Brno"},
+      {"no street typed", 0, "", "602 00", "", "", "Brno 1234 / 25", "602 00"},
+      {"neither street nor postcode typed", 0, "", "", "", "60200", "Brno 1234 / 25", ""},
+      {"deeds in several areas, each with its address", 2, "Veveří"_cp, "602 00", "Husova", "602 01",
+       "Husova 1234 / 25", "602 01 Brno"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
+    root.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+    TypeWithThePlace(true);
+    TKXDataObject& deed = *static_cast<TKXDataObject*>(Deeds().GetList("Listy vlastnictvi")->GetItem(0)->GetInternalData());
+    Deeds().SetByte("LV mode", c.lvMode);
+    Deeds().SetByte("Identifikace mode", 1);
+    Deeds().SetString("Ulice", c.pageStreet);
+    Deeds().SetString("PSC", c.pagePostcode);
+    deed.SetString("Ulice", c.deedStreet);
+    deed.SetString("PSC", c.deedPostcode);
+    const std::unique_ptr<TKXDataClassObject> address = TypedPropertyAddress(root, nullptr);
+    ASSERT_NE(address, nullptr);
+    TKXDataClassObject record = ReportRecord("DC_NEMOVITOST_INF");
+    FillPropertyInformation(root, address.get(), MunicipalityFacts(), record);
+    EXPECT_EQ(std::string(record.GetString("Nem ulice").c_str()), std::string(c.street));
+    EXPECT_EQ(std::string(record.GetString("Nem mesto").c_str()), std::string(c.town));
+  }
+}
+
 }  // namespace
