@@ -12,6 +12,8 @@
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXIntEdit.h"
 #include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/menus/KXMenuItem.h"
+#include "framework/controls/menus/KXPopupMenu.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -28,6 +30,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -117,6 +120,19 @@ class ReopenedPlaceFiguresTest : public WindowCommandsFixture {
   }
 };
 
+// The item of the choice's menu with the value, picked as the user picks it; false without one.
+bool PickInMenu(TKXSelection* choice, std::int32_t value) {
+  choice->BuildMenu();
+  for (QAction* action : choice->GetPopupMenu()->actions()) {
+    auto* item = dynamic_cast<TKXMenuItem*>(action);
+    if (item && item->ChoiceId == value) {
+      item->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
 TEST_F(ReopenedPlaceFiguresTest, TheFiguresOfTheDayThePlaceWasChosenAreShownKeptAndPrinted) {
   const LONG earlier = *LexikonDayCount(2023, 6, 1);
   const LONG later = *LexikonDayCount(2024, 6, 1);
@@ -165,6 +181,60 @@ TEST_F(ReopenedPlaceFiguresTest, TheFiguresOfTheDayThePlaceWasChosenAreShownKept
     ASSERT_TRUE(printed.contains("Titulní list pro Artesa")) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QString("Počet obyvatel obce ") + c.shownPopulation + " Demografický vývoj " + c.trend))
         << printed.toStdString();
+
+    auto* frameWindow = qobject_cast<QMdiSubWindow*>(DocumentBar()->parentWidget());
+    ASSERT_NE(frameWindow, nullptr);
+    frameWindow->close();
+    mainwindowtest::Settle();
+  }
+}
+
+// Choosing the place again is what takes the figures of the new day, also where it is the place
+// the appraisal already has: opened on a later day, the appraisal whose Vinohrady was chosen in
+// 2023 takes the figures of 2024 when its area's code is typed again, or its region picked again,
+// and its page shows and its report prints them.
+TEST_F(ReopenedPlaceFiguresTest, ThePlaceChosenAgainTakesTheFiguresOfTheNewDay) {
+  const struct {
+    const char* label;
+    std::function<bool(TFLVKatastrFrame&)> chooseAgain;
+  } ways[] = {
+      {"code-typed-again", [](TFLVKatastrFrame& frame) { return frame.KXIntEdit2->SetData(&kVinohrady, setStore); }},
+      {"region-picked-again", [](TFLVKatastrFrame& frame) { return PickInMenu(frame.KXSelection1, 11); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.label);
+    window->Documents().New();
+    mainwindowtest::Settle();
+    Show("Titulní strana"_cp);
+    auto* title = dynamic_cast<TFTitulniStranaFrame*>(DocumentBar()->CurrentSectionFrame());
+    ASSERT_NE(title, nullptr);
+    const std::int32_t artesa = kArtesaMethodology;
+    title->findChild<TKXSelection*>("MetodikaSelection")->SetData(&artesa, setStore);
+    mainwindowtest::Settle();
+    ASSERT_NE(ActiveReview(), nullptr);
+    ActiveReview()->Lexikon().SelectDate(*LexikonDayCount(2023, 6, 1));
+    TFLVKatastrFrame* frame = PlaceFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->KXIntEdit2->SetData(&kVinohrady, setStore));
+    mainwindowtest::Settle();
+    ASSERT_EQ(ActiveReview()->GetRootData().GetDword("Listy vlastnictvi.Pocet obyvatel"), 1357326u);
+
+    SaveCloseAndReopen(*ActiveReview(), way.label);
+    TKXReview* review = ActiveReview();
+    ASSERT_NE(review, nullptr);
+    review->Lexikon().SelectDate(*LexikonDayCount(2024, 6, 1));
+    frame = PlaceFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(way.chooseAgain(*frame));
+    mainwindowtest::Settle();
+    EXPECT_EQ(frame->KXIntEdit3->ShownValue(), 1384732) << "shown on the page";
+    TKXDataObject& identification = *review->GetRootData().GetDataObject("Listy vlastnictvi");
+    EXPECT_EQ(identification.GetDword("KU code"), DWORD(kVinohrady));
+    for (TKXDataObject* deed : titledeed::RecordsOf(identification.GetList("Listy vlastnictvi")))
+      EXPECT_EQ(deed->GetDword("Pocet obyvatel"), 1384732u) << "kept in the deed";
+
+    const QString printed = PrintedReport(*review, way.label);
+    EXPECT_TRUE(printed.contains("Počet obyvatel obce 1 384 732 Demografický vývoj růst")) << printed.toStdString();
 
     auto* frameWindow = qobject_cast<QMdiSubWindow*>(DocumentBar()->parentWidget());
     ASSERT_NE(frameWindow, nullptr);
