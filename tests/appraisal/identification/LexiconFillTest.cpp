@@ -312,6 +312,8 @@ TEST(LexiconFill, RegionAndDistrictCodes) {
       {21, 0, "CZ020", "CZ0200"}, {81, 2, "CZ080", "CZ0802"},  {32, 10, "CZ032", "CZ032A"},
       {11, 0, "CZ010", "CZ0100"}, {64, 35, "CZ064", "CZ064Z"}, {64, 36, "CZ064", "CZ064"},
       {63, 2, "CZ063", "CZ0632"}, {31, 1, "CZ031", "CZ0311"},  {71, 2, "CZ071", "CZ0712"},
+      // No region (none, or a choice cleared to the empty value): no code of it nor of a district.
+      {0, 2, "", ""},             {kEmptyByte, 0, "", ""},      {kEmptyByte, kEmptyByte, "", ""},
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.kraj) + "/" + std::to_string(c.okres));

@@ -167,6 +167,27 @@ TEST(KXIntEditTest, AnUnboundEditFormatsTheEntryAndFiresOnEveryCommit) {
   EXPECT_EQ(hooks, 2);
 }
 
+// The number already stored typed again is no change, unless the edit is told that entering a
+// value again means something (AlwaysChange): then every commit the user makes is reported, the
+// hook too, while a quiet store is not.
+TEST(KXIntEditTest, TheStoredNumberTypedAgainIsReportedOnlyWithAlwaysChange) {
+  for (const bool always : {false, true}) {
+    SCOPED_TRACE(always);
+    IntEditForm f;
+    f.edit->AlwaysChange = always;
+    int hooks = 0;
+    f.Show();
+    Globals->OnDataChanged = [&](QObject* sender) { hooks += sender == f.edit; };
+    f.Enter("42");
+    f.Enter("42");
+    f.edit->SetText("42");
+    EXPECT_TRUE(f.edit->SetData(nullptr, setQuiet));
+    EXPECT_EQ(f.record.GetInt32("Int32"), 42);
+    EXPECT_EQ(f.changes, always ? (std::vector<std::int64_t>{42, 42}) : (std::vector<std::int64_t>{42}));
+    EXPECT_EQ(hooks, always ? 2 : 1);
+  }
+}
+
 TEST(KXIntEditTest, UndoRestoresTheNumberBeforeTheEntryWithoutAskingTheLimitsAgain) {
   IntEditForm f;
   f.record.SetInt32("Int32", 5);
