@@ -115,9 +115,10 @@ void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
   record.SetString("Kraj code", KrajCode(kraj));
   record.SetString("Okres code", OkresCode(kraj, lexikon.get_KodOkresu()));
   const DWORD obec = lexikon.get_KodObce();
+  const bool keepsEnteredPostcode = obec == kAreaChoicePraha || record.GetDword("Obec code") == obec;
   record.SetDword("Obec code", obec);
 
-  if (obec != kAreaChoicePraha || record.GetString("PSC").IsEmpty()) record.SetString("PSC", LexiconPostcode(lexikon));
+  if (!keepsEnteredPostcode || record.GetString("PSC").IsEmpty()) record.SetString("PSC", LexiconPostcode(lexikon));
 }
 
 void ForgetPostcodeOnMove(TKXDataObject& record, DWORD from, DWORD to) {

@@ -53,8 +53,9 @@ void WriteChosenAreaPopulation(TCOMILexikonT& lexikon, TKXDataObject& record);
 
 // From the lexicon's current record: the population and its trend (WriteChosenAreaPopulation),
 // the region and district codes, the municipality code and the postcode (empty where the lexicon
-// has none). Praha (554782) fills the postcode only when none was entered, since its postcodes
-// differ by street.
+// has none). Praha (554782), and a record that stays in its municipality (its place chosen
+// again, or another area of it), fill the postcode only when none was entered: postcodes differ
+// by street in Praha and the other cities, and the one typed is the address's.
 void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record);
 
 // A postcode is its municipality's: the record's goes when the record moves from one

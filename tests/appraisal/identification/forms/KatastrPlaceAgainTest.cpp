@@ -83,6 +83,41 @@ TEST_F(KatastrFrameTest, ThePlaceChosenAgainTakesTheFiguresOfTheDay) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+// The postcode typed is the address's: choosing the place again, or another area of its
+// municipality, keeps it; only a move to another municipality gives the lexicon's postcode there.
+TEST_F(KatastrFrameTest, ThePostcodeTypedStaysWhileThePlaceStaysInItsMunicipality) {
+  const struct {
+    const char* way;
+    std::function<bool(TFLVKatastrFrame&)> choose;
+    const char* postcode;
+  } ways[] = {
+      {"the area picked again", [](TFLVKatastrFrame& f) { return Pick(f.KXSelection4, 682001); }, "250 02"},
+      {"the area's code typed again",
+       [](TFLVKatastrFrame& f) {
+         const std::int32_t area = 682001;
+         return f.KXIntEdit2->SetData(&area, setStore);
+       },
+       "250 02"},
+      {"the region picked again", [](TFLVKatastrFrame& f) { return Pick(f.KXSelection1, 21); }, "250 02"},
+      {"another area of the municipality", [](TFLVKatastrFrame& f) { return Pick(f.KXSelection4, 682000); }, "250 02"},
+      {"another municipality", [](TFLVKatastrFrame& f) { return Pick(f.KXSelection3, 538001); }, "25066"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    identification.SetString("PSC", "");
+    Open(identification);
+    const std::int32_t area = 682001;
+    ASSERT_TRUE(frame->KXIntEdit2->SetData(&area, setStore));
+    ASSERT_EQ(KatastrText(*first, "PSC"), "25001");
+    frame->KXStringEdit7->SetData("250 02", setStore);
+    ASSERT_TRUE(way.choose(*frame));
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second})
+      EXPECT_EQ(KatastrText(*record, "PSC"), way.postcode);
+    EXPECT_EQ(AnsiString(frame->KXStringEdit7->GetText()), way.postcode);
+  }
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
 // Another region or municipality picked in its menu is chosen as before: its first area below it.
 TEST_F(KatastrFrameTest, AnotherPlacePickedInTheMenuTakesItsFirstArea) {
   Open(identification);
