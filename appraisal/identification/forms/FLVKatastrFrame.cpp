@@ -185,7 +185,7 @@ void TFLVKatastrFrame::ConnectHandlers() {
   // the day, even where it is the place already chosen.
   for (TKXSelection* choice : {KXSelection1, KXSelection2, KXSelection3, KXSelection4}) choice->AlwaysChange = true;
   KXIntEdit2->AlwaysChange = true;
-  for (const AreaLevel level : {alRegion, alDistrict, alMunicipality}) {
+  for (const AreaLevel level : {alRegion, alDistrict, alMunicipality, alArea}) {
     ChoiceOf(level)->OnCanChange = [this, level](TKXSelection* choice, std::int32_t value, bool& canChange) {
       if (value == choice->GetCurrentValue() && RetakeChosenPlace(level)) canChange = false;
     };
@@ -269,15 +269,19 @@ void TFLVKatastrFrame::TakeFirstOrForget(AreaLevel level) {
   CopyAreaData();
 }
 
-// A region, district or municipality picked again where the record's area lies: the place stays
-// as chosen and takes the figures of the day as its area chosen again does, rather than the first
-// area below the level. A record without such an area chooses the level as any other.
+// A region, district, municipality or area picked again where the record's area lies: the place
+// stays as chosen, rather than the first area below the level, and takes the figures of the day as
+// its area's code typed again does. The place is the same, so what the cadastre verified of the
+// deeds stays verified. A record without such an area chooses the level as any other.
 bool TFLVKatastrFrame::RetakeChosenPlace(AreaLevel level) {
   TKXDataObject* record = GetDataObject();
   TCOMILexikonT* lexikon = FrameLexicon();
-  if (!record || !lexikon || !RecordAreaLiesInItsLevels(*lexikon, *record, ChosenDownTo(level))) return false;
-  SetAreaFromLexicon(FindDocumentContext(this), *record, record->GetDword("KU"));
-  KXSelection4->ChangeData(false);
+  const ChosenDownTo within = level == alArea ? ChosenDownTo::municipality : ChosenDownTo(level);
+  if (!record || !lexikon || !RecordAreaLiesInItsLevels(*lexikon, *record, within)) return false;
+  const DWORD area = record->GetDword("KU");
+  SetAreaFromLexicon(FindDocumentContext(this), *record, area);
+  KXSelection4ChangeData(KXSelection4, std::int32_t(area), false);
+  CallHook(Globals->OnDataChanged, KXSelection4);
   return true;
 }
 
@@ -369,8 +373,7 @@ void TFLVKatastrFrame::KXIntEdit2ChangeData(TKXIntEdit*, std::int32_t value, boo
     return;
   }
   SetAreaFromLexicon(FindDocumentContext(this), *record, DWORD(value));
-  // The area's change handler, the embedding form's part of it too, as the area chosen in its list.
-  if (!fromLoaded && KXSelection4->OnChangeData) KXSelection4->OnChangeData(KXSelection4, KXSelection4->GetCurrentValue(), false);
+  if (!fromLoaded) KXSelection4ChangeData(KXSelection4, KXSelection4->GetCurrentValue(), false);
 }
 
 void TFLVKatastrFrame::KXIntEdit2Validate(TKXIntEdit*, std::int32_t value, TKXString& message, bool& result) {

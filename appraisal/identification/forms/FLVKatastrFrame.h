@@ -96,7 +96,8 @@ class TFLVKatastrFrame : public TKXFrame {
   // The level takes its first entry, or, when its new list is empty, no place from it down.
   void TakeFirstOrForget(AreaLevel level);
   // The level picked again where the record's area lies: that area taken again with the figures
-  // of the day. False, changing nothing, where the record has no such area.
+  // of the day, reported as a change of the data. False, changing nothing, where the record has
+  // no such area.
   bool RetakeChosenPlace(AreaLevel level);
 
   std::array<AreaChoiceTable, 4> tables_;

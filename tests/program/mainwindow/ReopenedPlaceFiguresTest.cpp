@@ -225,10 +225,13 @@ TEST_F(ReopenedPlaceFiguresTest, ThePlaceChosenAgainTakesTheFiguresOfTheNewDay) 
     review->Lexikon().SelectDate(*LexikonDayCount(2024, 6, 1));
     frame = PlaceFrame();
     ASSERT_NE(frame, nullptr);
+    TKXDataObject& identification = *review->GetRootData().GetDataObject("Listy vlastnictvi");
+    // As if the cadastre had verified it: the same place chosen again stays verified.
+    identification.SetBool("IsValidated", true);
     ASSERT_TRUE(way.chooseAgain(*frame));
     mainwindowtest::Settle();
     EXPECT_EQ(frame->KXIntEdit3->ShownValue(), 1384732) << "shown on the page";
-    TKXDataObject& identification = *review->GetRootData().GetDataObject("Listy vlastnictvi");
+    EXPECT_TRUE(identification.GetBool("IsValidated"));
     EXPECT_EQ(identification.GetDword("KU code"), DWORD(kVinohrady));
     for (TKXDataObject* deed : titledeed::RecordsOf(identification.GetList("Listy vlastnictvi")))
       EXPECT_EQ(deed->GetDword("Pocet obyvatel"), 1384732u) << "kept in the deed";
