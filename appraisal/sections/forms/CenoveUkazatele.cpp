@@ -1,12 +1,14 @@
 #include "appraisal/sections/forms/CenoveUkazatele.h"
 
 #include "appraisal/sections/forms/RecapControls.h"
+#include "appraisal/sections/recap/RecapSourcePages.h"
 #include "appraisal/sections/recap/UnitPrice.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/methodology/ValueTermMarkers.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -45,9 +47,7 @@ int OutdoorCaptionWidth(const QFont& font) {
   return std::max(kIndicatorCaptionWidth, kLabelTextInset + widest + kIndicatorGap);
 }
 
-constexpr const char* kLandSourceHint = "Přebírá se z ocenění prvního pozemku na stránce Pozemky; zde ji nelze změnit."_cp;
-constexpr const char* kAreaSourceHint =
-    "Přebírá se ze započitatelné plochy první stavby na stránce Věcná hodnota; zde ji nelze změnit."_cp;
+const std::vector<TKXReviewInterfaceItem*> kIndicatorNoPages;
 constexpr const char* kAdjustedPriceHint = "Vypočte se z ceny a hodnot zadaných výše."_cp;
 constexpr const char* kUnitPriceHint =
     "Vypočte se z upravené ceny a započitatelné plochy; bez známé plochy zůstává prázdná."_cp;
@@ -91,9 +91,9 @@ TFCenoveUkazatele::TFCenoveUkazatele(QWidget* owner) : TKXFrame(owner) {
                         "(bez vlivu garáží, pozemků, ostatních staveb a venkovních úprav)"_cp);
   rows_.push_back({Note});
   ShowFilledElsewhere(*AdjustedPrice, true, kAdjustedPriceHint);
-  ShowFilledElsewhere(*Area, true, kAreaSourceHint);
+  ShowFilledElsewhere(*Area, true, RecapSourceHint(TRecapSource::firstBuildingArea, false, kIndicatorNoPages, 0).c_str());
   ShowFilledElsewhere(*UnitPrice, true, kUnitPriceHint);
-  ShowFilledElsewhere(*Land, true, kLandSourceHint);
+  ShowFilledElsewhere(*Land, true, RecapSourceHint(TRecapSource::firstLandPrice, false, kIndicatorNoPages, 0).c_str());
   for (TKXDoubleEdit* input : {Garages, OutdoorWorks, Land, Area}) {
     input->OnChangeData = [this](TKXDoubleEdit*, double, bool fromLoaded) {
       if (!fromLoaded) Recalculate();
@@ -155,15 +155,28 @@ void TFCenoveUkazatele::Setup(bool frontGarden, bool flag, std::uint16_t methodo
   Note->setVisible(!frontGardenMode);
   PlaceRows();
   LandCaption->SetText(frontGardenMode ? "Obvyklá cena předzahrádek:"_cp : "Obvyklá cena pozemků:"_cp);
-  ShowFilledElsewhere(*Land, !frontGardenMode, kLandSourceHint);
   WordCaptions();
   EnsureBound();
   TKXReview* appraisal = FindDocumentContext(this);
+  NameSourcePages(appraisal);
   TKXDataObject* recapitulation = GetDataObject();
   if (!appraisal || !recapitulation) return;
   FillUnitPriceInputs(appraisal, *recapitulation, frontGardenMode);
   Recalculate();
   for (TKXDoubleEdit* copied : {Garages, Land, Area}) copied->GetData();
+}
+
+// The area is the first building's of the state the indicators work with (the future one of a
+// reconstruction), the land the first parcel's; front gardens are typed in.
+void TFCenoveUkazatele::NameSourcePages(TKXReview* appraisal) {
+  const auto hint = [&](TRecapSource source, bool future) {
+    if (!appraisal) return RecapSourceHint(source, future, kIndicatorNoPages, 0);
+    return RecapSourceHint(source, future, appraisal->InterfaceItems(), 0);
+  };
+  const bool reconstruction =
+      appraisal && BuildingStateClass(appraisal->GetRootData().GetDword("Titulni strana.Typ stavby")) == 3;
+  ShowFilledElsewhere(*Area, true, hint(TRecapSource::firstBuildingArea, reconstruction).c_str());
+  ShowFilledElsewhere(*Land, !frontGardenMode, hint(TRecapSource::firstLandPrice, false).c_str());
 }
 
 double TFCenoveUkazatele::Recalculate() {

@@ -7,6 +7,7 @@
 
 class TKXDoubleEdit;
 class TKXLabel;
+class TKXReview;
 
 // "Cenové ukazatele": the unit price of the countable floor area, inside the recapitulation
 // frame and on its record. Normal mode (houses, cottages, garages and others) derives the
@@ -43,6 +44,8 @@ class TFCenoveUkazatele : public TKXFrame {
   void OutdoorShareChanged();
   void WordCaptions();
   void PlaceRows();
+  // Names in the hints of the copied figures the pages of this appraisal they come from.
+  void NameSourcePages(TKXReview* appraisal);
 
   bool frontGardenMode = false;
   bool flag_ = false;

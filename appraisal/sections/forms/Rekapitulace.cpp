@@ -126,7 +126,7 @@ void TFRekapitulace::BuildOverview() {
   struct Row {
     const char* caption;
     const char* item;
-    const char* source;
+    TRecapSource source;
   };
   // The future state's edit and unit of each row go to the list that shows or hides them.
   auto valuePanel = [this](std::initializer_list<Row> rows, std::vector<QWidget*>& future) {
@@ -135,7 +135,8 @@ void TFRekapitulace::BuildOverview() {
     for (const Row& row : rows) {
       RecapCaption(panel, 0, top, kRecapCaptionWidth, row.caption);
       for (int state = 0; state < 2; ++state) {
-        TKXDoubleEdit* edit = RecapDouble(panel, kRecapColumn[state], top, AnsiString(row.item) + kRecapStateSuffix[state], row.source);
+        TKXDoubleEdit* edit = SourcedDouble(panel, kRecapColumn[state], top, AnsiString(row.item) + kRecapStateSuffix[state],
+                                            row.source, state == 1);
         TKXLabel* unit = RecapCaption(panel, kRecapColumn[state] + kRecapEditWidth + 3, top, 30, "Kč"_cp);
         if (state == 1) future.insert(future.end(), {edit, unit});
       }
@@ -144,20 +145,31 @@ void TFRekapitulace::BuildOverview() {
     panels_.push_back(panel);
     return panel;
   };
-  CostPanel = valuePanel({{"Věcná hodnota stavby:"_cp, "Vecna stav", kRecapBuildingsSource},
-                          {"Věcná hodnota pozemku:"_cp, "Vecna poz", kRecapLandSource},
-                          {"Věcná hodnota příslušenství:"_cp, "Vecna prisl", kRecapOtherBuildingsSource},
-                          {"Věcná hodnota:"_cp, "Vecna celkem", kRecapCostSource}},
+  using S = TRecapSource;
+  CostPanel = valuePanel({{"Věcná hodnota stavby:"_cp, "Vecna stav", S::buildingsValue},
+                          {"Věcná hodnota pozemku:"_cp, "Vecna poz", S::landValue},
+                          {"Věcná hodnota příslušenství:"_cp, "Vecna prisl", S::otherStructuresValue},
+                          {"Věcná hodnota:"_cp, "Vecna celkem", S::costValue}},
                          futureValueEdits_);
-  ReproductionPanel = valuePanel({{"Reprodukční hodnota:"_cp, "Reprodukcni", kRecapReproductionSource},
-                                  {"Reprodukční hodnota hlavní stavby:"_cp, "Reprodukcni stavby", kRecapReproductionSource},
-                                  {"Reprodukční hodnota ost. staveb:"_cp, "Reprodukcni ostatni", kRecapReproductionSource}},
+  ReproductionPanel = valuePanel({{"Reprodukční hodnota:"_cp, "Reprodukcni", S::reproduction},
+                                  {"Reprodukční hodnota hlavní stavby:"_cp, "Reprodukcni stavby", S::buildingsReproduction},
+                                  {"Reprodukční hodnota ost. staveb:"_cp, "Reprodukcni ostatni", S::otherStructuresReproduction}},
                                  futureValueEdits_);
-  ComparisonPanel = valuePanel({{"Porovnávací hodnota:"_cp, "Porovnavaci", kRecapComparisonSource}}, futureValueEdits_);
-  YieldPanel = valuePanel({{"Výnosová hodnota:"_cp, "Vynosova", kRecapYieldSource}}, futureValueEdits_);
-  LandPanel = valuePanel({{"Porovnávací hodnota pozemku:"_cp, "Vecna poz", kRecapLandSource},
-                          {"Věcná hodnota ostatních staveb:"_cp, "Vecna prisl", kRecapOtherBuildingsSource}},
+  ComparisonPanel = valuePanel({{"Porovnávací hodnota:"_cp, "Porovnavaci", S::comparisonValue}}, futureValueEdits_);
+  YieldPanel = valuePanel({{"Výnosová hodnota:"_cp, "Vynosova", S::yieldValue}}, futureValueEdits_);
+  LandPanel = valuePanel({{"Porovnávací hodnota pozemku:"_cp, "Vecna poz", S::landValue},
+                          {"Věcná hodnota ostatních staveb:"_cp, "Vecna prisl", S::otherStructuresValue}},
                          futureLandEdits_);
+}
+
+// A box of a value taken from another page; its hint names the page once the frame knows the
+// appraisal (ApplyLayout).
+TKXDoubleEdit* TFRekapitulace::SourcedDouble(QWidget* parent, int left, int top, const AnsiString& reference,
+                                             TRecapSource source, bool future) {
+  const AnsiString hint = RecapSourceHint(source, future, std::vector<TKXReviewInterfaceItem*>(), 0);
+  TKXDoubleEdit* edit = RecapDouble(parent, left, top, reference, hint.c_str());
+  sourcedEdits_.push_back({edit, {source, future}});
+  return edit;
 }
 
 namespace {
@@ -409,7 +421,7 @@ void TFRekapitulace::BuildUsualPrices() {
     ShowLawTextFile(Appraisal(), "help037.rtf", "Minimální cena v rekonstrukci"_cp);
   };
   InvestmentsRow = row("Vklad investic do nemovité věci:"_cp);
-  RecapDouble(InvestmentsRow, kRecapColumn[0], 0, "Investice SS", kRecapInvestmentsSource);
+  SourcedDouble(InvestmentsRow, kRecapColumn[0], 0, "Investice SS", TRecapSource::investments, false);
   RecapCaption(InvestmentsRow, kRecapColumn[0] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);
   RecapChoice(row("Hlavní použitá oceňovací metoda:"_cp), "Hlavni ocenovaci metoda", kRecapMainMethod);
 }
@@ -456,7 +468,7 @@ void TFRekapitulace::BuildCompactUsualPrices() {
                              {RecapCaption(CompactSumsRow, 0, kRecapRow, kRecapCaptionWidth, "Součet obvyklých cen jednotek:"_cp),
                               RecapDouble(CompactSumsRow, kRecapColumn[0], kRecapRow, "Summa OCB", kRecapUnitSumSource)});
   CompactInvestmentsRow = row("Vklad investic do nemovité věci:"_cp);
-  RecapDouble(CompactInvestmentsRow, kRecapColumn[0], 0, "Investice SS", kRecapInvestmentsSource);
+  SourcedDouble(CompactInvestmentsRow, kRecapColumn[0], 0, "Investice SS", TRecapSource::investments, false);
   RecapCaption(CompactInvestmentsRow, kRecapColumn[0] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);
   for (QWidget* compact : CompactRows) compact->hide();
 }

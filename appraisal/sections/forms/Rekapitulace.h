@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appraisal/sections/forms/Rpriiframe.h"
+#include "appraisal/sections/recap/RecapSourcePages.h"
 #include "appraisal/sections/recap/RecapitulationLayout.h"
 
 #include <QPointer>
@@ -126,6 +127,10 @@ class TFRekapitulace : public TKXRiiFrame {
   void BuildApproval();
   void ApplyLayout(const TRecapitulationContext& context);
   void WordValueTerm(std::uint32_t documentType);
+  TKXDoubleEdit* SourcedDouble(QWidget* parent, int left, int top, const AnsiString& reference, TRecapSource source,
+                               bool future);
+  // Names in the hints of the values taken from other pages the pages of this appraisal.
+  void NameSourcePages(std::uint32_t propertyGroup);
   // Stacks the visible panels from the top in their order.
   void StackPanels();
   TKXReview* Appraisal();
@@ -142,6 +147,8 @@ class TFRekapitulace : public TKXRiiFrame {
   std::vector<QWidget*> futureLandEdits_;
   // The future usual price and its euro value with their units.
   std::vector<QWidget*> futureUsualWidgets_;
+  // The boxes of values taken from other pages, with the kind and the state (future) of each.
+  std::vector<std::pair<TKXDoubleEdit*, std::pair<TRecapSource, bool>>> sourcedEdits_;
 };
 
 

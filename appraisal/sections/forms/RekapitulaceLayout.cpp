@@ -123,6 +123,7 @@ void TFRekapitulace::ApplyLayout(const TRecapitulationContext& context) {
   InternalMessagePanel->setVisible(l.internalMessage);
   ApprovalPanel->setVisible(l.approval);
   WordValueTerm(context.documentType);
+  NameSourcePages(l.group);
 
   euroValues = l.euro;
   onlyCurrentState = l.onlyCurrentState;
@@ -140,6 +141,14 @@ void TFRekapitulace::ApplyLayout(const TRecapitulationContext& context) {
 void TFRekapitulace::WordValueTerm(std::uint32_t documentType) {
   for (const auto& [label, design] : valueTermCaptions_) label->SetText(ReplaceValueTermMarkersForDocument(design, documentType));
   for (TKXSheet* sheet : PartsSheets) sheet->Columns[7]->SetCaption(ReplaceValueTermMarkersForDocument("<OC>", documentType));
+}
+
+void TFRekapitulace::NameSourcePages(std::uint32_t propertyGroup) {
+  TKXReview* appraisal = Appraisal();
+  if (!appraisal) return;
+  for (const auto& [edit, kind] : sourcedEdits_)
+    ShowFilledElsewhere(*edit, true,
+                        RecapSourceHint(kind.first, kind.second, appraisal->InterfaceItems(), propertyGroup).c_str());
 }
 
 void TFRekapitulace::StackPanels() {

@@ -594,6 +594,86 @@ TEST_F(MainWindowTest, TheFilterEntryDecidesWhatIsOpened) {
   }
 }
 
+// A text document saved and opened again by "Otevřít" is a text document again, also when its
+// name is typed while the dialog offers the appraisals (or their backup copies), which would
+// refuse it; and it joins the recent files each time.
+TEST_F(MainWindowTest, ASavedTextDocumentOpensAgainWhateverEntryItsNameIsTypedUnder) {
+  TKXTextDocument* document = NewTextDocument();
+  ASSERT_NE(document, nullptr);
+  ASSERT_NE(document->EditorRichText(), nullptr);
+  QTest::keyClicks(document->EditorRichText()->Internal(), "Zprava o stavu");
+  const std::string path = dir.File("odhady/zprava.rtf");
+  answers = {{path, 1}};
+  window->Documents().Save();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(Utf8(requests.back().Filter), "Textový dokument (*.rtf)|*.rtf|Všechny soubory (*.*)|*.*");
+  EXPECT_EQ(Utf8(requests.back().DefaultSuffix), "rtf");
+  CloseActiveDocumentWindow();
+
+  for (const int entry : {1, 2, 4}) {
+    SCOPED_TRACE(entry);
+    Status().AddMRUItem(dir.File("odhady/jiny.pos").c_str());
+    answers = {{path, entry}};
+    window->Documents().Open();
+    auto* reopened = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->EditorRichText(), nullptr);
+    EXPECT_EQ(reopened->EditorRichText()->GetPlainText(), "Zprava o stavu");
+    EXPECT_FALSE(reopened->IsReadOnly());
+    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+    EXPECT_EQ(Status().MRUItems().front(), TKXString(path.c_str()));
+    CloseActiveDocumentWindow();
+  }
+}
+
+// The files opened with F3 and those saved join the recent files; the user who opens "Soubor"
+// finds them between the document commands and "Tisk ...", newest first, with "Konec" last
+// below them, and a click on one opens that file.
+TEST_F(MainWindowTest, FilesOpenedWithF3OrSavedStandInTheFileMenuAboveKonec) {
+  window->Documents().New();
+  const std::string saved = dir.File("odhady/kv22.pos");
+  answers = {{saved, 1}};
+  window->Documents().Save();
+  CloseActiveDocumentWindow();
+  const std::string copied = dir.File("odhady/kv23.pos");
+  std::filesystem::copy_file(saved, copied);
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  answers = {{copied, 1}};
+  QTest::keyClick(window.get(), Qt::Key_F3);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(answers.empty()) << "F3 asks for the file";
+  ASSERT_NE(Status().GetActiveDocument(), nullptr);
+  EXPECT_EQ(Status().GetActiveDocument()->GetFileName(), TKXString(copied.c_str()));
+  EXPECT_EQ(Status().MRUItems().front(), TKXString(copied.c_str()));
+  CloseActiveDocumentWindow();
+
+  QMenu* file = window->Documents().MSoubor;
+  const QRect title = window->KXMainMenu1->actionGeometry(file->menuAction());
+  QTest::mouseClick(window->KXMainMenu1, Qt::LeftButton, {}, title.center());
+  ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 5000));
+  // What the user reads top to bottom.
+  std::vector<std::pair<int, std::string>> shown;
+  for (QAction* item : file->actions())
+    if (item->isVisible() && !item->isSeparator()) shown.push_back({file->actionGeometry(item).top(), Utf8(item->text())});
+  std::sort(shown.begin(), shown.end());
+  std::vector<std::string> texts;
+  for (const auto& [top, text] : shown) texts.push_back(text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"&Nový odhad", "Nový protokol", "Nový &textový dokument", "Otevřít", "&Uložit",
+                                             "Uložit j&ako ...", "Import e-mailového balíčku", "1. kv23.pos",
+                                             "2. kv22.pos", "&Tisk ...", "&Konec"}));
+  QAction* entry = nullptr;
+  for (QAction* item : file->actions())
+    if (item->text() == "2. kv22.pos") entry = item;
+  ASSERT_NE(entry, nullptr);
+  QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(entry).center());
+  QCoreApplication::processEvents();
+  ASSERT_NE(Status().GetActiveDocument(), nullptr) << "the click opened the file";
+  EXPECT_EQ(Status().GetActiveDocument()->GetFileName(), TKXString(saved.c_str()));
+  EXPECT_FALSE(file->isVisible());
+}
+
 TEST_F(MainWindowTest, TheTimerWritesRecoveryCopiesOfUnnamedAppraisals) {
   window->Documents().New();
   ASSERT_TRUE(std::filesystem::is_directory(RecoveryFolder()));

@@ -124,7 +124,10 @@ TEST_F(HbListRows, ARiskRowIsAddedOnceWhenItsLevelReachesTheThreshold) {
       {1, 0, 2, 1, 2, "01 NENI_RELEVANTNI"}, {1, 0, 4, 3, 1, "01 NEZHODNOCENO"},  {1, 0, 2, 2, 2, "01 ZHODNOCENO"},
       {1, 13, 1, 0, 0, "01 NENI_RELEVANTNI"}, {1, 13, 0, 0, 0, "01 ZHODNOCENO"},  {1, 14, 3, 0, 0, "01 NEZHODNOCENO"},
       {1, 12, 1, 0, 0, "01 ZHODNOCENO"},      {3, 14, 2, 0, 2, "01 ZHODNOCENO"},  {3, 14, 1, 0, 2, nullptr},
-      {0, 3, 3, 0, 1, "01 ZHODNOCENO"},       {2, 3, kEmptyByte, 0, 1, nullptr}, {2, 3, kEmptyByte, 0, 0, "01 ZHODNOCENO"},
+      {0, 3, 3, 0, 1, "01 ZHODNOCENO"},       {2, 3, kEmptyByte, 0, 1, "01 ZHODNOCENO"},
+      {2, 3, kEmptyByte, 0, 0, "01 ZHODNOCENO"}, {0, 5, kEmptyByte, 0, 4, "01 ZHODNOCENO"},
+      {3, 2, kEmptyByte, 0, 254, "01 ZHODNOCENO"}, {1, 13, kEmptyByte, 0, 2, "01 ZHODNOCENO"},
+      {3, 2, 254, 0, 255, nullptr},
   };
   const char* const groups[] = {"Rizika pravo.%", "Rizika misto.%", "Rizika bremeno.%", "Rizika stav.%"};
   for (const auto& c : cases) {

@@ -155,12 +155,13 @@ TEST_F(CenoveUkazateleTest, OnlyTheInputsLookEditableAndTheOthersSayWhereTheirVa
   } cases[] = {
       {"garages", frame.Garages, "JCZP Garaze", nullptr},
       {"outdoor works", frame.OutdoorWorks, "JCZP Venkovni upravy", nullptr},
-      {"land", frame.Land, "JCZP Pozemky", "Pozemky"},
+      {"land", frame.Land, "JCZP Pozemky", "prvního pozemku"},
       {"adjusted price", frame.AdjustedPrice, "JCZP Cena", "Vypočte se"},
-      {"area", frame.Area, "JCZP Plocha", "Věcná hodnota"},
+      {"area", frame.Area, "JCZP Plocha", "plochy první stavby"},
       {"unit price", frame.UnitPrice, "JCZP Jednotkova cena", "Vypočte se"},
   };
-  // As they stand, before one has the focus.
+  // As they stand, before one has the focus. The fixture's appraisal lists none of the pages the
+  // figures come from, so no page is named.
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
     if (c.source == nullptr) {

@@ -334,19 +334,21 @@ TEST_F(RekapitulaceTest, OnlyTheInputsLookEditableAndTheOthersSayWhereTheirValue
     EXPECT_GT(filledelsewheretest::ExpectOnlyTheInputsLookEditable(frame, Recap()), 0) << "no read-only box on screen";
   }
 
-  // Each kind of value names the place it comes from.
+  // Each kind of value says where it comes from; the fixture's appraisal lists none of the
+  // pages of the valuation methods, so no page is named (the program's own appraisal names them).
   const struct {
     const char* kind;
     std::function<TKXMainEdit*(TFRekapitulace&)> box;
     const char* source;
   } hints[] = {
-      {"cost value", [](TFRekapitulace& f) { return f.CostPanel->findChildren<TKXDoubleEdit*>().front(); }, "Věcná hodnota"},
+      {"cost value", [](TFRekapitulace& f) { return f.CostPanel->findChildren<TKXDoubleEdit*>().front(); },
+       "věcných hodnot staveb oceněných v posudku"},
       {"comparison value", [](TFRekapitulace& f) { return f.ComparisonPanel->findChildren<TKXDoubleEdit*>().front(); },
-       "Porovnávací metoda"},
+       "porovnávacím způsobem v posudku"},
       {"yield value", [](TFRekapitulace& f) { return f.YieldPanel->findChildren<TKXDoubleEdit*>().front(); },
-       "Výnosová metoda"},
+       "výnosovým způsobem v posudku"},
       {"investments", [](TFRekapitulace& f) { return f.InvestmentsRow->findChildren<TKXDoubleEdit*>().front(); },
-       "Posouzení nákladů"},
+       "nákladů na zprovoznění stavby zadaných v posudku"},
       {"euro price", [](TFRekapitulace& f) { return f.EuroPrice[0]; }, "kurzu"},
       {"unit sum", [](TFRekapitulace& f) { return f.UnitSums[0]; }, "jednotek"},
   };

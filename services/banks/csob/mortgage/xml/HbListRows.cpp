@@ -2,7 +2,6 @@
 
 #include "services/banks/csob/mortgage/xml/HbExportClasses.h"
 #include "core/data/KXDataClassObject.h"
-#include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/records/AttachmentRecords.h"
@@ -103,9 +102,9 @@ void SplitHbEmailList(const char* text, TKXList& emails) {
 
 void AddHbRisk(TKXDataObject& risks, TKXList& rows, const char* code, std::uint8_t group, std::uint16_t item,
                std::uint8_t threshold) {
-  std::uint8_t level = risks.GetByte(HbRiskLevelPath(group), item);
-  // A question never answered is no risk found.
-  if (level == kEmptyByte) level = 0;
+  // A question nobody answered holds the Byte's empty value, the highest there is: it reaches
+  // every threshold, so that the bank sees the risk listed rather than taken for none.
+  const std::uint8_t level = risks.GetByte(HbRiskLevelPath(group), item);
   if (level < threshold || HbRiskListed(rows, code)) return;
   TKXDataClassObject& row = AppendHbRow(rows, &DC_XHBRizikaOdhadu);
   row.GetBookCode("Typ rizika") = code;

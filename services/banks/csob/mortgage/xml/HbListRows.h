@@ -18,9 +18,9 @@ void SplitHbEmailList(const char* text, TKXList& emails);
 
 // Appends the risk row of the bank's code to the list (records of DC_XHBRizikaOdhadu) when the
 // level of the item of the group (0 rights, 1 place, 2 burdens, 3 state) of the risk record
-// reaches the threshold and the list has no row of that code yet. A level never answered is 0
-// and reaches only the threshold 0. The place's flood item and the noise and pollution items
-// say whether the risk was judged at all.
+// reaches the threshold and the list has no row of that code yet. A level never answered holds
+// the Byte's empty value (255) and reaches every threshold. The place's flood item and the
+// noise and pollution items say whether the risk was judged at all.
 void AddHbRisk(TKXDataObject& risks, TKXList& rows, const char* code, std::uint8_t group, std::uint16_t item,
                std::uint8_t threshold);
 
