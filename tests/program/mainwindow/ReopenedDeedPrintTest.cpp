@@ -234,12 +234,14 @@ TEST_F(ReopenedDeedPrintTest, AHouseAndAFlatTypedOnTheirDeedPrintTheSameOnceOpen
       Show("Pozemky");
       auto* structures = OnPage<TKXSheet>("KXSheet2");
       ASSERT_NE(structures, nullptr);
-      ASSERT_EQ(structures->GetLineCnt(), 2) << "the house from the deed, and the line that adds one";
+      EXPECT_EQ(structures->GetLineCnt(), 2) << "the house from the deed, and the line that adds one";
       structures->AddLine();
       mainwindowtest::Settle();
-      TypeIntoCell(*structures, 0, 1, "Ploty");
-      TypeIntoCell(*structures, 3, 1, "40");
-      TypeIntoCell(*structures, 5, 1, "500");
+      // The new line stands above the one that adds lines.
+      const int added = structures->GetLineCnt() - 2;
+      TypeIntoCell(*structures, 0, added, "Ploty");
+      TypeIntoCell(*structures, 3, added, "40");
+      TypeIntoCell(*structures, 5, added, "500");
     }
 
     TKXReview* review = ActiveReview();
