@@ -251,6 +251,7 @@ TEST_F(ReopenedDeedPrintTest, AHouseAndAFlatTypedOnTheirDeedPrintTheSameOnceOpen
     SaveCloseAndReopen(*review, c.label);
     review = ActiveReview();
     ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->IsWritten()) << "opening it and showing its first page changed nothing";
     const QString reopened = PrintedReport(*review, std::string(c.label) + "-reopened");
     EXPECT_EQ(typed.toStdString(), reopened.toStdString()) << "printed, then saved and opened again";
     for (const QString* printed : {&typed, &reopened}) {
