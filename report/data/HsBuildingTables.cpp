@@ -3,6 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/cost/OtherStructureEntries.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
@@ -50,11 +51,12 @@ void AppendHsCopy(TKXList& list, TKXDataObject& source) {
   if (typed) list.Insert(new TKXDataClassObject(typed));
 }
 
-// Lists the structures in the record's list and answers the sum of their values.
+// Lists the structures in the record's list and answers the sum of their values. A row nobody
+// filled is listed as no structure, neither as a row of zeros.
 double ListHsStructures(TKXList* structures, const char* valueItem, TKXList& listed) {
   double sum = 0.0;
   for (std::uint16_t i = 0; structures && i < structures->GetCount(); ++i)
-    if (TKXDataObject* structure = HsRecordAt(structures, i)) {
+    if (TKXDataObject* structure = HsRecordAt(structures, i); structure && IsOtherStructureEntered(*structure)) {
       sum += structure->GetDouble(valueItem);
       AppendHsCopy(listed, *structure);
     }

@@ -22,7 +22,9 @@ class TKXStringEdit;
 // building rights, each a sheet under a header with its title and buttons. Its handlers number
 // new lines, drop the links of deleted ones, forget what the cadastre said about an item whose
 // identity changed, open the item dialogs, verify single items and derive a house's owners from
-// its units; every such change makes the deed, and the page that embeds the frame, unverified.
+// its units; every such change makes the deed, and the page that embeds the frame, unverified,
+// and brings the valued objects of the appraisal whose identification the deed belongs to in step
+// with it.
 class TFLVNemovitostiFrame : public TKXFrame, public TLVItemSheets {
   Q_OBJECT
 
@@ -105,6 +107,8 @@ class TFLVNemovitostiFrame : public TKXFrame, public TLVItemSheets {
   void VerifyItem(DeedSheet kind, TKXDataObject& item);
   bool VerifyInCadastre(DeedSheet kind, TKXDataObject& item, AnsiString& message);
   void UseAll(DeedSheet kind, bool used);
+  // The appraisal's valued objects take what the deed now holds, at once.
+  void FollowDeed();
 
   std::array<Block, 5> blocks_{};
   bool relayingOut_ = false;

@@ -33,6 +33,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/records/ReviewObjectsSync.h"
 
 #include <QDesktopServices>
 
@@ -126,11 +127,13 @@ void TFLVNemovitostiFrame::LineInserted(DeedSheet kind, TKXDataObject* item) {
   if ((kind == DeedSheet::buildings || kind == DeedSheet::units) && Deed())
     if (TKXReview* appraisal = FindDocumentContext(this)) PresetTownPart(*item, *Deed(), appraisal->Lexikon());
   SetValidated(false);
+  FollowDeed();
 }
 
 void TFLVNemovitostiFrame::LineDeleted(DeedSheet kind, TKXDataObject* item) {
   SetValidated(false);
   if (item) UnlinkDeletedSheetItem(IdentRecord, kind, *item);
+  FollowDeed();
 }
 
 void TFLVNemovitostiFrame::DataChanged(DeedSheet kind, int row, int column) {
@@ -147,6 +150,7 @@ void TFLVNemovitostiFrame::DataChanged(DeedSheet kind, int row, int column) {
     KXSheet4->Refresh();
   }
   if (effect.refresh) SheetOf(kind)->Refresh();
+  FollowDeed();
 }
 
 void TFLVNemovitostiFrame::SetSelectionParams(DeedSheet kind, int column, const SelItem*& params) {
@@ -200,6 +204,7 @@ void TFLVNemovitostiFrame::ButtonClick(DeedSheet kind, int row, int column) {
   } else if (column == kVerifyColumn[SheetIndex(kind)]) {
     VerifyItem(kind, *item);
   }
+  FollowDeed();
 }
 
 void TFLVNemovitostiFrame::OpenDetail(DeedSheet kind, TKXDataObject& item, int) {
@@ -311,6 +316,16 @@ void TFLVNemovitostiFrame::UseAll(DeedSheet kind, bool used) {
   TKXSheet* sheet = SheetOf(kind);
   sheet->ReloadColumn(kUseColumn[SheetIndex(kind)]);
   sheet->Refresh();
+  FollowDeed();
+}
+
+// What the deed holds goes where a load of the saved appraisal would find it: the land records,
+// the unit overviews and the other structures. A protocol's own identification is not the
+// appraisal's; the protocol's page rebuilds from it itself.
+void TFLVNemovitostiFrame::FollowDeed() {
+  TKXReview* appraisal = FindDocumentContext(this);
+  if (!appraisal || !IdentRecord || appraisal->GetRootData().GetDataObject("Listy vlastnictvi") != IdentRecord) return;
+  SyncObjectsWithLv(appraisal, true);
 }
 
 void TFLVNemovitostiFrame::KXButton1Click() {
@@ -319,6 +334,7 @@ void TFLVNemovitostiFrame::KXButton1Click() {
   deed->GetList("Vlastnici")->Assign(PrevLv->GetList("Vlastnici"));
   KXSheet1->GetData();
   KXSheet1->Refresh();
+  FollowDeed();
 }
 
 void TFLVNemovitostiFrame::KXButton2Click() {
@@ -339,6 +355,7 @@ void TFLVNemovitostiFrame::KXButton2Click() {
                    "Upozornění"_cp, MB_OK | MB_ICONWARNING);
   KXSheet1->GetData();
   KXSheet1->Refresh();
+  FollowDeed();
 }
 
 void TFLVNemovitostiFrame::KXStringEdit5ChangeData(bool) {

@@ -307,7 +307,7 @@ void TFIdentifikaceFrame::ShowStoredMode() {
   SetValidated(record->GetBool("IsValidated"));
 }
 
-void TFIdentifikaceFrame::KXGroupBox1ChangeData(std::int32_t mode, bool) {
+void TFIdentifikaceFrame::KXGroupBox1ChangeData(std::int32_t mode, bool fromLoaded) {
   TKXDataObject* record = Record();
   if (!record) return;
   FLVKatastrFrame1->IdentRecord = record;
@@ -329,6 +329,8 @@ void TFIdentifikaceFrame::KXGroupBox1ChangeData(std::int32_t mode, bool) {
   if (view.sheets.value_or(false)) FLVNemovitostiFrame1->CollapseDetailPanels();
   KXDataSeq1AttachData();
   Relayout();
+  // The mode says which deeds are in use, and so what the valued objects hold.
+  if (!fromLoaded) SyncObjects(true);
 }
 
 void TFIdentifikaceFrame::FLVKatastrFrame1KXSelection4ChangeData(bool fromLoaded) {
@@ -345,6 +347,8 @@ void TFIdentifikaceFrame::FLVKatastrFrame1KXSelection4ChangeData(bool fromLoaded
   RefreshDeedList();
   FLVNemovitostiFrame1->ReloadSheets();
   SetValidated(false);
+  // The land records name the deed's cadastral area.
+  SyncObjects(true);
 }
 
 void TFIdentifikaceFrame::SetValidated(bool validated) {
@@ -486,6 +490,8 @@ void TFIdentifikaceFrame::KXDataSeq1MoveLine(TListItem* item, int step) {
   KXDataSeq1->UpdateNumbering(0);
   KXDataSeq1->SetItemFocused(neighbour);
   BindSheets();
+  // The objects list the deeds' items in the deeds' order.
+  SyncObjects(true);
 }
 
 void TFIdentifikaceFrame::KXDataSeq1CreateInterface(TKXBasic* item) {

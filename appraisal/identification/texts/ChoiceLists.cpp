@@ -31,13 +31,34 @@ ChoiceRow RowOf(TKXDataObject& item, AnsiString text) { return ChoiceRow{item.Ge
 // Deeds of several cadastral areas are told apart by the area.
 bool LabelsWithKu(TKXDataObject* identification) { return identification && identification->GetByte("LV mode") == 2; }
 
-template <class Label>
-ChoiceTable UsableItems(TKXDataObject* identification, const char* listName, const char* extraText, Label label) {
+template <class Takes, class Label>
+ChoiceTable ItemsOfDeedsInUse(TKXDataObject* identification, const char* listName, const char* extraText, Takes takes,
+                              Label label) {
   std::vector<ChoiceRow> rows;
   ForEachItem(LvsInUse(identification), listName, [&](TKXDataObject&, TKXDataObject& item) {
-    if (IsUsable(item)) rows.push_back(RowOf(item, label(item)));
+    if (takes(item)) rows.push_back(RowOf(item, label(item)));
   });
   return Finish(std::move(rows), extraText);
+}
+
+template <class Label>
+ChoiceTable UsableItems(TKXDataObject* identification, const char* listName, const char* extraText, Label label) {
+  return ItemsOfDeedsInUse(identification, listName, extraText, [](TKXDataObject& item) { return IsUsable(item); },
+                           label);
+}
+
+template <class Label>
+ChoiceTable UsedItems(TKXDataObject* identification, const char* listName, Label label) {
+  return ItemsOfDeedsInUse(
+      identification, listName, nullptr, [](TKXDataObject& item) { return item.GetBool("IsUsed"); }, label);
+}
+
+AnsiString BuildingChoiceText(TKXDataObject* identification, TKXDataObject& building) {
+  return BuildingLabel(identification, building, true, true, LabelsWithKu(identification));
+}
+
+AnsiString UnitChoiceText(TKXDataObject* identification, TKXDataObject& unit) {
+  return UnitLabel(identification, unit, true, LabelsWithKu(identification));
 }
 
 AnsiString FcBuildingText(TKXDataObject* identification, TKXList* lvs, TKXDataObject& building) {
@@ -104,10 +125,8 @@ ChoiceTable LvChoiceList(TKXDataObject* identification, const char* extraText) {
 }
 
 ChoiceTable BuildingChoiceList(TKXDataObject* identification, const char* extraText) {
-  const bool withKu = LabelsWithKu(identification);
-  return UsableItems(identification, "Stavby", extraText, [&](TKXDataObject& building) {
-    return BuildingLabel(identification, building, true, true, withKu);
-  });
+  return UsableItems(identification, "Stavby", extraText,
+                     [&](TKXDataObject& building) { return BuildingChoiceText(identification, building); });
 }
 
 ChoiceTable ParcelChoiceList(TKXDataObject* identification, const char* extraText) {
@@ -118,10 +137,17 @@ ChoiceTable ParcelChoiceList(TKXDataObject* identification, const char* extraTex
 }
 
 ChoiceTable UnitChoiceList(TKXDataObject* identification, const char* extraText) {
-  const bool withKu = LabelsWithKu(identification);
-  return UsableItems(identification, "Jednotky", extraText, [&](TKXDataObject& unit) {
-    return UnitLabel(identification, unit, true, withKu);
-  });
+  return UsableItems(identification, "Jednotky", extraText,
+                     [&](TKXDataObject& unit) { return UnitChoiceText(identification, unit); });
+}
+
+ChoiceTable AppraisedBuildingChoiceList(TKXDataObject* identification) {
+  return UsedItems(identification, "Stavby",
+                   [&](TKXDataObject& building) { return BuildingChoiceText(identification, building); });
+}
+
+ChoiceTable AppraisedUnitChoiceList(TKXDataObject* identification) {
+  return UsedItems(identification, "Jednotky", [&](TKXDataObject& unit) { return UnitChoiceText(identification, unit); });
 }
 
 ChoiceTable BuildingChoiceListFc(TKXDataObject* identification, TKXList* lvs, const char* extraText,

@@ -28,6 +28,13 @@ ChoiceTable BuildingChoiceList(TKXDataObject* identification, const char* extraT
 ChoiceTable ParcelChoiceList(TKXDataObject* identification, const char* extraText);
 ChoiceTable UnitChoiceList(TKXDataObject* identification, const char* extraText);
 
+// The buildings and the units an appraised object or a protocol may name as what it values
+// ("IdxStavbaLV"): every used item of the deeds in use, verified or not, labelled as above. The
+// other structures of the land valuation are the used items that no appraised object names, so
+// an item typed by hand must be one to choose here too.
+ChoiceTable AppraisedBuildingChoiceList(TKXDataObject* identification);
+ChoiceTable AppraisedUnitChoiceList(TKXDataObject* identification);
+
 // The buildings of a functional unit held by lvs (not deleted from it, and added to it or in
 // use): their "Index" and their helper text when added by hand, else their full label. With
 // withParts, then the used parcels of which a building is part: the first such building's

@@ -373,7 +373,7 @@ void TFTitulniStranaFrame::TypStavbySelection1SetParams(TKXSelection* sender) {
   sender->SetParams(buildingTypeItems_.data());
 }
 
-void TFTitulniStranaFrame::PredmetOceneniSelectionChangeData(TKXSelection*, std::int32_t value, bool) {
+void TFTitulniStranaFrame::PredmetOceneniSelectionChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
   TKXReview* review = Review();
   TKXDataObject* title = Title();
   if (!review || !title) return;
@@ -392,9 +392,9 @@ void TFTitulniStranaFrame::PredmetOceneniSelectionChangeData(TKXSelection*, std:
   pravoStavbyRow_->setVisible(TypeAllowsBuildingRight(type));
   UpdateMethodVariants();
   UpdateSections();
-  SyncLandObjectsWithLv(review);
-  SyncUnitOverviewWithLv(review);
-  SyncBuildingObjectsWithLv(review);
+  // The objects follow the deeds when the subject is chosen; showing the page a saved appraisal
+  // opens with rebuilds nothing, as the deeds' own edits keep the objects in step.
+  if (!fromLoaded) SyncObjectsWithLv(review, true);
   KXPanel39Update();
   RebuildNavigation();
   shortTypStavby_->UpdateParams();

@@ -27,6 +27,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "services/protocols/forms/ZnaleckyDenikForm.h"
 #include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/records/ReviewObjectsSync.h"
 #include "program/startup/forms/ControlServices.h"
 #include "services/banks/Bank.h"
 
@@ -123,6 +124,9 @@ void TDocumentCommands::CreateReview(int documentKind) {
   const TBankSending* send = MethodologySendInfo(std::int16_t(methodology));
   ApplyMethodologyIdentificationMode(*review->GetRootData().GetDataObject("Listy vlastnictvi"),
                                      send && send->deedListsPerState);
+  // A new appraisal starts with the valued objects its deeds make, the land valuation's among
+  // them; the pages it opens with make none.
+  SyncObjectsWithLv(review.get(), true);
   std::unique_ptr<TKXForm> window(review->CreateDocumentWindow());
   if (!window) return;
   if (!path.IsEmpty()) {

@@ -5,6 +5,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/cost/OtherStructureEntries.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/ParcelBuildingLinks.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
@@ -66,13 +67,17 @@ AnsiString RbAccessoriesText(const std::vector<TKXDataObject*>& land, const Appr
   AnsiString text;
   for (TKXDataObject* data : land) {
     TKXList* structures = data->GetList(codes.stateClass == 3 ? "Ostatni stavby BS" : "Ostatni stavby");
-    if (!structures || structures->GetCount() == 0) continue;
     AnsiString names;
-    for (std::uint16_t r = 0; r < structures->GetCount(); ++r) {
-      if (r > 0) names += ", ";
-      if (TKXDataObject* row = RecordAt(structures, r)) names += row->GetString("Nazev");
+    bool named = false;
+    for (std::uint16_t r = 0; structures && r < structures->GetCount(); ++r) {
+      // A row nobody filled is no accessory to name.
+      TKXDataObject* row = RecordAt(structures, r);
+      if (!row || !IsOtherStructureEntered(*row)) continue;
+      if (named) names += ", ";
+      names += row->GetString("Nazev");
+      named = true;
     }
-    text += " a příslušenství "_cp + names;
+    if (named) text += " a příslušenství "_cp + names;
   }
   return text;
 }

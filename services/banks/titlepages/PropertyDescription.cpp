@@ -5,6 +5,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/cost/OtherStructureEntries.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/search/ParcelFinders.h"
@@ -60,17 +61,25 @@ AnsiString DescribedLandText(TKXDataObject* deeds, const std::vector<TKXDataObje
   return text;
 }
 
+// The other structures the appraiser entered; a row nobody filled is no structure to name.
+std::vector<TKXDataObject*> EnteredStructures(TKXDataObject& land, const AppraisalCodes& codes) {
+  std::vector<TKXDataObject*> entered;
+  for (TKXDataObject* row :
+       titledeed::RecordsOf(land.GetList(codes.stateClass == 3 ? "Ostatni stavby BS" : "Ostatni stavby")))
+    if (IsOtherStructureEntered(*row)) entered.push_back(row);
+  return entered;
+}
+
 AnsiString DescribedStructuresText(const std::vector<TKXDataObject*>& land, const AppraisalCodes& codes) {
   AnsiString text;
   for (TKXDataObject* data : land) {
-    TKXList* structures = data->GetList(codes.stateClass == 3 ? "Ostatni stavby BS" : "Ostatni stavby");
-    const std::uint16_t count = structures ? structures->GetCount() : 0;
-    if (count == 1) text += " a ostatní stavba "_cp;
-    if (count > 1) text += " a ostatních staveb "_cp;
-    for (std::uint16_t r = 0; r < count; ++r) {
+    const std::vector<TKXDataObject*> structures = EnteredStructures(*data, codes);
+    if (structures.size() == 1) text += " a ostatní stavba "_cp;
+    if (structures.size() > 1) text += " a ostatních staveb "_cp;
+    for (std::size_t r = 0; r < structures.size(); ++r) {
       if (r > 0) text += ", ";
-      if (TKXDataObject* row = titledeed::RecordAt(structures, r))
-        text += AnsiString(row->GetString("Nazev")) + " na pozemku p.č "_cp + AnsiString(row->GetString("PC"));
+      text += AnsiString(structures[r]->GetString("Nazev")) + " na pozemku p.č "_cp +
+              AnsiString(structures[r]->GetString("PC"));
     }
   }
   return text;

@@ -118,6 +118,39 @@ TEST(ChoiceListsTest, NothingFoundGivesTheNoneRow) {
   EXPECT_EQ(RowsOf(UnitChoiceList(&tree.identification, nullptr)), (ChoiceRows{{kNoChoice, "Není"_cp}}));
 }
 
+// What an appraised object may name as the building or unit it values: every used item of the
+// deeds in use, one typed by hand and neither verified nor entered as manual too, as the other
+// structures of the land valuation list every used item no appraised object names.
+TEST(ChoiceListsTest, TheAppraisedBuildingOrUnitIsAnyUsedItemOfTheDeedsInUse) {
+  using AppraisedList = ChoiceTable (*)(TKXDataObject*);
+  const struct {
+    const char* name;
+    AppraisedList list;
+    std::uint8_t lvMode;
+    ChoiceRows expected;
+  } cases[] = {
+      {"buildings, mode 0", AppraisedBuildingChoiceList, 0, {{1, "Lhota, č.p. 12, LV 45"_cp}, {2, "č.p. 13, LV 45"_cp}}},
+      {"buildings, mode 1",
+       AppraisedBuildingChoiceList,
+       1,
+       {{1, "Lhota, č.p. 12, LV 45"_cp}, {2, "č.p. 13, LV 45"_cp}, {11, "Horní, č.p. 7, LV 46"_cp}}},
+      {"units, one unverified beside the usable one",
+       AppraisedUnitChoiceList,
+       0,
+       {{9, "1520/4, LV 45"}, {10, "1520/5, LV 45"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChoiceTree tree(c.lvMode);
+    Add(tree.lv45, "Jednotky", {{"Index", 10u}, {"CisloStavby", "1520"}, {"CisloJednotky", "5"}, {"IsUsed", true}});
+    Add(tree.lv45, "Jednotky", {{"Index", 12u}, {"CisloStavby", "1520"}, {"CisloJednotky", "6"}, {"IsUsed", false}});
+    EXPECT_EQ(RowsOf(c.list(&tree.identification)), c.expected);
+  }
+  TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
+  for (AppraisedList list : {AppraisedBuildingChoiceList, AppraisedUnitChoiceList})
+    EXPECT_EQ(RowsOf(list(&identification)), (ChoiceRows{{kNoChoice, "Není"_cp}}));
+}
+
 TEST(ChoiceListsTest, TableOwnsItsTextsWhenMoved) {
   ChoiceTree tree(1);
   ChoiceTable moved;

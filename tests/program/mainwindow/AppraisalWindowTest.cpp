@@ -90,6 +90,16 @@ void AddTitleDeed(TKXReview& review) {
   parcel.SetBool("IsUsed", true);
 }
 
+// A new appraisal starts with its land object; these start as one an older version saved
+// before its land valuation had one, so that leaving the identification is what brings it.
+void DropLandObjects(TKXReview& review) {
+  std::vector<TKXObject*> land;
+  ForEachObject(review, false, [&](TKXObject& object) {
+    if (SectionCodeOf(object) == "SG_POZEMKY") land.push_back(&object);
+  });
+  for (TKXObject* object : land) review.Objects(false)->Remove(object);
+}
+
 bool HasLandObject(TKXReview& review) {
   bool found = false;
   ForEachObject(review, false, [&](TKXObject& object) { found = found || SectionCodeOf(object) == "SG_POZEMKY"; });
@@ -229,6 +239,7 @@ TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWi
     window->Documents().New();
     auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
     ASSERT_NE(review, nullptr);
+    DropLandObjects(*review);
     AddTitleDeed(*review);
     const auto open = [&](int index) {
       if (auto* bar = ActiveBar()) {
@@ -285,6 +296,7 @@ TEST_F(AppraisalWindowTest, OnlyASyncThatChangedTheObjectsFreesTheKeptSections) 
   window->Documents().New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
+  DropLandObjects(*review);
   AddTitleDeed(*review);
   TFPosudekBar* bar = ActiveBar();
   ASSERT_NE(bar, nullptr);

@@ -205,6 +205,19 @@ TEST_F(HsTablesTest, OtherStructuresAreListedPerStateWithTheirSums) {
       EXPECT_EQ(record.GetString("OSList BS.#0.Nazev"), c.firstFuture);
     }
   }
+  // A row the rebuild from the deeds made and nobody filled is no structure to list.
+  SetBuildingType(1);
+  TKXDataClassObject& fromDeed = AppendRecord(Data(object), "Ostatni stavby");
+  fromDeed.SetBool("IsKN", true);
+  fromDeed.SetString("Identifikace", "č.p. 250, LV 45"_cp);
+  fromDeed.SetString("PC", "312");
+  {
+    TKXDataClassObject record = ReportRecord("DC_HS_PREPARE_DATA_VHO");
+    FillOtherStructuresTable(*review, nullptr, record);
+    EXPECT_DOUBLE_EQ(record.GetDouble("VHP SS"), 150.0);
+    ASSERT_EQ(record.GetList("OSList SS")->GetCount(), 2);
+    EXPECT_EQ(record.GetString("OSList SS.#1.Nazev"), "studna");
+  }
   // The current method's data win over the first land object's; without structures the
   // recapitulation's values stay.
   TKXDataClassObject empty{&DC_POZEMKY_PM};

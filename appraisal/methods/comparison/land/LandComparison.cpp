@@ -7,6 +7,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
 #include "appraisal/document/cost/CostRounding.h"
+#include "appraisal/document/cost/OtherStructureEntries.h"
 #include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"
@@ -290,7 +291,8 @@ AnsiString JoinOtherStructureNames(TKXDataObject* data, bool onlyCadastre) {
   AnsiString joined;
   if (!data) return joined;
   ForEachRecord(data->GetList("Ostatni stavby"), [&](TKXDataObject* structure) {
-    if (onlyCadastre && !structure->GetBool("IsKN")) return;
+    // A row nobody filled names no structure.
+    if ((onlyCadastre && !structure->GetBool("IsKN")) || !IsOtherStructureEntered(*structure)) return;
     if (!joined.empty()) joined += ", ";
     joined += AnsiString(structure->GetString("Nazev"));
   });

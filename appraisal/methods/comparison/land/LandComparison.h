@@ -39,7 +39,7 @@ double ComputeLandComparisonVariant(const LandComparisonContext& context, TKXDat
 // root record.
 void CheckLandComparisonVariant(TKXDataObject& root, TKXDataObject& data, TKXConsistList& list);
 
-// The names of the other structures ("Ostatni stavby"; only those in the cadastre when asked),
-// joined by ", "; empty for null. The parcel numbers are joined by JoinLandParcelNumbers
+// The names of the other structures ("Ostatni stavby"; only those in the cadastre when asked)
+// that the appraiser entered (IsOtherStructureEntered), joined by ", "; empty for null. The parcel numbers are joined by JoinLandParcelNumbers
 // (review/report/ReportDeedTexts.h).
 AnsiString JoinOtherStructureNames(TKXDataObject* data, bool onlyCadastre);

@@ -315,7 +315,7 @@ void TFVecnaForm::KXSelection10SetParams() {
   TKXDataObject* identification = nullptr;
   if (review && review->GetRootData().TestData("Listy vlastnictvi") == dtDataObject)
     identification = review->GetRootData().GetDataObject("Listy vlastnictvi");
-  deedChoices_ = UnitChoiceList(identification, nullptr);
+  deedChoices_ = AppraisedUnitChoiceList(identification);
   deedUnit_->SetParams(deedChoices_.Items());
   deedUnit_->GetData();
 }

@@ -45,7 +45,7 @@ ChoiceTable VecnaDeedChoices(TKXDataObject& root, std::int16_t methodology, std:
                              bool units) {
   TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
   if (!UsesLvIdentificationMode(MethodologySendInfo(methodology), root)) {
-    return units ? UnitChoiceList(identification, nullptr) : BuildingChoiceList(identification, nullptr);
+    return units ? AppraisedUnitChoiceList(identification) : AppraisedBuildingChoiceList(identification);
   }
   const auto choices = [&](const char* list) {
     TKXList* lvs = identification ? identification->GetList(list) : nullptr;

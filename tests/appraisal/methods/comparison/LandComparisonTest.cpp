@@ -222,10 +222,18 @@ TEST_F(LandComparisonTest, TheCheckAsksForTheUnitPriceOfEachParcel) {
 }
 
 TEST_F(LandComparisonTest, JoinsStructureNames) {
+  // A building of the deed that nobody filled, between them and after them, names nothing.
+  const auto addUnfilledFromDeed = [this] {
+    TKXDataClassObject& unfilled = AddStructure("Ostatni stavby", 0, 0, 0, 100);
+    unfilled.SetBool("IsKN", true);
+    unfilled.SetString("Identifikace", "č.p. 250, LV 45"_cp);
+  };
   AddStructure("Ostatni stavby", 1, 1, 0, 100).SetString("Nazev", "plot");
+  addUnfilledFromDeed();
   TKXDataClassObject& well = AddStructure("Ostatni stavby", 1, 1, 0, 100);
   well.SetString("Nazev", "studna");
   well.SetBool("IsKN", true);
+  addUnfilledFromDeed();
   EXPECT_EQ(std::string(JoinOtherStructureNames(&data, false)), "plot, studna");
   EXPECT_EQ(std::string(JoinOtherStructureNames(&data, true)), "studna");
   EXPECT_EQ(std::string(JoinOtherStructureNames(nullptr, false)), "");
