@@ -40,3 +40,17 @@ QStringList FittingCellLines(const QString& text, const QFont& font, const QSize
   lines.back() = WithEllipsis(lines.back(), metrics, width);
   return lines;
 }
+
+const QString& TFittedCellLines::Shown(const QString& text, const QFont& font, const QSize& area, bool wrapped,
+                                       int oneLineWidth) {
+  if (valid_ && area == area_ && wrapped == wrapped_ && text == text_ && font == font_) return shown_;
+  text_ = text;
+  font_ = font;
+  area_ = area;
+  wrapped_ = wrapped;
+  valid_ = true;
+  const bool fits = !wrapped && oneLineWidth > 0 && oneLineWidth <= area.width() && !text.contains(u'\n');
+  shown_ = fits ? text : FittingCellLines(text, font, area, wrapped).join(u'\n');
+  ++fittings_;
+  return shown_;
+}
