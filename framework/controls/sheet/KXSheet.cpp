@@ -131,7 +131,7 @@ void TKXSheet::ScrollLineIntoView(const TGridLine& line, const QWidget* control)
   QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
     auto* area = qobject_cast<QScrollArea*>(ancestor);
-    if (!area || !area->widget() || !area->widget()->isAncestorOf(this)) continue;
+    if (!area || !area->widget() || (area->widget() != this && !area->widget()->isAncestorOf(this))) continue;
     const QPoint top = mapTo(area->widget(), QPoint(control ? control->x() : 0, line.GetTop()));
     const int halfHeight = (line.GetHeight() + 1) / 2;
     const int x = control ? top.x() + control->width() / 2

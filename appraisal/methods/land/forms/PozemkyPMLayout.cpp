@@ -12,18 +12,16 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "framework/editor/ChapterEditor.h"
 #include "framework/editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QFont>
-#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <tuple>
-#include <vector>
 
 namespace {
 
@@ -98,31 +96,6 @@ TKXSheet* LandSheet(QWidget* parent, const char* name, const char* reference, in
   sheet->Reference = reference;
   sheet->setGeometry(left, top, width, height);
   return sheet;
-}
-
-// The controls of the panel below its sheet keep their distance to the sheet's bottom and the
-// panel grows with them: a sheet grows with its lines, and one taller than it was laid out for
-// would otherwise lie under the controls below it and past the panel's end, its last lines out
-// of reach. A shorter sheet leaves the panel as it was laid out. Called once the panel holds
-// all its controls.
-void FollowSheet(TKXPanel* panel, TKXSheet* sheet) {
-  struct Follower {
-    QPointer<QWidget> control;
-    int top;
-  };
-  const int laidOutBottom = sheet->y() + sheet->height();
-  std::vector<Follower> followers;
-  for (QObject* child : panel->children()) {
-    auto* control = qobject_cast<QWidget*>(child);
-    if (control && control != sheet && control->y() >= laidOutBottom) followers.push_back({control, control->y()});
-  }
-  const int laidOutHeight = panel->minimumHeight();
-  sheet->OnResize = [panel, sheet, laidOutBottom, laidOutHeight, followers](TSheetModel*) {
-    const int shift = std::max(0, sheet->y() + sheet->height() - laidOutBottom);
-    for (const Follower& follower : followers)
-      if (follower.control) follower.control->move(follower.control->x(), follower.top + shift);
-    panel->setFixedHeight(laidOutHeight + shift);
-  };
 }
 
 TGridColumn* LandColumn(TKXSheet& sheet, const char* reference, const char* caption, TGridColumnType type, int width) {
@@ -200,7 +173,7 @@ TKXPanel* LandStatePanel(QWidget* parent, const char* panelName, const char* lab
   LandLabel(panel, labelName, caption, kLandMargin, 2, 700, true);
   sheet = makeSheet(panel);
   LandButton(panel, buttonName, buttonCaption, kLandMargin, 140, 330);
-  FollowSheet(panel, sheet);
+  FollowSheetHeight(panel, sheet);
   return panel;
 }
 
@@ -304,7 +277,7 @@ void TPozemkyPMMainFrame::BuildComparison(QWidget* content) {
     LandNumber(lower, name, path, left + 384, row, 100, 2, true);
     LandLabel(lower, nullptr, unit, left + 490, row + 3, 50);
   }
-  FollowSheet(lower, comparables_);
+  FollowSheetHeight(lower, comparables_);
   LandStackAdd(panel, lower);
   LandStackAdd(content, panel);
 }
@@ -349,7 +322,7 @@ void TPozemkyPMMainFrame::BuildParcels(QWidget* content) {
     LandLabel(panel, (std::string(name) + "Unit").c_str(), unit, left + 114, 242, 30);
     left += 160;
   }
-  FollowSheet(panel, parcels_);
+  FollowSheetHeight(panel, parcels_);
   LandStackAdd(content, panel);
 }
 
