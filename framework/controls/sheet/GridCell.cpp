@@ -63,7 +63,6 @@ AnsiString TGridCell::FormatDblValue(double value) const {
 
 int TGridCell::SetTextComputeMinHeight(TGridLineMode mode) {
   TextHeight = 0;
-  TextWidth = 0;
   const AnsiString previous = Text;
   if (!customText_) Text.clear();
   TKXDataObject* data = Sheet()->SheetDataObject();
@@ -77,14 +76,12 @@ int TGridCell::SetTextComputeMinHeight(TGridLineMode mode) {
     // The text's measured height goes with the text: a wrapped text is drawn within it.
     Text = previous;
     TextHeight = cacheTextHeight_;
-    TextWidth = cacheTextWidth_;
     return cacheHeight_;
   }
   cacheKey_ = key;
   cacheMode_ = mode;
   cacheHeight_ = ComputeText(mode, data, path);
   cacheTextHeight_ = TextHeight;
-  cacheTextWidth_ = TextWidth;
   return cacheHeight_;
 }
 
@@ -236,10 +233,9 @@ int TGridCell::MeasuredHeight() {
   const QRect box(0, 0, std::max(width, 1), Sheet()->Sizes().lineHeight - 2);
   const QString text = AnsiToQString(Text);
   const int wrapped = metrics.boundingRect(box, Qt::TextWordWrap, text).height();
-  const QRect single = metrics.boundingRect(box, Qt::TextSingleLine, text);
-  SingleLine = wrapped == single.height();
+  const int single = metrics.boundingRect(box, Qt::TextSingleLine, text).height();
+  SingleLine = wrapped == single;
   TextHeight = wrapped;
-  TextWidth = single.width();
   Bitmap = QImage();
   if (!MultiLine) return TextHeight + 6;
   return TextHeight + (SingleLine ? 7 : 8);

@@ -55,8 +55,6 @@ class TGridCell {
   bool MultiLine = false;
   QImage Bitmap;
   int TextHeight = 0;
-  // The width of the text on one line as last measured; 0 when it was not measured.
-  int TextWidth = 0;
   eEnableCell EnabledState = ecEnabled;
   // The lines of the text as the cell draws them; painting keeps them for the next paint.
   mutable TFittedCellLines FittedLines;
@@ -77,6 +75,5 @@ class TGridCell {
   TCellValueKey cacheKey_;
   int cacheHeight_ = 0;
   int cacheTextHeight_ = 0;
-  int cacheTextWidth_ = 0;
   int cacheMode_ = -1;
 };

@@ -616,8 +616,7 @@ void TKXSheet::PaintCell(QPainter& painter, const TGridLine& line, const TGridCe
     painter.setPen(textColour);
     if (cell.ChoiceText) align = Qt::AlignLeft;
     const bool wrapped = !cell.ChoiceText && cell.MultiLine && !cell.SingleLine;
-    const QString& shown = cell.FittedLines.Shown(text, font(), textRect.size(), wrapped, cell.TextWidth);
-    painter.drawText(textRect, align | Qt::AlignVCenter | (wrapped ? 0 : Qt::TextSingleLine), shown);
+    cell.FittedLines.Draw(painter, textRect, align, text, wrapped);
   }
   if (!cell.Bitmap.isNull()) {
     const QImage& image = cell.Bitmap;
