@@ -23,6 +23,8 @@
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/valuation/YieldMethodVariants.h"
 
+#include <QScrollArea>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -132,7 +134,13 @@ void TFVynosCKOMFrame::BuildRentPanel(QWidget* page) {
   QFont bold = caption->font();
   bold.setBold(true);
   caption->setFont(bold);
-  sheet_ = new TKXSheet(panel);
+  // The sheet grows with its rows: it scrolls in a place of its own, so that a long rent list
+  // neither runs under the buttons below nor past the panel's end, out of reach.
+  auto* place = new QScrollArea(panel);
+  place->setObjectName("KXSheet1Place");
+  place->setFrameShape(QFrame::NoFrame);
+  place->setGeometry(4, kCkomSheetTop - 4, kCkomFrameWidth - 20, kCkomSheetHeight);
+  sheet_ = new TKXSheet(place);
   sheet_->setObjectName("KXSheet1");
   sheet_->Reference = "Vynosy";
   sheet_->ExtraLineText = "Poklepáním přidáte další položku ..."_cp;
@@ -144,7 +152,8 @@ void TFVynosCKOMFrame::BuildRentPanel(QWidget* page) {
                                            std::tuple{"Hodnota", "Nájem [Kč/rok]"_cp, 130},
                                            std::tuple{"Urok", "Kapitalizace", 90}})
     CkomAmountColumn(*sheetcolumns::AddColumn(*sheet_, reference, caption, gctEdit, width));
-  sheet_->setGeometry(4, kCkomSheetTop - 4, kCkomFrameWidth - 24, kCkomSheetHeight);
+  sheet_->setGeometry(0, 0, kCkomFrameWidth - 24, kCkomSheetHeight);
+  place->setWidget(sheet_);
   const int buttonsTop = kCkomSheetTop + kCkomSheetHeight + 4;
   takeOver_ = new TKXButton(panel);
   takeOver_->setObjectName("KXButton1");
