@@ -33,6 +33,7 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <string>
@@ -229,10 +230,16 @@ void TFBrowserInterface::BuildMapChoicePanels() {
   KMButtonSelAll->OnClick = [this](TKXWinControl*) { SelectParcelyButtonClick(); };
   KMButtonUnsel = BrowserButton(KXPanel11, "KMButtonUnsel", "Zrušit výběr"_cp, kBrowserLabelLeft + 116, 2, 110);
   KMButtonUnsel->OnClick = [this](TKXWinControl*) { DeselectParcelyButtonClick(); };
-  ParcelySheet = new TKXSheet(KXPanel11);
+  // The sheet grows with the parcels read: it scrolls in a place of its own, so that a long
+  // list does not run past the panel's end, out of reach.
+  auto* place = new QScrollArea(KXPanel11);
+  place->setObjectName("ParcelySheetPlace");
+  place->setFrameShape(QFrame::NoFrame);
+  place->setGeometry(4, 32, kBrowserWidth - 8, 178);
+  ParcelySheet = new TKXSheet(place);
   ParcelySheet->setObjectName("ParcelySheet");
   ParcelySheet->Reference = "Parcely";
-  ParcelySheet->setGeometry(4, 32, kBrowserWidth - 8, 178);
+  ParcelySheet->setGeometry(0, 0, kBrowserWidth - 8, 178);
   ParcelySheet->SetShowExtraLine(false);
   sheetcolumns::AddColumn(*ParcelySheet, "Nacist", "Načíst"_cp, gctCheck, 41);
   for (const auto& [reference, caption, width] :
@@ -242,6 +249,7 @@ void TFBrowserInterface::BuildMapChoicePanels() {
   area->SetContentAlignment(taRightJustify);
   sheetcolumns::AddColumn(*ParcelySheet, "", "", gctStatic, 24)->StaticText = "m2";
   sheetcolumns::AddColumn(*ParcelySheet, "KU txt", "Katastrální území"_cp, gctStatic, 161);
+  place->setWidget(ParcelySheet);
   ParcelySheet->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
   ParcelySheet->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
   ParcelySheet->OnDataChanged = [this](TSheetModel*, int row, int, const AnsiString& column) {
