@@ -7,6 +7,7 @@
 #include "appraisal/sections/recap/RecapitulationCodeBooks.h"
 #include "framework/editor/StackDefaultText.h"
 #include "appraisal/sections/forms/SuitabilitySheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "appraisal/sections/recap/RecapitulationPrices.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/KXWidgetHandles.h"
@@ -478,6 +479,7 @@ void TFRekapitulace::BuildTexts() {
   SuitabilitySheet->Reference = "Vhodnost zastavy";
   SuitabilitySheet->setGeometry(0, kRecapRow, 420, 100);
   SetUpSuitabilitySheet(*SuitabilitySheet);
+  FollowSheetHeight(SuitabilitySheetPanel, SuitabilitySheet, [this] { StackPanels(); });
   SuitabilitySheetPanel->hide();
   panels_.push_back(SuitabilitySheetPanel);
 

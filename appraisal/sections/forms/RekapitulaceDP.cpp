@@ -5,6 +5,7 @@
 #include "appraisal/sections/forms/Rekapitulace.h"
 #include "framework/editor/StackDefaultText.h"
 #include "appraisal/sections/forms/SuitabilitySheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "appraisal/sections/recap/FamilyHouseRows.h"
 #include "framework/controls/KXForm.h"
 #include "framework/controls/KXWidgetHandles.h"
@@ -325,6 +326,7 @@ void TFRekapitulaceDP::BuildPricesTab() {
   SuitabilitySheet->Reference = "Rekapitulace.Vhodnost zastavy";
   SuitabilitySheet->setGeometry(0, kDevRow, 420, 100);
   SetUpSuitabilitySheet(*SuitabilitySheet);
+  FollowSheetHeight(SuitabilityPanel, SuitabilitySheet, [this] { StackPricesTab(); });
   SuitabilityPanel->hide();
   pricesPanels_.push_back(SuitabilityPanel);
   BuildPricesPanel(pricesContent_);

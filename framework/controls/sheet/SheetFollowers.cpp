@@ -6,9 +6,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
-void FollowSheetHeight(QWidget* panel, TKXSheet* sheet) {
+void FollowSheetHeight(QWidget* panel, TKXSheet* sheet, std::function<void()> panelResized) {
   struct Follower {
     QPointer<QWidget> control;
     int top;
@@ -19,11 +20,19 @@ void FollowSheetHeight(QWidget* panel, TKXSheet* sheet) {
     auto* control = qobject_cast<QWidget*>(child);
     if (control && control != sheet && control->y() >= laidOutBottom) followers.push_back({control, control->y()});
   }
-  const int laidOutHeight = panel->minimumHeight();
-  sheet->OnResize = [panel, sheet, laidOutBottom, laidOutHeight, followers](TSheetModel*) {
+  const bool fixed = panel->minimumHeight() == panel->maximumHeight();
+  const int laidOutHeight = fixed ? panel->minimumHeight() : panel->height();
+  sheet->OnResize = [panel, sheet, laidOutBottom, laidOutHeight, fixed, followers,
+                     panelResized = std::move(panelResized)](TSheetModel*) {
     const int shift = std::max(0, sheet->y() + sheet->height() - laidOutBottom);
     for (const Follower& follower : followers)
       if (follower.control) follower.control->move(follower.control->x(), follower.top + shift);
-    panel->setFixedHeight(laidOutHeight + shift);
+    const int height = laidOutHeight + shift;
+    if (fixed) {
+      panel->setFixedHeight(height);
+    } else if (panel->height() != height) {
+      panel->resize(panel->width(), height);
+      if (panelResized) panelResized();
+    }
   };
 }

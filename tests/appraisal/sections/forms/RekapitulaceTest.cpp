@@ -373,3 +373,29 @@ TEST_F(RekapitulaceTest, OnlyTheInputsLookEditableAndTheOthersSayWhereTheirValue
 }
 
 }  // namespace
+
+namespace {
+
+// Conditions more than the suitability sheet was laid out for grow its panel, and the panels
+// below it move down: no condition lies under them or past the panel's end.
+TEST_F(RekapitulaceTest, ManySuitabilityConditionsGrowTheirPanelAndMoveThePanelsBelow) {
+  TFRekapitulace& frame = Open(11, 999);
+  ASSERT_TRUE(frame.SuitabilitySheetPanel->isVisible());
+  TKXSheet& sheet = *frame.SuitabilitySheet;
+  for (int i = 0; i < 8; ++i) sheet.AddLine();
+  QApplication::processEvents();
+  ASSERT_EQ(sheet.GetLineCnt(), 9);
+  EXPECT_GT(sheet.height(), 100) << "eight conditions are taller than the sheet was laid out";
+  const TGridLine& extra = *sheet.GetLine(sheet.GetLineCnt() - 1);
+  ASSERT_GE(extra.GetTop(), 0);
+  TKXPanel& panel = *frame.SuitabilitySheetPanel;
+  EXPECT_LE(sheet.y() + extra.GetTop() + extra.GetHeight(), panel.height()) << "the panel holds the extra line";
+  if (frame.StrengthsPanel->isVisible())
+    EXPECT_GE(frame.StrengthsPanel->y(), panel.y() + panel.height()) << "the next panel lies below";
+  for (QWidget* other : frame.findChildren<TKXPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other == &panel || other->isHidden()) continue;
+    EXPECT_FALSE(other->geometry().intersects(panel.geometry())) << "overlaps " << other->objectName().toStdString();
+  }
+}
+
+}  // namespace
