@@ -224,6 +224,9 @@ void TFRekapitulace::BuildPartsSheets() {
       if (col == 7) PartsUsualPriceChanged(future);
     };
     PartsSheets[state] = sheet;
+    // The parts scroll in a place of their own above their totals.
+    sheet->setObjectName(QString("PartsSheet%1").arg(lists[state]));
+    PlaceSheetInScrollArea(sheet, sheet->geometry());
     ManualTotals[state] = new TKXCheckBox(page);
     ManualTotals[state]->Reference = AnsiString("Manualni soucty") + kRecapStateSuffix[state];
     ManualTotals[state]->SetText("Zadat součty cen manuálně"_cp);

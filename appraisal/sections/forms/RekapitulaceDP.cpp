@@ -145,11 +145,13 @@ TKXPanel* DevPanel(QWidget* parent, int width, int height) {
 TKXSheet* DevSheet(QWidget* parent, const char* reference, int top, int height) {
   auto* sheet = new TKXSheet(parent);
   sheet->Reference = reference;
-  sheet->setGeometry(6, top, kDevSheetWidth, height);
+  sheet->setObjectName(QString("%1Sheet").arg(reference));
   sheet->SetShowExtraLine(false);
   QFont header = sheet->font();
   header.setPointSizeF(header.pointSizeF() - 2);
   sheet->SetHeaderFont(header);
+  // The lines scroll in a place of their own above the controls below.
+  PlaceSheetInScrollArea(sheet, QRect(6, top, kDevSheetWidth, height));
   return sheet;
 }
 

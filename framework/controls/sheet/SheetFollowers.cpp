@@ -3,6 +3,8 @@
 #include "KXSheet.h"
 
 #include <QPointer>
+#include <QRect>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,4 +37,14 @@ void FollowSheetHeight(QWidget* panel, TKXSheet* sheet, std::function<void()> pa
       if (panelResized) panelResized();
     }
   };
+}
+
+QScrollArea* PlaceSheetInScrollArea(TKXSheet* sheet, const QRect& geometry) {
+  auto* place = new QScrollArea(sheet->parentWidget());
+  place->setObjectName(sheet->objectName() + "Place");
+  place->setFrameShape(QFrame::NoFrame);
+  place->setGeometry(geometry);
+  sheet->setGeometry(0, 0, geometry.width(), geometry.height());
+  place->setWidget(sheet);
+  return place;
 }

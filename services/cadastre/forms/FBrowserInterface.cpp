@@ -18,6 +18,7 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -33,7 +34,6 @@
 
 #include <QMenu>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <string>
@@ -230,16 +230,10 @@ void TFBrowserInterface::BuildMapChoicePanels() {
   KMButtonSelAll->OnClick = [this](TKXWinControl*) { SelectParcelyButtonClick(); };
   KMButtonUnsel = BrowserButton(KXPanel11, "KMButtonUnsel", "Zrušit výběr"_cp, kBrowserLabelLeft + 116, 2, 110);
   KMButtonUnsel->OnClick = [this](TKXWinControl*) { DeselectParcelyButtonClick(); };
-  // The sheet grows with the parcels read: it scrolls in a place of its own, so that a long
-  // list does not run past the panel's end, out of reach.
-  auto* place = new QScrollArea(KXPanel11);
-  place->setObjectName("ParcelySheetPlace");
-  place->setFrameShape(QFrame::NoFrame);
-  place->setGeometry(4, 32, kBrowserWidth - 8, 178);
-  ParcelySheet = new TKXSheet(place);
+  ParcelySheet = new TKXSheet(KXPanel11);
   ParcelySheet->setObjectName("ParcelySheet");
   ParcelySheet->Reference = "Parcely";
-  ParcelySheet->setGeometry(0, 0, kBrowserWidth - 8, 178);
+  ParcelySheet->setGeometry(4, 32, kBrowserWidth - 8, 178);
   ParcelySheet->SetShowExtraLine(false);
   sheetcolumns::AddColumn(*ParcelySheet, "Nacist", "Načíst"_cp, gctCheck, 41);
   for (const auto& [reference, caption, width] :
@@ -249,7 +243,8 @@ void TFBrowserInterface::BuildMapChoicePanels() {
   area->SetContentAlignment(taRightJustify);
   sheetcolumns::AddColumn(*ParcelySheet, "", "", gctStatic, 24)->StaticText = "m2";
   sheetcolumns::AddColumn(*ParcelySheet, "KU txt", "Katastrální území"_cp, gctStatic, 161);
-  place->setWidget(ParcelySheet);
+  // The parcels read scroll in a place of their own within the panel.
+  PlaceSheetInScrollArea(ParcelySheet, ParcelySheet->geometry());
   ParcelySheet->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
   ParcelySheet->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
   ParcelySheet->OnDataChanged = [this](TSheetModel*, int row, int, const AnsiString& column) {

@@ -10,6 +10,7 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
@@ -22,8 +23,6 @@
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/valuation/YieldMethodVariants.h"
-
-#include <QScrollArea>
 
 #include <algorithm>
 #include <string>
@@ -134,13 +133,7 @@ void TFVynosCKOMFrame::BuildRentPanel(QWidget* page) {
   QFont bold = caption->font();
   bold.setBold(true);
   caption->setFont(bold);
-  // The sheet grows with its rows: it scrolls in a place of its own, so that a long rent list
-  // neither runs under the buttons below nor past the panel's end, out of reach.
-  auto* place = new QScrollArea(panel);
-  place->setObjectName("KXSheet1Place");
-  place->setFrameShape(QFrame::NoFrame);
-  place->setGeometry(4, kCkomSheetTop - 4, kCkomFrameWidth - 20, kCkomSheetHeight);
-  sheet_ = new TKXSheet(place);
+  sheet_ = new TKXSheet(panel);
   sheet_->setObjectName("KXSheet1");
   sheet_->Reference = "Vynosy";
   sheet_->ExtraLineText = "Poklepáním přidáte další položku ..."_cp;
@@ -152,8 +145,8 @@ void TFVynosCKOMFrame::BuildRentPanel(QWidget* page) {
                                            std::tuple{"Hodnota", "Nájem [Kč/rok]"_cp, 130},
                                            std::tuple{"Urok", "Kapitalizace", 90}})
     CkomAmountColumn(*sheetcolumns::AddColumn(*sheet_, reference, caption, gctEdit, width));
-  sheet_->setGeometry(0, 0, kCkomFrameWidth - 24, kCkomSheetHeight);
-  place->setWidget(sheet_);
+  // The rents scroll in a place of their own above the buttons.
+  PlaceSheetInScrollArea(sheet_, QRect(4, kCkomSheetTop - 4, kCkomFrameWidth - 20, kCkomSheetHeight));
   const int buttonsTop = kCkomSheetTop + kCkomSheetHeight + 4;
   takeOver_ = new TKXButton(panel);
   takeOver_->setObjectName("KXButton1");
