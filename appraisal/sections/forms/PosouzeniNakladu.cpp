@@ -18,6 +18,7 @@
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
@@ -188,6 +189,7 @@ void TFPosouzeniNakladu::BuildClientPart() {
   completion->DblDecimalPlaces = 2;
   completion->SetMaxValue(100);
   rows.CurrentRow()->resize(rows.CurrentRow()->width(), 154);
+  FollowSheetHeight(rows.CurrentRow(), lines_, [this] { LayOutPage(); });
   rows.Row("LinesButtonsRow");
   transfer_ = new TKXButton(rows.CurrentRow());
   transfer_->setObjectName("TransferButton");
@@ -230,6 +232,7 @@ void TFPosouzeniNakladu::BuildClientPart() {
   SheetColumn(green_, "Kc", "", 30, gctStatic)->StaticText = "Kč"_cp;
   SheetColumn(green_, "Prevzit", "Převzít z rozpočtu"_cp, 150, gctButton)->StaticText = "Převzít z rozpočtu"_cp;
   rows.CurrentRow()->resize(rows.CurrentRow()->width(), 154);
+  FollowSheetHeight(rows.CurrentRow(), green_, [this] { LayOutPage(); });
   rows.Check("IsZelenejsiHypo", "IsZelenejsiHypo", "Rekonstrukce splňuje podmínky \"Hypotéky pro budoucnost\""_cp)
       ->setEnabled(false);
   rows.Row("CNKlientaZHRow", "Celkové náklady splňující podmíny Hypotéky pro budoucnost:"_cp);
@@ -241,6 +244,7 @@ void TFPosouzeniNakladu::BuildClientPart() {
   buildings_->setGeometry(6, DefaultControlHeight, 420, 90);
   SheetColumn(buildings_, "StavbaLVIndex", "Stavba", 400, gctSelection);
   rows.CurrentRow()->resize(rows.CurrentRow()->width(), DefaultControlHeight + 94);
+  FollowSheetHeight(rows.CurrentRow(), buildings_, [this] { LayOutPage(); });
 
   typKonstrukce_->OnCanChange = [this](TKXSelection*, std::int32_t v, bool& can) { TypKonstrukceCanChange(v, can); };
   typKonstrukce_->OnChangeData = [this](TKXSelection*, std::int32_t, bool loading) { TypKonstrukceChangeData(loading); };

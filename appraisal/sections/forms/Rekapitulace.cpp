@@ -7,6 +7,7 @@
 #include "appraisal/sections/recap/RecapitulationCodeBooks.h"
 #include "framework/editor/StackDefaultText.h"
 #include "appraisal/sections/forms/SuitabilitySheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "appraisal/sections/recap/RecapitulationPrices.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/KXWidgetHandles.h"
@@ -235,6 +236,9 @@ void TFRekapitulace::BuildPartsSheets() {
       if (col == 7) PartsUsualPriceChanged(future);
     };
     PartsSheets[state] = sheet;
+    // The parts scroll in a place of their own above their totals.
+    sheet->setObjectName(QString("PartsSheet%1").arg(lists[state]));
+    PlaceSheetInScrollArea(sheet, sheet->geometry());
     ManualTotals[state] = new TKXCheckBox(page);
     ManualTotals[state]->Reference = AnsiString("Manualni soucty") + kRecapStateSuffix[state];
     ManualTotals[state]->SetText("Zadat součty cen manuálně"_cp);
@@ -490,6 +494,7 @@ void TFRekapitulace::BuildTexts() {
   SuitabilitySheet->Reference = "Vhodnost zastavy";
   SuitabilitySheet->setGeometry(0, kRecapRow, 420, 100);
   SetUpSuitabilitySheet(*SuitabilitySheet);
+  FollowSheetHeight(SuitabilitySheetPanel, SuitabilitySheet, [this] { StackPanels(); });
   SuitabilitySheetPanel->hide();
   panels_.push_back(SuitabilitySheetPanel);
 

@@ -5,6 +5,7 @@
 #include "appraisal/sections/forms/Rekapitulace.h"
 #include "framework/editor/StackDefaultText.h"
 #include "appraisal/sections/forms/SuitabilitySheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "appraisal/sections/recap/FamilyHouseRows.h"
 #include "framework/controls/KXForm.h"
 #include "framework/controls/KXWidgetHandles.h"
@@ -144,11 +145,13 @@ TKXPanel* DevPanel(QWidget* parent, int width, int height) {
 TKXSheet* DevSheet(QWidget* parent, const char* reference, int top, int height) {
   auto* sheet = new TKXSheet(parent);
   sheet->Reference = reference;
-  sheet->setGeometry(6, top, kDevSheetWidth, height);
+  sheet->setObjectName(QString("%1Sheet").arg(reference));
   sheet->SetShowExtraLine(false);
   QFont header = sheet->font();
   header.setPointSizeF(header.pointSizeF() - 2);
   sheet->SetHeaderFont(header);
+  // The lines scroll in a place of their own above the controls below.
+  PlaceSheetInScrollArea(sheet, QRect(6, top, kDevSheetWidth, height));
   return sheet;
 }
 
@@ -325,6 +328,7 @@ void TFRekapitulaceDP::BuildPricesTab() {
   SuitabilitySheet->Reference = "Rekapitulace.Vhodnost zastavy";
   SuitabilitySheet->setGeometry(0, kDevRow, 420, 100);
   SetUpSuitabilitySheet(*SuitabilitySheet);
+  FollowSheetHeight(SuitabilityPanel, SuitabilitySheet, [this] { StackPricesTab(); });
   SuitabilityPanel->hide();
   pricesPanels_.push_back(SuitabilityPanel);
   BuildPricesPanel(pricesContent_);

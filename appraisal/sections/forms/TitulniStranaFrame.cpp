@@ -14,6 +14,7 @@
 #include "framework/controls/image/KXImage.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -231,6 +232,7 @@ void TFTitulniStranaFrame::BuildParts() {
     column->SetCaption(caption);
   }
   rows.CurrentRow()->resize(rows.CurrentRow()->width(), 134);
+  FollowSheetHeight(rows.CurrentRow(), casti_, [this] { Relayout(); });
 }
 
 TWinControl* CreateTitlePageFrame(TForm* window, TWinControl* parent) {

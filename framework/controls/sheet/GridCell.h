@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SheetCellText.h"
 #include "SheetCellValue.h"
 #include "SheetTypes.h"
 
@@ -55,6 +56,8 @@ class TGridCell {
   QImage Bitmap;
   int TextHeight = 0;
   eEnableCell EnabledState = ecEnabled;
+  // The lines of the text as the cell draws them; painting keeps them for the next paint.
+  mutable TFittedCellLines FittedLines;
 
  private:
   int ComputeText(TGridLineMode mode, TKXDataObject* data, const AnsiString& path);

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 TKXSheet::TKXSheet(QWidget* parent) : TKXWinControl(parent) {
   NavigationMarks = nmControl;
@@ -114,7 +116,29 @@ bool TKXSheet::IsExtraLine() const {
 void TKXSheet::SubComponentFocused(TKXWinControl* control) {
   // A cell's editor with the focus means the user works inside the sheet.
   InternalFocused = true;
-  if (!Painting) ActiveControl = control;
+  if (Painting) return;
+  ActiveControl = control;
+  if (EditLine) ScrollLineIntoView(*EditLine, control);
+}
+
+// The line being typed comes into the view of the scroll areas around the sheet, whatever the
+// heights of the lines above it: the arrow keys move through a sheet taller than its view.
+// Horizontally only the control with the focus is brought in; without one the view stays.
+void TKXSheet::ScrollLineIntoView(const TGridLine& line, const QWidget* control) {
+  if (line.GetTop() < 0) return;
+  // The panels around the sheet follow its height through their layouts: they are laid out
+  // first, so that the areas scroll over their present size.
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(ancestor);
+    if (!area || !area->widget() || (area->widget() != this && !area->widget()->isAncestorOf(this))) continue;
+    const QPoint top = mapTo(area->widget(), QPoint(control ? control->x() : 0, line.GetTop()));
+    const int halfHeight = (line.GetHeight() + 1) / 2;
+    const int x = control ? top.x() + control->width() / 2
+                          : area->horizontalScrollBar()->value() + area->viewport()->width() / 2;
+    const int halfWidth = control ? control->width() / 2 : 0;
+    area->ensureVisible(x, top.y() + halfHeight, halfWidth, halfHeight);
+  }
 }
 
 void TKXSheet::OnPaste() {
@@ -164,6 +188,7 @@ bool TKXSheet::StorePendingEdit() {
 void TKXSheet::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   EnterSheet();
+  if (EditLine) ScrollLineIntoView(*EditLine, nullptr);
 }
 
 void TKXSheet::EnterSheet() {
@@ -377,6 +402,7 @@ bool TKXSheet::FocusOnColRow(int col, int row) {
   AutoFocus = false;
   line->SetMode(glmEdit);
   AutoFocus = true;
+  ScrollLineIntoView(*line, nullptr);
   const int count = GetColCnt();
   if (col >= count || col < 0) return false;
   for (int i = 0; i < count; ++i) {
@@ -397,6 +423,7 @@ bool TKXSheet::SelectCell(int col, int row) {
   AutoFocus = false;
   line->SetMode(glmEdit);
   AutoFocus = true;
+  ScrollLineIntoView(*line, nullptr);
   const TGridCell* cell = line->Cell(col);
   if (!cell || !CanTakeFocus(cell->EditControl)) return false;
   cell->EditControl->setFocus(Qt::OtherFocusReason);

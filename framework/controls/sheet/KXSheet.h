@@ -174,6 +174,7 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   // The focus came into the sheet: the current line (or the extra line) goes into edit mode.
   void EnterSheet();
   void LeaveSheet();
+  void ScrollLineIntoView(const TGridLine& line, const QWidget* control);
   bool StorePendingEdit();
   int ActiveColumn() const;
   void EnableByLines();

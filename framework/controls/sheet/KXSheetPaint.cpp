@@ -2,7 +2,6 @@
 // the border, the lines with their cells in the look of each column type, the extra line,
 // the highlight of the current line and the places of the edit line's editors.
 #include "KXSheet.h"
-#include "SheetCellText.h"
 
 #include "framework/controls/KXQtColor.h"
 #include "framework/controls/buttons/KXButton.h"
@@ -617,8 +616,7 @@ void TKXSheet::PaintCell(QPainter& painter, const TGridLine& line, const TGridCe
     painter.setPen(textColour);
     if (cell.ChoiceText) align = Qt::AlignLeft;
     const bool wrapped = !cell.ChoiceText && cell.MultiLine && !cell.SingleLine;
-    const QString shown = FittingCellLines(text, font(), textRect.size(), wrapped).join(u'\n');
-    painter.drawText(textRect, align | Qt::AlignVCenter | (wrapped ? 0 : Qt::TextSingleLine), shown);
+    cell.FittedLines.Draw(painter, textRect, align, text, wrapped);
   }
   if (!cell.Bitmap.isNull()) {
     const QImage& image = cell.Bitmap;

@@ -18,6 +18,7 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -242,6 +243,8 @@ void TFBrowserInterface::BuildMapChoicePanels() {
   area->SetContentAlignment(taRightJustify);
   sheetcolumns::AddColumn(*ParcelySheet, "", "", gctStatic, 24)->StaticText = "m2";
   sheetcolumns::AddColumn(*ParcelySheet, "KU txt", "Katastrální území"_cp, gctStatic, 161);
+  // The parcels read scroll in a place of their own within the panel.
+  PlaceSheetInScrollArea(ParcelySheet, ParcelySheet->geometry());
   ParcelySheet->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
   ParcelySheet->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
   ParcelySheet->OnDataChanged = [this](TSheetModel*, int row, int, const AnsiString& column) {

@@ -1038,6 +1038,54 @@ TEST(KXSheetTest, ACellDrawsEveryLineOfAWrappedName) {
   }
 }
 
+// Fitting a text to its cell shapes it, which a sheet of many lines cannot afford at every
+// paint: a cell fits the lines it draws once and draws them again as they were, until its text
+// or its column's width changes.
+TEST(KXSheetTest, ACellFitsTheLinesItDrawsOnlyWhenItsTextOrItsWidthChanges) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeNameSheet("Polozky", {10, 10});
+  w.Fill("Polozky", 2);
+  w.record->SetString("Polozky.#0.Nazev", TKXString(kLongName));
+  w.Show();
+  (void)sheet->grab();
+  const TFittedCellLines& name = sheet->GetLine(0)->Cell(0)->FittedLines;
+  const TFittedCellLines& area = sheet->GetLine(0)->Cell(1)->FittedLines;
+  const TFittedCellLines& other = sheet->GetLine(1)->Cell(0)->FittedLines;
+  ASSERT_GE(name.Fittings(), 1) << "the name was drawn";
+  ASSERT_GE(area.Fittings(), 1) << "the area was drawn";
+  struct Counts {
+    int name, area, other;
+  };
+  const auto counts = [&] { return Counts{name.Fittings(), area.Fittings(), other.Fittings()}; };
+  const auto expectCounts = [&](const Counts& expected) {
+    EXPECT_EQ(name.Fittings(), expected.name) << "the long name";
+    EXPECT_EQ(area.Fittings(), expected.area) << "the area";
+    EXPECT_EQ(other.Fittings(), expected.other) << "the other line's name";
+  };
+  Counts before = counts();
+  for (int i = 0; i < 3; ++i) {
+    sheet->Paint();
+    (void)sheet->grab();
+  }
+  expectCounts(before);
+
+  SCOPED_TRACE("a new area");
+  w.record->SetDouble("Polozky.#0.Vymera", 1234.5);
+  sheet->ClearAndRepaintCell(1, 0);
+  (void)sheet->grab();
+  (void)sheet->grab();
+  expectCounts({before.name, before.area + 1, before.other});
+  EXPECT_EQ(sheet->GetLine(0)->Cell(1)->GetText(), "1\xA0" "234,50");
+
+  SCOPED_TRACE("a wider name column");
+  before = counts();
+  sheet->Columns[0]->SetWidth(220);
+  sheet->Paint();
+  (void)sheet->grab();
+  (void)sheet->grab();
+  expectCounts({before.name + 1, before.area, before.other + 1});
+}
+
 TEST(KXSheetTest, PaintsOnlyTheColumnsThatFitAndSpansHeaders) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});

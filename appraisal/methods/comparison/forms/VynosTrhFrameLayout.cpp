@@ -12,6 +12,7 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "appraisal/document/yield/YieldRateBuildUp.h"
 #include "framework/editor/ChapterEditor.h"
 #include "framework/editor/KXRichText.h"
@@ -415,6 +416,7 @@ void TFVynosTrhFrame::BuildRightColumn(QWidget* column) {
       "(pokud je počet zadaných let menší než doba úročení uvažuje s posledním zadaným ziskem jako konstatntním v dalších letech)"_cp));
   note->setWordWrap(true);
   note->setGeometry(8, kTrhRow + 124, width - 16, 36);
+  FollowSheetHeight(profits, sheet2_);
 
   TKXPanel* totals = TrhPanel(column, "KXPanel3", 3 * kTrhRow + 8);
   const int caption = 360;

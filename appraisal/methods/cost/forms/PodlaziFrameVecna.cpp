@@ -10,6 +10,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -306,6 +307,8 @@ void TFPodlaziFrameVecna::BuildSheets() {
     KXSheet2EditControlEnable(volumes_, row, col, enabled);
   };
   volumes_->OnDataChanged = [this](TSheetModel* s, int row, int col, const AnsiString&) { KXSheet2DataChanged(s, row, col); };
+  // Each sheet's panel grows with its lines, and the panels below it move down.
+  for (TKXSheet* sheet : {floors_, volumes_}) FollowSheetHeight(sheet->parentWidget(), sheet, [this] { ArrangePanels(); });
 }
 
 void TFPodlaziFrameVecna::ArrangePanels() {

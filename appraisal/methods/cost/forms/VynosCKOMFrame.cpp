@@ -10,6 +10,7 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
@@ -144,7 +145,8 @@ void TFVynosCKOMFrame::BuildRentPanel(QWidget* page) {
                                            std::tuple{"Hodnota", "Nájem [Kč/rok]"_cp, 130},
                                            std::tuple{"Urok", "Kapitalizace", 90}})
     CkomAmountColumn(*sheetcolumns::AddColumn(*sheet_, reference, caption, gctEdit, width));
-  sheet_->setGeometry(4, kCkomSheetTop - 4, kCkomFrameWidth - 24, kCkomSheetHeight);
+  // The rents scroll in a place of their own above the buttons.
+  PlaceSheetInScrollArea(sheet_, QRect(4, kCkomSheetTop - 4, kCkomFrameWidth - 20, kCkomSheetHeight));
   const int buttonsTop = kCkomSheetTop + kCkomSheetHeight + 4;
   takeOver_ = new TKXButton(panel);
   takeOver_->setObjectName("KXButton1");

@@ -12,6 +12,7 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "framework/editor/ChapterEditor.h"
 #include "framework/editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -172,6 +173,7 @@ TKXPanel* LandStatePanel(QWidget* parent, const char* panelName, const char* lab
   LandLabel(panel, labelName, caption, kLandMargin, 2, 700, true);
   sheet = makeSheet(panel);
   LandButton(panel, buttonName, buttonCaption, kLandMargin, 140, 330);
+  FollowSheetHeight(panel, sheet);
   return panel;
 }
 
@@ -275,6 +277,7 @@ void TPozemkyPMMainFrame::BuildComparison(QWidget* content) {
     LandNumber(lower, name, path, left + 384, row, 100, 2, true);
     LandLabel(lower, nullptr, unit, left + 490, row + 3, 50);
   }
+  FollowSheetHeight(lower, comparables_);
   LandStackAdd(panel, lower);
   LandStackAdd(content, panel);
 }
@@ -319,6 +322,7 @@ void TPozemkyPMMainFrame::BuildParcels(QWidget* content) {
     LandLabel(panel, (std::string(name) + "Unit").c_str(), unit, left + 114, 242, 30);
     left += 160;
   }
+  FollowSheetHeight(panel, parcels_);
   LandStackAdd(content, panel);
 }
 

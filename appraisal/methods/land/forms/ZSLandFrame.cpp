@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kZSMargin = 8;
@@ -137,6 +139,7 @@ void TZSLandMainFrame::BuildSheet() {
     width += ZSColumnWidth(column);
   }
   sheet_->setGeometry(kZSMargin, 30, width, kZSSheetHeight);
+  sheetBottom_ = sheet_->geometry().bottom();
   verifyAll_ = new TKXButton(sheetPanel_);
   verifyAll_->setObjectName(member_ == AgriLandMember::JtcComparison ? "KXButton4" : "KXButton2");
   verifyAll_->SetCaption("Ověřit v katastru nemovitostí"_cp);
@@ -148,6 +151,7 @@ void TZSLandMainFrame::BuildSheet() {
   sheet_->OnSelectionSetParams = [this](TSheetSender, int row, int col, const AnsiString&, const SelItem*& params) {
     KXSheet3SelectionSetParams(row, col, params);
   };
+  sheet_->OnResize = [this](TSheetModel*) { FollowSheet(); };
   sheet_->OnColumnShow = [this](TSheetModel*, int col, const AnsiString&, bool& visible) {
     KXSheet3ColumnShow(col, visible);
   };
@@ -169,6 +173,17 @@ void TZSLandMainFrame::BuildSheet() {
   sheet_->OnLineDeleted = [this](TSheetModel*, int, TKXDataObject* item) { KXSheet3LineDeleted(item); };
   sheet_->OnCanInsertLine = [this](TSheetModel*, int, bool& can) { KXSheet3CanInsertLine(can); };
   sheet_->OnCanDeleteLine = [this](TSheetModel*, int, bool& can) { KXSheet3CanDeleteLine(can); };
+}
+
+void TZSLandMainFrame::FollowSheet() {
+  const int bottom = sheet_->y() + std::max(sheet_->height(), kZSSheetHeight) - 1;
+  const int shift = bottom - sheetBottom_;
+  if (shift == 0) return;
+  for (QWidget* part : sheetPanel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (part != sheet_ && part->y() > sheetBottom_) part->move(part->x(), part->y() + shift);
+  sheetPanel_->resize(sheetPanel_->width(), sheetPanel_->height() + shift);
+  sheetBottom_ = bottom;
+  StackParts();
 }
 
 void TZSLandMainFrame::BuildTableGaps() {

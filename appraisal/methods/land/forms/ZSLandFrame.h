@@ -64,6 +64,9 @@ class TZSLandMainFrame : public TKXMainFrame {
   void BuildSheet();
   void BuildGuidance();
   void BuildTableGaps();
+  // The parts of the sheet's panel below the sheet follow its bottom as its lines grow it past
+  // its laid-out height, so that no line lies under them.
+  void FollowSheet();
   // Shows what the tables lack for the parcels as they stand now.
   void ShowTableGaps();
   TKXDataObject* Identification() const;
@@ -77,6 +80,8 @@ class TZSLandMainFrame : public TKXMainFrame {
   QWidget* column_ = nullptr;
   TKXPanel* sheetPanel_ = nullptr;
   TKXSheet* sheet_ = nullptr;
+  // Where the parts below the sheet start now.
+  int sheetBottom_ = 0;
   TKXButton* verifyAll_ = nullptr;
   QLabel* tableGaps_ = nullptr;
   TFZSIndexFrameBase* index_ = nullptr;

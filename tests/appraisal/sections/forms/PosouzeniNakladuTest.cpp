@@ -146,3 +146,26 @@ TEST_F(PosouzeniNakladuTest, APriceMenuPickCopiesTheConstructionsPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The prefilled table of 27 constructions is far taller than its sheet was laid out: its row
+// grows to hold every line, and the buttons below it move down with it.
+TEST_F(PosouzeniNakladuTest, ThePrefilledTableGrowsItsRowAndTheButtonsFollowIt) {
+  Open();
+  QTest::mouseClick(frame->findChild<TKXButton*>("PrefillButton"), Qt::LeftButton);
+  QApplication::processEvents();
+  TKXSheet& sheet = *frame->LinesSheet();
+  ASSERT_EQ(Assessment().GetList("Manualni Vybaveni")->GetCount(), 27);
+  ASSERT_EQ(sheet.GetLineCnt(), 28);
+  const TGridLine& extra = *sheet.GetLine(sheet.GetLineCnt() - 1);
+  ASSERT_GE(extra.GetTop(), 0);
+  QWidget* row = frame->Panel("LinesRow");
+  ASSERT_EQ(sheet.parentWidget(), row);
+  EXPECT_LE(sheet.y() + extra.GetTop() + extra.GetHeight(), row->height()) << "the row holds the extra line";
+  QWidget* buttons = frame->Panel("LinesButtonsRow");
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_GE(buttons->y(), row->y() + row->height()) << "the buttons lie below the table";
+}
+
+}  // namespace

@@ -30,6 +30,8 @@
 #include "platform/wp/RtfStorage.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -372,6 +374,57 @@ TEST_F(RekapitulaceTest, OnlyTheInputsLookEditableAndTheOthersSayWhereTheirValue
     }
   }
   modaltest::SavePicture(land, "recap_frame_land_prices_filled_elsewhere");
+}
+
+}  // namespace
+
+namespace {
+
+// Conditions more than the suitability sheet was laid out for grow its panel, and the panels
+// below it move down: no condition lies under them or past the panel's end.
+TEST_F(RekapitulaceTest, ManySuitabilityConditionsGrowTheirPanelAndMoveThePanelsBelow) {
+  TFRekapitulace& frame = Open(11, 999);
+  ASSERT_TRUE(frame.SuitabilitySheetPanel->isVisible());
+  TKXSheet& sheet = *frame.SuitabilitySheet;
+  for (int i = 0; i < 8; ++i) sheet.AddLine();
+  QApplication::processEvents();
+  ASSERT_EQ(sheet.GetLineCnt(), 9);
+  EXPECT_GT(sheet.height(), 100) << "eight conditions are taller than the sheet was laid out";
+  const TGridLine& extra = *sheet.GetLine(sheet.GetLineCnt() - 1);
+  ASSERT_GE(extra.GetTop(), 0);
+  TKXPanel& panel = *frame.SuitabilitySheetPanel;
+  EXPECT_LE(sheet.y() + extra.GetTop() + extra.GetHeight(), panel.height()) << "the panel holds the extra line";
+  if (frame.StrengthsPanel->isVisible())
+    EXPECT_GE(frame.StrengthsPanel->y(), panel.y() + panel.height()) << "the next panel lies below";
+  for (QWidget* other : frame.findChildren<TKXPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other == &panel || other->isHidden()) continue;
+    EXPECT_FALSE(other->geometry().intersects(panel.geometry())) << "overlaps " << other->objectName().toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Parts more than their sheet was laid out for scroll in the sheet's own place: the totals
+// below stay clear of it, and the last part can be scrolled into view.
+TEST_F(RekapitulaceTest, ManyPartsScrollAboveTheirTotals) {
+  for (int i = 0; i < 12; ++i) AppendListRecord(&Recap(), "SS")->SetDouble("Vecna hodnota", 1000 * (i + 1));
+  TFRekapitulace& frame = Open(83, 11);
+  ASSERT_TRUE(frame.PartsPanel->isVisible());
+  TKXSheet& sheet = *frame.PartsSheets[0];
+  QApplication::processEvents();
+  auto* place = frame.findChild<QScrollArea*>("PartsSheetSSPlace");
+  ASSERT_NE(place, nullptr);
+  ASSERT_EQ(sheet.parentWidget(), place->viewport());
+  EXPECT_GT(sheet.height(), place->viewport()->height()) << "twelve parts outgrow their place";
+  EXPECT_LE(place->geometry().bottom(), frame.ManualTotals[0]->y()) << "the totals lie below the place";
+  place->verticalScrollBar()->setValue(place->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  const TGridLine& last = *sheet.GetLine(sheet.GetLineCnt() - 1);
+  ASSERT_GE(last.GetTop(), 0);
+  const QRect inPlace(sheet.mapTo(place->viewport(), QPoint(0, last.GetTop())), QSize(1, last.GetHeight()));
+  EXPECT_TRUE(place->viewport()->rect().contains(inPlace)) << "the last part is shown";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/choices/KXGroupBox.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/edits/KXStringEdit.h"
@@ -583,6 +584,35 @@ TEST_F(TitulniStranaFrameTest, TheTabsAreListedOnceAfterTheTitlePageOpens) {
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(std::size_t(tabs->count()), appraisal.ShownPages().size());
   EXPECT_NE(dynamic_cast<TFTitulniStranaFrame*>(window->CurrentSectionFrame()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Parts more than the parts sheet was laid out for grow its row and its group: the last part
+// and the extra line lie inside them.
+TEST_F(TitulniStranaFrameTest, ManyPartsGrowTheRowOfTheirSheet) {
+  // A complex may have parts.
+  Open(11, 171, 1);
+  Choose("PredmetOceneniSelection", 121);
+  appraisal.Title().SetByte("Druh casti", 1);
+  frame->KXGroupBox1ChangeData(nullptr, 1, false);
+  ASSERT_TRUE(Shown(frame->PartsGroup()));
+  auto* sheet = Find<TKXSheet>("KXSheet1");
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(Shown(sheet)) << "the appraisal has parts";
+  for (int i = 0; i < 8; ++i) sheet->AddLine();
+  QApplication::processEvents();
+  ASSERT_EQ(sheet->GetLineCnt(), 9);
+  EXPECT_GT(sheet->height(), 130) << "eight parts are taller than the sheet was laid out";
+  const TGridLine& extra = *sheet->GetLine(sheet->GetLineCnt() - 1);
+  ASSERT_GE(extra.GetTop(), 0);
+  const int extraBottom = sheet->y() + extra.GetTop() + extra.GetHeight();
+  QWidget* row = sheet->parentWidget();
+  EXPECT_LE(extraBottom, row->height()) << "the row holds the extra line";
+  EXPECT_LE(row->y() + row->height(), frame->PartsGroup()->height()) << "the group holds the row";
+  EXPECT_LE(frame->PartsGroup()->y() + frame->PartsGroup()->height(), frame->height()) << "the frame holds the group";
 }
 
 }  // namespace

@@ -14,17 +14,21 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "tests/services/cadastre/FakeCadastreViewer.h"
 #include "tests/appraisal/identification/CadastreFakes.h"
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/support/MessageSink.h"
 #include "Shots.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -203,6 +207,38 @@ TEST(BrowserProxy, TheCommunicationOptionsGiveTheProgramsProxy) {
   options->SetBool("Use Proxy", false);
   ApplyViewerProxy(options);
   EXPECT_EQ(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+}
+
+}  // namespace
+
+namespace {
+
+// A deed of many parcels fills the parcel sheet beyond its place: the sheet scrolls there, and
+// its last parcel can be brought into view, within the panel.
+TEST_F(FBrowserInterfaceTest, ManyParcelsScrollInTheirPlaceAndTheLastOneComesIntoView) {
+  for (int i = 0; i < 12; ++i)
+    lvtest::Add(*deed, "Pozemky",
+                {{"PCKmen", std::to_string(20 + i).c_str()}, {"Id", ("P" + std::to_string(20 + i)).c_str()}, {"IdLV", "L1"}});
+  TFBrowserInterface* form = OpenCadastreBrowser(TFBrowserInterface::ModeCadastralMap, 0, &identification);
+  RunModal(form, [](TFBrowserInterface& shown) {
+    shown.GetDataObject()->SetByte("Druh kopie KM", kMapsOfParcels);
+    shown.KMSelection->GetData();
+    shown.KMSelectionChangeData(kMapsOfParcels, false);
+    QApplication::processEvents();
+    TKXSheet& sheet = *shown.ParcelySheet;
+    auto* place = shown.findChild<QScrollArea*>("ParcelySheetPlace");
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(sheet.parentWidget(), place->viewport());
+    ASSERT_GE(sheet.GetLineCnt(), 14);
+    EXPECT_TRUE(shown.KXPanel11->rect().contains(place->geometry())) << "the place lies within its panel";
+    EXPECT_GT(sheet.height(), place->viewport()->height()) << "the parcels outgrow their place";
+    const TGridLine& last = *sheet.GetLine(sheet.GetLineCnt() - 1);
+    ASSERT_GE(last.GetTop(), 0);
+    place->verticalScrollBar()->setValue(place->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QRect inPlace(sheet.mapTo(place->viewport(), QPoint(0, last.GetTop())), QSize(1, last.GetHeight()));
+    EXPECT_TRUE(place->viewport()->rect().contains(inPlace)) << "the last parcel is shown";
+  });
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -548,6 +549,38 @@ TEST_F(VynosTrhFrameTest, ALongRentListScrollsAboveTheButtonsAndShowsItsLastRow)
   EXPECT_LT(bottom.y(), place->viewport()->height());
   EXPECT_GE(bottom.y(), 0);
   Grab(frame, "34_long_rents");
+}
+
+}  // namespace
+
+namespace {
+
+// A long list of yearly profits grows its panel: the note below the sheet moves down with the
+// sheet's bottom, and no year lies under the note or past the panel's end.
+TEST_F(VynosTrhFrameTest, ALongProfitListGrowsItsPanelAndMovesTheNoteBelowIt) {
+  TFVynosTrhFrame* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+  ASSERT_NE(frame, nullptr);
+  TKXDataObject& data = yield->GetData();
+  data.GetList("Zisky")->Clear(true);
+  for (int year = 0; year < 12; ++year) Append(data, "Zisky").SetString("Nazev", std::to_string(2020 + year).c_str());
+  auto* sheet = frame->findChild<TKXSheet*>("KXSheet2");
+  ASSERT_NE(sheet, nullptr);
+  sheet->RecreateSheet();
+  host->resize(1900, 900);
+  frame->setGeometry(0, 0, 1900, 900);
+  host->show();
+  QApplication::processEvents();
+
+  QWidget* profits = sheet->parentWidget();
+  auto* note = profits->findChild<QLabel*>();
+  ASSERT_NE(note, nullptr);
+  const int sheetBottom = sheet->y() + sheet->height();
+  EXPECT_GT(sheet->height(), 120) << "twelve years are taller than the sheet was laid out";
+  EXPECT_GE(note->y(), sheetBottom) << "the note lies below the last year";
+  EXPECT_LE(note->y() + note->height(), profits->height()) << "the panel holds the note";
+  const TGridLine* last = sheet->GetLine(sheet->GetLineCnt() - 1);
+  ASSERT_GE(last->GetTop(), 0);
+  EXPECT_LE(sheet->y() + last->GetTop() + last->GetHeight(), profits->height()) << "the panel holds the last line";
 }
 
 }  // namespace

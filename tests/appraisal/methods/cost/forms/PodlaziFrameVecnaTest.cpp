@@ -281,3 +281,27 @@ TEST_F(PodlaziFrameVecnaTest, TheRoomsButtonOpensTheRoomsOfItsFloorInTheModeOfTh
 }
 
 }  // namespace
+
+namespace {
+
+// A building of more floors than the floor sheet was laid out for: the floors' panel grows to
+// hold every floor, and the panels below it move down with it.
+TEST_F(PodlaziFrameVecnaTest, ManyFloorsGrowTheirPanelAndMoveThePanelsBelow) {
+  for (int i = 0; i < 14; ++i) AddFloor(building, 0, 2, "100").SetString("Nazev", (std::to_string(i + 1) + ".NP").c_str());
+  Open(2);
+  QWidget* panel = frame->Panel("KXPanel5");
+  auto* sheet = panel->findChild<TKXSheet*>("KXSheet1");
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(sheet->GetLineCnt(), 15);
+  const TGridLine& extra = *sheet->GetLine(sheet->GetLineCnt() - 1);
+  ASSERT_GE(extra.GetTop(), 0);
+  EXPECT_LE(sheet->y() + extra.GetTop() + extra.GetHeight(), panel->height()) << "the panel holds the extra line";
+  for (const char* below : {"KXPanel3", "KXPanel1"}) {
+    QWidget* next = frame->Panel(below);
+    if (next->isHidden()) continue;
+    EXPECT_GE(next->y(), panel->y() + panel->height()) << below << " lies below the floors";
+  }
+  EXPECT_GE(frame->height(), panel->y() + panel->height()) << "the frame holds the floors";
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "tests/support/DataClassTesting.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -352,6 +353,44 @@ TEST_F(VynosCKOMFrameTest, TheFrameLooksRightInVariantFortyTwo) {
   QApplication::processEvents();
   weartest::SavePicture(*frame, "ckom_yield_42_popis");
   EXPECT_GT(Data().GetDouble("Cena"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A long rent list scrolls in its own place above the buttons: the buttons stay clear of it,
+// and its last row and the extra line can be scrolled into view, also by Down.
+TEST_F(VynosCKOMFrameTest, ALongRentListScrollsAboveTheButtonsAndShowsItsLastRow) {
+  Open(yvCkomInflation);
+  for (int row = 0; row < 12; ++row) Append(Data(), "Vynosy").SetString("Nazev", ("Prostor " + std::to_string(row + 1)).c_str());
+  TKXSheet* sheet = frame->Sheet();
+  sheet->RecreateSheet();
+  form->resize(frame->width() + 20, frame->height() + 20);
+  form->show();
+  form->activateWindow();
+  (void)QTest::qWaitForWindowActive(form.get());
+  QApplication::processEvents();
+
+  auto* place = frame->findChild<QScrollArea*>("KXSheet1Place");
+  ASSERT_NE(place, nullptr);
+  ASSERT_EQ(sheet->parentWidget(), place->viewport());
+  EXPECT_FALSE(place->geometry().intersects(frame->TakeOverButton()->geometry()));
+  EXPECT_GT(sheet->height(), place->viewport()->height()) << "twelve rows are taller than their place";
+  const auto lineShown = [&](int row) {
+    const TGridLine& line = *sheet->GetLine(row);
+    const QRect inPlace(sheet->mapTo(place->viewport(), QPoint(0, line.GetTop())), QSize(1, line.GetHeight()));
+    return place->viewport()->rect().contains(inPlace);
+  };
+  const int extra = sheet->GetLineCnt() - 1;
+  EXPECT_FALSE(lineShown(extra));
+  ASSERT_TRUE(sheet->FocusOnColRow(1, extra - 1));
+  QApplication::processEvents();
+  EXPECT_TRUE(lineShown(extra - 1)) << "the line moved to comes into view";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(sheet->CurrentLine, extra);
+  EXPECT_TRUE(lineShown(extra)) << "Down brings the extra line into view";
 }
 
 }  // namespace

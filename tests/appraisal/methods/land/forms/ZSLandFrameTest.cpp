@@ -361,3 +361,30 @@ TEST_F(ZSLandFrameTest, TheEasementIsEnteredBelowTheShare) {
 }
 
 }  // namespace
+
+namespace {
+
+// Parcels more than the sheet was laid out for push the parts below it down: no parcel lies
+// under the verify button or the index frame, and the frame grows to hold them.
+TEST_F(ZSLandFrameTest, ManyParcelsPushThePartsBelowTheSheetDown) {
+  TKXDataClassObject method(&DC_ZS_HRRE_POZEMKY);
+  for (int i = 0; i < 12; ++i) AddParcel(method, std::uint32_t(i + 1), 7, std::to_string(100 + i).c_str());
+  auto* frame = Open<TZSHRREMainFrame>(method);
+  frame->resize(1400, 900);
+  frame->show();
+  QApplication::processEvents();
+  TKXSheet& sheet = *frame->Sheet();
+  ASSERT_EQ(sheet.GetLineCnt(), 13);
+  const TGridLine& last = *sheet.GetLine(sheet.GetLineCnt() - 1);
+  ASSERT_GE(last.GetTop(), 0);
+  const int lastBottom = sheet.y() + last.GetTop() + last.GetHeight();
+  EXPECT_GT(sheet.height(), 170) << "twelve parcels are taller than the sheet was laid out";
+  EXPECT_GT(frame->VerifyAllButton()->y(), sheet.y() + sheet.height() - 1) << "the button lies below the sheet";
+  QWidget* panel = sheet.parentWidget();
+  EXPECT_LE(lastBottom, panel->height()) << "the panel holds the last line";
+  const QRect panelInFrame(panel->mapTo(frame, QPoint()), panel->size());
+  const QRect index(frame->IndexFrame()->mapTo(frame, QPoint()), frame->IndexFrame()->size());
+  EXPECT_FALSE(panelInFrame.intersects(index)) << "the index frame follows the panel";
+}
+
+}  // namespace
