@@ -15,6 +15,8 @@
 // a row of a table of literals.
 class AnsiText {
  public:
+  constexpr AnsiText() : text_(""), size_(0) {}
+
   template <std::size_t N>
   consteval AnsiText(const char (&literal)[N]) : text_(literal), size_(0) {
     while (size_ + 1 < N && literal[size_] != '\0') {
