@@ -2,6 +2,7 @@
 
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <cstdint>
 #include <memory>
@@ -115,7 +116,7 @@ inline constexpr std::uint32_t kSelItemEnd = 0xFFFF0002;
 inline constexpr std::uint16_t kSelItemNoImage = 0xFFFF;
 
 // A row with a text alone, and the row that ends a table.
-constexpr SelItem PlainSelItem(std::uint32_t id, const char* text) { return {id, text, nullptr, kSelItemNoImage}; }
+constexpr SelItem PlainSelItem(std::uint32_t id, AnsiText text) { return {id, text.c_str(), nullptr, kSelItemNoImage}; }
 inline constexpr SelItem kSelItemEndRow = {kSelItemEnd, "", nullptr, kSelItemNoImage};
 
 // A row of a code-list table: a number, then five texts of which the first is the row's code

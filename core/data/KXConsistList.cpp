@@ -39,29 +39,12 @@ TKXConsistItem::TKXConsistItem(EKXConsistItemType type, const char* text, const 
                                std::uint32_t number)
     : type_(type), text_(text), source_(source), number_(number) {}
 
-void TKXConsistList::AddError(const TKXString& message, const TKXString& source) {
-  AddItem(ciError, message, source);
-}
+void TKXConsistList::AddError(AnsiText message, AnsiText source) { AddItem(ciError, message, source); }
 
-void TKXConsistList::AddError(const char* message, const char* source) {
-  AddItem(ciError, message, source);
-}
+void TKXConsistList::AddWarning(AnsiText message, AnsiText source) { AddItem(ciWarning, message, source); }
 
-void TKXConsistList::AddWarning(const TKXString& message, const TKXString& source) {
-  AddItem(ciWarning, message, source);
-}
-
-void TKXConsistList::AddWarning(const char* message, const char* source) {
-  AddItem(ciWarning, message, source);
-}
-
-void TKXConsistList::AddItem(EKXConsistItemType type, const TKXString& message,
-                             const TKXString& source) {
-  items_.emplace_back(type, prefixM_ + message, prefixr_ + source);
-}
-
-void TKXConsistList::AddItem(EKXConsistItemType type, const char* message, const char* source) {
-  items_.emplace_back(type, prefixM_ + message, prefixr_ + source);
+void TKXConsistList::AddItem(EKXConsistItemType type, AnsiText message, AnsiText source) {
+  items_.emplace_back(type, prefixM_ + TKXString(AnsiString(message)), prefixr_ + TKXString(AnsiString(source)));
 }
 
 bool TKXConsistList::Holds(EKXConsistItemType type) const {

@@ -39,12 +39,9 @@ class TKXConsistList {
  public:
   TKXConsistList() = default;
 
-  void AddError(const TKXString& message, const TKXString& source);
-  void AddError(const char* message, const char* source);
-  void AddWarning(const TKXString& message, const TKXString& source);
-  void AddWarning(const char* message, const char* source);
-  void AddItem(EKXConsistItemType type, const TKXString& message, const TKXString& source);
-  void AddItem(EKXConsistItemType type, const char* message, const char* source);
+  void AddError(AnsiText message, AnsiText source);
+  void AddWarning(AnsiText message, AnsiText source);
+  void AddItem(EKXConsistItemType type, AnsiText message, AnsiText source);
 
   bool IsError() const { return Holds(ciError); }
   bool IsWarning() const { return Holds(ciWarning); }

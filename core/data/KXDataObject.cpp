@@ -145,8 +145,8 @@ TKXString& TKXDataObject::GetString(const char* path, std::uint16_t index) {
   TKXString* value = ObjectIn<TKXString>(Lookup(path, dtString, index));
   return value ? *value : EmptyString<dtString>();
 }
-void TKXDataObject::SetString(const char* path, const TKXString& value, std::uint16_t index) {
-  if (TKXString* item = ObjectIn<TKXString>(Lookup(path, dtString, index))) *item = value;
+void TKXDataObject::SetString(const char* path, AnsiText value, std::uint16_t index) {
+  if (TKXString* item = ObjectIn<TKXString>(Lookup(path, dtString, index))) *item = AnsiString(value);
 }
 
 TKXString& TKXDataObject::GetBookCode(const char* path, std::uint16_t index) {

@@ -71,7 +71,7 @@ class TKXDataObject : public TKXBasic {
   void SetDouble(const char* path, double value, std::uint16_t index = kNoIndex);
 
   TKXString& GetString(const char* path, std::uint16_t index = kNoIndex);
-  void SetString(const char* path, const TKXString& value, std::uint16_t index = kNoIndex);
+  void SetString(const char* path, AnsiText value, std::uint16_t index = kNoIndex);
   TKXString& GetBookCode(const char* path, std::uint16_t index = kNoIndex);
   void SetBookCode(const char* path, const TKXString& value, std::uint16_t index = kNoIndex);
   TKXExpression& GetExpression(const char* path, std::uint16_t index = kNoIndex);

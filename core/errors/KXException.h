@@ -8,8 +8,7 @@
 // operation.
 class EKXException : public Exception {
  public:
-  explicit EKXException(const TKXString& message) : Exception(AnsiString(message)) {}
-  explicit EKXException(const char* message) : Exception(AnsiString(message ? message : "")) {}
+  explicit EKXException(AnsiText message) : Exception(message) {}
 };
 
 // Raised by the document framework when memory runs out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <cstdarg>
 #include <cstdint>
@@ -31,6 +32,8 @@ class TKXString {
   TKXString& operator=(const AnsiString& text);
 
   operator AnsiString() const;
+  // Refers to the bytes while the string lives unchanged (a parameter passed on).
+  operator AnsiText() const { return AnsiText(data_, length_); }
 
   const char* c_str() const { return data_; }
   char* Data() { return data_; }

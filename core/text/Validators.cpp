@@ -35,7 +35,7 @@ const char* const kNotPositive = "Zadaná hodnota musí být kladná."_cp;
 
 std::string_view TextOf(const char* value) { return value ? std::string_view(value) : std::string_view(); }
 
-bool Refuse(TKXString& message, const char* text) {
+bool Refuse(TKXString& message, AnsiText text) {
   message = text;
   return false;
 }

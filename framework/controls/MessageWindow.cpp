@@ -45,7 +45,7 @@ void TFMessage::FitHeight() {
   if (height() < needed) resize(width(), needed);
 }
 
-MessageWindow::MessageWindow(const AnsiString& text, Qt::CursorShape cursor) : form_(std::make_unique<TFMessage>()) {
+MessageWindow::MessageWindow(AnsiText text, Qt::CursorShape cursor) : form_(std::make_unique<TFMessage>()) {
   if (cursor != Qt::ArrowCursor) {
     QApplication::setOverrideCursor(QCursor(cursor));
     cursorChanged_ = true;
@@ -53,7 +53,7 @@ MessageWindow::MessageWindow(const AnsiString& text, Qt::CursorShape cursor) : f
   form_->Zprava1->setText(AnsiToQString(text));
 }
 
-MessageWindow::MessageWindow(const AnsiString& text, const AnsiString& extendedText, Qt::CursorShape cursor)
+MessageWindow::MessageWindow(AnsiText text, AnsiText extendedText, Qt::CursorShape cursor)
     : MessageWindow(text, cursor) {
   ExtendedMessage(extendedText);
 }
@@ -77,7 +77,7 @@ void MessageWindow::Hide() {
   ProcessEventsLocally();
 }
 
-void MessageWindow::Init(const AnsiString& text, int width, int stepCount, int progressMaximum,
+void MessageWindow::Init(AnsiText text, int width, int stepCount, int progressMaximum,
                          std::uint32_t minimumStepTime) {
   if (!form_) return;
   stepCount_ = stepCount;
@@ -102,7 +102,7 @@ void MessageWindow::Init(const AnsiString& text, int width, int stepCount, int p
   lastStep_.invalidate();
 }
 
-void MessageWindow::MessageNextStep(const AnsiString& text, int) {
+void MessageWindow::MessageNextStep(AnsiText text, int) {
   if (!form_) return;
   if (minimumStepTime_ && lastStep_.isValid()) {
     const qint64 waited = lastStep_.elapsed();
@@ -110,7 +110,7 @@ void MessageWindow::MessageNextStep(const AnsiString& text, int) {
   }
   ++stepNumber_;
   AnsiString shown = text;
-  if (stepCount_ != 0) shown = "Krok " + std::to_string(stepNumber_) + "/" + std::to_string(stepCount_) + ": " + text;
+  if (stepCount_ != 0) shown = "Krok " + std::to_string(stepNumber_) + "/" + std::to_string(stepCount_) + ": " + shown;
   ExtendedMessage(shown);
   const int needed = form_->Zprava2->sizeHint().width();
   if (needed > form_->width() - 32) {
@@ -120,7 +120,7 @@ void MessageWindow::MessageNextStep(const AnsiString& text, int) {
   lastStep_.start();
 }
 
-void MessageWindow::ExtendedMessage(const AnsiString& text) {
+void MessageWindow::ExtendedMessage(AnsiText text) {
   if (!form_) return;
   form_->Zprava2->setText(AnsiToQString(text));
   form_->Zprava2AutoWidth();

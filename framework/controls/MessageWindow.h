@@ -3,6 +3,7 @@
 #include "KXForm.h"
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <QElapsedTimer>
 
@@ -37,8 +38,8 @@ class TFMessage : public TKXForm {
 // cursor other than Qt::ArrowCursor is shown over the whole program while the window is up.
 class MessageWindow {
  public:
-  explicit MessageWindow(const AnsiString& text, Qt::CursorShape cursor = Qt::ArrowCursor);
-  MessageWindow(const AnsiString& text, const AnsiString& extendedText, Qt::CursorShape cursor = Qt::ArrowCursor);
+  explicit MessageWindow(AnsiText text, Qt::CursorShape cursor = Qt::ArrowCursor);
+  MessageWindow(AnsiText text, AnsiText extendedText, Qt::CursorShape cursor = Qt::ArrowCursor);
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
   ~MessageWindow();
@@ -48,9 +49,9 @@ class MessageWindow {
   void Hide();
   // Starts a run of steps: stepCount 0 shows step texts without numbers, progressMaximum 0
   // hides the bar, minimumStepTime keeps each step on the screen at least that long (ms).
-  void Init(const AnsiString& text, int width, int stepCount, int progressMaximum, std::uint32_t minimumStepTime);
-  void MessageNextStep(const AnsiString& text, int = 0);
-  void ExtendedMessage(const AnsiString& text);
+  void Init(AnsiText text, int width, int stepCount, int progressMaximum, std::uint32_t minimumStepTime);
+  void MessageNextStep(AnsiText text, int = 0);
+  void ExtendedMessage(AnsiText text);
   void ProgressNextStep(int increment);
   void ProgressBarShow();
   void ProgressBarHide();

@@ -19,7 +19,7 @@ const SelItem kNewClientActions[] = {PlainSelItem(0, "nedělat nic"_cp),
                                      PlainSelItem(2, "automaticky přidat do databáze"_cp), kSelItemEndRow};
 const SelItem kChangedClientActions[] = {PlainSelItem(0, "nedělat nic"_cp),
                                          PlainSelItem(1, "dotázat se na aktualizaci záznamu v databázi"_cp),
-                                         PlainSelItem(2, "automaticky aktualizovat v databázi"), kSelItemEndRow};
+                                         PlainSelItem(2, "automaticky aktualizovat v databázi"_cp), kSelItemEndRow};
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kLeft = 8;
 constexpr int kRowGap = 6;
 
-int TextWidth(const QWidget* widget, const char* text) {
+int TextWidth(const QWidget* widget, AnsiText text) {
   return QFontMetrics(widget->font()).horizontalAdvance(AnsiToQString(text)) + 8;
 }
 
@@ -46,7 +46,7 @@ TKXPanel* TPageLayout::Panel(QWidget* parent, const char* name, int top) {
 
 void TPageLayout::FitPanel(QWidget* panel) { panel->resize(panel->width(), y_); }
 
-TKXLabel* TPageLayout::Section(const char* caption) {
+TKXLabel* TPageLayout::Section(AnsiText caption) {
   auto* label = new TKXLabel(parent_);
   QFont font = label->font();
   font.setBold(true);
@@ -59,7 +59,7 @@ TKXLabel* TPageLayout::Section(const char* caption) {
   return label;
 }
 
-TKXLabel* TPageLayout::Caption(const char* name, const char* caption) {
+TKXLabel* TPageLayout::Caption(const char* name, AnsiText caption) {
   auto* label = new TKXLabel(parent_);
   label->setObjectName(name);
   label->SetText(caption);
@@ -70,7 +70,7 @@ TKXLabel* TPageLayout::Caption(const char* name, const char* caption) {
   return label;
 }
 
-TKXCheckBox* TPageLayout::Check(const char* name, const char* reference, const char* caption) {
+TKXCheckBox* TPageLayout::Check(const char* name, const char* reference, AnsiText caption) {
   auto* box = new TKXCheckBox(parent_);
   box->setObjectName(name);
   box->Reference = reference;
@@ -84,11 +84,11 @@ TKXCheckBox* TPageLayout::Check(const char* name, const char* reference, const c
 }
 
 template <typename Control>
-Control* TPageLayout::Row(Control* control, const char* name, const char* caption, int width) {
+Control* TPageLayout::Row(Control* control, const char* name, AnsiText caption, int width) {
   control->setObjectName(name);
   lastCaption_ = nullptr;
   int left = kLeft;
-  if (caption) {
+  if (caption.c_str()) {
     auto* label = new TKXLabel(parent_);
     label->setObjectName(QString::fromLatin1(name) + "Caption");
     label->SetText(caption);
@@ -106,19 +106,19 @@ Control* TPageLayout::Row(Control* control, const char* name, const char* captio
   return control;
 }
 
-TKXStringEdit* TPageLayout::Text(const char* name, const char* reference, const char* caption, int width) {
+TKXStringEdit* TPageLayout::Text(const char* name, const char* reference, AnsiText caption, int width) {
   auto* edit = new TKXStringEdit(parent_);
   edit->Reference = reference;
   return Row(edit, name, caption, width);
 }
 
-TKXIntEdit* TPageLayout::Int(const char* name, const char* reference, const char* caption, int width) {
+TKXIntEdit* TPageLayout::Int(const char* name, const char* reference, AnsiText caption, int width) {
   auto* edit = new TKXIntEdit(parent_);
   edit->Reference = reference;
   return Row(edit, name, caption, width);
 }
 
-TKXDoubleEdit* TPageLayout::Double(const char* name, const char* reference, const char* caption, int decimals,
+TKXDoubleEdit* TPageLayout::Double(const char* name, const char* reference, AnsiText caption, int decimals,
                                    int width) {
   auto* edit = new TKXDoubleEdit(parent_);
   edit->Reference = reference;
@@ -127,7 +127,7 @@ TKXDoubleEdit* TPageLayout::Double(const char* name, const char* reference, cons
   return Row(edit, name, caption, width);
 }
 
-TKXSelection* TPageLayout::Choice(const char* name, const char* reference, const char* caption, const SelItem* items,
+TKXSelection* TPageLayout::Choice(const char* name, const char* reference, AnsiText caption, const SelItem* items,
                                   int width) {
   auto* choice = new TKXSelection(parent_);
   choice->Reference = reference;
@@ -136,7 +136,7 @@ TKXSelection* TPageLayout::Choice(const char* name, const char* reference, const
   return Row(choice, name, caption, width);
 }
 
-TKXImage* TPageLayout::Picture(const char* name, const char* reference, const char* caption, int width, int height) {
+TKXImage* TPageLayout::Picture(const char* name, const char* reference, AnsiText caption, int width, int height) {
   auto* picture = new TKXImage(parent_);
   picture->Reference = reference;
   Row(picture, name, caption, width);
@@ -145,7 +145,7 @@ TKXImage* TPageLayout::Picture(const char* name, const char* reference, const ch
   return picture;
 }
 
-TKXButton* TPageLayout::ButtonBeside(const char* name, const char* caption, int width) {
+TKXButton* TPageLayout::ButtonBeside(const char* name, AnsiText caption, int width) {
   auto* button = new TKXButton(parent_);
   button->setObjectName(name);
   button->SetCaption(caption);
@@ -154,7 +154,7 @@ TKXButton* TPageLayout::ButtonBeside(const char* name, const char* caption, int 
   return button;
 }
 
-TKXLabel* TPageLayout::Suffix(const char* name, const char* text) {
+TKXLabel* TPageLayout::Suffix(const char* name, AnsiText text) {
   auto* label = new TKXLabel(parent_);
   label->setObjectName(name);
   label->SetText(text);

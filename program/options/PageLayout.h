@@ -2,6 +2,7 @@
 
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <initializer_list>
 
@@ -26,21 +27,21 @@ class TPageLayout {
   // Continues on another container (a panel of the page), from its top.
   void StartOn(QWidget* parent, int top = 6);
 
-  TKXLabel* Section(const char* caption);
-  TKXLabel* Caption(const char* name, const char* caption);
-  TKXCheckBox* Check(const char* name, const char* reference, const char* caption);
-  TKXStringEdit* Text(const char* name, const char* reference, const char* caption, int width = 0);
+  TKXLabel* Section(AnsiText caption);
+  TKXLabel* Caption(const char* name, AnsiText caption);
+  TKXCheckBox* Check(const char* name, const char* reference, AnsiText caption);
+  TKXStringEdit* Text(const char* name, const char* reference, AnsiText caption, int width = 0);
   // A picture panel under its caption's row, of the height, or higher where its whole column of
   // buttons needs it.
-  TKXImage* Picture(const char* name, const char* reference, const char* caption, int width, int height);
-  TKXIntEdit* Int(const char* name, const char* reference, const char* caption, int width = 70);
-  TKXDoubleEdit* Double(const char* name, const char* reference, const char* caption, int decimals, int width = 90);
-  TKXSelection* Choice(const char* name, const char* reference, const char* caption, const SelItem* items,
+  TKXImage* Picture(const char* name, const char* reference, AnsiText caption, int width, int height);
+  TKXIntEdit* Int(const char* name, const char* reference, AnsiText caption, int width = 70);
+  TKXDoubleEdit* Double(const char* name, const char* reference, AnsiText caption, int decimals, int width = 90);
+  TKXSelection* Choice(const char* name, const char* reference, AnsiText caption, const SelItem* items,
                        int width = 0);
   // A button right of the last row's control.
-  TKXButton* ButtonBeside(const char* name, const char* caption, int width = 110);
+  TKXButton* ButtonBeside(const char* name, AnsiText caption, int width = 110);
   // A text right of the last row's control.
-  TKXLabel* Suffix(const char* name, const char* text);
+  TKXLabel* Suffix(const char* name, AnsiText text);
   // A panel of the page's width that the following rows go on.
   TKXPanel* Panel(QWidget* parent, const char* name, int top);
 
@@ -54,7 +55,7 @@ class TPageLayout {
 
  private:
   template <typename Control>
-  Control* Row(Control* control, const char* name, const char* caption, int width);
+  Control* Row(Control* control, const char* name, AnsiText caption, int width);
 
   QWidget* parent_;
   int captionWidth_;

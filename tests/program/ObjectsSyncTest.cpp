@@ -38,7 +38,7 @@ class ObjectsSyncTest : public testing::Test {
       TKXDataClassObject& building = Append(lv, "Stavby");
       building.SetDword("Index", index);
       building.SetDword("TypStavbyCode", 0);
-      building.SetString("CP", index == 1 ? "7" : "8");
+      building.SetString("CP", index == 1 ? AnsiText("7") : AnsiText("8"));
       building.SetBool("IsUsed", true);
     }
     for (std::uint32_t index : {12u, 13u}) {

@@ -205,7 +205,7 @@ void TFunkcniCelkyRow::MakeFirstLine(int type) {
   }
 }
 
-void TFunkcniCelkyRow::AddButton(int imageIndex, Handler handler, const char* hint, int& right) {
+void TFunkcniCelkyRow::AddButton(int imageIndex, Handler handler, AnsiText hint, int& right) {
   auto* button = new TKXButton(firstLine_);
   button->setObjectName(imageIndex == 2 ? "RemoveButton" : imageIndex == 3 ? "EditButton" : "AddButton");
   button->Images = frame_->Images();
@@ -233,7 +233,7 @@ void TFunkcniCelkyRow::SetValue(TKXWinControl* control, const AnsiString& text) 
   }
 }
 
-TKXPanel* TFunkcniCelkyRow::MakeLine(const AnsiString& caption, TKXWinControl** value, QWidget* after) {
+TKXPanel* TFunkcniCelkyRow::MakeLine(AnsiText caption, TKXWinControl** value, QWidget* after) {
   TKXPanel* line = FcPlainPanel(rowPanel_, kFcRowWidth - 2 * kFcRowBorder);
   line->move(kFcRowBorder, after ? after->y() + after->height() : rowPanel_->height());
   TKXLabel* captionLabel = FcLineCaption(line, caption, kFcLineIndent, value == nullptr);

@@ -4,6 +4,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "appraisal/identification/forms/FFCFunkcniCelky.h"
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <QColor>
 #include <QObject>
@@ -41,7 +42,7 @@ class TFunkcniCelkyRow : public QObject {
 
   // A line below the first with its caption and, when given, a bold value; placed at the row's
   // end (or after the line given) and scaled like the row.
-  TKXPanel* MakeLine(const AnsiString& caption, TKXWinControl** value, QWidget* after = nullptr);
+  TKXPanel* MakeLine(AnsiText caption, TKXWinControl** value, QWidget* after = nullptr);
   void SetValue(TKXWinControl* control, const AnsiString& text) const;
   void DropLine(QPointer<TKXPanel>& line);
 
@@ -57,7 +58,7 @@ class TFunkcniCelkyRow : public QObject {
 
  private:
   void MakeFirstLine(int type);
-  void AddButton(int imageIndex, Handler handler, const char* hint, int& right);
+  void AddButton(int imageIndex, Handler handler, AnsiText hint, int& right);
 };
 
 class TFunkcniCelkyParcelaItem : public TFunkcniCelkyRow {

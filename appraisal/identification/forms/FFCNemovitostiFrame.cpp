@@ -230,7 +230,7 @@ TKXCheckBox* TFFCNemovitostiFrame::UsedBox(QWidget* row, const char* listName, s
   return box;
 }
 
-TKXButton* TFFCNemovitostiFrame::EntryButton(QWidget* row, const char* caption, int left, int top, int width,
+TKXButton* TFFCNemovitostiFrame::EntryButton(QWidget* row, AnsiText caption, int left, int top, int width,
                                              int height, TKXDataObject& record) {
   auto* button = new TKXButton(row);
   button->SetCaption(caption);
@@ -243,7 +243,7 @@ TKXButton* TFFCNemovitostiFrame::EntryButton(QWidget* row, const char* caption, 
   return button;
 }
 
-TKXButton* TFFCNemovitostiFrame::HeaderButton(QWidget* header, const char* caption, int left, int width) {
+TKXButton* TFFCNemovitostiFrame::HeaderButton(QWidget* header, AnsiText caption, int left, int width) {
   auto* button = new TKXButton(header);
   button->SetCaption(caption);
   QFont font("Calibri");
@@ -304,7 +304,7 @@ void TFFCNemovitostiFrame::BuildListing(TKXDataObject*, std::int64_t first, std:
   Relayout();
 }
 
-void TFFCNemovitostiFrame::BuildOwnerGroup(std::uint32_t relation, TKXPanel* group, const char* caption,
+void TFFCNemovitostiFrame::BuildOwnerGroup(std::uint32_t relation, TKXPanel* group, AnsiText caption,
                                            LvListingWindow window) {
   TKXDataObject& lv = *GetDataObject();
   TKXDataObject* program = OptionGroup(ogProgram);
@@ -479,7 +479,7 @@ void TFFCNemovitostiFrame::BuildBuildingRightRows(LvListingWindow window) {
   }
 }
 
-void TFFCNemovitostiFrame::BuildRightSection(const char* listName, TKXPanel* section, const char* caption,
+void TFFCNemovitostiFrame::BuildRightSection(const char* listName, TKXPanel* section, AnsiText caption,
                                              LvListingWindow window) {
   TKXDataObject& lv = *GetDataObject();
   const std::vector<TKXDataObject*> entries = titledeed::RecordsOf(lv.GetList(listName));
@@ -573,7 +573,7 @@ void TFFCNemovitostiFrame::BuildRightEntry(TKXPanel* section, TKXDataObject& ent
 void TFFCNemovitostiFrame::BuildTitleEntries(LvListingWindow window) {
   TKXDataObject& lv = *GetDataObject();
   const std::vector<TKXDataObject*> titles = titledeed::RecordsOf(lv.GetList("Sekce E"));
-  const char* caption = "E  Nabývací tituly a jiné podklady zápisu"_cp;
+  AnsiText caption = "E  Nabývací tituly a jiné podklady zápisu"_cp;
   if (titles.empty()) {
     if (window.first > 0 || window.last == 0) return;
     TitulyPanel->show();

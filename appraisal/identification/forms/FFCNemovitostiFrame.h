@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/KXCustomFrame.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -65,19 +66,19 @@ class TFFCNemovitostiFrame : public TKXFrame {
   void DownloadDeed(TKXWinControl* sender, TKXDataObject& deed);
   void BuildHeader();
   TKXPanel* Section(const char* name);
-  void BuildOwnerGroup(std::uint32_t relation, TKXPanel* group, const char* caption, LvListingWindow window);
+  void BuildOwnerGroup(std::uint32_t relation, TKXPanel* group, AnsiText caption, LvListingWindow window);
   void BuildParcelRows(LvListingWindow window);
   void BuildBuildingRows(LvListingWindow window);
   void BuildUnitRows(LvListingWindow window);
   void BuildBuildingRightRows(LvListingWindow window);
-  void BuildRightSection(const char* listName, TKXPanel* section, const char* caption, LvListingWindow window);
+  void BuildRightSection(const char* listName, TKXPanel* section, AnsiText caption, LvListingWindow window);
   void BuildTitleEntries(LvListingWindow window);
   void BuildBpejRows(LvListingWindow window);
   void BuildRightEntry(TKXPanel* section, TKXDataObject& entry);
   TKXCheckBox* UsedBox(QWidget* row, const char* listName, std::uint16_t position, TKXDataObject& item);
-  TKXButton* EntryButton(QWidget* row, const char* caption, int left, int top, int width, int height,
+  TKXButton* EntryButton(QWidget* row, AnsiText caption, int left, int top, int width, int height,
                          TKXDataObject& record);
-  TKXButton* HeaderButton(QWidget* header, const char* caption, int left, int width);
+  TKXButton* HeaderButton(QWidget* header, AnsiText caption, int left, int width);
   // Every check box of the frame reads its item again.
   void RefreshAllCheckBoxes();
   void Relayout();

@@ -6,7 +6,7 @@
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/labels/KXLabel.h"
 
-TKXLabel* DialogLabelAt(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
+TKXLabel* DialogLabelAt(QWidget* parent, const char* name, AnsiText text, int left, int top, int width) {
   auto* label = new TKXLabel(parent);
   label->setObjectName(name);
   label->SetText(text);
@@ -33,7 +33,7 @@ TKXSelection* DialogSelectionAt(QWidget* parent, const char* name, const char* r
   return selection;
 }
 
-TKXCheckBox* DialogCheckAt(QWidget* parent, const char* name, const char* reference, const char* text, int left,
+TKXCheckBox* DialogCheckAt(QWidget* parent, const char* name, const char* reference, AnsiText text, int left,
                            int top, int width) {
   auto* box = new TKXCheckBox(parent);
   box->setObjectName(name);
@@ -44,7 +44,7 @@ TKXCheckBox* DialogCheckAt(QWidget* parent, const char* name, const char* refere
   return box;
 }
 
-TKXButton* DialogButtonAt(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {
+TKXButton* DialogButtonAt(QWidget* parent, const char* name, AnsiText caption, int left, int top, int width) {
   auto* button = new TKXButton(parent);
   button->setObjectName(name);
   button->SetCaption(caption);

@@ -225,7 +225,7 @@ void TFKatastrEval::SetItemNumber(int number) {
   Rearrange();
 }
 
-void TFKatastrEval::LayOutChoice(const AnsiString& heading, const AnsiString& instruction) {
+void TFKatastrEval::LayOutChoice(AnsiText heading, AnsiText instruction) {
   KatastrEvalScreenCursor(Qt::ArrowCursor);
   SetLabel(KXLabel3, heading);
   SetLabel(KXLabel4, instruction);
@@ -241,7 +241,7 @@ void TFKatastrEval::LayOutChoice(const AnsiString& heading, const AnsiString& in
   BitBtn1->setEnabled(false);
 }
 
-void TFKatastrEval::AddColumn(const char* caption, int width) {
+void TFKatastrEval::AddColumn(AnsiText caption, int width) {
   const QString header = AnsiToQString(caption);
   KXListView1->AppendColumn(header, width > 0 ? width : KXListView1->TextWidth(header) + 24, Qt::AlignLeft);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appraisal/identification/verification/KatastrEvalWindow.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <QWidget>
 
@@ -60,7 +61,7 @@ class TFKatastrEval : public QWidget, public TKatastrEvalWindow {
   void BitBtn2Click();
   void KXListView1SelectItem();
   void SetLabel(TKXLabel* label, const AnsiString& text);
-  void LayOutChoice(const AnsiString& heading, const AnsiString& instruction);
+  void LayOutChoice(AnsiText heading, AnsiText instruction);
   // Widens the columns whose texts would be cut; none gets narrower than asked for.
   void FitColumns();
   void Rearrange();
@@ -70,7 +71,7 @@ class TFKatastrEval : public QWidget, public TKatastrEvalWindow {
   // The index carried by the selected line after a confirmed choice, else -1.
   int ChosenIndex() const;
   // A column of that width; 0 fits the column to its caption.
-  void AddColumn(const char* caption, int width);
+  void AddColumn(AnsiText caption, int width);
   void AddSubjectColumns(int kind);
 
   int choiceState_ = 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool FindingsRefuse(TKXString& message, const char* text) {
+bool FindingsRefuse(TKXString& message, AnsiText text) {
   message = text;
   return false;
 }

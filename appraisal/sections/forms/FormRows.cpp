@@ -36,13 +36,13 @@ QWidget* TFormRows::Group(QWidget* parent, const char* name) {
   return group_;
 }
 
-QWidget* TFormRows::Row(const char* name, const char* caption) {
+QWidget* TFormRows::Row(const char* name, AnsiText caption) {
   row_ = new TKXNavigableArea(group_);
   row_->setObjectName(name);
   row_->setGeometry(0, 0, group_->width(), FormRowHeight());
   last_ = nullptr;
   top_ = 0;
-  if (caption) {
+  if (caption.c_str()) {
     auto* label = new TKXLabel(row_);
     label->setObjectName(QString::fromLatin1(name) + "Caption");
     label->SetText(caption);
@@ -57,7 +57,7 @@ QWidget* TFormRows::Row(const char* name, const char* caption) {
   return row_;
 }
 
-TKXLabel* TFormRows::Heading(const char* name, const char* caption) {
+TKXLabel* TFormRows::Heading(const char* name, AnsiText caption) {
   Row(name);
   auto* label = new TKXLabel(row_);
   label->setObjectName(QString::fromLatin1(name) + "Label");
@@ -82,14 +82,14 @@ Control* TFormRows::Place(Control* control, const char* name, int width, int hei
   return control;
 }
 
-TKXStringEdit* TFormRows::Text(const char* name, const char* reference, const char* caption, int width) {
+TKXStringEdit* TFormRows::Text(const char* name, const char* reference, AnsiText caption, int width) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData(), caption);
   auto* edit = new TKXStringEdit(row_);
   edit->Reference = reference;
   return Place(edit, name, width);
 }
 
-TKXIntEdit* TFormRows::Int(const char* name, const char* reference, const char* caption, int width) {
+TKXIntEdit* TFormRows::Int(const char* name, const char* reference, AnsiText caption, int width) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData(), caption);
   auto* edit = new TKXIntEdit(row_);
   edit->Reference = reference;
@@ -97,7 +97,7 @@ TKXIntEdit* TFormRows::Int(const char* name, const char* reference, const char* 
   return Place(edit, name, width);
 }
 
-TKXSelection* TFormRows::Choice(const char* name, const char* reference, const char* caption, int width) {
+TKXSelection* TFormRows::Choice(const char* name, const char* reference, AnsiText caption, int width) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData(), caption);
   auto* choice = new TKXSelection(row_);
   choice->Reference = reference;
@@ -105,7 +105,7 @@ TKXSelection* TFormRows::Choice(const char* name, const char* reference, const c
   return Place(choice, name, width);
 }
 
-TKXCheckBox* TFormRows::Check(const char* name, const char* reference, const char* caption) {
+TKXCheckBox* TFormRows::Check(const char* name, const char* reference, AnsiText caption) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData());
   auto* box = new TKXCheckBox(row_);
   box->Reference = reference;
@@ -117,7 +117,7 @@ TKXCheckBox* TFormRows::Check(const char* name, const char* reference, const cha
   return box;
 }
 
-std::vector<TKXCheckBox*> TFormRows::Bits(const char* name, const char* reference, const char* caption,
+std::vector<TKXCheckBox*> TFormRows::Bits(const char* name, const char* reference, AnsiText caption,
                                           std::initializer_list<const char*> captions) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData(), caption);
   std::vector<TKXCheckBox*> boxes;
@@ -140,7 +140,7 @@ std::vector<TKXCheckBox*> TFormRows::Bits(const char* name, const char* referenc
   return boxes;
 }
 
-TKXGroupBox* TFormRows::Radio(const char* name, const char* reference, const char* caption,
+TKXGroupBox* TFormRows::Radio(const char* name, const char* reference, AnsiText caption,
                               std::initializer_list<std::pair<int, const char*>> buttons, int columns) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData(), caption);
   auto* group = new TKXGroupBox(row_);
@@ -164,7 +164,7 @@ TKXGroupBox* TFormRows::Radio(const char* name, const char* reference, const cha
   return group;
 }
 
-TKXButton* TFormRows::ButtonBeside(const char* name, const char* caption, int width) {
+TKXButton* TFormRows::ButtonBeside(const char* name, AnsiText caption, int width) {
   auto* button = new TKXButton(row_);
   button->setObjectName(name);
   button->SetCaption(caption);
@@ -173,7 +173,7 @@ TKXButton* TFormRows::ButtonBeside(const char* name, const char* caption, int wi
   return button;
 }
 
-TKXCheckBox* TFormRows::CheckBeside(const char* name, const char* reference, const char* caption, int width) {
+TKXCheckBox* TFormRows::CheckBeside(const char* name, const char* reference, AnsiText caption, int width) {
   auto* box = new TKXCheckBox(row_);
   box->setObjectName(name);
   box->Reference = reference;
@@ -184,7 +184,7 @@ TKXCheckBox* TFormRows::CheckBeside(const char* name, const char* reference, con
   return box;
 }
 
-TKXRichText* TFormRows::RichText(const char* name, const char* reference, const char* caption, const char* note,
+TKXRichText* TFormRows::RichText(const char* name, const char* reference, AnsiText caption, AnsiText note,
                                  int height) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData());
   auto* label = new TKXLabel(row_);
@@ -194,8 +194,8 @@ TKXRichText* TFormRows::RichText(const char* name, const char* reference, const 
   bold.setBold(true);
   label->setFont(bold);
   label->setGeometry(6, 0, width_, DefaultControlHeight);
-  int top = *caption ? DefaultControlHeight : 0;
-  if (note) {
+  int top = caption.empty() ? 0 : DefaultControlHeight;
+  if (note.c_str()) {
     auto* noteLabel = new TKXLabel(row_);
     noteLabel->SetText(note);
     noteLabel->setGeometry(6, top, width_, DefaultControlHeight);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <initializer_list>
 #include <utility>
@@ -27,24 +28,24 @@ class TFormRows {
   // A new group on the parent; the rows that follow go into it.
   QWidget* Group(QWidget* parent, const char* name);
   // A new row of the current group; with a caption, its label on the left.
-  QWidget* Row(const char* name, const char* caption = nullptr);
-  TKXLabel* Heading(const char* name, const char* caption);
-  TKXStringEdit* Text(const char* name, const char* reference, const char* caption, int width = 0);
-  TKXIntEdit* Int(const char* name, const char* reference, const char* caption, int width = 70);
-  TKXSelection* Choice(const char* name, const char* reference, const char* caption, int width = 0);
-  TKXCheckBox* Check(const char* name, const char* reference, const char* caption);
+  QWidget* Row(const char* name, AnsiText caption = nullptr);
+  TKXLabel* Heading(const char* name, AnsiText caption);
+  TKXStringEdit* Text(const char* name, const char* reference, AnsiText caption, int width = 0);
+  TKXIntEdit* Int(const char* name, const char* reference, AnsiText caption, int width = 70);
+  TKXSelection* Choice(const char* name, const char* reference, AnsiText caption, int width = 0);
+  TKXCheckBox* Check(const char* name, const char* reference, AnsiText caption);
   // Check boxes on the bits of one integer item, two in a line.
-  std::vector<TKXCheckBox*> Bits(const char* name, const char* reference, const char* caption,
+  std::vector<TKXCheckBox*> Bits(const char* name, const char* reference, AnsiText caption,
                                  std::initializer_list<const char*> captions);
   // A radio group over the item with a button for each (value, caption).
-  TKXGroupBox* Radio(const char* name, const char* reference, const char* caption,
+  TKXGroupBox* Radio(const char* name, const char* reference, AnsiText caption,
                      std::initializer_list<std::pair<int, const char*>> buttons, int columns = 2);
   // Controls right of the last control of the current row, which keeps its width.
-  TKXButton* ButtonBeside(const char* name, const char* caption, int width = 24);
-  TKXCheckBox* CheckBeside(const char* name, const char* reference, const char* caption, int width = 60);
+  TKXButton* ButtonBeside(const char* name, AnsiText caption, int width = 24);
+  TKXCheckBox* CheckBeside(const char* name, const char* reference, AnsiText caption, int width = 60);
   // A row of the whole width: a bold caption ("<name>Caption"), an optional note below it, and
   // below them a rich text of the given height bound to the item.
-  TKXRichText* RichText(const char* name, const char* reference, const char* caption, const char* note, int height);
+  TKXRichText* RichText(const char* name, const char* reference, AnsiText caption, AnsiText note, int height);
 
   QWidget* CurrentRow() const { return row_; }
   QWidget* CurrentGroup() const { return group_; }

@@ -13,7 +13,7 @@ constexpr int kRecapRowHeight = 22;
 
 }  // namespace
 
-TKXLabel* RecapCaption(QWidget* parent, int left, int top, int width, const char* text, bool bold) {
+TKXLabel* RecapCaption(QWidget* parent, int left, int top, int width, AnsiText text, bool bold) {
   auto* label = new TKXLabel(parent);
   label->SetText(text);
   if (bold) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/text/AnsiText.h"
+
 class QWidget;
 class TKXDoubleEdit;
 class TKXLabel;
@@ -9,7 +11,7 @@ class TKXMainEdit;
 // row high.
 
 // A caption at the place, bold when asked.
-TKXLabel* RecapCaption(QWidget* parent, int left, int top, int width, const char* text, bool bold = false);
+TKXLabel* RecapCaption(QWidget* parent, int left, int top, int width, AnsiText text, bool bold = false);
 
 // An amount bound to the reference, empty allowed, with the decimals shown fixed when there are
 // any. It takes what the user types unless a source is given: then its value is filled elsewhere

@@ -26,7 +26,7 @@ constexpr int kRisksCommentHeight = 64;
 
 int RisksLineHeight() { return DefaultControlHeight + kRisksRowGap; }
 
-TKXButton* RisksSideButton(QWidget* row, const char* name, int left, const char* caption, const char* hint) {
+TKXButton* RisksSideButton(QWidget* row, const char* name, int left, AnsiText caption, const char* hint) {
   auto* button = new TKXButton(row);
   button->setObjectName(name);
   button->SetCaption(caption);
@@ -44,7 +44,7 @@ QWidget* TRisksRows::Row(const char* name, int height) {
   return row_;
 }
 
-TKXLabel* TRisksRows::Heading(const char* name, const char* caption, bool bold) {
+TKXLabel* TRisksRows::Heading(const char* name, AnsiText caption, bool bold) {
   Row(name, RisksLineHeight() + (bold ? 4 : 0));
   auto* label = new TKXLabel(row_);
   label->setObjectName(QString::fromLatin1(name) + "Label");
@@ -57,7 +57,7 @@ TKXLabel* TRisksRows::Heading(const char* name, const char* caption, bool bold) 
   return label;
 }
 
-TKXLabel* TRisksRows::Label(const char* name, const char* caption, int left, int width) {
+TKXLabel* TRisksRows::Label(const char* name, AnsiText caption, int left, int width) {
   auto* label = new TKXLabel(row_);
   label->setObjectName(name);
   label->SetText(caption);
@@ -65,7 +65,7 @@ TKXLabel* TRisksRows::Label(const char* name, const char* caption, int left, int
   return label;
 }
 
-TKXCheckBox* TRisksRows::Check(const char* name, const char* reference, const char* caption, int bit, int left) {
+TKXCheckBox* TRisksRows::Check(const char* name, const char* reference, AnsiText caption, int bit, int left) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData());
   auto* box = new TKXCheckBox(row_);
   box->setObjectName(name);
@@ -109,10 +109,10 @@ std::vector<TKXCheckBox*> TRisksRows::Details(const char* name, const char* refe
 
 TKXGroupBox* TRisksRows::Radio(const char* name, const char* reference,
                                std::initializer_list<std::pair<int, const char*>> buttons, int columns,
-                               const char* caption, int captionWidth) {
+                               AnsiText caption, int captionWidth) {
   const int lines = (int(buttons.size()) + columns - 1) / columns;
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData(), lines * RisksLineHeight());
-  if (caption) Label((QString::fromLatin1(name) + "Caption").toLatin1().constData(), caption, 0, captionWidth - 4);
+  if (caption.c_str()) Label((QString::fromLatin1(name) + "Caption").toLatin1().constData(), caption, 0, captionWidth - 4);
   auto* group = new TKXGroupBox(row_);
   group->setObjectName(name);
   group->Reference = reference;
@@ -139,7 +139,7 @@ TKXButton* TRisksRows::Help(const char* name) {
   return RisksSideButton(row_, name, kRisksHelpLeft, "?", "Podmínky platnosti tržní hodnoty"_cp);
 }
 
-TKXRichText* TRisksRows::Comment(const char* name, const char* reference, const char* caption, std::uint16_t context) {
+TKXRichText* TRisksRows::Comment(const char* name, const char* reference, AnsiText caption, std::uint16_t context) {
   Heading((QString::fromLatin1(name) + "Caption").toLatin1().constData(), caption, false);
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData(), kRisksCommentHeight + kRisksRowGap);
   auto* text = new TKXRichText(row_);

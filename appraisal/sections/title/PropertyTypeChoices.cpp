@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr SelItem PropertyTypeHeading(const char* caption) {
-  return SelItem{kSelItemGroupStart, caption, nullptr, kSelItemNoImage};
+constexpr SelItem PropertyTypeHeading(AnsiText caption) {
+  return SelItem{kSelItemGroupStart, caption.c_str(), nullptr, kSelItemNoImage};
 }
 constexpr SelItem PropertyTypeHeadingEnd() { return SelItem{kSelItemGroupEnd, nullptr, nullptr, kSelItemNoImage}; }
-constexpr SelItem PropertyTypeItem(std::uint32_t code, const char* caption, const char* fullName) {
-  return SelItem{code, caption, fullName, kSelItemNoImage};
+constexpr SelItem PropertyTypeItem(std::uint32_t code, AnsiText caption, AnsiText fullName) {
+  return SelItem{code, caption.c_str(), fullName.c_str(), kSelItemNoImage};
 }
 
 constexpr std::array kPropertyTypes = {

@@ -80,7 +80,7 @@ void TKXButton::SetImageIndex(std::uint16_t index) {
   update();
 }
 
-void TKXButton::SetCaption(const AnsiString& caption) {
+void TKXButton::SetCaption(AnsiText caption) {
   caption_ = caption;
   update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXButtonLook.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include "framework/controls/KXWinControl.h"
 #include "platform/rtl/text/AnsiString.h"
@@ -32,7 +33,7 @@ class TKXButton : public TKXWinControl {
   std::uint16_t GetImageIndex() const { return imageIndex_; }
   void SetUseFontColor(bool use) { UseFontColor = use; }
   void SetUserColor(TColor color) { UserColor = color; }
-  void SetCaption(const AnsiString& caption);
+  void SetCaption(AnsiText caption);
   const AnsiString& GetCaption() const { return caption_; }
   void SetButtonType(eButtonType type);
   eButtonType GetButtonType() const { return buttonType_; }

@@ -82,7 +82,7 @@ int TKXComboBox::AddString(const AnsiString& text) {
   return index;
 }
 
-int TKXComboBox::AddItem(const AnsiString& text, std::uint16_t id, std::uint16_t imageIndex) {
+int TKXComboBox::AddItem(AnsiText text, std::uint16_t id, std::uint16_t imageIndex) {
   const int index = AddString(text);
   combo_->setItemData(index, QVariant(std::uint32_t(imageIndex) << 16 | id), kDataRole);
   if (type_ == tImageList && images_) combo_->setItemIcon(index, images_->GetIcon(imageIndex));

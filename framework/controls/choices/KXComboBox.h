@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXChoiceItem.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include "framework/controls/KXWinControl.h"
 #include "platform/rtl/text/AnsiString.h"
@@ -51,7 +52,7 @@ class TKXComboBox : public TKXWinControl {
 
   int AddString(const AnsiString& text);
   // An item whose data is (image index << 16) | the id's low 16 bits.
-  int AddItem(const AnsiString& text, std::uint16_t id, std::uint16_t imageIndex);
+  int AddItem(AnsiText text, std::uint16_t id, std::uint16_t imageIndex);
   // An item that shows the icon (32 × 32 in the tIcons look).
   int AddIcon(const QIcon& icon, const AnsiString& text);
   // An item that shows the icon read from the file.

@@ -43,7 +43,7 @@ void TKXRadioButton::SetAutoHeight(bool autoHeight) {
   if (autoHeight) resize(width(), computeAutoHeight());
 }
 
-void TKXRadioButton::SetText(const AnsiString& text) {
+void TKXRadioButton::SetText(AnsiText text) {
   text_ = text;
   if (autoHeight_) resize(width(), computeAutoHeight());
   update();

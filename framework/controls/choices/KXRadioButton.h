@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/KXWinControl.h"
+#include "platform/rtl/text/AnsiText.h"
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class TKXRadioButton : public TKXWinControl {
   bool SetChecked(bool checked);
   void SetAutoHeight(bool autoHeight);
   bool GetAutoHeight() const { return autoHeight_; }
-  void SetText(const AnsiString& text);
+  void SetText(AnsiText text);
   const AnsiString& GetText() const { return text_; }
   // The height of the word-wrapped text.
   int computeAutoHeight() const;

@@ -42,7 +42,7 @@ void TKXCheckBox::SetTextColor(TColor color) {
   setPalette(palette);
 }
 
-void TKXCheckBox::SetText(const AnsiString& text) {
+void TKXCheckBox::SetText(AnsiText text) {
   text_ = text;
   update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KXCheckBits.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include "framework/controls/KXWinControl.h"
 
@@ -32,7 +33,7 @@ class TKXCheckBox : public TKXWinControl {
   void SetInactive() override;
   void CopyFromPattern(TKXWinControl* pattern, int index, bool clear) override;
 
-  void SetText(const AnsiString& text);
+  void SetText(AnsiText text);
   const AnsiString& GetText() const { return text_; }
   // Shows the opposite state and stores it, as a click does.
   void Toggle();

@@ -3,8 +3,8 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
-void ShowImageError(const char* text) { ShowMessageBox(text, "Chyba"_cp, MB_OK | MB_ICONERROR); }
+void ShowImageError(AnsiText text) { ShowMessageBox(text, "Chyba"_cp, MB_OK | MB_ICONERROR); }
 
-void ShowImageWarning(const char* text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONWARNING); }
+void ShowImageWarning(AnsiText text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONWARNING); }
 
-void ShowImageInformation(const char* text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION); }
+void ShowImageInformation(AnsiText text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/rtl/text/AnsiText.h"
+
 // The boxes of the picture panel: errors titled "Chyba", warnings and information titled
 // "Upozornění".
-void ShowImageError(const char* text);
-void ShowImageWarning(const char* text);
-void ShowImageInformation(const char* text);
+void ShowImageError(AnsiText text);
+void ShowImageWarning(AnsiText text);
+void ShowImageInformation(AnsiText text);

@@ -63,7 +63,7 @@ TKXHyperLink::TKXHyperLink(QWidget* parent) : QLabel(parent) {
 
 void TKXHyperLink::SetUrl(const AnsiString& url) { url_ = Trimmed(url); }
 
-void TKXHyperLink::SetCaption(const AnsiString& caption) { setText(AnsiToQString(caption)); }
+void TKXHyperLink::SetCaption(AnsiText caption) { setText(AnsiToQString(caption)); }
 
 TKXHyperLink::Opener TKXHyperLink::SetOpener(Opener opener) {
   Opener previous = std::move(InstalledOpener());

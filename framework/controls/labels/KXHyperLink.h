@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <QLabel>
 
@@ -25,7 +26,7 @@ class TKXHyperLink : public QLabel {
   // Trims leading and trailing blanks.
   void SetUrl(const AnsiString& url);
   const AnsiString& GetUrl() const { return url_; }
-  void SetCaption(const AnsiString& caption);
+  void SetCaption(AnsiText caption);
 
   TKXHyperLinkProtocol Protocol = lpHttp;
   NotifyEvent OnBeforeLink;

@@ -63,8 +63,8 @@ void TKXLabel::CopyFromPattern(TKXWinControl* pattern, int index, bool clear) {
   update();
 }
 
-void TKXLabel::SetText(const AnsiString& text) {
-  if (text == text_) return;
+void TKXLabel::SetText(AnsiText text) {
+  if (std::string_view(text) == text_) return;
   text_ = text;
   update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/KXWinControl.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,7 @@ class TKXLabel : public TKXWinControl {
   void GetData() override;
   void CopyFromPattern(TKXWinControl* pattern, int index, bool clear) override;
 
-  void SetText(const AnsiString& text);
+  void SetText(AnsiText text);
   const AnsiString& GetText() const { return text_; }
   void SetLabelEnabled(bool enabled);
   bool GetLabelEnabled() const { return enabled_; }

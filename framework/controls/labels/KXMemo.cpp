@@ -19,7 +19,7 @@ void TKXMemo::SetLines(const std::vector<AnsiString>& lines) {
   LinesChanged();
 }
 
-void TKXMemo::SetText(const AnsiString& text) {
+void TKXMemo::SetText(AnsiText text) {
   lines_.assign(1, text);
   update();
 }

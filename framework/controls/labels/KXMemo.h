@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/KXWinControl.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <vector>
 
@@ -16,7 +17,7 @@ class TKXMemo : public TKXWinControl {
   void SetLines(const std::vector<AnsiString>& lines);
   const std::vector<AnsiString>& GetLines() const { return lines_; }
   // The window text: the lines become that one line, the height stays.
-  void SetText(const AnsiString& text);
+  void SetText(AnsiText text);
   void SetAutoWrap(bool wrap);
   void SetAutoHeight(bool autoHeight);
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-void AddMenuItem(QMenu& menu, const char* caption, bool enabled, eDataSeqMenuTag tag) {
+void AddMenuItem(QMenu& menu, AnsiText caption, bool enabled, eDataSeqMenuTag tag) {
   QAction* action = menu.addAction(AnsiToQString(caption));
   action->setEnabled(enabled);
   action->setData(int(tag));
@@ -79,7 +79,7 @@ void TKXDataSeq::AppendInsertionLine() {
   line->TextColor = ToQColor(LastLineColor);
 }
 
-TListColumn* TKXDataSeq::AddColumn(const AnsiString& caption, const AnsiString&, bool withoutCheck, void* tag) {
+TListColumn* TKXDataSeq::AddColumn(AnsiText caption, AnsiText, bool withoutCheck, void* tag) {
   const QString text = AnsiToQString(caption);
   int width = TextWidth(text) + 20;
   if (!withoutCheck) width += 20;
@@ -90,7 +90,7 @@ TListColumn* TKXDataSeq::AddColumn(const AnsiString& caption, const AnsiString&,
   return column;
 }
 
-TListColumn* TKXDataSeq::AddColumn(const AnsiString& caption, int width, bool autoSize) {
+TListColumn* TKXDataSeq::AddColumn(AnsiText caption, int width, bool autoSize) {
   TListColumn* column = AppendColumn(AnsiToQString(caption), width, Qt::AlignLeft);
   column->AutoSize = autoSize;
   column->MinWidth = std::min(width, 100);

@@ -3,6 +3,7 @@
 #include "KXCustomListView.h"
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -72,8 +73,8 @@ class TKXDataSeq : public TKXCustomListView {
   void* Data() const { return data_; }
   void* Owner() const { return owner_; }
 
-  TListColumn* AddColumn(const AnsiString& caption, const AnsiString& secondText, bool withoutCheck, void* tag);
-  TListColumn* AddColumn(const AnsiString& caption, int width, bool autoSize);
+  TListColumn* AddColumn(AnsiText caption, AnsiText secondText, bool withoutCheck, void* tag);
+  TListColumn* AddColumn(AnsiText caption, int width, bool autoSize);
   TListColumn* AddColumn();
   void ResetColumns();
 

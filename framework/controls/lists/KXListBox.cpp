@@ -124,11 +124,11 @@ int TKXListBox::AddString(const AnsiString& text) {
   return InsertAt(position, text, 0);
 }
 
-int TKXListBox::AddItem(const AnsiString& text, int identifier, int image) {
+int TKXListBox::AddItem(AnsiText text, int identifier, int image) {
   return AddItem(text, identifier, image, 0);
 }
 
-int TKXListBox::AddItem(const AnsiString& text, int identifier, int image, int font) {
+int TKXListBox::AddItem(AnsiText text, int identifier, int image, int font) {
   const int position = AddString(text);
   ChangeItemData(position, std::int32_t(std::uint32_t(identifier) + std::uint32_t(image) * 65536u +
                                         std::uint32_t(font) * 16777216u));

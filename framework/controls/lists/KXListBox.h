@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/KXWinControl.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <QFont>
 #include <QIcon>
@@ -64,8 +65,8 @@ class TKXListBox : public TKXWinControl {
   TKXListBoxWindow* Window() const { return window_; }
 
   int AddString(const AnsiString& text);
-  int AddItem(const AnsiString& text, int identifier, int image);
-  int AddItem(const AnsiString& text, int identifier, int image, int font);
+  int AddItem(AnsiText text, int identifier, int image);
+  int AddItem(AnsiText text, int identifier, int image, int font);
   int AddIcon(const AnsiString& text, const QIcon& icon);
   // A 32 x 32 icon from an icon file.
   int AddIcon(const AnsiString& text, const QString& fileName);

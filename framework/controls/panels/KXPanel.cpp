@@ -122,7 +122,7 @@ void TKXPanel::SetTransparent(bool transparent) {
   update();
 }
 
-void TKXPanel::SetCaption(const AnsiString& caption) {
+void TKXPanel::SetCaption(AnsiText caption) {
   caption_ = caption;
   update();
 }

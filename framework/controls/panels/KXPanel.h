@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/KXAlignment.h"
+#include "platform/rtl/text/AnsiText.h"
 #include "framework/controls/KXWinControl.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ class TKXPanel : public TKXWinControl {
   void SetBorderWidth(int width);
   void SetBorderStyle(TFormBorderStyle style);
   void SetTransparent(bool transparent);
-  void SetCaption(const AnsiString& caption);
+  void SetCaption(AnsiText caption);
   void SetPanelAlignment(TAlignment alignment);
 
   TBevelCut GetBevelInner() const { return bevelInner_; }

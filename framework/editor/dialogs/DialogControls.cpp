@@ -26,7 +26,7 @@ TDialogNumberBox::TDialogNumberBox(QWidget* parent, int decimals, double step, d
 
 AnsiString TDialogNumberBox::Text() const { return QStringToAnsi(lineEdit()->text()); }
 
-void TDialogNumberBox::SetText(const AnsiString& text) { lineEdit()->setText(AnsiToQString(text)); }
+void TDialogNumberBox::SetText(AnsiText text) { lineEdit()->setText(AnsiToQString(text)); }
 
 void TDialogNumberBox::SetValue(double value) { SetText(DialogNumberText(value, Decimals)); }
 
@@ -47,9 +47,9 @@ QAbstractSpinBox::StepEnabled TDialogNumberBox::stepEnabled() const {
 
 QValidator::State TDialogNumberBox::validate(QString&, int&) const { return QValidator::Acceptable; }
 
-QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(AnsiToQString(text), parent); }
+QLabel* MakeLabel(QWidget* parent, AnsiText text) { return new QLabel(AnsiToQString(text), parent); }
 
-QGroupBox* MakeGroup(QWidget* parent, const char* title) { return new QGroupBox(AnsiToQString(title), parent); }
+QGroupBox* MakeGroup(QWidget* parent, AnsiText title) { return new QGroupBox(AnsiToQString(title), parent); }
 
 QHBoxLayout* MakeOkCancelRow(QWidget* parent, const char* okName, QPushButton*& ok, const char* cancelName,
                              QPushButton*& cancel) {
@@ -84,7 +84,7 @@ QGroupBox* MakeDescriptionGroup(QWidget* parent, QPlainTextEdit*& memo) {
   return group;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
+QPushButton* MakeButton(QWidget* parent, const char* name, AnsiText text) {
   auto* button = new QPushButton(AnsiToQString(text), parent);
   button->setObjectName(name);
   button->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <QAbstractSpinBox>
 
@@ -28,7 +29,7 @@ class TDialogNumberBox : public QAbstractSpinBox {
   // The line the text is typed into.
   QLineEdit* Edit() const { return lineEdit(); }
   // Changes made here are no user changes: OnChange stays quiet.
-  void SetText(const AnsiString& text);
+  void SetText(AnsiText text);
   void SetValue(double value);
 
   void stepBy(int steps) override;
@@ -45,9 +46,9 @@ class TDialogNumberBox : public QAbstractSpinBox {
   QValidator::State validate(QString& input, int& position) const override;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* text);
-QGroupBox* MakeGroup(QWidget* parent, const char* title);
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text);
+QLabel* MakeLabel(QWidget* parent, AnsiText text);
+QGroupBox* MakeGroup(QWidget* parent, AnsiText title);
+QPushButton* MakeButton(QWidget* parent, const char* name, AnsiText text);
 // The row of the default button "OK" and the button "Zrušit", pushed to the right.
 QHBoxLayout* MakeOkCancelRow(QWidget* parent, const char* okName, QPushButton*& ok, const char* cancelName,
                              QPushButton*& cancel);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <exception>
 
 // The platform's exception: a message (code page 1250) and a help context.
 class Exception : public std::exception {
  public:
-  explicit Exception(AnsiString message, int helpContext = 0)
-      : message_(std::move(message)), helpContext_(helpContext) {}
+  explicit Exception(AnsiText message, int helpContext = 0) : message_(message), helpContext_(helpContext) {}
 
   const AnsiString& Message() const { return message_; }
   void SetMessage(AnsiString message) { message_ = std::move(message); }

@@ -35,7 +35,7 @@ int DefaultMessageBoxAnswer(unsigned flags) {
   }
 }
 
-int ShowMessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
+int ShowMessageBox(AnsiText text, AnsiText caption, unsigned flags) {
   return CurrentHandler()(MessageBoxRequest{text, caption, flags});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include <functional>
 
@@ -33,7 +34,7 @@ struct MessageBoxRequest {
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 
 // Shows the box through the installed handler and returns the button chosen.
-int ShowMessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags);
+int ShowMessageBox(AnsiText text, AnsiText caption, unsigned flags);
 
 // Installs a handler (an empty one restores the default) and returns the one it replaces.
 // The default writes the box to standard error and answers with its default button.

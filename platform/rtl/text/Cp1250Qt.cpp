@@ -2,7 +2,7 @@
 
 #include "platform/rtl/text/Cp1250.h"
 
-QString AnsiToQString(const AnsiString& text) {
+QString AnsiToQString(AnsiText text) {
   const std::u16string wide = cp1250::ToUtf16(text);
   return QString::fromUtf16(wide.data(), qsizetype(wide.size()));
 }

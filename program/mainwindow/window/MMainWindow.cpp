@@ -53,7 +53,7 @@ constexpr char kOwnGlyphProperty[] = "taxaroOwnGlyph";
 constexpr char kOwnGlyphOfStackProperty[] = "taxaroOwnGlyphOfStack";
 constexpr char kOwnStylePictureProperty[] = "taxaroOwnStylePicture";
 
-QAction* AddButton(QToolBar* bar, const char* hint, bool visible = true, bool enabled = true) {
+QAction* AddButton(QToolBar* bar, AnsiText hint, bool visible = true, bool enabled = true) {
   QAction* button = bar->addAction(Text(hint));
   button->setToolTip(Text(hint));
   button->setVisible(visible);
@@ -61,7 +61,7 @@ QAction* AddButton(QToolBar* bar, const char* hint, bool visible = true, bool en
   return button;
 }
 
-QAction* AddGlyphButton(QToolBar* bar, const char* hint, const char* utf8Glyph, bool stack = false,
+QAction* AddGlyphButton(QToolBar* bar, AnsiText hint, const char* utf8Glyph, bool stack = false,
                         bool visible = true, bool enabled = true) {
   QAction* button = AddButton(bar, hint, visible, enabled);
   button->setProperty(kOwnGlyphProperty, QString::fromUtf8(utf8Glyph));
@@ -69,7 +69,7 @@ QAction* AddGlyphButton(QToolBar* bar, const char* hint, const char* utf8Glyph, 
   return button;
 }
 
-QAction* AddStylePictureButton(QToolBar* bar, const char* hint, QStyle::StandardPixmap picture) {
+QAction* AddStylePictureButton(QToolBar* bar, AnsiText hint, QStyle::StandardPixmap picture) {
   QAction* button = AddButton(bar, hint);
   button->setProperty(kOwnStylePictureProperty, int(picture));
   return button;

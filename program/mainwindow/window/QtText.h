@@ -8,6 +8,6 @@
 
 // The main window's texts handed to Qt and back: code page 1250 literals and the library's
 // strings.
-inline QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
+inline QString Text(AnsiText cp1250) { return AnsiToQString(cp1250); }
 inline QString Q(const TKXString& text) { return AnsiToQString(AnsiString(text)); }
 inline TKXString K(const QString& text) { return TKXString(QStringToAnsi(text)); }

@@ -13,7 +13,7 @@
 
 namespace {
 
-QLabel* CsobMessageLabel(QWidget* parent, const AnsiString& text, bool bold) {
+QLabel* CsobMessageLabel(QWidget* parent, AnsiText text, bool bold) {
   auto* label = new QLabel(AnsiToQString(text), parent);
   // The texts of a failure come partly from the proxy: shown as they are, never as markup.
   label->setTextFormat(Qt::PlainText);
@@ -63,9 +63,9 @@ int TFCSOBMessage::SubmitFiles(int userNumber, const AnsiString& password, const
   return SubmitCsobFile(userNumber, password, path, error, this);
 }
 
-void TFCSOBMessage::SetStep(const AnsiString& text) { SetLabelText(Label2, text); }
+void TFCSOBMessage::SetStep(AnsiText text) { SetLabelText(Label2, text); }
 
-void TFCSOBMessage::ShowResult(const AnsiString& headline, const AnsiString& text, bool keepBar) {
+void TFCSOBMessage::ShowResult(AnsiText headline, AnsiText text, bool keepBar) {
   SetLabelText(Label1, headline);
   SetLabelText(Label2, text);
   if (!keepBar) ProgressBar1->hide();
@@ -103,7 +103,7 @@ void TFCSOBMessage::FollowUpload(HttpsRequest& request, std::int64_t uploadSize)
 
 void TFCSOBMessage::StopFollowing() { following_ = false; }
 
-void TFCSOBMessage::SetLabelText(QLabel* label, const AnsiString& text) {
+void TFCSOBMessage::SetLabelText(QLabel* label, AnsiText text) {
   QString shown = AnsiToQString(text);
   shown.replace("\r\n", "\n");
   label->setText(shown);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "services/banks/csob/CsobProxy.h"
+#include "platform/rtl/text/AnsiText.h"
 
 class QLabel;
 class QProgressBar;
@@ -21,10 +22,10 @@ class TFCSOBMessage : public QDialog, public ICsobUploadProgress {
   // with the error text for the user (see SubmitCsobFile).
   int SubmitFiles(int userNumber, const AnsiString& password, const AnsiString& path, AnsiString& error);
 
-  void SetStep(const AnsiString& text);
+  void SetStep(AnsiText text);
   // The result: the headline and the text, the OK button in place of the bar (which stays when
   // keepBar), shown modal until OK.
-  void ShowResult(const AnsiString& headline, const AnsiString& text, bool keepBar = false);
+  void ShowResult(AnsiText headline, AnsiText text, bool keepBar = false);
   void Button1Click();
   // A transfer report of the upload: direction 1 is data received, anything else data sent.
   void ipsSOAPS1Transfer(int direction, std::int64_t bytesTransferred);
@@ -39,7 +40,7 @@ class TFCSOBMessage : public QDialog, public ICsobUploadProgress {
   QProgressBar* ProgressBar1;
 
  private:
-  void SetLabelText(QLabel* label, const AnsiString& text);
+  void SetLabelText(QLabel* label, AnsiText text);
 
   // The characters of the Base64 text being uploaded; the transfer reports are followed only
   // while it is set.

@@ -474,11 +474,11 @@ std::string SupervisionRecordName(const XSD::Element& element) { return element.
 void CheckSupervisionTreePair(const XSD::Element* external, const XSD::Element* internal) {
   for (;; ++external, ++internal) {
     if (external->restriction != XSD::pnoRestr || internal->restriction != XSD::pnoRestr)
-      throw Exception("Supervize BH: prvek " + SupervisionRecordName(*external) + " nemá sdílené omezení");
+      throw Exception("Supervize BH: prvek " + SupervisionRecordName(*external) + " nemá sdílené omezení"_cp);
     const bool sameName = (!external->name && !internal->name) ||
                           (external->name && internal->name && std::strcmp(external->name, internal->name) == 0);
     if (!sameName || external->kind != internal->kind)
-      throw Exception("Supervize BH: stromy se liší u prvku " + SupervisionRecordName(*external));
+      throw Exception("Supervize BH: stromy se liší u prvku "_cp + SupervisionRecordName(*external));
     if (!external->name) return;
     if (external->content && (external->kind == ekComplex || external->kind == ekList))
       CheckSupervisionTreePair(static_cast<const XSD::Element*>(external->content),

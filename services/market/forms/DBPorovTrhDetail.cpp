@@ -56,7 +56,7 @@ constexpr const char* kSurroundingsTab = "Okolí";
 
 using K = DpnFieldKind;
 
-// The card's items by tab, in the order they are shown. The captions are code page 1250.
+// The card's items by tab, in the order they are shown. The tabs and captions are UTF-8, shown through Ui.
 const DpnCardField kDpnCardFields[] = {
     {kBasicTab, "Nemovitost.Nazev", "Název:", K::Text, nullptr, 0},
     {kBasicTab, "Typ nemovitosti", "Typ nemovitosti:", K::Choice, DpnPropertyTypeItems, 0},

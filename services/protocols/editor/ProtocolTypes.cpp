@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kProtocolTypeNames[] = {
     "Zpráva o stavu výstavby"_cp,
-    "Protokol o stavu výstavby",
+    "Protokol o stavu výstavby"_cp,
     "Zpráva o stavu výstavby spojená se stavebním monitoringem"_cp,
     "Protokol o pojistné události"_cp,
 };

@@ -53,7 +53,7 @@ void YesNoQuestion(TFormRows& rows, const char* name, const char* item, const ch
                     DefaultControlHeight);
 }
 
-TKXLabel* BoldLabel(QWidget* parent, const char* name, const AnsiString& text, int x, int y, int width) {
+TKXLabel* BoldLabel(QWidget* parent, const char* name, AnsiText text, int x, int y, int width) {
   auto* label = new TKXLabel(parent);
   label->setObjectName(name);
   QFont bold = label->font();
@@ -361,7 +361,7 @@ void TFProtokolyItem::BuildPricePanels(TFormRows& rows, QWidget* column) {
   rows.Row("KXPanel26Heading");
   BoldLabel(rows.CurrentRow(), "KXLabel26", "Aktualizace", 6, 0, 600);
   rows.Row("KXPanel67");
-  BoldLabel(rows.CurrentRow(), "KXLabel67", "Stav ke dni dohlídky", 6 + kReportCaption, 0, kPriceColumn);
+  BoldLabel(rows.CurrentRow(), "KXLabel67", "Stav ke dni dohlídky"_cp, 6 + kReportCaption, 0, kPriceColumn);
   BoldLabel(rows.CurrentRow(), "KXLabel68", "Budoucí stav po dokončení"_cp, 6 + kReportCaption + kPriceColumn + 30, 0,
             220);
   const struct {

@@ -132,7 +132,7 @@ TEST_F(OptionSecretsTest, SecretsInTheClearAreReadAndTheNextSaveMovesThemToTheSt
 
 TEST_F(OptionSecretsTest, TheStoreWinsOverATextInTheClear) {
   dir_.Write("Options.dat", OptionsFileWith([](TKXDataObject& options) {
-    options.SetString("Komunikace.SMTP heslo", "staré");
+    options.SetString("Komunikace.SMTP heslo", "staré"_cp);
   }));
   store_.Write(SharedKey("Komunikace.SMTP heslo"), "nové"_cp);
   Load();

@@ -93,7 +93,7 @@ TEST_F(BuildingRightEditingTest, AManualRightNeedsANamedPurposeAndClosingListsTh
 
 TEST_F(BuildingRightEditingTest, ResetRegistrationAndIdentifiers) {
   right.SetByte("IsPomocnaIdent", 0);
-  right.SetString("PomocnaIdent", "stará");
+  right.SetString("PomocnaIdent", "stará"_cp);
   MarkBuildingRightRegistered(right);
   EXPECT_EQ(right.GetByte("IsPomocnaIdent"), 1);
   EXPECT_EQ(Text("PomocnaIdent"), "");

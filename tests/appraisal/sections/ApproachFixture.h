@@ -13,6 +13,7 @@
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/lexicon/FileLexikon.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
 #include "appraisal/review/model/PosudekObject.h"
@@ -63,7 +64,7 @@ inline void InitRoot(TKXDataObject* record) {
 
 inline int CheckValue(TKXMethod* method, TKXConsistList& list) {
   if (method->GetData().GetDouble("Hodnota") >= 0) return 0;
-  list.AddError("Záporná hodnota", "test");
+  list.AddError("Záporná hodnota"_cp, "test");
   return 1;
 }
 

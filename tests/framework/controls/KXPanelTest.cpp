@@ -90,7 +90,7 @@ TEST(KXPanelTest, ATransparentPanelPaintsNothingButLaysOutItsChildren) {
   parent.setPalette(palette);
   auto* panel = new TKXPanel(&parent);
   panel->setGeometry(0, 0, 200, 60);
-  panel->SetCaption("Oddíl");
+  panel->SetCaption("Oddíl"_cp);
   auto* child = Child(panel, {100, 10, 50, 20});
 
   QImage opaque = parent.grab().toImage();

@@ -14,6 +14,7 @@
 #include "framework/document/KXAppStatus.h"
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "Utf8InCp1250.h"
 
 #include <QToolButton>
 
@@ -127,6 +128,27 @@ TEST(OptionPagesTest, EveryLabelOfEveryPageIsShownWhole) {
           << "page " << index << ": " << label->objectName().toStdString();
     }
   }
+}
+
+// The texts of the pages are code page 1250: no label and no row of a choice holds UTF-8.
+TEST(OptionPagesTest, EveryLabelAndChoiceRowOfEveryPageIsCodePage1250) {
+  OptionsDialogFixture f;
+  f.Open();
+  int labels = 0, rows = 0;
+  for (int index = opProgram; index <= opMetodiky; ++index) {
+    TKXCustomFrame* page = f.form->PageFrame(index);
+    if (page == nullptr) continue;
+    for (const TKXLabel* label : page->findChildren<TKXLabel*>()) {
+      EXPECT_FALSE(HoldsUtf8Letter(label->GetText())) << "page " << index << ": " << label->GetText();
+      ++labels;
+    }
+    for (const TKXSelection* choice : page->findChildren<TKXSelection*>())
+      for (const SelItem* row = choice->GetParams(); row && row->id != kSelItemEnd; ++row, ++rows)
+        EXPECT_FALSE(HoldsUtf8Letter(row->text ? row->text : ""))
+            << "page " << index << ", " << choice->objectName().toStdString() << ": " << row->text;
+  }
+  EXPECT_GT(labels, 20);
+  EXPECT_GT(rows, 20);
 }
 
 // A picture box too low hides the lower buttons of its column, scanning and saving among them:

@@ -136,8 +136,8 @@ class ReportPagesTest : public testing::Test {
     deeds.SetDword("KU code", 610372);
     deeds.SetString("KU TXT", PagesCzech("Veveří"));
     deeds.SetString("Obec TXT", "Brno");
-    deeds.SetString("Okres TXT", "Brno-město");
-    deeds.SetString("Kraj TXT", "Jihomoravský");
+    deeds.SetString("Okres TXT", PagesCzech("Brno-město"));
+    deeds.SetString("Kraj TXT", PagesCzech("Jihomoravský"));
     TKXDataClassObject& deed = AppendShippedRecord(deeds, "Listy vlastnictvi");
     deed.SetString("Nazev", "1234");
     deed.SetString("KU TXT", "Vinohrady");

@@ -61,7 +61,7 @@ class BatchModesTest : public ::testing::Test {
     previous_ = SetBatchModeHandlers({
         [this](const AnsiString& package) {
           calls_.push_back("verify " + package);
-          if (handlerThrows_) throw Exception("balík je poškozen");
+          if (handlerThrows_) throw Exception("balík je poškozen"_cp);
           return handlerSucceeds_;
         },
         [this](const AnsiString& folder, const AnsiString& output) {

@@ -88,7 +88,7 @@ class BankTitleItemTest : public BankAppraisalTest {
     Data(object).SetDword("Vytapeni", heating);
     Data(object).SetDword("Konstrukcni charakteristika", construction);
     Data(object).SetDouble("Rozestavenost", 40.0);
-    Results(object).SetString("Typ txt", future ? "4+1" : "3+1");
+    Results(object).SetString("Typ txt", future ? AnsiText("4+1") : AnsiText("3+1"));
     Results(object).SetString("Orientace txt", future ? "sever" : "jih");
     Results(object).SetString("Podlazi txt", "2. NP");
     return object;

@@ -120,7 +120,7 @@ class HsCheckTest : public BankAppraisalTest {
     method.SetString("TechnickyStav.Datum dokonceni", "1990");
     method.SetByte("TechnickyStav.Technicky stav", 2);
     method.SetDword("PENB.Energeticky prukaz", 0);
-    method.SetString("PENB.Duvod komentar", "není");
+    method.SetString("PENB.Duvod komentar", "není"_cp);
   }
 
   TKXDataObject* house = nullptr;

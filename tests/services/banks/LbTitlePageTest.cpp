@@ -135,7 +135,7 @@ TEST_F(LbTitlePageTest, UnitsAndTheirSharesAndBuiltParcels) {
     unit.SetDword("Index", 20 + i);
     unit.SetDword("StavbaIdx", 10);
     unit.SetString("CisloStavby", "44");
-    unit.SetString("CisloJednotky", i == 0 ? "1" : "2");
+    unit.SetString("CisloJednotky", i == 0 ? AnsiText("1") : AnsiText("2"));
     unit.SetString("PomocnaIdent", "byt B");
     unit.SetBool("IsManual", i == 1);
     unit.SetByte("IsPomocnaIdent", 0);

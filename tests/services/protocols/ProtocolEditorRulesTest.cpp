@@ -48,7 +48,7 @@ TEST_F(ProtocolTypeLayoutTest, TypeSetsFlagsNameAndPanels) {
       {1, "IsVystavba", "Zpráva o stavu výstavby"_cp, true, false,
        {"KXPanel45", "KXPanel42", "KXPanelPENB", "KXPanel26", "KXPanel67", "KXPanel66", "KXPanel65", "KXPanel64",
         "KXPanel71", "KXPanel22"}},
-      {2, "IsAktualizace", "Protokol o stavu výstavby", true, false,
+      {2, "IsAktualizace", "Protokol o stavu výstavby"_cp, true, false,
        {"KXPanel45", "KXPanel42", "KXPanelPENB", "KXPanel71", "KXPanel22"}},
       {3, "IsSAO", "Zpráva o stavu výstavby spojená se stavebním monitoringem"_cp, true, true,
        {"KXPanel45", "KXPanel42", "KXPanelPENB", "KXPanel26", "KXPanel67", "KXPanel66", "KXPanel65", "KXPanel64",
@@ -64,7 +64,7 @@ TEST_F(ProtocolTypeLayoutTest, TypeSetsFlagsNameAndPanels) {
     const ProtocolTypeLayout layout = ApplyProtocolType(protocol, 1);
     for (const char* flag : {"IsVystavba", "IsAktualizace", "IsSAO", "IsPojistna"})
       EXPECT_EQ(protocol.GetBool(flag), std::string(flag) == c.flag) << int(c.type) << flag;
-    EXPECT_EQ(protocol.GetString("Nazev protokolu"), c.name);
+    EXPECT_EQ(AnsiString(protocol.GetString("Nazev protokolu")), c.name) << int(c.type);
     EXPECT_EQ(layout.constructionPage, c.constructionPage) << int(c.type);
     EXPECT_EQ(layout.monitoringPage, c.monitoringPage) << int(c.type);
     EXPECT_EQ(std::vector<std::string>(layout.panels.begin(), layout.panels.end()), c.panels) << int(c.type);

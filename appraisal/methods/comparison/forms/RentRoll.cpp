@@ -146,7 +146,7 @@ void TFRentRoll::SelectMode() {
   KXPanel5->hide();
 }
 
-bool TFRentRoll::AskYesNo(const char* question) const {
+bool TFRentRoll::AskYesNo(AnsiText question) const {
   return ShowMessageBox(question, "Dotaz", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 

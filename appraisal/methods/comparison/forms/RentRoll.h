@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/KXCustomFrame.h"
+#include "platform/rtl/text/AnsiText.h"
 #include "appraisal/methods/comparison/rentroll/RentRollImport.h"
 
 #include <array>
@@ -78,7 +79,7 @@ class TFRentRoll : public TKXFrame {
 
   TKXDataObject* RentRollData();
   TKXReview* Review() const;
-  bool AskYesNo(const char* question) const;
+  bool AskYesNo(AnsiText question) const;
   void RunFileImport(FileImport kind);
   bool ReadRentRollFile(const AnsiString& path, bool workbook, const char* sheet, MessageWindow& progress,
                         std::vector<AnsiString>& lines);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/KXCustomFrame.h"
+#include "platform/rtl/text/AnsiText.h"
 
 #include "core/classes/KXBasic.h"
 
@@ -131,8 +132,8 @@ class TFVynosTrhFrame : public TKXMainFrame {
   void Reload(std::initializer_list<TKXDoubleEdit*> edits);
   void ReloadTotals();
   void ReloadAfterTakeOver();
-  bool ConfirmClearing(const char* question);
-  bool AskYesNo(const char* question);
+  bool ConfirmClearing(AnsiText question);
+  bool AskYesNo(AnsiText question);
   void TakeOverFromCostMethod();
   void AppendBuildingFloors(TKXDataObject& costData, int number);
   void ApplyMaintenanceByAge();

@@ -35,14 +35,14 @@ constexpr int kTrhRightWidth = 830;
 constexpr int kTrhRateWidth = 70;
 constexpr int kTrhMoneyWidth = 110;
 
-TKXLabel* TrhCaption(QWidget* parent, const char* text, int left, int top, int width) {
+TKXLabel* TrhCaption(QWidget* parent, AnsiText text, int left, int top, int width) {
   auto* label = new TKXLabel(parent);
   label->SetText(text);
   label->setGeometry(left, top + 3, width, kTrhEditHeight - 4);
   return label;
 }
 
-TKXLabel* TrhHeading(QWidget* parent, const char* text, int top, int width) {
+TKXLabel* TrhHeading(QWidget* parent, AnsiText text, int top, int width) {
   TKXLabel* label = TrhCaption(parent, text, 8, top, width - 16);
   QFont bold = label->font();
   bold.setBold(true);

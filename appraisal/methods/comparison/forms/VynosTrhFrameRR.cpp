@@ -214,7 +214,7 @@ std::uint32_t TFVynosTrhFrameRR::PartIndex() const {
 
 bool TFVynosTrhFrameRR::Future() const { return GetDataObject() && GetDataObject()->GetBool("IsFuture"); }
 
-bool TFVynosTrhFrameRR::AskYesNo(const char* question) const {
+bool TFVynosTrhFrameRR::AskYesNo(AnsiText question) const {
   return ShowMessageBox(question, "Dotaz", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 

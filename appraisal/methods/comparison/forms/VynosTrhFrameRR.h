@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appraisal/methods/comparison/forms/VynosTrhFrame.h"
+#include "platform/rtl/text/AnsiText.h"
 #include "appraisal/methods/comparison/yield/RentRollTypeChoices.h"
 
 enum eEnableCell : std::uint8_t;
@@ -64,7 +65,7 @@ class TFVynosTrhFrameRR : public TFVynosTrhFrame {
   TKXDataObject* RentRollRow(int row) const;
   std::uint32_t PartIndex() const;
   bool Future() const;
-  bool AskYesNo(const char* question) const;
+  bool AskYesNo(AnsiText question) const;
   void ReloadAfterTakeOver();
   void ReloadRentTotals();
 

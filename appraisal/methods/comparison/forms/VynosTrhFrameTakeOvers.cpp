@@ -33,12 +33,12 @@ bool TrhInSection(TKXObject& object, const char* code) {
 
 }  // namespace
 
-bool TFVynosTrhFrame::AskYesNo(const char* question) {
+bool TFVynosTrhFrame::AskYesNo(AnsiText question) {
   return ShowMessageBox(question, "Dotaz", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 // Asks before a take-over replaces rows the user entered; an empty list is filled unasked.
-bool TFVynosTrhFrame::ConfirmClearing(const char* question) {
+bool TFVynosTrhFrame::ConfirmClearing(AnsiText question) {
   TKXList* rows = Data() ? Data()->GetList("Vynosy") : nullptr;
   if (!rows) return false;
   if (rows->GetCount() == 0) return true;

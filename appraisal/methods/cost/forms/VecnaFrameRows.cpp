@@ -75,7 +75,7 @@ TKXPanel* MakePanel(QWidget* parent, const char* name, int rows) {
   return panel;
 }
 
-TKXLabel* Caption(QWidget* parent, const char* text, int row, int left, int width) {
+TKXLabel* Caption(QWidget* parent, AnsiText text, int row, int left, int width) {
   auto* label = new TKXLabel(parent);
   label->SetText(text);
   label->setGeometry(left, RowTop(row) + 3, width, DefaultControlHeight);
@@ -115,7 +115,7 @@ TKXIntEdit* IntEdit(QWidget* parent, const char* name, const char* reference, eI
   return Placed(edit, row);
 }
 
-TKXCheckBox* Check(QWidget* parent, const char* name, const char* reference, const char* text, int row, int left,
+TKXCheckBox* Check(QWidget* parent, const char* name, const char* reference, AnsiText text, int row, int left,
                    int width) {
   auto* box = new TKXCheckBox(parent);
   box->setObjectName(name);
@@ -126,7 +126,7 @@ TKXCheckBox* Check(QWidget* parent, const char* name, const char* reference, con
   return Placed(box, row);
 }
 
-TKXButton* Button(QWidget* parent, const char* name, const char* caption, int row, int left, int width) {
+TKXButton* Button(QWidget* parent, const char* name, AnsiText caption, int row, int left, int width) {
   auto* button = new TKXButton(parent);
   button->setObjectName(name);
   button->SetCaption(caption);
@@ -134,7 +134,7 @@ TKXButton* Button(QWidget* parent, const char* name, const char* caption, int ro
   return Placed(button, row);
 }
 
-TKXLabel* UnitText(QWidget* parent, const char* text, int row, int left, int width) {
+TKXLabel* UnitText(QWidget* parent, AnsiText text, int row, int left, int width) {
   return Caption(parent, text, row, left, width);
 }
 

@@ -41,7 +41,7 @@ QWidget* TVecnaTabRows::Row(const char* name, int height) {
   return row_;
 }
 
-TKXLabel* TVecnaTabRows::Label(const char* text, int left, int width, bool bold) {
+TKXLabel* TVecnaTabRows::Label(AnsiText text, int left, int width, bool bold) {
   auto* label = new TKXLabel(row_);
   label->SetText(text);
   if (bold) {
@@ -57,13 +57,13 @@ int TVecnaTabRows::TextWidth(const TKXLabel* label) {
   return QFontMetrics(label->font()).horizontalAdvance(AnsiToQString(label->GetText())) + 2;
 }
 
-QWidget* TVecnaTabRows::NewCaptionedRow(const char* name, const char* caption) {
+QWidget* TVecnaTabRows::NewCaptionedRow(const char* name, AnsiText caption) {
   Row((QString::fromLatin1(name) + "Row").toLatin1().constData());
-  if (caption && *caption) Label(caption, kMargin, captionWidth_ - 4)->setObjectName(QString::fromLatin1(name) + "Caption");
+  if (!caption.empty()) Label(caption, kMargin, captionWidth_ - 4)->setObjectName(QString::fromLatin1(name) + "Caption");
   return row_;
 }
 
-TKXSelection* TVecnaTabRows::Choice(const char* name, const char* reference, const char* caption, int width) {
+TKXSelection* TVecnaTabRows::Choice(const char* name, const char* reference, AnsiText caption, int width) {
   NewCaptionedRow(name, caption);
   auto* choice = new TKXSelection(row_);
   choice->setObjectName(name);
@@ -75,7 +75,7 @@ TKXSelection* TVecnaTabRows::Choice(const char* name, const char* reference, con
   return choice;
 }
 
-TKXDoubleEdit* TVecnaTabRows::Number(const char* name, const char* reference, const char* caption, int decimals,
+TKXDoubleEdit* TVecnaTabRows::Number(const char* name, const char* reference, AnsiText caption, int decimals,
                                      const char* unit, int width) {
   NewCaptionedRow(name, caption);
   auto* edit = new TKXDoubleEdit(row_);
@@ -92,7 +92,7 @@ TKXDoubleEdit* TVecnaTabRows::Number(const char* name, const char* reference, co
   return edit;
 }
 
-TKXIntEdit* TVecnaTabRows::Year(const char* name, const char* reference, const char* caption) {
+TKXIntEdit* TVecnaTabRows::Year(const char* name, const char* reference, AnsiText caption) {
   NewCaptionedRow(name, caption);
   auto* edit = new TKXIntEdit(row_);
   edit->setObjectName(name);
@@ -105,7 +105,7 @@ TKXIntEdit* TVecnaTabRows::Year(const char* name, const char* reference, const c
   return edit;
 }
 
-TKXStringEdit* TVecnaTabRows::Text(const char* name, const char* reference, const char* caption, int width) {
+TKXStringEdit* TVecnaTabRows::Text(const char* name, const char* reference, AnsiText caption, int width) {
   NewCaptionedRow(name, caption);
   auto* edit = new TKXStringEdit(row_);
   edit->setObjectName(name);
@@ -114,7 +114,7 @@ TKXStringEdit* TVecnaTabRows::Text(const char* name, const char* reference, cons
   return edit;
 }
 
-TKXCheckBox* TVecnaTabRows::Box(const char* name, const char* reference, const char* text, int left, int width) {
+TKXCheckBox* TVecnaTabRows::Box(const char* name, const char* reference, AnsiText text, int left, int width) {
   auto* box = new TKXCheckBox(row_);
   box->setObjectName(name);
   box->Reference = reference;
@@ -124,7 +124,7 @@ TKXCheckBox* TVecnaTabRows::Box(const char* name, const char* reference, const c
   return box;
 }
 
-TKXCheckBox* TVecnaTabRows::CaptionedBox(const char* name, const char* reference, const char* caption) {
+TKXCheckBox* TVecnaTabRows::CaptionedBox(const char* name, const char* reference, AnsiText caption) {
   NewCaptionedRow(name, caption);
   TKXCheckBox* box = Box(name, reference, "", EditLeft(), kVecnaBoxWidth);
   box->IntType = eCheckIntType::itDword;

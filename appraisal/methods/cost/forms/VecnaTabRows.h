@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/text/AnsiText.h"
+
 #include <initializer_list>
 
 class QWidget;
@@ -31,26 +33,26 @@ class TVecnaTabRows {
   QWidget* CurrentRow() const { return row_; }
 
   // A label in the current row.
-  TKXLabel* Label(const char* text, int left, int width, bool bold = false);
+  TKXLabel* Label(AnsiText text, int left, int width, bool bold = false);
   // The width a label needs for its text.
   static int TextWidth(const TKXLabel* label);
 
   // Rows of one captioned control; the unit, when given, follows the control.
-  TKXSelection* Choice(const char* name, const char* reference, const char* caption, int width);
-  TKXDoubleEdit* Number(const char* name, const char* reference, const char* caption, int decimals,
+  TKXSelection* Choice(const char* name, const char* reference, AnsiText caption, int width);
+  TKXDoubleEdit* Number(const char* name, const char* reference, AnsiText caption, int decimals,
                         const char* unit, int width = 90);
-  TKXIntEdit* Year(const char* name, const char* reference, const char* caption);
-  TKXStringEdit* Text(const char* name, const char* reference, const char* caption, int width);
+  TKXIntEdit* Year(const char* name, const char* reference, AnsiText caption);
+  TKXStringEdit* Text(const char* name, const char* reference, AnsiText caption, int width);
   // A check box with its text right of the box, at the given left edge of the current row.
-  TKXCheckBox* Box(const char* name, const char* reference, const char* text, int left, int width);
+  TKXCheckBox* Box(const char* name, const char* reference, AnsiText text, int left, int width);
   // A row whose caption stands where the controls' captions stand, and whose box follows it.
-  TKXCheckBox* CaptionedBox(const char* name, const char* reference, const char* caption);
+  TKXCheckBox* CaptionedBox(const char* name, const char* reference, AnsiText caption);
 
   // Fits the panel's height to its visible rows, stacked from the top.
   void Finish();
 
  private:
-  QWidget* NewCaptionedRow(const char* name, const char* caption);
+  QWidget* NewCaptionedRow(const char* name, AnsiText caption);
 
   TKXPanel* panel_;
   QWidget* row_ = nullptr;

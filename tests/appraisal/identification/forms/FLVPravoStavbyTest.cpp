@@ -61,7 +61,7 @@ class FLVPravoStavbyTest : public LvDialogFixture {
 
 TEST_F(FLVPravoStavbyTest, ARightOpensRegisteredWithItsChoicesAndTheRegisteredBoxOutOfSight) {
   Right().SetByte("IsPomocnaIdent", 0);
-  Right().SetString("PomocnaIdent", "stará");
+  Right().SetString("PomocnaIdent", "stará"_cp);
   auto dialog = Open();
   Grab(*dialog, "right");
   EXPECT_EQ(QStringToAnsi(dialog->windowTitle()), "LV - Právo stavby"_cp);

@@ -94,14 +94,14 @@ TEST(ObjectCloseQuestionTest, ErrorsAskToFixThemAndWarningsToEditThem) {
   TKXConsistList clean;
   EXPECT_FALSE(ObjectCloseQuestionFor(clean).has_value());
   TKXConsistList warned;
-  warned.AddWarning("chybí popis", "Popis");
+  warned.AddWarning("chybí popis"_cp, "Popis");
   const auto warning = ObjectCloseQuestionFor(warned);
   ASSERT_TRUE(warning.has_value());
   EXPECT_STREQ(warning->caption, "Upozornění"_cp);
   EXPECT_EQ(warning->flags, unsigned(MB_ICONINFORMATION | MB_YESNO));
   EXPECT_EQ(std::string(warning->text.c_str()), std::string(warned.AsText().c_str()) + "\nChcete toto upravit?");
   TKXConsistList failed = warned;
-  failed.AddError("chybí cena", "Cena");
+  failed.AddError("chybí cena"_cp, "Cena");
   const auto error = ObjectCloseQuestionFor(failed);
   ASSERT_TRUE(error.has_value());
   EXPECT_STREQ(error->caption, "Chyba");

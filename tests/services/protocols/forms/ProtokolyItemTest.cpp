@@ -28,6 +28,7 @@
 #include "tests/appraisal/identification/LvTestTrees.h"
 #include "tests/services/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/Utf8InCp1250.h"
 #include "Shots.h"
 
 #include <QApplication>
@@ -138,6 +139,24 @@ TEST_F(ProtokolyItemTest, OpensWithTheReportPagesAndPanelsOfTheTypeAndMethodolog
   SaveShot(editor.grab(), "protokoly-item-report.png");
   editor.KXPageControl1->setCurrentWidget(editor.TabSheet2);
   SaveShot(editor.grab(), "protokoly-item-constructions.png");
+}
+
+TEST_F(ProtokolyItemTest, ThePricePanelHeadsItsColumnsAndEveryLabelAndChoiceIsCodePage1250) {
+  TFProtokolyItem& editor = Open(NewProtocol(), 11);
+  EXPECT_STREQ(editor.Find<TKXLabel>("KXLabel67")->GetText().c_str(), "Stav ke dni dohlídky"_cp);
+  EXPECT_STREQ(editor.Find<TKXLabel>("KXLabel68")->GetText().c_str(), "Budoucí stav po dokončení"_cp);
+  const QList<TKXLabel*> labels = editor.findChildren<TKXLabel*>();
+  ASSERT_FALSE(labels.isEmpty());
+  for (const TKXLabel* label : labels)
+    EXPECT_FALSE(HoldsUtf8Letter(label->GetText())) << label->objectName().toStdString() << ": " << label->GetText();
+  // The type choice of methodology group 1 offers all four types.
+  const QList<TKXSelection*> choices = editor.findChildren<TKXSelection*>();
+  ASSERT_FALSE(choices.isEmpty());
+  int rows = 0;
+  for (const TKXSelection* choice : choices)
+    for (const SelItem* row = choice->GetParams(); row && row->id != kSelItemEnd; ++row, ++rows)
+      EXPECT_FALSE(HoldsUtf8Letter(row->text ? row->text : "")) << choice->objectName().toStdString() << ": " << row->text;
+  EXPECT_GT(rows, 4);
 }
 
 TEST_F(ProtokolyItemTest, AMethodologyWithOneTypeHidesTheChoiceAndTheMortgageBankShowsItsPanelsOnTop) {

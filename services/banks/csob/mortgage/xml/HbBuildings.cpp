@@ -237,7 +237,7 @@ std::unique_ptr<TKXDataClassObject> BuildHbBuilding(TKXReview& appraisal, TKXDat
   record->SetDword("RokKolaudace", HbDecimalOrEmpty(method.GetString("Opotrebeni.Rok").c_str()));
   const std::uint32_t kind = method.GetDword("Druh stavby");
   record->SetByte("TypRadBudovy", kind <= 2 ? std::uint8_t(kind + 1) : kEmptyByte);
-  record->SetString("TypStavu", existingOnly ? "s" : "b");
+  record->SetString("TypStavu", existingOnly ? AnsiText("s") : AnsiText("b"));
   SetHbCode(*record, "TechnickyStav", findings.GetByte("Technicky stav"), kHbTechnicalStateCodes);
   record->SetDouble("Opotrebeni", method.GetDouble("Opotrebeni.Opotrebeni"));
   record->SetDouble("Rozestavenost", method.GetDouble("Rozestavenost"));

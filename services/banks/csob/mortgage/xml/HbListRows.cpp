@@ -139,7 +139,7 @@ void CopyHbAttachments(TKXList* source, TKXList& target) {
     copy.SetDword("Počet stran"_cp, attachment.GetDword("Počet stran"_cp));
     copy.SetDword("Počet souboru"_cp, attachment.GetDword("Počet souboru"_cp));
     copy.GetString("Text") = attachment.GetString("Text");
-    copy.SetString("IsPrintable", attached ? "A" : "N");
+    copy.SetString("IsPrintable", attached ? AnsiText("A") : AnsiText("N"));
     TKXList* sheets = copy.GetList("Soubory");
     sheets->Clear(true);
     ForEachRow(attachment.GetList("Soubory"), [&](TKXDataObject& sheet) { CopyHbSheet(sheet, *sheets); });

@@ -64,7 +64,7 @@ const char* HbBudgetRelevance(std::uint32_t relevance) {
 }
 
 void FillHbCostAssessment(TKXDataObject& costs, std::uint8_t stateClass, TKXDataObject& prices) {
-  prices.SetString("Typ nakladu", stateClass == 2 ? "c" : "d");
+  prices.SetString("Typ nakladu", stateClass == 2 ? AnsiText("c") : AnsiText("d"));
   prices.SetDouble("Doklad ve vysi", costs.GetDouble(stateClass == 2 ? "CN klienta" : "NR klienta"));
   prices.SetString("Doklad ze dne", "");
   prices.SetString("Typ provadeni stavby", HbConstructionWay(costs.GetDword("ZpusobProvedeni")));

@@ -67,7 +67,7 @@ void FillHbRisks(TKXReview& appraisal, TKXDataObject& risks) {
   TKXList& rows = *risks.GetList("Rizika");
   rows.Clear(true);
   for (const HbRiskSource& row : kHbRiskSources) AddHbRisk(source, rows, row.code, row.group, row.item, row.threshold);
-  risks.SetString("Pojisteni proti povodni", source.GetByte("Pojisteni povoden") == 1 ? "d" : "n");
+  risks.SetString("Pojisteni proti povodni", source.GetByte("Pojisteni povoden") == 1 ? AnsiText("d") : AnsiText("n"));
   risks.GetBookCode("RPZ") = CodeText(source.GetByte("Rizika misto.#0"), kHbFloodZoneCodes).c_str();
   TWPRtfStorage* place = source.TestData("Popis rizik misto") == dtRichText ? source.GetRichText("Popis rizik misto") : nullptr;
   risks.SetString("RPZ txt", place ? place->GetRtfText()->GetPlainText().c_str() : "");

@@ -62,7 +62,7 @@ void AddHbDeed(TKXReview& appraisal, TKXDataObject& deed, std::uint32_t deedNumb
   });
   // An owner the bank's format cannot name leaves the shares to be added by the bank.
   if (unknownType) owners.Clear(true);
-  entry->SetString("PridatneSV", unknownType ? "A" : "N");
+  entry->SetString("PridatneSV", unknownType ? AnsiText("A") : AnsiText("N"));
   record.GetList("ListyVlastnictvi")->Insert(entry.release());
   ForEachRow(deed.GetList("Pozemky"), [&](TKXDataObject& parcel) {
     parcel.SetDword("Kod KU", area);

@@ -42,7 +42,7 @@ TWinControl* MakeTestMethodFrame(TKXMethod*, TWinControl* owner) {
 }
 
 int WarnAboutTheVariant(TKXMethod*, TKXConsistList& list) {
-  list.AddWarning("chybí popis", "Cena");
+  list.AddWarning("chybí popis"_cp, "Cena");
   return 1;
 }
 

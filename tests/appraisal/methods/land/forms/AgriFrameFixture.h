@@ -64,7 +64,7 @@ inline void InitAgriRoot(TKXDataObject* record) {
 
 inline int CheckAgriValue(TKXMethod* method, TKXConsistList& list) {
   if (method->GetData().GetDouble("Hodnota") >= 0) return 0;
-  list.AddError("Záporná hodnota", "test");
+  list.AddError("Záporná hodnota"_cp, "test");
   return 1;
 }
 

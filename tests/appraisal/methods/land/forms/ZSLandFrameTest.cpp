@@ -169,7 +169,7 @@ TEST_F(ZSLandFrameTest, TheJtcFrameKeepsItsParcelsAndEditsComparablesOneAtATime)
   frame->KXButton3Click();
   dialog = OpenComparableDialog;
   ASSERT_NE(dialog, nullptr);
-  first.SetString("Nazev", "Jiné");
+  first.SetString("Nazev", "Jiné"_cp);
   first.SetByte("K_Idx.#0", 255);
   dialog->KXButton2Click();
   QApplication::processEvents();
