@@ -39,7 +39,13 @@ class TKXRichText_Internal : public TRichEdit {
   TKXRichText* owner_;
 };
 
+class QPainter;
+class QRectF;
+class QTextBlock;
 class QTextDocument;
 class TKXSpellingHighlighter;
 // The view's misspelling marks of the control, over its inner editor's document.
 TKXSpellingHighlighter* MakeSpellingHighlighter(TKXRichText& owner, QTextDocument* document);
+// Underlines the misspelled words of the paragraphs from the first one on that lie in the shown
+// rectangle (document coordinates).
+void PaintSpellingMarks(const TKXSpellingHighlighter& marks, QPainter& painter, const QTextBlock& first, const QRectF& shown);
