@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+#include <QValidator>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+// The most characters the window of a line box holds.
+inline constexpr std::uint64_t kLineBoxCapacity = std::numeric_limits<int>::max();
+
+// What a box says when a paste, a drop or a key would make its text longer than it keeps.
+AnsiString TooLongTextMessage(std::uint64_t capacity);
+
+// Refuses, whole, every change of a line box's text that would make it longer than the box
+// keeps, so that nothing is cut: the window then keeps the text it had.
+class TCapacityValidator : public QValidator {
+ public:
+  TCapacityValidator(std::function<std::uint64_t()> capacity, QObject* parent)
+      : QValidator(parent), capacity_(std::move(capacity)) {}
+
+  State validate(QString& input, int& position) const override;
+
+ private:
+  std::function<std::uint64_t()> capacity_;
+};
