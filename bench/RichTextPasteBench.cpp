@@ -114,14 +114,17 @@ void BM_PastePlainText(benchmark::State& state) {
 }
 BENCHMARK(BM_PastePlainText)->Arg(256 << 10)->Arg(1 << 20)->Arg(5 << 20)->Unit(benchmark::kMillisecond);
 
-// A letter typed near the start of a long paragraph and shown: the key in a paragraph
-// of 1 MB costs what it costs in one of 1 KB.
+// A letter typed at the end of a long paragraph pasted from another program, where the paste
+// leaves the caret, and shown: the key in a paragraph of 1 MB costs what it costs in one of 1 KB.
 void BM_KeyInLongParagraph(benchmark::State& state) {
   const ProgramSpellCheck spelling;
   ShownEditor shown;
-  shown.Show(LongParagraph(state.range(0)));
+  shown.Show(QString());
+  auto* offered = new QMimeData;
+  offered->setText(LongParagraph(state.range(0)));
+  QApplication::clipboard()->setMimeData(offered);
   shown.editor->SetFocus();
-  shown.editor->SetCPPosition(40);
+  shown.editor->PasteFromClipboard();
   QApplication::processEvents();
   for (auto _ : state) {
     QTest::keyClick(shown.editor->Internal(), Qt::Key_A);

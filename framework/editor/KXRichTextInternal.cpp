@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -126,8 +125,7 @@ void TKXRichText_Internal::paintEvent(QPaintEvent* event) {
   if (owner_ && owner_->spelling_) {
     QPainter marks(viewport());
     marks.translate(offset);
-    PaintSpellingMarks(*owner_->spelling_, marks, cursorForPosition(event->rect().topLeft()).block(),
-                       QRectF(event->rect()).translated(-offset));
+    PaintSpellingMarks(*owner_->spelling_, marks, QRectF(event->rect()).translated(-offset));
   }
   {
     QPainter lines(viewport());

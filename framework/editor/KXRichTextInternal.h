@@ -41,11 +41,9 @@ class TKXRichText_Internal : public TRichEdit {
 
 class QPainter;
 class QRectF;
-class QTextBlock;
 class QTextDocument;
 class TKXSpellingHighlighter;
 // The view's misspelling marks of the control, over its inner editor's document.
 TKXSpellingHighlighter* MakeSpellingHighlighter(TKXRichText& owner, QTextDocument* document);
-// Underlines the misspelled words of the paragraphs from the first one on that lie in the shown
-// rectangle (document coordinates).
-void PaintSpellingMarks(const TKXSpellingHighlighter& marks, QPainter& painter, const QTextBlock& first, const QRectF& shown);
+// Underlines the misspelled words that lie in the shown rectangle (document coordinates).
+void PaintSpellingMarks(const TKXSpellingHighlighter& marks, QPainter& painter, const QRectF& shown);

@@ -89,12 +89,17 @@ class TKXSpellingHighlighter : public QObject {
     return marks ? &marks->words : nullptr;
   }
 
-  void Paint(QPainter& painter, QTextBlock block, const QRectF& shown) const {
+  void Paint(QPainter& painter, const QRectF& shown) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::red, 1));
     QAbstractTextDocumentLayout* layout = document_.documentLayout();
-    for (; block.isValid(); block = block.next()) {
+    for (QTextBlock block = FirstShown(shown.top()); block.isValid(); block = block.next()) {
+      if (!LaidOut(block)) {
+        // Hidden paragraphs have no lines; the others below are not laid out yet.
+        if (block.isVisible()) break;
+        continue;
+      }
       const QRectF box = layout->blockBoundingRect(block);
       if (box.top() > shown.bottom()) break;
       const TParagraphMarks* marks = MarksOf(block);
@@ -105,6 +110,27 @@ class TKXSpellingHighlighter : public QObject {
   }
 
  private:
+  static bool LaidOut(const QTextBlock& block) { return block.layout() && block.layout()->lineCount() > 0; }
+
+  // The first paragraph that reaches below the top, found by halves: the view lays the text out
+  // from its start, so that a paragraph not laid out yet lies below every one that is. (Asking
+  // the view which character lies at the top lays the paragraph there out again.)
+  QTextBlock FirstShown(qreal top) const {
+    QAbstractTextDocumentLayout* layout = document_.documentLayout();
+    int low = 0;
+    int high = document_.blockCount() - 1;
+    while (low < high) {
+      const int middle = (low + high) / 2;
+      const QTextBlock block = document_.findBlockByNumber(middle);
+      if (LaidOut(block) && layout->blockBoundingRect(block).bottom() < top) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    return document_.findBlockByNumber(low);
+  }
+
   // One check of words: a word met twice in it is asked for once.
   class TPass {
    public:
@@ -238,8 +264,8 @@ TKXSpellingHighlighter* MakeSpellingHighlighter(TKXRichText& owner, QTextDocumen
   return new TKXSpellingHighlighter(owner, document);
 }
 
-void PaintSpellingMarks(const TKXSpellingHighlighter& marks, QPainter& painter, const QTextBlock& first, const QRectF& shown) {
-  marks.Paint(painter, first, shown);
+void PaintSpellingMarks(const TKXSpellingHighlighter& marks, QPainter& painter, const QRectF& shown) {
+  marks.Paint(painter, shown);
 }
 
 void TKXRichText::RecheckSpelling() {

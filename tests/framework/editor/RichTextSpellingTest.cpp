@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 #include <QImage>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -64,13 +65,14 @@ TEST(RichTextSpellingTest, MisspelledWordsAreUnderlinedInTheViewAndNeverStored) 
   EXPECT_TRUE(editor->IsMarkedMisspelled(16));
 }
 
-// The red pixels of the view under the characters from one position to another of the text's
-// first line.
+// The red pixels of the view under the characters from one position to another of a line.
 int RedPixelsUnder(TKXRichText& editor, int from, int to) {
   QTextDocument* document = editor.Internal()->document();
   const QTextBlock block = document->findBlock(from);
   const QTextLine line = block.layout()->lineForTextPosition(from - block.position());
-  const QRectF box = document->documentLayout()->blockBoundingRect(block);
+  const QRectF box = document->documentLayout()->blockBoundingRect(block)
+                         .translated(-editor.Internal()->horizontalScrollBar()->value(),
+                                     -editor.Internal()->verticalScrollBar()->value());
   const int x1 = int(box.left() + line.cursorToX(from - block.position())) + 1;
   const int x2 = int(box.left() + line.cursorToX(to - block.position())) - 1;
   const int top = int(box.top() + line.y() + line.ascent());
@@ -112,6 +114,42 @@ TEST(RichTextSpellingTest, CheckingEveryWordAgainPaintsTheMarksAndLaysNothingOut
     EXPECT_FALSE(editor->IsMarkedMisspelled(22));
     EXPECT_EQ(RedPixelsUnder(*editor, 0, 5) > 0, c.marked) << "known: " << c.known;
     EXPECT_EQ(RedPixelsUnder(*editor, 6, 11), 0) << "known: " << c.known;
+  }
+}
+
+// The marks of a long text scrolled to its end are painted where the view shows its words.
+TEST(RichTextSpellingTest, TheMarksOfALongTextArePaintedWhereverItIsScrolled) {
+  RichTextFixture f;
+  AnsiString text;
+  for (int n = 0; n < 200; ++n) text += "slovo chyba slovo\r\n";
+  f.record.GetRichText("Text")->GetRtfText()->SetRtf(RtfOf(text + "konec chyba"));
+  ChybaChecker checker;
+  TKXRichText::DefaultSpellCheckWord = checker.Handler();
+  TKXRichText* editor = f.Make("Text");
+  TKXRichText::DefaultSpellCheckWord = nullptr;
+  f.Show();
+  QScrollBar* bar = editor->Internal()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const int last = editor->Internal()->document()->lastBlock().position();
+  struct Case {
+    const char* where;
+    int scrolled;
+    int chyba;  // a misspelled word in view
+    int slovo;  // a word in view that is not
+  } const cases[] = {{"at the end", bar->maximum(), last + 6, last}, {"at the start", 0, 6, 0},
+                     {"in the middle", bar->maximum() / 2, -1, -1}};
+  for (const Case& c : cases) {
+    bar->setValue(c.scrolled);
+    QApplication::processEvents();
+    int chyba = c.chyba;
+    int slovo = c.slovo;
+    if (chyba < 0) {
+      const int middle = editor->Internal()->cursorForPosition(QPoint(5, editor->Internal()->viewport()->height() / 2)).block().position();
+      chyba = middle + 6;
+      slovo = middle;
+    }
+    EXPECT_GT(RedPixelsUnder(*editor, chyba, chyba + 5), 0) << c.where;
+    EXPECT_EQ(RedPixelsUnder(*editor, slovo, slovo + 5), 0) << c.where;
   }
 }
 
