@@ -150,7 +150,12 @@ class TKXSpellingHighlighter : public QObject {
     const TPass pass(*this);
     const QTextBlock last = document_.findBlock(from + added);
     for (QTextBlock block = document_.findBlock(from); block.isValid(); block = block.next()) {
-      if (!CheckChanged(block, from, removed, added)) CheckWhole(block);
+      // Without a handler nothing is checked, and a changed paragraph keeps no marks.
+      if (!owner_.OnSpellCheckWord) {
+        if (TParagraphMarks* marks = MarksOf(block)) marks->words.clear();
+      } else if (!CheckChanged(block, from, removed, added)) {
+        CheckWhole(block);
+      }
       if (block == last) break;
     }
   }
