@@ -12,5 +12,5 @@ AnsiString TooLongTextMessage(std::uint64_t capacity) {
 }
 
 QValidator::State TCapacityValidator::validate(QString& input, int&) const {
-  return std::uint64_t(input.size()) <= capacity_() ? Acceptable : Invalid;
+  return std::uint64_t(input.size()) <= capacity_ ? Acceptable : Invalid;
 }

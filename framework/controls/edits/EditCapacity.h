@@ -5,7 +5,6 @@
 #include <QValidator>
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 
 // The most characters the window of a line box holds.
@@ -15,14 +14,16 @@ inline constexpr std::uint64_t kLineBoxCapacity = std::numeric_limits<int>::max(
 AnsiString TooLongTextMessage(std::uint64_t capacity);
 
 // Refuses, whole, every change of a line box's text that would make it longer than the box
-// keeps, so that nothing is cut: the window then keeps the text it had.
+// keeps, so that nothing is cut: the window then keeps the text it had. The box tells it its
+// capacity when an entry begins, the only time the window takes input; the validator never asks
+// the box, which the window may still validate while the box is being destroyed.
 class TCapacityValidator : public QValidator {
  public:
-  TCapacityValidator(std::function<std::uint64_t()> capacity, QObject* parent)
-      : QValidator(parent), capacity_(std::move(capacity)) {}
+  explicit TCapacityValidator(QObject* parent) : QValidator(parent) {}
 
+  void SetCapacity(std::uint64_t capacity) { capacity_ = capacity; }
   State validate(QString& input, int& position) const override;
 
  private:
-  std::function<std::uint64_t()> capacity_;
+  std::uint64_t capacity_ = kLineBoxCapacity;
 };

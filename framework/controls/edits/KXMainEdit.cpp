@@ -83,7 +83,8 @@ void TKXMainEdit::Init() {
     // The window would cut a text at its own length (32 767 characters unless told otherwise)
     // without a word; the box keeps what its item can store.
     lineEdit_->setMaxLength(int(kLineBoxCapacity));
-    lineEdit_->setValidator(new TCapacityValidator([this] { return Capacity(); }, lineEdit_));
+    capacityCheck_ = new TCapacityValidator(lineEdit_);
+    lineEdit_->setValidator(capacityCheck_);
     connect(lineEdit_, &QLineEdit::inputRejected, this, &TKXMainEdit::SayTooLong);
   }
   ApplyStateColours();
@@ -135,6 +136,7 @@ void TKXMainEdit::SetTextColor(TColor color) {
 void TKXMainEdit::SetEdited() {
   SetColor(Globals->EditedBackground);
   SetTextColor(Globals->EditedText);
+  if (capacityCheck_) capacityCheck_->SetCapacity(Capacity());
   SetWindowReadOnly(ReadOnly);
   TKXWinControl::SetEdited();
   CreateUndo(eUndoItemKind::GroupBegin);

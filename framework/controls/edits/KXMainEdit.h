@@ -9,6 +9,7 @@
 #include <functional>
 
 class QLineEdit;
+class TCapacityValidator;
 class QMouseEvent;
 class QDropEvent;
 
@@ -175,6 +176,7 @@ class TKXMainEdit : public TKXWinControl {
 
   QWidget* window_;
   QLineEdit* lineEdit_ = nullptr;
+  TCapacityValidator* capacityCheck_ = nullptr;
   TFormBorderStyle borderStyle_ = bsSingle;
   int lastSelStart_ = 0;
   int lastSelEnd_ = 0;
