@@ -1,7 +1,10 @@
 // A long plain text from another program pasted into a shown rich-text editor, until the window
-// is idle again: 256 KB, 1 MB and 5 MB of a copied document's lines. Beside it the other changes
-// of a whole long text, paragraph by paragraph: every word checked again, and a style given to
-// every character selected. Each should grow with the size of the text and no faster.
+// is idle again: 256 KB, 1 MB and 5 MB of a copied document's lines, with the program's spell
+// check (hunspell's Czech dictionary) marking the words, as the program pastes. Beside it the
+// other changes of a whole long text, paragraph by paragraph: every word checked again, and a
+// style given to every character selected. Each should grow with the size of the text and no
+// faster. And a key typed into a paragraph of 1 KB and into one of 1 MB, which should cost the
+// same.
 #include "framework/controls/ControlsStartup.h"
 #include "framework/document/FrameworkRegistration.h"
 #include "framework/editor/KXRichText.h"
@@ -9,11 +12,16 @@
 #include "core/classes/KXRegistration.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/speller/Speller.h"
+#include "platform/speller/SpellerFolders.h"
 #include "platform/wp/styles/WPStyleCollection.h"
+#include "report/texts/Spelling.h"
+
+#include "BenchFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTest>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
@@ -31,6 +39,35 @@ QString CopiedDocument(std::int64_t bytes) {
   for (int number = 1; text.size() < bytes; ++number) text += line.arg(number);
   return text;
 }
+
+// One paragraph of words without a line break, as a text copied from a web page may come.
+QString LongParagraph(std::int64_t bytes) {
+  const QString words = QString::fromUtf8("Pozemek parc. č. %1 o výměře 812 m2 je zastavěn rodinným domem. ");
+  QString text;
+  text.reserve(qsizetype(bytes) + words.size());
+  for (int number = 1; text.size() < bytes; ++number) text += words.arg(number);
+  return text;
+}
+
+// The program's word check on every editor made while it lives: hunspell with Debian's Czech
+// dictionary, the user's dictionary in a folder of its own.
+struct ProgramSpellCheck {
+  ProgramSpellCheck() {
+    TSpellerFolders folders = DefaultSpellerFolders();
+    folders.userFolder = AnsiString(userFolder.Path()) + "/";
+    SetSpellerFolders(folders);
+    TKXRichText::DefaultSpellCheckWord = [](TKXRichText*, const AnsiString& word, TSpellCheckResult& result) {
+      CheckWordSpelling(word, result);
+    };
+    // The dictionary opens before the clock runs, as it has in a program that has checked a word.
+    InitSpellChecker();
+  }
+  ~ProgramSpellCheck() { TKXRichText::DefaultSpellCheckWord = nullptr; }
+  ProgramSpellCheck(const ProgramSpellCheck&) = delete;
+  ProgramSpellCheck& operator=(const ProgramSpellCheck&) = delete;
+
+  BenchFolder userFolder;
+};
 
 // An editor in a shown window, the way a section frame shows one.
 struct ShownEditor {
@@ -55,6 +92,7 @@ struct ShownEditor {
 
 void BM_PastePlainText(benchmark::State& state) {
   const QString text = CopiedDocument(state.range(0));
+  const ProgramSpellCheck spelling;
   ShownEditor shown;
   std::int64_t pastedBlocks = 0;
   for (auto _ : state) {
@@ -67,6 +105,7 @@ void BM_PastePlainText(benchmark::State& state) {
     state.ResumeTiming();
     shown.editor->PasteFromClipboard();
     QApplication::processEvents();
+    shown.editor->Internal()->document()->idealWidth();
     pastedBlocks = shown.editor->Internal()->document()->blockCount();
   }
   if (pastedBlocks < text.count(QLatin1Char('\n'))) state.SkipWithError("the paste lost lines");
@@ -74,6 +113,26 @@ void BM_PastePlainText(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
 }
 BENCHMARK(BM_PastePlainText)->Arg(256 << 10)->Arg(1 << 20)->Arg(5 << 20)->Unit(benchmark::kMillisecond);
+
+// A letter typed at the end of a long paragraph pasted from another program, where the paste
+// leaves the caret, and shown: the key in a paragraph of 1 MB costs what it costs in one of 1 KB.
+void BM_KeyInLongParagraph(benchmark::State& state) {
+  const ProgramSpellCheck spelling;
+  ShownEditor shown;
+  shown.Show(QString());
+  auto* offered = new QMimeData;
+  offered->setText(LongParagraph(state.range(0)));
+  QApplication::clipboard()->setMimeData(offered);
+  shown.editor->SetFocus();
+  shown.editor->PasteFromClipboard();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    QTest::keyClick(shown.editor->Internal(), Qt::Key_A);
+    QApplication::processEvents();
+  }
+  if (shown.editor->Internal()->document()->characterCount() <= state.range(0)) state.SkipWithError("no key arrived");
+}
+BENCHMARK(BM_KeyInLongParagraph)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // Every line holds a word the dictionary does not know, so that every paragraph's marks change.
 void BM_RecheckSpelling(benchmark::State& state) {

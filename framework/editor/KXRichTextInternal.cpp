@@ -6,12 +6,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextFrame>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,40 @@ class TPasteWaitCursor {
   TPasteWaitCursor& operator=(const TPasteWaitCursor&) = delete;
 
  private:
+  const bool shown_;
+};
+
+// Whether the offered text surely makes the view taller than its window: each of its lines
+// takes a line of the view at least, each at least half the default font's height, and a
+// line of the view holds at most a character a pixel.
+bool SurelyOverflows(const QMimeData& offered, const QTextEdit& editor) {
+  const QString text = offered.text();
+  if (text.isEmpty()) return false;
+  const int width = std::max(1, editor.viewport()->width());
+  const qsizetype lines = text.count(QLatin1Char('\n')) + 1 + text.size() / width;
+  const qreal lineHeight = QFontMetricsF(editor.document()->defaultFont()).lineSpacing() / 2;
+  return qreal(lines) * lineHeight > editor.viewport()->height();
+}
+
+// A view that gains its scroll bar narrows and lays its whole text out again. A paste that will
+// need the bar shows it first, so that its text is laid out once, at the width it keeps; the
+// bar is left to the text again once the text is laid out.
+class TScrollBarForPaste {
+ public:
+  TScrollBarForPaste(QTextEdit& editor, const QMimeData& offered)
+      : editor_(editor),
+        shown_(editor.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !editor.verticalScrollBar()->isVisible() &&
+               SurelyOverflows(offered, editor)) {
+    if (shown_) editor_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  ~TScrollBarForPaste() {
+    if (shown_) editor_.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  TScrollBarForPaste(const TScrollBarForPaste&) = delete;
+  TScrollBarForPaste& operator=(const TScrollBarForPaste&) = delete;
+
+ private:
+  QTextEdit& editor_;
   const bool shown_;
 };
 
@@ -84,6 +122,11 @@ void TKXRichText_Internal::paintEvent(QPaintEvent* event) {
     frames.PaintShading(sheet, 0);
   }
   QTextEdit::paintEvent(event);
+  if (owner_ && owner_->spelling_) {
+    QPainter marks(viewport());
+    marks.translate(offset);
+    PaintSpellingMarks(*owner_->spelling_, marks, QRectF(event->rect()).translated(-offset));
+  }
   {
     QPainter lines(viewport());
     lines.translate(offset);
@@ -150,6 +193,7 @@ void TKXRichText_Internal::contextMenuEvent(QContextMenuEvent* event) {
 // takes the whole paste back.
 void TKXRichText_Internal::InsertOffered(const QMimeData& offered) {
   const TPasteWaitCursor busy(offered);
+  const TScrollBarForPaste scrollBar(*this, offered);
   QTextCursor paste(document());
   paste.beginEditBlock();
   const int start = textCursor().selectionStart();

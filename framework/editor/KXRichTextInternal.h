@@ -39,7 +39,11 @@ class TKXRichText_Internal : public TRichEdit {
   TKXRichText* owner_;
 };
 
+class QPainter;
+class QRectF;
 class QTextDocument;
 class TKXSpellingHighlighter;
 // The view's misspelling marks of the control, over its inner editor's document.
 TKXSpellingHighlighter* MakeSpellingHighlighter(TKXRichText& owner, QTextDocument* document);
+// Underlines the misspelled words that lie in the shown rectangle (document coordinates).
+void PaintSpellingMarks(const TKXSpellingHighlighter& marks, QPainter& painter, const QRectF& shown);

@@ -1,5 +1,7 @@
 #include "KXMainEdit.h"
 
+#include "EditCapacity.h"
+#include "KXNumberText.h"
 #include "framework/controls/KXDataObjectLookup.h"
 #include "framework/controls/KXForm.h"
 #include "framework/controls/KXLibraryEvents.h"
@@ -8,6 +10,7 @@
 #include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/rtl/system/MessageBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,6 +80,12 @@ void TKXMainEdit::Init() {
     lineEdit_->setFrame(false);
     lineEdit_->setTextMargins(1, 0, 1, 0);
     lineEdit_->setAlignment(QtAlignmentOf(Alignment));
+    // The window would cut a text at its own length (32 767 characters unless told otherwise)
+    // without a word; the box keeps what its item can store.
+    lineEdit_->setMaxLength(int(kLineBoxCapacity));
+    capacityCheck_ = new TCapacityValidator(lineEdit_);
+    lineEdit_->setValidator(capacityCheck_);
+    connect(lineEdit_, &QLineEdit::inputRejected, this, &TKXMainEdit::SayTooLong);
   }
   ApplyStateColours();
   SetWindowReadOnly(true);
@@ -127,6 +136,7 @@ void TKXMainEdit::SetTextColor(TColor color) {
 void TKXMainEdit::SetEdited() {
   SetColor(Globals->EditedBackground);
   SetTextColor(Globals->EditedText);
+  if (capacityCheck_) capacityCheck_->SetCapacity(Capacity());
   SetWindowReadOnly(ReadOnly);
   TKXWinControl::SetEdited();
   CreateUndo(eUndoItemKind::GroupBegin);
@@ -178,6 +188,34 @@ void TKXMainEdit::CopyFromPattern(TKXWinControl* pattern, int index, bool clear)
   TKXWinControl::CopyFromPattern(pattern, index, clear);
   if (auto* edit = qobject_cast<TKXMainEdit*>(pattern)) allowedNaN = edit->allowedNaN;
   SetText(clear ? AnsiString() : QStringToAnsi(objectName()));
+}
+
+// ---- how much the box keeps
+
+std::uint64_t TKXMainEdit::ItemCapacity() const { return kLineBoxCapacity; }
+
+std::uint64_t TKXMainEdit::Capacity() const { return std::min(ItemCapacity(), kLineBoxCapacity); }
+
+bool TKXMainEdit::FitsWhenInserted(const QString& text, bool replacing) {
+  int start = 0;
+  int end = 0;
+  WindowSelection(start, end);
+  const std::uint64_t kept = replacing ? 0 : std::uint64_t(WindowText().size() - (end - start));
+  if (kept + std::uint64_t(text.size()) <= Capacity()) return true;
+  SayTooLong();
+  return false;
+}
+
+void TKXMainEdit::SayTooLong() {
+  if (tooLongSaid_) return;
+  tooLongSaid_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        tooLongSaid_ = false;
+        ShowMessageBox(TooLongTextMessage(Capacity()), kWarningCaption, MB_OK | MB_ICONWARNING);
+      },
+      Qt::QueuedConnection);
 }
 
 // ---- the window's text
@@ -326,6 +364,7 @@ void TKXMainEdit::DragDrop(TKXMainEdit* source) {
   const int start = std::min(source->lastSelStart_, source->lastSelEnd_);
   const int end = std::max(source->lastSelStart_, source->lastSelEnd_);
   const QString text = source->WindowText().mid(start, end - start);
+  if (!FitsWhenInserted(text, true)) return;
   SetWindowText(text);
   window_->setFocus(Qt::OtherFocusReason);
   SetEdited();
@@ -354,8 +393,12 @@ void TKXMainEdit::CopyWhole() {
 
 void TKXMainEdit::PasteWhole() {
   // A paste of nothing neither empties the value nor takes the selection.
-  if (ReadOnly || QGuiApplication::clipboard()->text().isEmpty()) return;
-  if (GetMStatus() == stEdited || (ControlFunction == cfGridPattern && ControlMaster)) {
+  const QString pasted = QGuiApplication::clipboard()->text();
+  if (ReadOnly || pasted.isEmpty()) return;
+  const bool intoEntry = GetMStatus() == stEdited || (ControlFunction == cfGridPattern && ControlMaster);
+  // A text longer than the box keeps leaves the value as it was, not emptied.
+  if (!FitsWhenInserted(pasted, !intoEntry)) return;
+  if (intoEntry) {
     WindowPaste();
     return;
   }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QLineEdit;
+class TCapacityValidator;
 class QMouseEvent;
 class QDropEvent;
 
@@ -88,6 +89,10 @@ class TKXMainEdit : public TKXWinControl {
   void SetReadOnly(bool readOnly);
   // The child window that holds the text and takes the focus.
   QWidget* Window() const { return window_; }
+  // The most characters the box keeps: what its item can store, at most what its window holds.
+  // A paste, a drop or a key that would make the text longer is refused whole, and the box
+  // says so.
+  std::uint64_t Capacity() const;
 
   std::uint8_t KillFocusMode = kfStoreInactive;
   bool ChangeCursorOnSelection = false;
@@ -149,6 +154,12 @@ class TKXMainEdit : public TKXWinControl {
   virtual void StoreUndoneText(const AnsiString& text, eUndoItemKind kind);
   // Whether the characters are hidden as a password's.
   virtual bool IsPassword() const { return false; }
+  // The most characters the bound item can store; a box that binds no text item keeps what its
+  // window holds.
+  virtual std::uint64_t ItemCapacity() const;
+  // Whether the text, put in place of the selection (of the whole value when replacing), keeps
+  // within the capacity; when not, the box says so.
+  bool FitsWhenInserted(const QString& text, bool replacing);
 
   void MousePress(QObject* watched, QMouseEvent* event);
 
@@ -160,9 +171,12 @@ class TKXMainEdit : public TKXWinControl {
   void ApplyStateColours();
   void CommitOnLeaving();
   bool FocusStaysInForm() const;
+  // Says, once the change in progress is over, that the text would be longer than the box keeps.
+  void SayTooLong();
 
   QWidget* window_;
   QLineEdit* lineEdit_ = nullptr;
+  TCapacityValidator* capacityCheck_ = nullptr;
   TFormBorderStyle borderStyle_ = bsSingle;
   int lastSelStart_ = 0;
   int lastSelEnd_ = 0;
@@ -170,6 +184,7 @@ class TKXMainEdit : public TKXWinControl {
   int passing_ = 0;
   // The focus came with a click, which the window receives next.
   bool focusInByClick_ = false;
+  bool tooLongSaid_ = false;
 };
 
 // What an edit records in the undo stack: its text and where its selection started.

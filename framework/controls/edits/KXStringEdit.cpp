@@ -3,6 +3,7 @@
 #include "framework/controls/KXDataObjectLookup.h"
 #include "framework/controls/KXSheetCell.h"
 #include "framework/controls/KXSheetMenu.h"
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "framework/document/KXConfig.h"
 #include "KXNumberText.h"
@@ -27,6 +28,9 @@ constexpr int kSelectAllTag = 0x7FFFFFF9;
 constexpr int kAddToContextTag = 0x7FFFFFF8;
 // With more prepared texts than this they go into a submenu.
 constexpr std::size_t kTextsInMenu = 3;
+// The longest text a text item holds: its length is stored in 32 bits, and TKXString::kAll
+// stands for "up to the end".
+constexpr std::uint64_t kTextItemCapacity = TKXString::kAll - 1;
 
 QAction* AddItem(QMenu& menu, const AnsiString& caption, bool enabled, int tag) {
   QAction* action = menu.addAction(AnsiToQString(caption));
@@ -94,6 +98,12 @@ bool TKXStringEdit::SetData(const void* text, eSetOperation) {
   }
   GetData();
   return true;
+}
+
+std::uint64_t TKXStringEdit::ItemCapacity() const {
+  TKXDataObject* data = GetOwnerDataObject(const_cast<TKXStringEdit*>(this));
+  if (Reference.empty() || !data || data->TestData(Reference.c_str()) != dtString) return TKXMainEdit::ItemCapacity();
+  return kTextItemCapacity;
 }
 
 void TKXStringEdit::ChangeData(bool fromLoaded) {

@@ -52,6 +52,8 @@ class TKXStringEdit : public TKXMainEdit {
  protected:
   bool RecordsUndo() const override { return true; }
   bool IsPassword() const override { return maskPassword_; }
+  // What a text item holds: 4 294 967 294 characters.
+  std::uint64_t ItemCapacity() const override;
   void StoreUndoneText(const AnsiString& text, eUndoItemKind kind) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 

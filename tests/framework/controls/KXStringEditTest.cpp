@@ -3,6 +3,7 @@
 #include "framework/controls/edits/KXStringEdit.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "TempDir.h"
 #include "tests/support/NoTextOffers.h"
 
@@ -303,6 +304,80 @@ TEST(KXStringEditTest, AnOfferWithoutTextPastesNothingOverTheValueOrTheSelection
   }
   f.Focus(f.next);
   EXPECT_EQ(f.Stored(), "abc");
+}
+
+// The window kept the first 32 767 characters of a paste (its default length) and dropped what
+// was typed after them, without a word. A text item holds four thousand million characters:
+// the box keeps a megabyte whole, and what is typed after it.
+TEST(KXStringEditTest, AMegabytePastedIsKeptWholeWithTheKeysTypedAfterIt) {
+  StringEditForm f;
+  f.Show();
+  f.Focus(f.edit);
+  const QString megabyte = QString::fromUtf8("Rodinný dům č. p. 12 ").repeated(50000);
+  QApplication::clipboard()->setText(megabyte);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(f.edit->GetText().size(), std::size_t(megabyte.size()));
+  QTest::keyClicks(f.Line(f.edit), "xy");
+  f.Focus(f.next);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Stored(), QStringToAnsi(megabyte) + "xy");
+  EXPECT_TRUE(f.messages.Shown().empty());
+  // Shown again from the item, it is shown whole.
+  f.edit->GetData();
+  EXPECT_EQ(f.edit->GetText().size(), std::size_t(megabyte.size()) + 2);
+}
+
+// A box whose item holds ten characters.
+class TenCharacterEdit : public TKXStringEdit {
+ public:
+  using TKXStringEdit::TKXStringEdit;
+
+ protected:
+  std::uint64_t ItemCapacity() const override { return 10; }
+};
+
+// What would make the text longer than the item holds is refused whole, and the box says so:
+// nothing is cut and the value stays as it was.
+TEST(KXStringEditTest, WhatTheItemCannotHoldIsRefusedWholeAndTheBoxSaysSo) {
+  StringEditForm f;
+  auto* edit = new TenCharacterEdit(f.form);
+  edit->Reference = "Text";
+  edit->setGeometry(10, 50, 150, 22);
+  f.Show();
+  const AnsiString message = "Do pole se vejde nejvýše 10 znaků; delší text pole nepřijme. Text v poli zůstal beze změny."_cp;
+  struct Case {
+    const char* what;
+    bool edited;
+    const char* clipboard;  // null: the key X is typed
+    const char* after;
+    bool said;
+  } const cases[] = {
+      {"a long paste over the active value", false, "jedenáct zn", "původní", true},
+      {"a paste over the active value that fits", false, "deset znak", "deset znak", false},
+      {"a key at the end of a full text", true, nullptr, "deset znak", true},
+      {"a paste into the entry that would make it longer", true, "ab", "deset znak", true},
+  };
+  f.Focus(edit);
+  for (const Case& c : cases) {
+    ASSERT_EQ(edit->GetMStatus() == stEdited, c.edited) << c.what;
+    const std::size_t said = f.messages.Shown().size();
+    if (c.clipboard) {
+      QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+      QTest::keyClick(f.Line(edit), Qt::Key_V, Qt::ControlModifier);
+    } else {
+      edit->SetCursorPos(10);
+      QTest::keyClick(f.Line(edit), Qt::Key_X);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(edit->GetText(), AnsiString(QStringToAnsi(QString::fromUtf8(c.after)))) << c.what;
+    ASSERT_EQ(f.messages.Shown().size(), said + (c.said ? 1 : 0)) << c.what;
+    if (c.said) {
+      EXPECT_EQ(f.messages.Shown().back().text, message) << c.what;
+      EXPECT_EQ(f.messages.Shown().back().caption, "Upozornění"_cp) << c.what;
+    }
+  }
+  f.Focus(f.next);
+  EXPECT_EQ(f.Stored(), QStringToAnsi(QString::fromUtf8("deset znak")));
 }
 
 TEST(KXStringEditTest, AnEditIsOneUndoStepThatRedoMakesAgain) {

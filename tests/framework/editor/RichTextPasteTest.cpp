@@ -3,7 +3,11 @@
 // paste back in one step, and the pasted text keeps its tags and fonts by the paste rule.
 #include "RichTextTesting.h"
 
+#include "platform/speller/Speller.h"
 #include "platform/wp/view/WPQtDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 
 #include <QClipboard>
 #include <QCursor>
@@ -179,6 +183,49 @@ TEST(RichTextLongPasteTest, ShowsTheWaitCursorWhileALongTextIsPasted) {
     EXPECT_EQ(during == Qt::WaitCursor, c.waits) << c.what;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what << ": the cursor comes back";
   }
+}
+
+// A paste that needed the scroll bar laid every paragraph out once at the view's width and once
+// more when the bar took its room; and the marks of misspelled words, set as layout formats,
+// made the layout split every paragraph at each of them. The text is laid out once now, at the
+// width it keeps, and its misspelled words are marked.
+TEST(RichTextLongPasteTest, LaysThePastedTextOutOnceWithItsMisspelledWordsMarked) {
+  RichTextFixture f;
+  TKXRichText::DefaultSpellCheckWord = [](TKXRichText*, const AnsiString& word, TSpellCheckResult& result) {
+    result.Exclude(TSpellCheckFlag::spIgnored);
+    if (word == "chybou") result.Include(TSpellCheckFlag::spMisSpelled);
+  };
+  TKXRichText* editor = f.Make("Text");
+  TKXRichText::DefaultSpellCheckWord = nullptr;
+  f.Show();
+  RichTextFixture::Focus(editor);
+  editor->SetRtfText(RtfOf(""));
+  QTextDocument* document = editor->Internal()->document();
+  ASSERT_FALSE(editor->Internal()->verticalScrollBar()->isVisible());
+  const QString line = QStringLiteral("Pozemek s chybou je zastavěn rodinným domem a přístupný z veřejné komunikace.\n");
+  constexpr int kLines = 300;
+  auto* data = new QMimeData;
+  data->setText(line.repeated(kLines));
+  QApplication::clipboard()->setMimeData(data);
+  // Counted from the moment the pasted text is in the document.
+  bool pasted = false;
+  int layouts = 0;
+  QObject::connect(document, &QTextDocument::contentsChange, editor, [&](int, int, int added) {
+    if (added >= kLines * line.size()) pasted = true;
+  });
+  QObject::connect(document->documentLayout(), &QAbstractTextDocumentLayout::update, editor, [&] {
+    if (pasted) ++layouts;
+  });
+  QTest::keyClick(editor->Internal(), Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  document->idealWidth();
+  ASSERT_TRUE(pasted);
+  ASSERT_EQ(document->blockCount(), kLines + 1);
+  EXPECT_TRUE(editor->Internal()->verticalScrollBar()->isVisible());
+  EXPECT_EQ(layouts, 1);
+  const int lastLine = document->findBlockByNumber(kLines - 1).position();
+  for (const int word : {10, lastLine + 10}) EXPECT_TRUE(editor->IsMarkedMisspelled(word)) << word;
+  for (const int other : {0, lastLine + 17}) EXPECT_FALSE(editor->IsMarkedMisspelled(other)) << other;
 }
 
 }  // namespace
