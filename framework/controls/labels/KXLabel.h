@@ -2,6 +2,8 @@
 
 #include "framework/controls/KXWinControl.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 
@@ -25,6 +27,9 @@ class TKXLabel : public TKXWinControl {
   void SetLabelEnabled(bool enabled);
   bool GetLabelEnabled() const { return enabled_; }
   void SetTransparent(bool transparent);
+  // Where the text is painted: the whole label when it is simple (word-wrapped), else a line
+  // two pixels in from its left and top.
+  QRect TextRect() const;
 
   bool Simple = false;
   bool AutoWidth = false;
