@@ -61,7 +61,7 @@ inline int KXLabelAlignment(const TKXLabel& label) {
 }
 
 inline std::optional<PaintedText> KXLabelText(const TKXLabel& label) {
-  const QString text = Plain(label.GetText());
+  const QString text = label.ShownText();
   return PaintedText{text, label.font(), label.TextRect(),
                      KXLabelAlignment(label) | (label.Simple ? Qt::TextWordWrap : Qt::TextSingleLine)};
 }
@@ -218,21 +218,29 @@ inline void AddHeaderCuts(const QHeaderView& header, const QWidget& root, std::v
   }
 }
 
-// The headings of a sheet, each painted inside its column less a pixel a side.
+// The headings of a sheet, each painted inside its column (and the columns it spans) less a
+// pixel a side, as far as the sheet's width shows them.
 inline void AddSheetHeadingCuts(TKXSheet& sheet, const QWidget& root, std::vector<std::string>& cuts) {
   if (!sheet.GetShowHeader()) return;
   const QFontMetrics metrics(sheet.GetHeaderFont());
   int x = 0;
-  for (int col = 0; col < sheet.Columns.Count(); ++col) {
+  for (int col = 0; col < sheet.Columns.Count();) {
     const TGridColumn& column = *sheet.Columns.GetItem(col);
-    if (!column.GetVisible()) continue;
+    if (!column.GetVisible()) {
+      ++col;
+      continue;
+    }
+    int total = column.GetWidth();
+    int next = col + 1;
+    for (int k = 0; k < column.HeaderColSpan && next < sheet.Columns.Count(); ++k, ++next)
+      total += sheet.Columns.GetItem(next)->GetWidth() + 1;
     const QString text = Plain(column.GetCaption());
-    const int room = column.GetWidth() - 2;
-    if (column.HeaderColSpan <= 0 && x + column.GetWidth() < sheet.width() && !text.isEmpty() &&
-        metrics.horizontalAdvance(text) > room)
+    const int room = total - 2;
+    if (x + total < sheet.width() && !text.isEmpty() && metrics.horizontalAdvance(text) > room)
       cuts.push_back(PlaceOf(sheet, root) + " heading " + std::to_string(col) + ": " + Quoted(text) + " needs " +
                      std::to_string(metrics.horizontalAdvance(text)) + " px and has " + std::to_string(room));
-    x += column.GetWidth() + 1;
+    x += total + 1;
+    col = next;
   }
 }
 

@@ -120,7 +120,15 @@ void TKXLabel::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), SimpleAlignment(Alignment) | Qt::TextWordWrap, text);
     return;
   }
-  painter.drawText(TextRect(), LabelAlignment(Alignment) | Qt::TextSingleLine, text);
+  const QString shown = ShownText();
+  if (ElideWithToolTip) setToolTip(shown == text ? QString() : text);
+  painter.drawText(TextRect(), LabelAlignment(Alignment) | Qt::TextSingleLine, shown);
+}
+
+QString TKXLabel::ShownText() const {
+  const QString text = AnsiToQString(text_);
+  if (!ElideWithToolTip || Simple) return text;
+  return QFontMetrics(font()).elidedText(text, Qt::ElideMiddle, TextRect().width());
 }
 
 QRect TKXLabel::TextRect() const {

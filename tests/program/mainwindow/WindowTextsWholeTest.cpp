@@ -68,18 +68,11 @@ std::vector<int> WindowFontSizes() {
 // it is: they are told with the walk's result but do not fail it. Each wants its window laid out
 // anew rather than a width changed.
 const char* const kCutsNotMendedYet[] = {
-    // The ČKOM yield frame stays at its design size while its pages are wider and taller.
-    "FVynosCKOMFrame/",
     // The equipment editor places its price buttons and check boxes beyond its right edge.
     "FEditorVybaveni",
-    // A missing catalogue's note names its folder on one line.
-    "RtsNoteLabel",
-    "UrsNoteLabel",
-    // The iPodatelna window's notes are one line each, and the calculator's buttons fixed.
-    "TFHBPodatelna",
+    // The calculator's keys and buttons are of a fixed size.
     "TFCalc",
-    // The equipment sheet's price heading and the mortgage bank's e-mail note at the largest sizes.
-    "VybaveniSheet heading",
+    // The mortgage bank's e-mail note is a heading row of a fixed height.
     "HbEmailNoteLabel",
 };
 

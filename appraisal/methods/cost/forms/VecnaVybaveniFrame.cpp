@@ -203,6 +203,8 @@ void TFVecnaVybaveniFrame::BuildSheet() {
   share->SetContentAlignment(taRightJustify);
   for (int col : {int(kPriceColumn), int(kCompletionColumn), int(kDemolitionColumn)}) {
     sheet_->Columns[col]->SetContentAlignment(taRightJustify);
+    // The heading spans the unit's column beside it, which has none of its own.
+    sheet_->Columns[col]->HeaderColSpan = 1;
     sheet_->Columns[col]->AllowedNaN = true;
   }
   sheet_->Columns[kCompletionColumn]->DblDecimalPlaces = 2;
