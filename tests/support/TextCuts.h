@@ -1,7 +1,7 @@
 #pragma once
 
 // Finds the texts of a window that a user cannot read whole: a label, button, check box, radio
-// button, column heading or sheet heading whose text is wider or taller than the room its widget
+// button, column heading, sheet heading or sheet cell whose text is wider or taller than the room its widget
 // paints it in, or whose room lies, wholly or in part, outside a widget it sits in (cut off by
 // its parent, or beyond the window's edge). Content inside a scrolling area is reachable by
 // scrolling and is measured against the content alone. A text shortened with an ellipsis is
@@ -12,8 +12,11 @@
 #include "framework/controls/choices/KXRadioPaint.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/sheet/GridCell.h"
 #include "framework/controls/sheet/GridColumn.h"
+#include "framework/controls/sheet/GridLine.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "core/data/KXDataClass.h"
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -244,6 +247,49 @@ inline void AddSheetHeadingCuts(TKXSheet& sheet, const QWidget& root, std::vecto
   }
 }
 
+// The look a sheet's cell takes: its column's, or for an automatic column the one its item's
+// type gives (framework/controls/sheet/KXSheetPaint.cpp).
+inline TGridColumnType SheetCellKind(const TGridColumn& column, const TGridCell& cell) {
+  if (column.GetColumnType() != gctAuto) return column.GetColumnType();
+  switch (cell.ItemType) {
+    case 0: return gctStatic;
+    case dtBool: return gctCheck;
+    case dtExpression: return gctExpression;
+    default: return gctEdit;
+  }
+}
+
+// The one-line texts of a sheet's edit and choice cells, each inside the room its box gives it
+// (SheetTextRoom.h), as far as the sheet's width shows them; a line being typed shows its editor.
+inline int AddSheetCellCuts(TKXSheet& sheet, const QWidget& root, std::vector<std::string>& cuts) {
+  const QFontMetrics metrics(sheet.font());
+  int measured = 0;
+  for (int row = 0; row < sheet.GetLineCnt(); ++row) {
+    const TGridLine* line = sheet.GetLine(row);
+    if (!line || line->IsExtraLine() || line->GetMode() != glmView) continue;
+    int x = 0;
+    for (int col = 0; col < line->CellCount(); ++col) {
+      const TGridCell* cell = line->Cell(col);
+      const TGridColumn& column = *cell->Column();
+      if (!column.GetVisible()) continue;
+      if (x + column.GetWidth() + 3 >= sheet.width()) break;
+      x += column.GetWidth() + 1;
+      const TGridColumnType kind = SheetCellKind(column, *cell);
+      const QString text = Plain(cell->Text);
+      if (cell->EnabledState == ecHidden || (kind != gctEdit && kind != gctSelection) || text.isEmpty() ||
+          text.contains(QLatin1Char('\n')) || (cell->MultiLine && !cell->SingleLine))
+        continue;
+      ++measured;
+      const int room = column.GetWidth() - 2 - (kind == gctSelection ? 3 + 20 : 8);
+      if (metrics.horizontalAdvance(text) > room)
+        cuts.push_back(PlaceOf(sheet, root) + " cell " + std::to_string(col) + "," + std::to_string(row) + ": " +
+                       Quoted(text) + " needs " + std::to_string(metrics.horizontalAdvance(text)) + " px and has " +
+                       std::to_string(room));
+    }
+  }
+  return measured;
+}
+
 // How many texts were measured, and each that is not whole, told with where it is and why.
 struct Findings {
   int texts = 0;
@@ -266,6 +312,7 @@ inline Findings CutTexts(QWidget& root) {
     if (auto* sheet = dynamic_cast<TKXSheet*>(widget)) {
       found.texts += sheet->Columns.Count();
       AddSheetHeadingCuts(*sheet, root, cuts);
+      found.texts += AddSheetCellCuts(*sheet, root, cuts);
       continue;
     }
     const std::optional<PaintedText> painted = PaintedTextOf(*widget);

@@ -1,9 +1,9 @@
 // Every text of every window whole in the desktop's font: the main window, a new appraisal under
-// each methodology the title page offers with every page and tab of it, every window that a
-// command of the main menu or the tool bars opens with every tab of it, and the windows the
-// commands leave open. Every label, button, check box, radio button, column heading and sheet
-// heading that shows is measured (tests/support/TextCuts.h), and the test fails with the list of
-// the texts that are cut or lie outside their window.
+// each methodology the title page offers with every page and tab of it, and every window that a
+// command of the main menu or the tool bars opens, with every tab of it, as it opens. Every
+// label, button, check box, radio button, column heading, sheet heading and sheet cell that shows
+// is measured (tests/support/TextCuts.h), and the test fails with the list of the texts that are
+// cut or lie outside their window.
 //
 // The test is run once a font set (tests/program/mainwindow/CMakeLists.txt): each run's own
 // fontconfig file names one desktop family as the sans-serif one, and TAXARO_WINDOW_FONT names
@@ -39,7 +39,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -62,24 +61,6 @@ std::vector<int> WindowFontSizes() {
                               : std::string("9,10,11"));
   for (std::string size; std::getline(list, size, ',');) sizes.push_back(std::atoi(size.c_str()));
   return sizes;
-}
-
-// The texts the walk finds cut that are not mended yet, each by a part of where it shows and what
-// it is: they are told with the walk's result but do not fail it. Each wants its window laid out
-// anew rather than a width changed.
-const char* const kCutsNotMendedYet[] = {
-    // The equipment editor places its price buttons and check boxes beyond its right edge.
-    "FEditorVybaveni",
-    // The calculator's keys and buttons are of a fixed size.
-    "TFCalc",
-    // The mortgage bank's e-mail note is a heading row of a fixed height.
-    "HbEmailNoteLabel",
-};
-
-bool NotMendedYet(const std::string& where, const std::string& cut) {
-  for (const char* known : kCutsNotMendedYet)
-    if (where.find(known) != std::string::npos || cut.find(known) != std::string::npos) return true;
-  return false;
 }
 
 class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithParamInterface<int> {
@@ -106,7 +87,7 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     ++looks;
     textcuts::Findings found = textcuts::CutTexts(*root);
     texts += found.texts;
-    for (const std::string& cut : found.cuts) (NotMendedYet(where, cut) ? known : cuts).emplace(cut, where);
+    for (const std::string& cut : found.cuts) cuts.emplace(cut, where);
     // A window with a cut text is kept as a picture for a look (Shots.h).
     if (!found.cuts.empty()) SaveShot(root->grab(), QString("taxaro-texts-%1.png").arg(++shots));
   }
@@ -192,33 +173,28 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     return commands;
   }
 
-  // Each command once, the windows it opens looked at as they show; then the windows it left
-  // open in the work space, each closed after.
+  // Each command once, the windows it opens looked at as they show: a modal one before it is
+  // closed, one of the work space as it opens (a later command may tile the windows smaller).
   void WalkCommands(const std::string& at) {
     window->Documents().New();
     Settle();
     for (const QPointer<QAction>& command : Commands()) {
       if (!command || !command->isVisible() || !command->isEnabled()) continue;
-      Step(at + "command " + command->text().toStdString());
+      const std::string name = at + "command " + command->text().toStdString();
+      Step(name);
+      const QList<QMdiSubWindow*> before = window->WorkSpace()->subWindowList();
       command->trigger();
       Settle();
       ++commands;
-    }
-    std::vector<QPointer<QMdiSubWindow>> frames;
-    for (QMdiSubWindow* frame : window->WorkSpace()->subWindowList()) frames.emplace_back(frame);
-    for (const QPointer<QMdiSubWindow>& frame : frames) {
-      if (!frame || !frame->widget()) continue;
-      const std::string where = at + "window " + frame->widget()->metaObject()->className();
-      Step(where);
-      window->WorkSpace()->setActiveSubWindow(frame);
-      Settle();
-      if (frame) LookAtWithItsTabs(frame->widget(), where);
+      for (QMdiSubWindow* frame : window->WorkSpace()->subWindowList())
+        if (!before.contains(frame) && frame->widget())
+          LookAtWithItsTabs(frame->widget(), name + ", window " + frame->widget()->metaObject()->className());
     }
   }
 
-  static std::string Report(const std::map<std::string, std::string>& found) {
+  std::string Report() const {
     std::string report;
-    for (const auto& [cut, where] : found) report += "\n  " + where + ": " + cut;
+    for (const auto& [cut, where] : cuts) report += "\n  " + where + ": " + cut;
     return report;
   }
 
@@ -227,8 +203,6 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
   ModalCloser closer;
   // Each cut text, with where it was first seen.
   std::map<std::string, std::string> cuts;
-  // Those of kCutsNotMendedYet.
-  std::map<std::string, std::string> known;
   int looks = 0;
   int shots = 0;
   int texts = 0;
@@ -261,8 +235,7 @@ TEST_P(WindowTextsWholeTest, EveryTextOfEveryWindowIsWholeInTheDesktopsFont) {
   EXPECT_GT(commands, 40) << "the commands were walked";
   EXPECT_GT(closer.Closed(), 10) << "the commands' windows were looked at";
   EXPECT_GT(texts, 5000) << "the walk measured the windows' texts (" << looks << " looks)";
-  if (!known.empty()) std::printf("%zu texts cut, not mended yet:%s\n", known.size(), Report(known).c_str());
-  EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:" << Report(cuts);
+  EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:" << Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopSizes, WindowTextsWholeTest, testing::ValuesIn(WindowFontSizes()),
