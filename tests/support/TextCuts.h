@@ -1,9 +1,9 @@
 #pragma once
 
 // Finds the texts of a window that a user cannot read whole: a label, button, check box, radio
-// button, column heading, sheet heading or sheet cell whose text is wider or taller than the room its widget
-// paints it in, or whose room lies, wholly or in part, outside a widget it sits in (cut off by
-// its parent, or beyond the window's edge). Content inside a scrolling area is reachable by
+// button, column heading, sheet heading or sheet cell whose text is wider or taller than the
+// room its widget paints it in, or whose room lies, wholly or in part, outside a widget it sits
+// in (cut off by its parent, or beyond the window's edge). Content inside a scrolling area is reachable by
 // scrolling and is measured against the content alone. A text shortened with an ellipsis is
 // whole when its tool tip tells it all.
 #include "framework/controls/buttons/KXButton.h"
@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,7 +124,8 @@ inline std::optional<PaintedText> QtLabelText(const QLabel& label) {
 inline std::optional<PaintedText> PaintedTextOf(const QWidget& widget) {
   if (const auto* label = dynamic_cast<const TKXLabel*>(&widget)) return KXLabelText(*label);
   if (const auto* box = dynamic_cast<const TKXCheckBox*>(&widget)) return KXCheckBoxText(*box);
-  if (const auto* radio = dynamic_cast<const TKXRadioButton*>(&widget)) return KXRadioText(*radio, Plain(radio->GetText()));
+  if (const auto* radio = dynamic_cast<const TKXRadioButton*>(&widget))
+    return KXRadioText(*radio, Plain(radio->GetText()));
   if (const auto* radio = dynamic_cast<const TKXRadioButtonG*>(&widget)) return KXRadioText(*radio, Plain(radio->Text));
   if (const auto* button = dynamic_cast<const TKXButton*>(&widget)) return KXButtonText(*button);
   if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return QtButtonText(*button);
@@ -135,7 +137,8 @@ inline std::optional<PaintedText> PaintedTextOf(const QWidget& widget) {
 inline std::string PlaceOf(const QWidget& widget, const QWidget& root) {
   std::string place;
   for (const QWidget* at = &widget; at && at != &root; at = at->parentWidget()) {
-    const QString name = at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className()) : at->objectName();
+    const QString name =
+        at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className()) : at->objectName();
     place = name.toStdString() + (place.empty() ? "" : "/" + place);
   }
   return place;

@@ -69,7 +69,8 @@ void TFTitulniStranaFrame::BuildBankGroups() {
   emailNote->setFont(font());
   const int noteHeight = std::max(emailNote->height(), emailNote->fontMetrics().lineSpacing() + 4);
   emailNote->resize(emailNote->width(), noteHeight);
-  rows.CurrentRow()->resize(rows.CurrentRow()->width(), std::max(rows.CurrentRow()->height(), emailNote->y() + noteHeight + 2));
+  QWidget* noteRow = rows.CurrentRow();
+  noteRow->resize(noteRow->width(), std::max(noteRow->height(), emailNote->y() + noteHeight + 2));
   rows.Heading("HbAgentHeading", "Obchodní zástupce"_cp);
   rows.Text("KXStringEditHbTitul", "HB Obchodni zastupce.Titul pred", "Titul:", 120);
   rows.Text("KXStringEditHbJmeno", "HB Obchodni zastupce.Jmeno", "Jméno:"_cp);
