@@ -17,6 +17,7 @@
 #include "appraisal/sections/forms/SectionSideBar.h"
 #include "appraisal/sections/forms/TitulniStranaFrame.h"
 #include "appraisal/sections/title/MethodologyChoiceItems.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/review/model/Posudek.h"
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/menus/KXMainMenu.h"
@@ -192,6 +193,23 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     }
   }
 
+  // The options dialog once more, now that each methodology saves into a folder of its own: the
+  // page of folders shows a row a bank, which the single folder hid.
+  void WalkOptionsWithFolderRows(const std::string& at) {
+    OptionGroup(ogAdresar)->SetBool("Is multi save", false);
+    const QString options = QString::fromUtf8("Nastavení");
+    for (const QPointer<QAction>& command : Commands()) {
+      if (!command || !command->isEnabled() || command->text().remove(QLatin1Char('&')) != options) continue;
+      Step(at + "options with a folder a methodology");
+      const int closed = closer.Closed();
+      command->trigger();
+      Settle();
+      EXPECT_GT(closer.Closed(), closed) << "the options dialog opened with the banks' folder rows";
+      return;
+    }
+    ADD_FAILURE() << "no command opens the options";
+  }
+
   std::string Report() const {
     std::string report;
     for (const auto& [cut, where] : cuts) report += "\n  " + where + ": " + cut;
@@ -232,6 +250,7 @@ TEST_P(WindowTextsWholeTest, EveryTextOfEveryWindowIsWholeInTheDesktopsFont) {
   ASSERT_GT(methodologies.size(), 1u) << "the title page offers the registered banks' methodologies";
   for (const std::uint32_t methodology : methodologies) WalkAppraisal(methodology, at);
   WalkCommands(at);
+  WalkOptionsWithFolderRows(at);
   EXPECT_GT(commands, 40) << "the commands were walked";
   EXPECT_GT(closer.Closed(), 10) << "the commands' windows were looked at";
   EXPECT_GT(texts, 5000) << "the walk measured the windows' texts (" << looks << " looks)";
