@@ -77,6 +77,12 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     };
   }
 
+  // The tests after this one see the program's font as they found it.
+  void TearDown() override {
+    WindowCommandsFixture::TearDown();
+    QApplication::setFont(programFont);
+  }
+
   void Step(const std::string& now) {
     step = now;
     watchdog.Begin(now);
@@ -216,6 +222,7 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     return report;
   }
 
+  const QFont programFont = QApplication::font();
   std::string step;
   StepWatchdog watchdog{std::chrono::seconds(120)};
   ModalCloser closer;
