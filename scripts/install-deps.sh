@@ -6,7 +6,8 @@ set -eu
 
 packages="build-essential clang-16 cmake ninja-build ccache lld pkg-config unzip
 qt6-base-dev libxcb1-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-regex-dev libxml2-utils
-ca-certificates libcurl4-openssl-dev libssl-dev libzip-dev libxml2-dev libxmlsec1-dev libsqlite3-dev openssl fonts-liberation2 fonts-crosextra-carlito libhunspell-dev hunspell-cs poppler-utils
+ca-certificates libcurl4-openssl-dev libssl-dev libzip-dev libxml2-dev libxmlsec1-dev libsqlite3-dev openssl fonts-liberation2 fonts-crosextra-carlito
+fonts-dejavu-core fonts-noto-core fonts-urw-base35 fonts-cantarell libhunspell-dev hunspell-cs poppler-utils
 qt6-translations-l10n libsane-dev libsane1 qt6-image-formats-plugins libqt6svg6 adwaita-icon-theme
 libpoppler-qt6-dev libfreexl-dev qt6-webengine-dev libqt6webenginecore6-bin
 libheif-dev openssh-server $*"

@@ -14,6 +14,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -204,7 +205,15 @@ bool TFileRelayBar::hasHeightForWidth() const {
 int TFileRelayBar::heightForWidth(int width) const {
   const int oneLine = QProgressBar::sizeHint().height();
   if (!WaitsOnLines()) return oneLine;
-  return oneLine + fontMetrics().lineSpacing() * (int(WaitLinesAt(width).size()) - 1);
+  // The style's bar is one font height tall and a margin; the lines are painted a line spacing
+  // apart, which in a font with a wide line gap (URW's) adds up to more than the margin.
+  QStyleOptionProgressBar option;
+  initStyleOption(&option);
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+  const int lines = int(WaitLinesAt(width).size());
+  const int spacing = fontMetrics().lineSpacing();
+  const int linesHeight = int(std::ceil(QFontMetricsF(font()).lineSpacing() * lines));
+  return std::max(oneLine + spacing * (lines - 1), linesHeight + 2 * frame);
 }
 
 QSize TFileRelayBar::sizeHint() const {

@@ -19,18 +19,20 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kCatalogueWidth = 200;
-constexpr int kInputsWidth = 220;
 constexpr int kPanelHeight = 445;
-constexpr int kKeypadWidth = 261;
 constexpr int kKeypadHeight = 209;
 constexpr int kListHeight = 237;
 constexpr int kMenuHeight = 24;
@@ -80,6 +82,28 @@ const KeyCap kKeyCaps[] = {
     {CalcKey::Equals, "=", "BRovnase", 4, 2, "#c00000"},
     {CalcKey::Plus, "+", "BPlus", 4, 3, "#c00000"},
 };
+
+// The widest of the captions in the buttons' font (the desktop's family at their size).
+template <typename Captions>
+int CalcWidestCaption(const Captions& captions) {
+  const QFontMetrics metrics(TKXButton().font());
+  int widest = 0;
+  for (const char* caption : captions) widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(caption)));
+  return widest;
+}
+
+// The keys are as wide as the calculator was drawn, or as their widest caption needs inside a
+// key's bevel, and stand two pixels apart; the keypad holds six of them in a row.
+int CalcKeyWidth() {
+  std::vector<const char*> captions;
+  for (const KeyCap& cap : kKeyCaps) captions.push_back(cap.caption);
+  return std::max(39, CalcWidestCaption(captions) + 6);
+}
+int CalcKeypadWidth() { return 6 * CalcKeyWidth() + 27; }
+
+// The inputs' panel is as wide as it was drawn, or as its widest button needs.
+const char* const kCalcInputsButtons[] = {"Zkopírovat výpočet do schránky", "Přidat výpočet do seznamu"};
+int CalcInputsWidth() { return std::max(220, CalcWidestCaption(kCalcInputsButtons) + 6 + 12); }
 
 TKXButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) {
   auto* button = new TKXButton(parent);
@@ -198,7 +222,7 @@ void TFCalc::BuildCatalogue() {
 void TFCalc::BuildInputs() {
   KXGroupBox2 = new QGroupBox(this);
   KXGroupBox2->setObjectName("KXGroupBox2");
-  KXGroupBox2->setGeometry(kCatalogueWidth, kMenuHeight, kInputsWidth, kPanelHeight);
+  KXGroupBox2->setGeometry(kCatalogueWidth, kMenuHeight, CalcInputsWidth(), kPanelHeight);
   Image1 = new QLabel(KXGroupBox2);
   Image1->setObjectName("Image1");
   Image1->setScaledContents(true);
@@ -218,10 +242,10 @@ void TFCalc::BuildInputs() {
     WayButtons[std::size_t(i)]->setObjectName(QString("BSwitch%1").arg(i + 1));
     WayButtons[std::size_t(i)]->OnClick = [this, i](TKXWinControl*) { BSwitchClick(i + 1); };
   }
-  BSchranka = MakeButton(KXGroupBox2, "BSchranka", AnsiToQString("Zkopírovat výpočet do schránky"_cp),
-                         QRect(6, kPanelHeight - 56, 208, 24));
-  BPridat = MakeButton(KXGroupBox2, "BPridat", AnsiToQString("Přidat výpočet do seznamu"_cp),
-                       QRect(6, kPanelHeight - 29, 208, 24));
+  BSchranka = MakeButton(KXGroupBox2, "BSchranka", QString::fromUtf8(kCalcInputsButtons[0]),
+                         QRect(6, kPanelHeight - 56, CalcInputsWidth() - 12, 24));
+  BPridat = MakeButton(KXGroupBox2, "BPridat", QString::fromUtf8(kCalcInputsButtons[1]),
+                       QRect(6, kPanelHeight - 29, CalcInputsWidth() - 12, 24));
   BSchranka->OnClick = [this](TKXWinControl*) { BSchrankaClick(); };
   BPridat->OnClick = [this](TKXWinControl*) { BPridatClick(); };
 }
@@ -229,26 +253,26 @@ void TFCalc::BuildInputs() {
 void TFCalc::BuildList() {
   KXGroupBox3 = new QGroupBox(AnsiToQString("Seznam vypočtených výrazů"_cp), this);
   KXGroupBox3->setObjectName("KXGroupBox3");
-  KXGroupBox3->setGeometry(kCatalogueWidth + kInputsWidth, kMenuHeight + kKeypadHeight - 1, kKeypadWidth, kListHeight);
+  KXGroupBox3->setGeometry(kCatalogueWidth + CalcInputsWidth(), kMenuHeight + kKeypadHeight - 1, CalcKeypadWidth(), kListHeight);
   KXListView1 = new QTreeWidget(KXGroupBox3);
   KXListView1->setObjectName("KXListView1");
   KXListView1->setRootIsDecorated(false);
   KXListView1->setHeaderLabels({AnsiToQString("Výraz"_cp), AnsiToQString("Hodnota")});
   KXListView1->setColumnWidth(0, 150);
-  KXListView1->setGeometry(6, 20, kKeypadWidth - 12, kListHeight - 80);
+  KXListView1->setGeometry(6, 20, CalcKeypadWidth() - 12, kListHeight - 80);
   Label2 = new TKXLabel(KXGroupBox3);
   Label2->setObjectName("Label2");
-  Label2->setGeometry(6, kListHeight - 56, kKeypadWidth - 12, 20);
+  Label2->setGeometry(6, kListHeight - 56, CalcKeypadWidth() - 12, 20);
   BPrenes = MakeButton(KXGroupBox3, "BPrenes", AnsiToQString("Přenést výsledný seznam do odhadu"_cp),
-                       QRect(6, kListHeight - 32, kKeypadWidth - 12, 24));
+                       QRect(6, kListHeight - 32, CalcKeypadWidth() - 12, 24));
   BPrenes->OnClick = [this](TKXWinControl*) { BPrenesClick(); };
 }
 
 void TFCalc::BuildKeypad() {
   KXGroupBox4 = new QGroupBox(this);
   KXGroupBox4->setObjectName("KXGroupBox4");
-  KXGroupBox4->setGeometry(kCatalogueWidth + kInputsWidth, kMenuHeight, kKeypadWidth, kKeypadHeight);
-  KXStringEdit1 = MakeBox<TKXStringEdit>(KXGroupBox4, "KXStringEdit1", QRect(6, 10, kKeypadWidth - 12, 22));
+  KXGroupBox4->setGeometry(kCatalogueWidth + CalcInputsWidth(), kMenuHeight, CalcKeypadWidth(), kKeypadHeight);
+  KXStringEdit1 = MakeBox<TKXStringEdit>(KXGroupBox4, "KXStringEdit1", QRect(6, 10, CalcKeypadWidth() - 12, 22));
   KXStringEdit1->Trim = false;
   KXStringEdit1->OnInactive = [this](TKXWinControl*) { KXStringEdit1Exit(); };
   KXGroupBox4->setFocusPolicy(Qt::StrongFocus);
@@ -256,8 +280,9 @@ void TFCalc::BuildKeypad() {
   LError = MakeBox<TKXStringEdit>(KXGroupBox4, "LError", QRect(40, 36, 60, 20));
   LMemory->SetReadOnly(true);
   LError->SetReadOnly(true);
+  const int key = CalcKeyWidth();
   for (const KeyCap& cap : kKeyCaps) {
-    const QRect bounds(6 + cap.column * 41, 62 + cap.row * 28, 39, 26);
+    const QRect bounds(6 + cap.column * (key + 2), 62 + cap.row * 28, key, 26);
     TKXButton* button = MakeButton(KXGroupBox4, cap.name, QString::fromUtf8(cap.caption), bounds);
     if (cap.colour) {
       button->SetUseFontColor(true);
@@ -267,7 +292,7 @@ void TFCalc::BuildKeypad() {
     button->OnClick = [this, key](TKXWinControl*) { Press(key); };
     Keys[key] = button;
   }
-  BDolu = MakeButton(KXGroupBox4, "BDolu", AnsiToQString("dolů"_cp), QRect(6 + 4 * 41, 62 + 4 * 28, 80, 26));
+  BDolu = MakeButton(KXGroupBox4, "BDolu", AnsiToQString("dolů"_cp), QRect(6 + 4 * (key + 2), 62 + 4 * 28, 2 * key + 2, 26));
 }
 
 void TFCalc::ShowView() {
@@ -280,10 +305,10 @@ void TFCalc::ShowView() {
   BDolu->setVisible(builders);
   if (builders) {
     KXGroupBox4->move(KXGroupBox3->x(), kMenuHeight);
-    setFixedSize(kCatalogueWidth + kInputsWidth + kKeypadWidth + 4, kMenuHeight + kPanelHeight + 4);
+    setFixedSize(kCatalogueWidth + CalcInputsWidth() + CalcKeypadWidth() + 4, kMenuHeight + kPanelHeight + 4);
   } else {
     KXGroupBox4->move(0, kMenuHeight);
-    setFixedSize(kKeypadWidth + 2, kMenuHeight + kKeypadHeight + 2);
+    setFixedSize(CalcKeypadWidth() + 2, kMenuHeight + kKeypadHeight + 2);
   }
 }
 

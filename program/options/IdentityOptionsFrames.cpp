@@ -125,8 +125,9 @@ TFAdresareOptionsFrame::TFAdresareOptionsFrame(QWidget* owner, QWidget* containe
   KXPanel2 = page.Panel(this, "KXPanel2", 0);
   page.Caption("KXLabel2", "Adresáře pro ukládání odhadů:"_cp);
   const auto multiSaveNames = MultiSaveNames();
-  // The rows are named by the banks' own folder names; the longest sets the names' column.
-  const QFontMetrics metrics(KXPanel2->font());
+  // The rows are named by the banks' own folder names; the longest, in the labels' own font,
+  // sets the names' column.
+  const QFontMetrics metrics(TKXLabel().font());
   int nameWidth = kFolderNameWidth;
   for (const char* folderName : multiSaveNames)
     nameWidth = std::max(nameWidth, metrics.horizontalAdvance(AnsiToQString(folderName)) + 8);

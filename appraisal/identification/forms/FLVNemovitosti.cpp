@@ -14,6 +14,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -65,7 +67,10 @@ TKXLabel* SheetsTitle(QWidget* parent, const char* name, const char* text, int l
 void SheetsNote(QWidget* parent, const char* name, const char* text) {
   TKXLabel* note = DialogLabelAt(parent, name, text, kSheetsMargin, 32, kSheetsWidth - 2 * kSheetsMargin);
   note->Simple = true;
-  note->resize(note->width(), 36);
+  // Two lines of the label's font, and a third where the text needs it.
+  const QRect lines = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap,
+                                                       AnsiToQString(text));
+  note->resize(note->width(), std::max(36, lines.height() + 1));
 }
 
 // Every item sheet ends with "Detail" and the verify button.

@@ -21,10 +21,14 @@
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/records/ReviewRecords.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int kAccessCaptionWidth = 270;
-constexpr int kAccessWidth = 770;
+constexpr int kAccessWidth = 900;
 constexpr int kAccessSheetHeight = 110;
 
 struct AccessColumnDesign {
@@ -40,7 +44,9 @@ void AddAccessColumn(TKXSheet& sheet, const AccessColumnDesign& design) {
   column->SetCaption(design.caption);
   column->SetReference(design.reference);
   column->SetColumnType(design.type);
-  column->SetWidth(design.width);
+  // A column is at least as wide as its heading in the sheet's heading font (the desktop's).
+  const int headingWidth = QFontMetrics(sheet.GetHeaderFont()).horizontalAdvance(AnsiToQString(design.caption)) + 6;
+  column->SetWidth(std::max(design.width, headingWidth));
 }
 
 TKXSheet* AccessSheet(QWidget* row, const char* name) {

@@ -203,7 +203,7 @@ void TFRizikaFrameCommon::BuildHBLocation() {
       {1, "není/není relevantní"_cp}, {2, "ano a je zohledněno v TH/OC"_cp}, {3, "ano a není zohledněno v TH/OC"_cp}};
   rows.Radio("NoiseGroup", "Rizika misto.#13", answers, 3, "Riziko hluku", 155);
   rows.Radio("WaterGroup", "Rizika misto.#14", answers, 3, "Riziko znečištění vody"_cp, 155);
-  rows.Radio("AirGroup", "Rizika misto.#11", answers, 3, "Riziko znečištění vzduchu"_cp, 155);
+  rows.Radio("AirGroup", "Rizika misto.#11", answers, 3, "Riziko znečištění vzduchu"_cp, 175);
   rows.Radio("SoilGroup", "Rizika misto.#10", answers, 3, "Riziko znečištění půdy"_cp, 155);
   RiskCheck(rows, "CheckBoxMisto3", "Rizika misto.#3",
             "Nemovitá věc v území s ostatními přírodními riziky (radon, zápach, hmyz, vítr, sesuvy půdy, jiné zdroje)"_cp);

@@ -10,6 +10,10 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int kBankCaptionWidth = 232;
@@ -59,8 +63,14 @@ void TFTitulniStranaFrame::BuildBankGroups() {
   branch->ResetData4Unknown = false;
   branchRow_ = rows.CurrentRow();
   rows.Text("KXStringEdit34", "HB Email", "E-mail pro příjem kopie ocenění:"_cp);
-  rows.Heading("HbEmailNote", "(pokud je zapotřebí zadat více emailových adres oddělte je středníkem)"_cp)
-      ->setFont(font());
+  // The note is in the page's own font, the desktop's, which may be taller than a heading's.
+  TKXLabel* emailNote =
+      rows.Heading("HbEmailNote", "(pokud je zapotřebí zadat více emailových adres oddělte je středníkem)"_cp);
+  emailNote->setFont(font());
+  const int noteHeight = std::max(emailNote->height(), emailNote->fontMetrics().lineSpacing() + 4);
+  emailNote->resize(emailNote->width(), noteHeight);
+  QWidget* noteRow = rows.CurrentRow();
+  noteRow->resize(noteRow->width(), std::max(noteRow->height(), emailNote->y() + noteHeight + 2));
   rows.Heading("HbAgentHeading", "Obchodní zástupce"_cp);
   rows.Text("KXStringEditHbTitul", "HB Obchodni zastupce.Titul pred", "Titul:", 120);
   rows.Text("KXStringEditHbJmeno", "HB Obchodni zastupce.Jmeno", "Jméno:"_cp);

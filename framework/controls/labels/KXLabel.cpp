@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 bool LabelTextOfItem(TKXDataObject* data, const char* path, int decimals, AnsiString& text) {
   std::uint8_t type = 0;
   void* value = data->GetData(path, type, TKXDataObject::kNoIndex);
@@ -118,5 +120,21 @@ void TKXLabel::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), SimpleAlignment(Alignment) | Qt::TextWordWrap, text);
     return;
   }
-  painter.drawText(rect().adjusted(2, 2, 0, 0), LabelAlignment(Alignment) | Qt::TextSingleLine, text);
+  const QString shown = ShownText();
+  if (ElideWithToolTip) setToolTip(shown == text ? QString() : text);
+  painter.drawText(TextRect(), LabelAlignment(Alignment) | Qt::TextSingleLine, shown);
+}
+
+QString TKXLabel::ShownText() const {
+  const QString text = AnsiToQString(text_);
+  if (!ElideWithToolTip || Simple) return text;
+  return QFontMetrics(font()).elidedText(text, Qt::ElideMiddle, TextRect().width());
+}
+
+QRect TKXLabel::TextRect() const {
+  if (Simple) return rect();
+  // Two pixels in from the top, as long as a line of the font still fits below: a label of the
+  // control height keeps its descenders in a taller font.
+  const int top = std::clamp(height() - QFontMetrics(font()).height(), 0, 2);
+  return rect().adjusted(2, top, 0, 0);
 }

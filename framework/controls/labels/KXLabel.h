@@ -3,6 +3,8 @@
 #include "framework/controls/KXWinControl.h"
 #include "platform/rtl/text/AnsiText.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 
@@ -26,9 +28,18 @@ class TKXLabel : public TKXWinControl {
   void SetLabelEnabled(bool enabled);
   bool GetLabelEnabled() const { return enabled_; }
   void SetTransparent(bool transparent);
+  // Where the text is painted: the whole label when it is simple (word-wrapped), else a line
+  // two pixels in from its left and top.
+  QRect TextRect() const;
+  // The text as the label shows it: shortened with an ellipsis where it is too long for a label
+  // that elides.
+  QString ShownText() const;
 
   bool Simple = false;
   bool AutoWidth = false;
+  // A line too long for the label shows shortened in its middle, whole in the label's tool tip;
+  // otherwise it runs on past the label's edge, cut.
+  bool ElideWithToolTip = false;
   AutoWidthEvent OnAutoWidth;
   std::uint16_t RefDoubleDecPlaces = 2;
 

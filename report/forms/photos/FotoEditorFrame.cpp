@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -116,12 +118,21 @@ TFFotoEditorFrame::TFFotoEditorFrame(QWidget* owner)
   setObjectName(QStringLiteral("FotoEditorFrame"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  KXPageControl1 = new TKXPageControl(this);
+  // The tools keep the height their rows need in the desktop's font: in a window lower than
+  // that they scroll rather than squeeze their rows onto one another.
+  auto* tools = new QScrollArea(this);
+  tools->setObjectName(QStringLiteral("ToolsScroll"));
+  tools->setFrameShape(QFrame::NoFrame);
+  tools->setWidgetResizable(true);
+  tools->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  KXPageControl1 = new TKXPageControl;
   KXPageControl1->setObjectName(QStringLiteral("KXPageControl1"));
   KXPageControl1->setFixedWidth(kToolsWidth);
   BuildAdjustmentsTab(KXPageControl1->AddPage("Základní úpravy"_cp));
   BuildMarksTab(KXPageControl1->AddPage("Značky a zvýrazňovače"_cp));
-  layout->addWidget(KXPageControl1);
+  tools->setWidget(KXPageControl1);
+  tools->setFixedWidth(kToolsWidth + tools->verticalScrollBar()->sizeHint().width());
+  layout->addWidget(tools);
 
   auto* viewColumn = new QVBoxLayout;
   KXImageScrollBox1 = new TKXImageScrollBox(this);

@@ -139,7 +139,6 @@ TFHBPodatelna::TFHBPodatelna(TPodatelna& podatelna, QWidget* owner) : TKXForm(ow
 
   KXPanel1 = new QWidget(this);
   KXPanel1->setObjectName("KXPanel1");
-  KXPanel1->setFixedHeight(94);
   layout->addWidget(KXPanel1);
   KXGroupBox1 = new TKXGroupBox(KXPanel1);
   KXGroupBox1->setObjectName("KXGroupBox1");
@@ -166,12 +165,19 @@ TFHBPodatelna::TFHBPodatelna(TPodatelna& podatelna, QWidget* owner) : TKXForm(ow
                                       "pravým tlačítkem myši na odmítnuté položce."_cp),
                         KXPanel1);
   KXLabel2->setObjectName("KXLabel2");
-  KXLabel2->setGeometry(8, 40, 800, 20);
   KXLabel3 = new QLabel(AnsiToQString("Stav podání na iPodatelně je možno ručně aktualizovat kliknutím pravým tlačítkem "
                                       "myši na položce a výběrem Aktualizovat."_cp),
                         KXPanel1);
   KXLabel3->setObjectName("KXLabel3");
-  KXLabel3->setGeometry(8, 62, 800, 20);
+  // The notes go below the filter and the buttons, each on as many lines as the desktop's font
+  // needs at the window's width; the panel is as tall as they are.
+  auto* notes = new QVBoxLayout(KXPanel1);
+  notes->setContentsMargins(8, 40, 8, 8);
+  notes->setSpacing(2);
+  for (QLabel* note : {KXLabel2, KXLabel3}) {
+    note->setWordWrap(true);
+    notes->addWidget(note);
+  }
   KXButton1 = new TKXButton(KXPanel1);
   KXButton1->setObjectName("KXButton1");
   KXButton1->SetCaption("Aktualizovat");

@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -140,7 +141,10 @@ TKXListView* MakeList(QWidget* page, const char* name, const char* reference, co
 void AddColumns(TKXListView& list, std::initializer_list<std::tuple<const char*, int, const char*>> columns) {
   std::vector<AnsiString> references;
   for (const auto& [caption, width, reference] : columns) {
-    TListColumn* column = list.AppendColumn(AnsiToQString(caption), width < 0 ? -width : width, Qt::AlignLeft);
+    // A column is at least as wide as its heading in the desktop's font, with the heading's margins.
+    const int headingWidth = list.fontMetrics().horizontalAdvance(AnsiToQString(caption)) + 16;
+    TListColumn* column =
+        list.AppendColumn(AnsiToQString(caption), std::max(width < 0 ? -width : width, headingWidth), Qt::AlignLeft);
     // A negative width sizes the column to the list, at least that wide.
     if (width < 0) {
       column->AutoSize = true;

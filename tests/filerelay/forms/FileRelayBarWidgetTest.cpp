@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEnterEvent>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMetaObject>
@@ -161,13 +161,19 @@ QFont WideFont(const QFont& own) {
   return wide;
 }
 
-// The fonts a wait is shown in: the bar's own, each family this machine has at the bar's size,
-// and a wide one, standing for the fonts of machines not seen here.
+// The families of Debian's desktops that the tests install (scripts/install-deps.sh), those of
+// URW's set with the widest letters and line gaps among them.
+const char* const kDesktopFamilies[] = {"DejaVu Sans", "Liberation Sans", "Noto Sans", "Cantarell", "Nimbus Sans",
+                                        "URW Gothic",  "URW Bookman",     "P052",      "C059"};
+
+// The fonts a wait is shown in: the bar's own, each desktop family at the bar's size, and a wide
+// one, standing for the fonts of machines not seen here.
 std::vector<std::pair<QString, QFont>> FontsToShowIn(const QFont& own) {
   std::vector<std::pair<QString, QFont>> fonts{{"the bar's own font", own}};
-  for (const QString& family : QFontDatabase::families()) {
+  for (const char* family : kDesktopFamilies) {
     QFont font = own;
     font.setFamily(family);
+    EXPECT_TRUE(QFontInfo(font).family().startsWith(family)) << family << " is installed";
     fonts.emplace_back(family, font);
   }
   fonts.emplace_back("a wide font", WideFont(own));
@@ -339,7 +345,7 @@ TEST(FileRelayBarWidgetTest, TellsAWaitForAnotherTransfersReplaceWholeAndDropsIt
 }
 
 // A wait ending today, in twelve days or in thirty years is told with its date where it is not
-// today, whole in every font this machine has and a wider one, as wide as the filerelay window
+// today, whole in every desktop's font and a wider one, as wide as the filerelay window
 // opens and once the window is narrowed as far as it goes: the bar grows as tall as its lines, the
 // window with it, and shrinks back once the wait is over.
 TEST(FileRelayBarWidgetTest, TellsAWaitWholeAtEveryWidthTheWindowTakesInAnyFont) {

@@ -79,8 +79,12 @@ void TFVecnaFrame::BuildPricePanels(QWidget* page) {
   // Why a catalogue is missing from the price sources, and where its file belongs.
   TKXPanel* notes = MakePanel(page, "PanelCeniky", 3);
   const char* noteNames[] = {"RtsNoteLabel", "UrsNoteLabel", "CatalogueFoldersLabel"};
-  for (int row = 0; row < 3; ++row)
-    Caption(notes, "", row, vecnarows::kLeft, vecnarows::kPanelWidth - vecnarows::kLeft)->setObjectName(noteNames[row]);
+  // A note names a folder, which may be longer than the row: it shows shortened, whole in its tip.
+  for (int row = 0; row < 3; ++row) {
+    TKXLabel* note = Caption(notes, "", row, vecnarows::kLeft, vecnarows::kPanelWidth - vecnarows::kLeft);
+    note->setObjectName(noteNames[row]);
+    note->ElideWithToolTip = true;
+  }
   buildingPanels_.push_back(notes);
 
   TKXPanel* rts = MakePanel(page, "PanelRTS", 3);

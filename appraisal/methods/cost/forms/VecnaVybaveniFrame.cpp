@@ -56,9 +56,9 @@ const VybaveniColumnDesign* VybaveniColumns() {
   static const VybaveniColumnDesign columns[TFVecnaVybaveniFrame::kColumnCount] = {
       {"Konstrukce", "č."_cp, gctStatic, 28, kVybaveniAllVariants, nullptr},
       {"Název konstrukce"_cp, "název konstrukce"_cp, gctStatic, 200, kVybaveniAllVariants, nullptr},
-      {"ZP", "o.p.", gctEdit, 48, 0b011, nullptr},
+      {"ZP", "o.p.", gctEdit, 56, 0b011, nullptr},
       {"", "", gctStatic, 16, 0b011, "%"},
-      {"Popis", "popis konstrukce", gctEdit, 220, kVybaveniAllVariants, nullptr},
+      {"Popis", "popis konstrukce", gctEdit, 212, kVybaveniAllVariants, nullptr},
       {"", "", gctButton, 24, kVybaveniAllVariants, "..."},
       {"Manual", "X", gctCheck, 22, 0b001, nullptr},
       {"S1", "P", gctCheck, 22, 0b010, nullptr},
@@ -203,6 +203,8 @@ void TFVecnaVybaveniFrame::BuildSheet() {
   share->SetContentAlignment(taRightJustify);
   for (int col : {int(kPriceColumn), int(kCompletionColumn), int(kDemolitionColumn)}) {
     sheet_->Columns[col]->SetContentAlignment(taRightJustify);
+    // The heading spans the unit's column beside it, which has none of its own.
+    sheet_->Columns[col]->HeaderColSpan = 1;
     sheet_->Columns[col]->AllowedNaN = true;
   }
   sheet_->Columns[kCompletionColumn]->DblDecimalPlaces = 2;

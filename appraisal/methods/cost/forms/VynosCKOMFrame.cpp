@@ -24,6 +24,11 @@
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/valuation/YieldMethodVariants.h"
 
+#include <QFrame>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -101,6 +106,20 @@ void CkomAmountColumn(TGridColumn& column) {
   column.SetContentAlignment(taRightJustify);
 }
 
+// A page that fills its tab and scrolls what is placed on the content it returns: the frame takes
+// the room its window gives it, and the classification's panels are wider and taller than most
+// windows give.
+QWidget* CkomScrolledPage(QWidget* tab, const char* name) {
+  auto* scroll = new QScrollArea(tab);
+  scroll->setObjectName(name);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(new QWidget);
+  auto* fill = new QVBoxLayout(tab);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroll);
+  return scroll->widget();
+}
+
 }  // namespace
 
 TFVynosCKOMFrame::TFVynosCKOMFrame(QWidget* owner, std::uint8_t variantIndex)
@@ -108,15 +127,19 @@ TFVynosCKOMFrame::TFVynosCKOMFrame(QWidget* owner, std::uint8_t variantIndex)
   setObjectName("FVynosCKOMFrame");
   pages_ = new TKXPageControl(this);
   pages_->setObjectName("KXPageControl1");
-  QWidget* classification = pages_->AddPage("Zatřídění"_cp);
+  QWidget* classification = CkomScrolledPage(pages_->AddPage("Zatřídění"_cp), "ZatrideniScroll");
   BuildRentPanel(classification);
   const int columnsTop = kCkomSheetTop + kCkomSheetHeight + 44;
   const int leftBottom = BuildCostPanels(classification, BuildIncomePanel(classification, columnsTop));
   const int bottom = std::max(leftBottom, BuildValuePanels(classification, columnsTop)) + 8;
+  classification->resize(kCkomFrameWidth - 8, bottom);
   QWidget* description = pages_->AddPage("Popis");
   // The description has no text-stack context of its own, hence no default text.
   QWidget* editor = MakeChapterEditor(this, description, "Popis", 0);
   editor->setGeometry(4, 4, kCkomFrameWidth - 16, bottom - 8);
+  auto* fill = new QVBoxLayout(description);
+  fill->setContentsMargins(4, 4, 4, 4);
+  fill->addWidget(editor);
   description_ = ChapterEditorText(editor);
   // The tabs take the height of a control and a little more.
   const int height = bottom + DefaultControlHeight + 12;
@@ -124,6 +147,11 @@ TFVynosCKOMFrame::TFVynosCKOMFrame(QWidget* owner, std::uint8_t variantIndex)
   resize(kCkomFrameWidth, height);
   SetupForVariant(variantIndex);
   Loaded();
+}
+
+void TFVynosCKOMFrame::resizeEvent(QResizeEvent* event) {
+  TKXMainFrame::resizeEvent(event);
+  pages_->setGeometry(rect());
 }
 
 void TFVynosCKOMFrame::BuildRentPanel(QWidget* page) {

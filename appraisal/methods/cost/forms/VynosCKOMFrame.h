@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QResizeEvent;
 class TKXButton;
 class TKXDoubleEdit;
 class TKXIntEdit;
@@ -56,6 +57,10 @@ class TFVynosCKOMFrame : public TKXMainFrame {
   TKXRichText* Description() const { return description_; }
   TKXMethod* Method() const { return method_; }
   bool IsFuture() const { return future_; }
+
+ protected:
+  // The pages take the frame's whole room; the classification scrolls inside its page.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct CostRow {

@@ -1,0 +1,270 @@
+// Every text of every window whole in the desktop's font: the main window, a new appraisal under
+// each methodology the title page offers with every page and tab of it, and every window that a
+// command of the main menu or the tool bars opens, with every tab of it, as it opens. Every
+// label, button, check box, radio button, column heading, sheet heading and sheet cell that shows
+// is measured (tests/support/TextCuts.h), and the test fails with the list of the texts that are
+// cut or lie outside their window.
+//
+// The test is run once a font set (tests/program/mainwindow/CMakeLists.txt): each run's own
+// fontconfig file names one desktop family as the sans-serif one, and TAXARO_WINDOW_FONT names
+// it here; each size the desktops give their interface is a test of its own, with a main window
+// of its own (TAXARO_WINDOW_FONT_SIZES names others).
+#include "WalkGuards.h"
+#include "EventSteps.h"
+#include "WindowCommandsFixture.h"
+
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "appraisal/sections/forms/SectionSideBar.h"
+#include "appraisal/sections/forms/TitulniStranaFrame.h"
+#include "appraisal/sections/title/MethodologyChoiceItems.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/review/model/Posudek.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/menus/KXMainMenu.h"
+#include "framework/controls/menus/KXToolBar.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/TextCuts.h"
+#include "Shots.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidgetAction>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using mainwindowtest::Settle;
+
+// The family the run's fontconfig file makes the desktop's, empty when the run names none.
+QString WindowFontFamily() { return QString::fromLocal8Bit(qgetenv("TAXARO_WINDOW_FONT")); }
+
+// The point sizes the windows are walked in: the desktops' 9 to 11 unless the run names others.
+std::vector<int> WindowFontSizes() {
+  std::vector<int> sizes;
+  std::istringstream list(qEnvironmentVariableIsSet("TAXARO_WINDOW_FONT_SIZES")
+                              ? qgetenv("TAXARO_WINDOW_FONT_SIZES").toStdString()
+                              : std::string("9,10,11"));
+  for (std::string size; std::getline(list, size, ',');) sizes.push_back(std::atoi(size.c_str()));
+  return sizes;
+}
+
+class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    WindowCommandsFixture::SetUp();
+    ShowAtWorkingSize();
+    Settle();
+    // Qt's own file dialog is laid out by Qt, not by the program.
+    closer.Visit = [this](QWidget* open) {
+      if (!qobject_cast<QMenu*>(open) && !qobject_cast<QFileDialog*>(open))
+        LookAtWithItsTabs(open, step + ", window " + open->metaObject()->className());
+    };
+  }
+
+  // The tests after this one see the program's font as they found it.
+  void TearDown() override {
+    WindowCommandsFixture::TearDown();
+    QApplication::setFont(programFont);
+  }
+
+  void Step(const std::string& now) {
+    step = now;
+    watchdog.Begin(now);
+  }
+
+  // Every text of the widget now; each cut is kept once, with the first place it was seen at.
+  void LookAt(QWidget* root, const std::string& where) {
+    if (!root || !root->isVisible()) return;
+    ++looks;
+    textcuts::Findings found = textcuts::CutTexts(*root);
+    texts += found.texts;
+    for (const std::string& cut : found.cuts) cuts.emplace(cut, where);
+    // A window with a cut text is kept as a picture for a look (Shots.h).
+    if (!found.cuts.empty()) SaveShot(root->grab(), QString("taxaro-texts-%1.png").arg(++shots));
+  }
+
+  // The widget, then each tab of every tab row and each page of every stack in it.
+  void LookAtWithItsTabs(QWidget* root, const std::string& where) {
+    LookAt(root, where);
+    if (!root) return;
+    std::vector<QPointer<QTabWidget>> rows;
+    for (QTabWidget* row : root->findChildren<QTabWidget*>()) rows.emplace_back(row);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (int tab = 0; rows[r] && tab < rows[r]->count(); ++tab) {
+        if (!rows[r]->isVisible() || !rows[r]->isTabEnabled(tab) || !rows[r]->isTabVisible(tab)) continue;
+        rows[r]->setCurrentIndex(tab);
+        Settle();
+        if (rows[r]) LookAt(rows[r]->currentWidget(), where + ", tab " + rows[r]->tabText(tab).toStdString());
+      }
+  }
+
+  TFPosudekBar* ActiveBar() const { return dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow()); }
+
+  // A new appraisal under the methodology, each page of its side bar looked at with its tabs,
+  // then closed unsaved.
+  void WalkAppraisal(std::uint32_t methodology, const std::string& at) {
+    const std::string name = at + "methodology " + std::to_string(methodology);
+    Step(name);
+    window->Documents().New();
+    Settle();
+    TFPosudekBar* bar = ActiveBar();
+    ASSERT_NE(bar, nullptr) << name;
+    if (methodology != 0) {
+      auto* title = dynamic_cast<TFTitulniStranaFrame*>(bar->CurrentSectionFrame());
+      auto* choice = title ? title->findChild<TKXSelection*>("MetodikaSelection") : nullptr;
+      ASSERT_NE(choice, nullptr) << "the title page offers the methodologies";
+      std::int32_t value = std::int32_t(methodology);
+      choice->SetData(&value, setStore);
+      Settle();
+    }
+    const QPointer<TFPosudekBar> walked = ActiveBar();
+    for (int page = 0; walked && page < walked->SideBar()->count(); ++page) {
+      const std::string where = name + ", page " + walked->SideBar()->item(page)->text().toStdString();
+      Step(where);
+      walked->dxSideBar1ItemClick(walked->SideBar(), walked->SideBar()->item(page));
+      Settle();
+      if (walked) LookAtWithItsTabs(walked, where);
+    }
+    CloseUnsaved();
+  }
+
+  void CloseUnsaved() {
+    TKXDocument* document = Status().GetActiveDocument();
+    if (!document || !document->GetWindow()) return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(document->GetWindow()->parentWidget());
+    if (!frame) return;
+    MessageBoxHandler recorded;
+    recorded = SetMessageBoxHandler([&recorded](const MessageBoxRequest& request) {
+      const int answer = recorded(request);
+      return request.text.find("není uložen"_cp) != std::string::npos ? IDNO : answer;
+    });
+    frame->close();
+    Settle();
+    SetMessageBoxHandler(recorded);
+  }
+
+  // The commands a user reaches, as the program walk takes them: the main menu's items and the
+  // tool bars' buttons, without those that end the program.
+  std::vector<QPointer<QAction>> Commands() const {
+    std::vector<QPointer<QAction>> commands;
+    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+      for (QAction* action : actions) {
+        if (action->isSeparator() || qobject_cast<QWidgetAction*>(action)) continue;
+        if (action->menu()) {
+          collect(action->menu()->actions());
+          continue;
+        }
+        if (action->text() == QStringLiteral("&Konec")) continue;
+        commands.emplace_back(action);
+      }
+    };
+    collect(window->KXMainMenu1->actions());
+    collect(window->KXToolBar1->actions());
+    collect(window->KXToolBar2->actions());
+    return commands;
+  }
+
+  // Each command once, the windows it opens looked at as they show: a modal one before it is
+  // closed, one of the work space as it opens (a later command may tile the windows smaller).
+  void WalkCommands(const std::string& at) {
+    window->Documents().New();
+    Settle();
+    for (const QPointer<QAction>& command : Commands()) {
+      if (!command || !command->isVisible() || !command->isEnabled()) continue;
+      const std::string name = at + "command " + command->text().toStdString();
+      Step(name);
+      const QList<QMdiSubWindow*> before = window->WorkSpace()->subWindowList();
+      command->trigger();
+      Settle();
+      ++commands;
+      for (QMdiSubWindow* frame : window->WorkSpace()->subWindowList())
+        if (!before.contains(frame) && frame->widget())
+          LookAtWithItsTabs(frame->widget(), name + ", window " + frame->widget()->metaObject()->className());
+    }
+  }
+
+  // The options dialog once more, now that each methodology saves into a folder of its own: the
+  // page of folders shows a row a bank, which the single folder hid.
+  void WalkOptionsWithFolderRows(const std::string& at) {
+    OptionGroup(ogAdresar)->SetBool("Is multi save", false);
+    const QString options = QString::fromUtf8("Nastavení");
+    for (const QPointer<QAction>& command : Commands()) {
+      if (!command || !command->isEnabled() || command->text().remove(QLatin1Char('&')) != options) continue;
+      Step(at + "options with a folder a methodology");
+      const int closed = closer.Closed();
+      command->trigger();
+      Settle();
+      EXPECT_GT(closer.Closed(), closed) << "the options dialog opened with the banks' folder rows";
+      return;
+    }
+    ADD_FAILURE() << "no command opens the options";
+  }
+
+  std::string Report() const {
+    std::string report;
+    for (const auto& [cut, where] : cuts) report += "\n  " + where + ": " + cut;
+    return report;
+  }
+
+  const QFont programFont = QApplication::font();
+  std::string step;
+  StepWatchdog watchdog{std::chrono::seconds(120)};
+  ModalCloser closer;
+  // Each cut text, with where it was first seen.
+  std::map<std::string, std::string> cuts;
+  int looks = 0;
+  int shots = 0;
+  int texts = 0;
+  int commands = 0;
+};
+
+TEST_P(WindowTextsWholeTest, EveryTextOfEveryWindowIsWholeInTheDesktopsFont) {
+  const QString family = WindowFontFamily();
+  const int size = GetParam();
+  QFont font = QApplication::font();
+  if (!family.isEmpty()) font.setFamily(family);
+  font.setPointSize(size);
+  QApplication::setFont(font);
+  // The run's family is the one the windows show, not one that stands in for it (Qt names a
+  // family that two foundries give after the foundry).
+  if (!family.isEmpty())
+    ASSERT_TRUE(QFontInfo(QFont(QStringLiteral("Sans Serif"), size)).family().startsWith(family))
+        << "the font set's fontconfig file makes " << family.toStdString() << " the desktop's sans-serif family";
+  const std::string at = QFontInfo(font).family().toStdString() + " " + std::to_string(size) + " pt, ";
+  Step(at + "main window");
+  LookAt(window.get(), at + "main window");
+  std::vector<std::uint32_t> methodologies = {0};
+  for (const SelItem* item = MethodologyChoiceItems(); item->id != kSelItemEnd; ++item)
+    if (item->id != kSelItemGroupStart && item->id != kSelItemGroupEnd &&
+        std::find(methodologies.begin(), methodologies.end(), item->id) == methodologies.end())
+      methodologies.push_back(item->id);
+  ASSERT_GT(methodologies.size(), 1u) << "the title page offers the registered banks' methodologies";
+  for (const std::uint32_t methodology : methodologies) WalkAppraisal(methodology, at);
+  WalkCommands(at);
+  WalkOptionsWithFolderRows(at);
+  EXPECT_GT(commands, 40) << "the commands were walked";
+  EXPECT_GT(closer.Closed(), 10) << "the commands' windows were looked at";
+  EXPECT_GT(texts, 5000) << "the walk measured the windows' texts (" << looks << " looks)";
+  EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:" << Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopSizes, WindowTextsWholeTest, testing::ValuesIn(WindowFontSizes()),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "pt"; });
+
+}  // namespace
