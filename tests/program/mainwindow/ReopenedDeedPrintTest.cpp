@@ -4,7 +4,7 @@
 // report printed after the appraisal was saved and opened again, and a row nobody filled (an
 // other structure the deed brought) is printed neither as a row of zeros nor inside a sentence.
 #include "EventSteps.h"
-#include "WindowCommandsFixture.h"
+#include "PrintedAppraisalFixture.h"
 
 #include "appraisal/identification/forms/FLVKatastrFrame.h"
 #include "appraisal/identification/forms/FLVNemovitosti.h"
@@ -23,21 +23,12 @@
 #include "framework/controls/sheet/KXSheet.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "program/reportoutput/ReportGeneration.h"
-#include "program/reportoutput/ReportOutput.h"
-#include "program/reportoutput/TemplateSet.h"
-#include "program/reportoutput/WindowlessReportHost.h"
 #include "appraisal/review/model/Posudek.h"
-#include "report/engine/reporter/KXReporter.h"
 
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,11 +36,6 @@ namespace {
 
 // Veveří, in Brno.
 constexpr std::int32_t kVeveri = 611263;
-
-std::string DeedPrintTemplateText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 std::vector<std::string> OfferedTexts(TKXSelection& choice) {
   choice.UpdateParams();
@@ -73,36 +59,8 @@ struct DeedPrintLandFrames {
   ~DeedPrintLandFrames() { InstallValuationFrameMaker(ValuationFrameKind::LandComparison, nullptr); }
 };
 
-class ReopenedDeedPrintTest : public WindowCommandsFixture {
+class ReopenedDeedPrintTest : public PrintedAppraisalFixture {
  protected:
-  void SetUp() override {
-    WindowCommandsFixture::SetUp();
-    std::vector<TTemplateSource> shipped;
-    for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-      shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), DeedPrintTemplateText(entry.path().string())});
-    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-    TKXReporter& engine = window->KXReporter1();
-    engine.Clear();
-    engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-    engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-    engine.InitProfiles(true, false);
-    window->resize(1200, 800);
-  }
-
-  // Shows the page of the active appraisal's side bar with the caption, as a click on it does.
-  void Show(const char* caption) {
-    TFPosudekBar* bar = DocumentBar();
-    ASSERT_NE(bar, nullptr);
-    TKXSectionSideBar& side = *bar->SideBar();
-    QListWidgetItem* found = nullptr;
-    for (int i = 0; i < side.count(); ++i)
-      if (TKXSectionSideBar::CaptionOf(side.item(i)) == AnsiToQString(caption)) found = side.item(i);
-    ASSERT_NE(found, nullptr) << caption;
-    side.scrollToItem(found);
-    QTest::mouseClick(side.viewport(), Qt::LeftButton, {}, side.visualItemRect(found).center());
-    mainwindowtest::Settle();
-  }
-
   // The control of the appraisal's window that shows.
   template <class Control>
   Control* OnPage(const char* name) {
@@ -112,8 +70,6 @@ class ReopenedDeedPrintTest : public WindowCommandsFixture {
   }
 
   const DeedPrintLandFrames landFrames;
-
-  TKXReview* ActiveReview() const { return dynamic_cast<TKXReview*>(Status().GetActiveDocument()); }
 
   // Types the text into the cell and leaves it as the user does, by the tabulator.
   static void TypeIntoCell(TKXSheet& sheet, int col, int row, const char* text) {
@@ -195,19 +151,6 @@ class ReopenedDeedPrintTest : public WindowCommandsFixture {
       if (TGridLine* line = parcels->GetLine(row); line && !line->IsExtraLine())
         listed.push_back(line->Cell(1)->GetText().c_str());
     return listed;
-  }
-
-  // The report of the appraisal as printed to a PDF, read back as its text.
-  QString PrintedReport(TKXReview& review, const std::string& name) {
-    TReportGenerator generator(window->KXReporter1(), TFMainWindow::ApplyNumberSymbols);
-    TWindowlessReportHost host(generator);
-    TReportOutput output(host);
-    const std::string pdf = dir.File("odhady/" + name + ".pdf");
-    if (!output.CreatePdf(&review, true, dir.File("odhady/" + name + ".pos").c_str(), true)) return {};
-    QProcess process;
-    process.start("pdftotext", {QString::fromStdString(pdf), "-"});
-    if (!process.waitForFinished(60000)) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
   }
 };
 

@@ -3,7 +3,7 @@
 // its title deeds keep and its printed report prints the population and trend of the day the place
 // was chosen, the same figures everywhere.
 #include "EventSteps.h"
-#include "WindowCommandsFixture.h"
+#include "PrintedAppraisalFixture.h"
 
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/forms/FLVKatastrFrame.h"
@@ -17,22 +17,13 @@
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "program/reportoutput/ReportGeneration.h"
-#include "program/reportoutput/ReportOutput.h"
-#include "program/reportoutput/TemplateSet.h"
-#include "program/reportoutput/WindowlessReportHost.h"
 #include "appraisal/review/model/Posudek.h"
-#include "report/engine/reporter/KXReporter.h"
 
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
-#include <filesystem>
 #include <functional>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,11 +33,6 @@ namespace {
 constexpr std::int32_t kArtesaMethodology = 1071;
 // Vinohrady, in Praha.
 constexpr std::int32_t kVinohrady = 727415;
-
-std::string FileText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 // A text with every run of blanks, of any kind, one space.
 QString OneSpaced(const QString& text) {
@@ -64,36 +50,8 @@ struct ReopenedFiguresCase {
   const char* trend;
 };
 
-class ReopenedPlaceFiguresTest : public WindowCommandsFixture {
+class ReopenedPlaceFiguresTest : public PrintedAppraisalFixture {
  protected:
-  void SetUp() override {
-    WindowCommandsFixture::SetUp();
-    std::vector<TTemplateSource> shipped;
-    for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-      shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
-    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-    TKXReporter& engine = window->KXReporter1();
-    engine.Clear();
-    engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-    engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-    engine.InitProfiles(true, false);
-    window->resize(1200, 800);
-  }
-
-  // Shows the page of the active appraisal's side bar with the caption.
-  void Show(const char* caption) {
-    TFPosudekBar* bar = DocumentBar();
-    ASSERT_NE(bar, nullptr);
-    TKXSectionSideBar& side = *bar->SideBar();
-    QListWidgetItem* found = nullptr;
-    for (int i = 0; i < side.count(); ++i)
-      if (TKXSectionSideBar::CaptionOf(side.item(i)) == AnsiToQString(caption)) found = side.item(i);
-    ASSERT_NE(found, nullptr) << caption;
-    side.scrollToItem(found);
-    QTest::mouseClick(side.viewport(), Qt::LeftButton, {}, side.visualItemRect(found).center());
-    mainwindowtest::Settle();
-  }
-
   // The place frame of the identification page, shown.
   TFLVKatastrFrame* PlaceFrame() {
     Show("Identifikace nemovité věci"_cp);
@@ -104,19 +62,28 @@ class ReopenedPlaceFiguresTest : public WindowCommandsFixture {
     return nullptr;
   }
 
-  TKXReview* ActiveReview() const { return dynamic_cast<TKXReview*>(Status().GetActiveDocument()); }
-
-  // The report of the appraisal as printed to a PDF, read back as its text.
+  // The printed report's text with every run of blanks one space.
   QString PrintedReport(TKXReview& review, const std::string& name) {
-    TReportGenerator generator(window->KXReporter1(), TFMainWindow::ApplyNumberSymbols);
-    TWindowlessReportHost host(generator);
-    TReportOutput output(host);
-    const std::string pdf = dir.File("odhady/" + name + ".pdf");
-    if (!output.CreatePdf(&review, true, dir.File("odhady/" + name + ".pos").c_str(), true)) return {};
-    QProcess process;
-    process.start("pdftotext", {QString::fromStdString(pdf), "-"});
-    if (!process.waitForFinished(60000)) return {};
-    return OneSpaced(QString::fromUtf8(process.readAllStandardOutput()));
+    return OneSpaced(PrintedAppraisalFixture::PrintedReport(review, name));
+  }
+
+  // A new appraisal under Artesa whose place, Vinohrady, is chosen on the lexicon's day, as the
+  // user types its area's code.
+  void NewAppraisalInVinohradyOn(LONG day) {
+    window->Documents().New();
+    mainwindowtest::Settle();
+    Show("Titulní strana"_cp);
+    auto* title = dynamic_cast<TFTitulniStranaFrame*>(DocumentBar()->CurrentSectionFrame());
+    ASSERT_NE(title, nullptr);
+    const std::int32_t artesa = kArtesaMethodology;
+    title->findChild<TKXSelection*>("MetodikaSelection")->SetData(&artesa, setStore);
+    mainwindowtest::Settle();
+    ASSERT_NE(ActiveReview(), nullptr);
+    ActiveReview()->Lexikon().SelectDate(day);
+    TFLVKatastrFrame* frame = PlaceFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->KXIntEdit2->SetData(&kVinohrady, setStore));
+    mainwindowtest::Settle();
   }
 };
 
@@ -144,27 +111,15 @@ TEST_F(ReopenedPlaceFiguresTest, TheFiguresOfTheDayThePlaceWasChosenAreShownKept
   };
   for (const ReopenedFiguresCase& c : cases) {
     SCOPED_TRACE(c.label);
-    window->Documents().New();
-    mainwindowtest::Settle();
-    Show("Titulní strana"_cp);
-    auto* title = dynamic_cast<TFTitulniStranaFrame*>(DocumentBar()->CurrentSectionFrame());
-    ASSERT_NE(title, nullptr);
-    const std::int32_t artesa = kArtesaMethodology;
-    title->findChild<TKXSelection*>("MetodikaSelection")->SetData(&artesa, setStore);
-    mainwindowtest::Settle();
-    ASSERT_NE(ActiveReview(), nullptr);
-    ActiveReview()->Lexikon().SelectDate(c.madeOn);
-    TFLVKatastrFrame* frame = PlaceFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(frame->KXIntEdit2->SetData(&kVinohrady, setStore));
-    mainwindowtest::Settle();
+    NewAppraisalInVinohradyOn(c.madeOn);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(ActiveReview()->GetRootData().GetDword("Listy vlastnictvi.Pocet obyvatel"), c.population);
 
     SaveCloseAndReopen(*ActiveReview(), c.label);
     TKXReview* review = ActiveReview();
     ASSERT_NE(review, nullptr);
     review->Lexikon().SelectDate(c.openedOn);
-    frame = PlaceFrame();
+    TFLVKatastrFrame* frame = PlaceFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->KXIntEdit3->ShownValue(), std::int64_t(c.population)) << "shown on the page";
     EXPECT_EQ(std::string(AnsiString(frame->KXStringEdit6->GetText()).c_str()), cp1250::FromUtf8(c.trend))
@@ -203,27 +158,15 @@ TEST_F(ReopenedPlaceFiguresTest, ThePlaceChosenAgainTakesTheFiguresOfTheNewDay) 
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.label);
-    window->Documents().New();
-    mainwindowtest::Settle();
-    Show("Titulní strana"_cp);
-    auto* title = dynamic_cast<TFTitulniStranaFrame*>(DocumentBar()->CurrentSectionFrame());
-    ASSERT_NE(title, nullptr);
-    const std::int32_t artesa = kArtesaMethodology;
-    title->findChild<TKXSelection*>("MetodikaSelection")->SetData(&artesa, setStore);
-    mainwindowtest::Settle();
-    ASSERT_NE(ActiveReview(), nullptr);
-    ActiveReview()->Lexikon().SelectDate(*LexikonDayCount(2023, 6, 1));
-    TFLVKatastrFrame* frame = PlaceFrame();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(frame->KXIntEdit2->SetData(&kVinohrady, setStore));
-    mainwindowtest::Settle();
+    NewAppraisalInVinohradyOn(*LexikonDayCount(2023, 6, 1));
+    if (HasFatalFailure()) return;
     ASSERT_EQ(ActiveReview()->GetRootData().GetDword("Listy vlastnictvi.Pocet obyvatel"), 1357326u);
 
     SaveCloseAndReopen(*ActiveReview(), way.label);
     TKXReview* review = ActiveReview();
     ASSERT_NE(review, nullptr);
     review->Lexikon().SelectDate(*LexikonDayCount(2024, 6, 1));
-    frame = PlaceFrame();
+    TFLVKatastrFrame* frame = PlaceFrame();
     ASSERT_NE(frame, nullptr);
     TKXDataObject& identification = *review->GetRootData().GetDataObject("Listy vlastnictvi");
     // As if the cadastre had verified it: the same place chosen again stays verified.
