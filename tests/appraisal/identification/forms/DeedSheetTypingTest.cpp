@@ -71,6 +71,9 @@ TEST_F(DeedSheetTypingTest, EveryCharacterTypedBehindATabIsStoredInTheCellTheTab
        {{"CPAll", "250"}, {"CP", "250"}, {"IsUsed", "ne"}}},
       {"units", kSetOfFlats, &TFLVNemovitostiFrame::KXSheet4, "Jednotky", 1, "250\t3\t ",
        {{"CisloStavby", "250"}, {"CisloJednotky", "3"}, {"IsUsed", "ne"}}},
+      // Enter in a cell being edited goes on as the tabulator does.
+      {"units by Enter", kSetOfFlats, &TFLVNemovitostiFrame::KXSheet4, "Jednotky", 1, "250\r3\r ",
+       {{"CisloStavby", "250"}, {"CisloJednotky", "3"}, {"IsUsed", "ne"}}},
       {"parcels", kFamilyHouse, &TFLVNemovitostiFrame::KXSheet3, "Pozemky", 0, "312\t5\t ",
        {{"PCKmen", "312"}, {"PCPoddeleni", "5"}, {"IsUsed", "ne"}}},
       {"building rights", kFamilyHouse, &TFLVNemovitostiFrame::KXSheet5, "Prava stavby", 0, "312\t5\t ",
