@@ -24,6 +24,18 @@ void PostLibraryMessage(QObject* receiver, int message, std::intptr_t wParam, st
   if (receiver) QCoreApplication::postEvent(receiver, new TKXMessageEvent(message, wParam, lParam));
 }
 
+namespace {
+
+// A key's move within the sheet is made before the next key is read. Qt hands out the keys
+// already waiting before anything posted meanwhile, so a posted move would let the characters
+// typed right behind a Tab reach the cell being left, and the cell the Tab was for lose them.
+void SendSheetCommand(QObject* sheet, int command, std::intptr_t argument = 0) {
+  TKXMessageEvent message(WM_SHEET_COMMAND, command, argument);
+  QCoreApplication::sendEvent(sheet, &message);
+}
+
+}  // namespace
+
 TKXWinControl::TKXWinControl(QWidget* parent) : QWidget(parent), color_(Globals->InactiveBackground) {
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
@@ -130,13 +142,13 @@ bool TKXWinControl::IsGridControl() const {
   return (ControlFunction == cfGridPattern || ControlFunction == cfGridControl) && HasMaster();
 }
 
-bool TKXWinControl::PostToGridOrSheet(int gridCode, int sheetCode) {
+bool TKXWinControl::CommandGridOrSheet(int gridCode, int sheetCode) {
   if (IsGridControl()) {
     PostLibraryMessage(ControlMaster, WM_GRID_COMMAND, gridCode);
     return true;
   }
   if (Sheet) {
-    PostLibraryMessage(Sheet, WM_SHEET_COMMAND, sheetCode);
+    SendSheetCommand(Sheet, sheetCode);
     return true;
   }
   return false;
@@ -144,7 +156,7 @@ bool TKXWinControl::PostToGridOrSheet(int gridCode, int sheetCode) {
 
 bool TKXWinControl::DirectionalMove(int gridCode, int sheetCode, bool (*focus)(QWidget*, QWidget*, eSkipOrder),
                                     QWidget* declared) {
-  if (PostToGridOrSheet(gridCode, sheetCode)) return false;
+  if (CommandGridOrSheet(gridCode, sheetCode)) return false;
   focus(this, declared, SkipOrder);
   return true;
 }
@@ -156,7 +168,7 @@ bool TKXWinControl::OnVK_DOWN() { return DirectionalMove(gcDown, scDown, FocusCo
 
 // Tab goes right, and from the last control of a row to the first control of the next.
 bool TKXWinControl::OnVK_TAB() {
-  if (PostToGridOrSheet(gcTab, scRight)) return true;
+  if (CommandGridOrSheet(gcTab, scRight)) return true;
   if (FocusControlRight(this, aaRight, SkipOrder)) return true;
   QWidget* target = FindNeighbour(this, ndDown);
   for (QWidget* left = target; left; left = FindNeighbour(left, ndLeft)) target = left;
@@ -170,7 +182,7 @@ bool TKXWinControl::OnShiftVK_TAB() {
     return true;
   }
   if (Sheet) {
-    PostLibraryMessage(Sheet, WM_SHEET_COMMAND, scLeft);
+    SendSheetCommand(Sheet, scLeft);
     return true;
   }
   if (FocusControlLeft(this, aaLeft, SkipOrder)) return true;
@@ -181,36 +193,36 @@ bool TKXWinControl::OnShiftVK_TAB() {
 }
 
 bool TKXWinControl::OnPageUp() {
-  if (PostToGridOrSheet(gcPageUp, scPage)) return false;
+  if (CommandGridOrSheet(gcPageUp, scPage)) return false;
   FocusPageUp(this);
   return true;
 }
 
 bool TKXWinControl::OnPageDown() {
-  if (PostToGridOrSheet(gcPageDown, scPage)) return false;
+  if (CommandGridOrSheet(gcPageDown, scPage)) return false;
   FocusPageDown(this);
   return true;
 }
 
 bool TKXWinControl::OnHome() {
-  if (PostToGridOrSheet(gcHome, scHome)) return false;
+  if (CommandGridOrSheet(gcHome, scHome)) return false;
   FocusHome(this);
   return true;
 }
 
 bool TKXWinControl::OnEnd() {
-  if (PostToGridOrSheet(gcEnd, scEnd)) return false;
+  if (CommandGridOrSheet(gcEnd, scEnd)) return false;
   FocusEnd(this);
   return true;
 }
 
 bool TKXWinControl::OnCtrlUp() {
-  if (PostToGridOrSheet(gcLineUp, scLineUp)) return false;
+  if (CommandGridOrSheet(gcLineUp, scLineUp)) return false;
   return OnVK_UP();
 }
 
 bool TKXWinControl::OnCtrlDown() {
-  if (PostToGridOrSheet(gcLineDown, scLineDown)) return false;
+  if (CommandGridOrSheet(gcLineDown, scLineDown)) return false;
   return OnVK_DOWN();
 }
 

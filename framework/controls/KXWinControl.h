@@ -153,8 +153,9 @@ class TKXWinControl : public QWidget, public TKXComponent {
   bool DispatchKey(QKeyEvent* event);
   bool IsGridControl() const;
   bool HasMaster() const { return ControlMaster != nullptr; }
-  // Posts a command to the grid or to the sheet; false when the control has neither.
-  bool PostToGridOrSheet(int gridCode, int sheetCode);
+  // Posts a command to the grid, or has the sheet run it at once; false when the control has
+  // neither.
+  bool CommandGridOrSheet(int gridCode, int sheetCode);
   bool DirectionalMove(int gridCode, int sheetCode, bool (*focus)(QWidget*, QWidget*, eSkipOrder), QWidget* declared);
   void SetInactiveBackground();
 

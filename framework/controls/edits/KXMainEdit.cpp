@@ -50,6 +50,13 @@ TKXMainEdit* EditOfWindow(QObject* window) {
   return nullptr;
 }
 
+// The Tab runs while the key that stands for it is handled: keys typed right behind it are
+// already waiting, and would reach the box being left if the Tab waited behind them.
+void PressTab(QWidget* window) {
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &tab);
+}
+
 }  // namespace
 
 TKXMainEdit::TKXMainEdit(QWidget* parent) : TKXWinControl(parent), window_(new QLineEdit(this)) {
@@ -443,7 +450,7 @@ bool TKXMainEdit::HandleEditKey(QKeyEvent* event) {
     case Qt::Key_Enter:
       if (!edited || ctrl) return false;
       // Enter goes on like Tab, and leaving the box stores the entry.
-      QCoreApplication::postEvent(window_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+      PressTab(window_);
       return true;
     case Qt::Key_Escape:
       if (!edited) return false;
