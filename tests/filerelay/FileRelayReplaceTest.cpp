@@ -37,7 +37,7 @@ std::string UtcDate(const std::string& path) {
   return text;
 }
 
-// The files of a folder dated ahead of this computer's clock.
+// The files of a folder dated ahead of the server's clock.
 std::set<std::string> FilesDatedAhead(const std::string& folder) {
   std::set<std::string> ahead;
   for (const std::string& name : FilesIn(folder))
@@ -94,7 +94,7 @@ std::regex StillHeldText(const std::string& name, const std::string& kept, const
   const auto plain = [](const std::string& text) { return std::regex_replace(text, std::regex("[.()]"), "\\$&"); };
   return std::regex("\\d+: " + plain("\"" + name + "\" is not on the server: another transfer's replace set the earlier file aside "
                           "as \"" + kept + "\" and may run until ") +
-                    "(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC" +
+                    "(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC by the server's clock" +
                     plain(", as its note \"" + note + "\" beside its new file \"" + temporary + "\" declares" + believed +
                           "; this transfer waited for it for " + std::to_string(timeOut) + " seconds, its time-out. After "
                           "that time the next transfer of \"" + name + "\" puts the earlier file back itself. Once no "
@@ -395,7 +395,7 @@ TEST_F(FileRelayReplaceTest, TellingWhoseFileANameHoldsChangesNothingThoughTheCo
 TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessADateAheadLeavesItUnknown) {
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string target = local_.File("read.txt");
-  const std::string ahead = ", ahead of this computer's clock: a date set, not written)";
+  const std::string ahead = ", ahead of the server's clock: a date set, not written)";
 
   const std::string deed = server_.PutRemoteFile("deed.txt.previous-a1b2c3d4", "deed set ahead");
   LeftUnwritten(deed, -std::chrono::hours(24 * 9));
@@ -445,7 +445,7 @@ TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessAD
       ASSERT_EQ(result, DISP_E_EXCEPTION) << name;
       EXPECT_EQ(TakeFileRelayError().description,
                 std::string(c.upload ? "21: " : "78: ") + "\"" + name + "\" is not on the server, but replaces that did "
-                "not finish left earlier files of it aside as " + dated + ", and as a date ahead of this computer's "
+                "not finish left earlier files of it aside as " + dated + ", and as a date ahead of the server's "
                 "clock was set, not written, the newest is not known; the copies are left as they are. Rename the one "
                 "that belongs under the name to \"" + name + "\"; nothing was " + (c.upload ? "uploaded" : "downloaded"));
       EXPECT_EQ(present, before) << name;

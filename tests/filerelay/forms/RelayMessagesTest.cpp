@@ -33,11 +33,11 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
   const std::string asideCzech = "Soubor pod jménem „plan.txt“ mohla mezitím odložit stranou výměna jiného přenosu; pak je "
                                  "uložen jako „plan.txt.previous-“ s osmi znaky na konci.";
   const std::string copyA = "\"plan.txt.previous-a1a1a1a1\" (dated 2026-12-18 07:00:00 UTC)";
-  const std::string copyB = "\"plan.txt.previous-b2b2b2b2\" (dated 2026-12-27 07:00:00 UTC, ahead of this computer's "
+  const std::string copyB = "\"plan.txt.previous-b2b2b2b2\" (dated 2026-12-27 07:00:00 UTC, ahead of the server's "
                             "clock: a date set, not written)";
   const std::string copyA2 = "„plan.txt.previous-a1a1a1a1“ (s datem 2026-12-18 07:00:00 UTC)";
   const std::string copyB2 = "„plan.txt.previous-b2b2b2b2“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám "
-                             "tohoto počítače: datum bylo nastaveno, nevzniklo zápisem)";
+                             "serveru: datum bylo nastaveno, nevzniklo zápisem)";
   const std::string running = "\"plan.txt\" is not on the server, but a replace that may still be running set ";
   const std::string runningCzech = "Soubor „plan.txt“ na serveru není, ale ";
   const std::string rename = ". Once no transfer of \"plan.txt\" is running, rename \"plan.txt.previous-b2b2b2b2\" to "
@@ -246,11 +246,11 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
                   "výměny souboru na serveru odložily jeho dřívější podoby jako " + copyB2 + ", " + copyA2 +
            "; nejnovější z nich, „plan.txt.previous-b2b2b2b2“, se nepodařilo vrátit pod původní jméno."},
       {true, "21: \"plan.txt\" is not on the server, but replaces that did not finish left earlier files of it aside as " +
-                 copyA + ", " + copyB + ", and as a date ahead of this computer's clock was set, not written, the newest "
+                 copyA + ", " + copyB + ", and as a date ahead of the server's clock was set, not written, the newest "
                  "is not known; the copies are left as they are. Rename the one that belongs under the name to "
                  "\"plan.txt\"; nothing was uploaded",
        kSent + "Soubor „plan.txt“ na serveru není. Nic nebylo odesláno.\nNedokončené výměny souboru na serveru odložily "
-               "jeho dřívější podoby jako " + copyA2 + ", " + copyB2 + "; datum napřed oproti hodinám tohoto počítače "
+               "jeho dřívější podoby jako " + copyA2 + ", " + copyB2 + "; datum napřed oproti hodinám serveru "
                "bylo nastaveno, nevzniklo zápisem, a tak nelze určit, která je nejnovější. Kopie FileRelay ponechal, jak "
                "jsou; tu, která patří pod původní jméno, přejmenujte na „plan.txt“."},
       {true, "21: the new file could not take the place of \"plan.txt\": rename command failed: Unknown error in "
@@ -309,7 +309,7 @@ TEST(RelayMessagesTest, ANameAnotherTransfersReplaceStillHoldsIsToldWithItsEndAn
       {false, "78: " + held + besides + waited + "; nothing was downloaded",
        kFetched + heldCzech + besidesCzech + waitedCzech + " Nic nebylo staženo, místní soubor zůstal beze změny."},
       {true, "21: " + held + " by the server's clock" + besides + " (a note naming 999999999 seconds, more than any "
-             "FileRelay declares, is believed for 1209605)" + waited + "; the empty file made to read the server's "
+             "FileRelay declares, is believed for 1209605)" + waited + "; the empty folder made to read the server's "
              "clock stays beside it as \"plan.txt.clock-c1c1c1c1\"; nothing was uploaded",
        kSent + heldCzech + " podle hodin serveru" + besidesCzech + " (poznámka uvádí 999999999 s, víc, než uvádí "
                "kterýkoli FileRelay, a platí tedy jen 1209605 s)" + waitedCzech + " Nic nebylo odesláno.\nNa serveru "
@@ -367,16 +367,16 @@ TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
                "„plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit."},
       {putBack + "; the unfinished new file of a replace, whose declared end has passed, stays beside it as "
                  "\"plan.txt.partial-t1t1t1t1\"; the note of the replace, which could not be removed, stays beside it "
-                 "as \"plan.txt.partial-t1t1t1t1.ends-within-725s\"; the empty file made to read the server's clock "
+                 "as \"plan.txt.partial-t1t1t1t1.ends-within-725s\"; the empty folder made to read the server's clock "
                  "stays beside it as \"plan.txt.clock-c1c1c1c1\"",
        czech + " Nedokončený nový soubor výměny, jejíž ohlášený konec již uplynul, zůstal na serveru vedle jako "
                "„plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit. Poznámku výměny "
                "„plan.txt.partial-t1t1t1t1.ends-within-725s“ se nepodařilo odstranit a zůstala na serveru vedle. "
-               "Prázdný soubor „plan.txt.clock-c1c1c1c1“, podle jehož data se zjišťoval čas serveru, zůstal na serveru "
-               "vedle."},
-      {putBack + " (dated 2026-12-27 07:00:00 UTC, ahead of this computer's clock: a date set, not written)",
+               "Prázdná složka „plan.txt.clock-c1c1c1c1“, podle jejíhož data se zjišťoval čas serveru, zůstala na "
+               "serveru vedle."},
+      {putBack + " (dated 2026-12-27 07:00:00 UTC, ahead of the server's clock: a date set, not written)",
        "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
-       "„plan.txt.previous-k1k1k1k1“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám tohoto počítače: datum "
+       "„plan.txt.previous-k1k1k1k1“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám serveru: datum "
        "bylo nastaveno, nevzniklo zápisem) a FileRelay ji před přenosem vrátil pod původní jméno."},
       {"\"list.csv\" was not on the server: replaces that did not finish had left earlier files of it aside as "
        "\"list.csv.previous-bbbb2222\" (dated 2026-12-18 08:00:00 UTC), \"list.csv.previous-aaaa1111\" (dated "
