@@ -23,11 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-time_t ModifiedAt(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 ? info.st_mtime : -1;
-}
-
 std::string UtcDate(const std::string& path) {
   const time_t at = ModifiedAt(path);
   std::tm utc{};
@@ -43,12 +38,6 @@ std::set<std::string> FilesDatedAhead(const std::string& folder) {
   for (const std::string& name : FilesIn(folder))
     if (ModifiedAt(folder + "/" + name) > std::time(nullptr) + 1) ahead.insert(name);
   return ahead;
-}
-
-std::string SettledCopies(FileRelay* control) {
-  char* settled = nullptr;
-  if (FileRelayGetSettledCopies(control, &settled) != S_OK) return "(none told)";
-  return TakeFileRelayText(settled);
 }
 
 // What the bound window was told of a wait, with the bar's properties as a client read them then.
