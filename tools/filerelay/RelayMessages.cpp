@@ -203,7 +203,7 @@ QString RelayStillHeldCause(const QString& description) {
   else
     text += several ? " a mohou probíhat " : " a může probíhat ";
   if (match.hasCaptured("until"))
-    text += "až do " + match.captured("until") + (match.hasCaptured("server") ? " UTC podle hodin serveru" : " UTC") +
+    text += (ended ? "do " : "až do ") + match.captured("until") + (match.hasCaptured("server") ? " UTC podle hodin serveru" : " UTC") +
             (match.hasCaptured("passed") ? ", a ta doba již uplynula" : "");
   else
     text += QString("neznámo jak dlouho, protože server neuvádí datum ") + (several ? "jejich poznámek" : "její poznámky");
