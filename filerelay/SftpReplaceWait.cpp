@@ -82,16 +82,16 @@ SftpDeclaredEnds SftpLatestDeclaredEnd(CURL* curl, const SftpConnection& connect
                                                 clock ? std::optional<long long>(clock->Now()) : std::nullopt})
                .first;
     }
-    const SftpNoteSeen& note_ = at->second;
-    if (!note_.date) {
+    const SftpNoteSeen& known = at->second;
+    if (!known.date) {
       undated = true;
       continue;
     }
-    long long from = *note_.date;
+    long long from = *known.date;
     // The clock read may lag the server's by the second it dates in.
-    if (note_.firstSeen && *note_.date > *note_.firstSeen + 1) {
-      ends.ahead.emplace_back(note.name, *note_.date);
-      from = *note_.firstSeen + 1;
+    if (known.firstSeen && *known.date > *known.firstSeen + 1) {
+      ends.ahead.emplace_back(note.name, *known.date);
+      from = *known.firstSeen + 1;
     }
     latest = std::max(latest, from + 1 + note.seconds);
   }
