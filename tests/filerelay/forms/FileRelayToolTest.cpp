@@ -261,13 +261,13 @@ TEST(FileRelayToolTest, ADownloadBesideANoteDatedTenYearsAheadEndsWithinItsTimeO
   EXPECT_LT(took, std::chrono::seconds(15)) << "the download ends within about its time-out";
   // Every date the texts name, but the note's own, lies within the note's 67 seconds.
   const time_t latest = std::time(nullptr) + 67 + 2;
-  const std::regex date("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC(,? ahead of| podle| by|,? napřed)");
+  const std::regex date("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC(, ahead of|, napřed)?");
   int named = 0;
   for (std::sregex_iterator at(run.errors.begin(), run.errors.end(), date), end; at != end; ++at) {
     std::tm utc{};
     ::strptime((*at)[1].str().c_str(), "%Y-%m-%d %H:%M:%S", &utc);
-    const std::string after = (*at)[2];
-    if (after.find("ahead") != std::string::npos || after.find("napřed") != std::string::npos) continue;
+    // The note's own date, told as ahead of the server's clock.
+    if ((*at)[2].matched) continue;
     ++named;
     EXPECT_LE(::timegm(&utc), latest) << (*at)[0] << " in " << run.errors;
   }
