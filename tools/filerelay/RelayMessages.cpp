@@ -292,7 +292,7 @@ const std::vector<RelayAwaited>& RelayAwaitedWaits() {
 
 // "28: time-out: HOST did not answer within N seconds while ...": what was awaited and how long.
 QString RelayTimeOutCause(const QString& description) {
-  static const QRegularExpression timeOut("^28: time-out: .* did not answer within (\\d+) seconds(?: while )?(.*)$");
+  static const QRegularExpression timeOut("^28: time-out: .* did not answer within (\\d+) seconds?(?: while )?(.*)$");
   const QRegularExpressionMatch match = timeOut.match(description);
   if (!match.hasMatch()) return QString();
   QString awaited;

@@ -387,6 +387,10 @@ TEST(RelayMessagesTest, ANoteDatedAheadAndAFolderTheUserMayNotChangeAreToldInCze
        kSent + asideCzech + " a může probíhat až do 2026-12-25 22:31:05 UTC podle hodin serveru" + besidesCzech +
            ". Tento přenos na ni čekal 5 s, celý svůj časový limit." + folderCzech + " Nic nebylo odesláno.\nNa serveru "
            "zůstalo: „plan.txt.clock-c1c1c1c1“."},
+      {false, "28: time-out: 127.0.0.1 did not answer within 1 second while connecting and logging on; nothing was "
+              "downloaded",
+       kFetched + "Server přestal odpovídat při navazování spojení a přihlašování a časový limit 1 s vypršel. Nic "
+                  "nebylo staženo, místní soubor zůstal beze změny."},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
