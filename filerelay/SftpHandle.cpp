@@ -2,6 +2,7 @@
 
 #include "filerelay/KnownHostsFile.h"
 #include "filerelay/SecretText.h"
+#include "filerelay/SftpTexts.h"
 #include "filerelay/SftpUrl.h"
 #include "platform/net/CurlGlobal.h"
 
@@ -230,8 +231,8 @@ CURLcode PerformSftp(CURL* curl) {
     state->loggedOn = true;
   // libcurl's own limits are the same time-out: whichever ended the wait, it is told alike.
   if (!state->timedOut && code != CURLE_OPERATION_TIMEDOUT) return code;
-  std::snprintf(state->errorText, sizeof state->errorText, "%s did not answer within %lld seconds", state->host.c_str(),
-                static_cast<long long>(state->patience.count()));
+  std::snprintf(state->errorText, sizeof state->errorText, "%s did not answer within %s", state->host.c_str(),
+                SftpSeconds(state->patience.count()).c_str());
   return CURLE_OPERATION_TIMEDOUT;
 }
 

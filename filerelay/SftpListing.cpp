@@ -47,7 +47,7 @@ SftpRemoteEntry SftpEntryOfLine(const std::string& mode) {
 // The name of a listing line: what follows its eighth field (mode, links, owner, group, size and
 // the three of the date) and the one blank after it.
 std::optional<std::string> SftpLineName(const std::string& line, std::string& mode, std::string& links,
-                                        std::string& group) {
+                                        std::string& group, std::string& size) {
   std::size_t at = 0;
   for (int field = 0; field < 8; ++field) {
     while (at < line.size() && line[at] == ' ') ++at;
@@ -57,6 +57,7 @@ std::optional<std::string> SftpLineName(const std::string& line, std::string& mo
     if (field == 0) mode = line.substr(start, at - start);
     if (field == 1) links = line.substr(start, at - start);
     if (field == 3) group = line.substr(start, at - start);
+    if (field == 4) size = line.substr(start, at - start);
   }
   if (at >= line.size()) return std::nullopt;
   return line.substr(at + 1);
@@ -72,13 +73,20 @@ bool IsSftpNameBeside(const std::string& candidate, const std::string& name, con
 
 constexpr char kSftpNoteWord[] = ".ends-within-";
 
-// A note beside one of the name's new files, with the seconds it gives; none for another name.
+// Named as a note beside one of the name's new files: "NAME.partial-…" and ".ends-within-".
+bool IsSftpNoteName(const std::string& candidate, const std::string& name) {
+  const std::size_t partial = name.size() + std::string(".partial-").size() + 8;
+  const std::size_t word = sizeof kSftpNoteWord - 1;
+  return candidate.size() > partial + word && IsSftpNameBeside(candidate.substr(0, partial), name, "partial") &&
+         candidate.compare(partial, word, kSftpNoteWord) == 0;
+}
+
+// A note beside one of the name's new files, with the seconds it gives; none for another name, and
+// none where its seconds are no number.
 std::optional<SftpRemoteEntry::Note> SftpNoteBeside(const std::string& candidate, const std::string& name) {
   const std::size_t partial = name.size() + std::string(".partial-").size() + 8;
   const std::size_t word = sizeof kSftpNoteWord - 1;
-  if (candidate.size() < partial + word + 2 || candidate.back() != 's') return std::nullopt;
-  if (!IsSftpNameBeside(candidate.substr(0, partial), name, "partial") ||
-      candidate.compare(partial, word, kSftpNoteWord) != 0)
+  if (!IsSftpNoteName(candidate, name) || candidate.size() < partial + word + 2 || candidate.back() != 's')
     return std::nullopt;
   const std::string digits = candidate.substr(partial + word, candidate.size() - partial - word - 1);
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -112,8 +120,8 @@ SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::stri
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string mode, links, group;
-    const std::optional<std::string> named = SftpLineName(line, mode, links, group);
+    std::string mode, links, group, size;
+    const std::optional<std::string> named = SftpLineName(line, mode, links, group, size);
     if (!named || !IsSftpModeText(mode)) continue;
     if (*named == name || (mode[0] == 'l' && named->rfind(name + " -> ", 0) == 0)) {
       SftpRemoteEntry entry = SftpEntryOfLine(mode);
@@ -124,9 +132,15 @@ SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::stri
     if (mode[0] == '-' && IsSftpNameBeside(*named, name, "previous")) absent.keptCopies.push_back(*named);
     if (mode[0] == '-' && IsSftpNameBeside(*named, name, "partial"))
       temporaries.emplace_back(*named, SftpLineListed(line, *named));
+    if (mode[0] == 'd' && IsSftpNameBeside(*named, name, "clock")) absent.clockProbes.push_back(*named);
     if (mode[0] != '-') continue;
-    if (std::optional<SftpRemoteEntry::Note> note = SftpNoteBeside(*named, name)) absent.notes.push_back(*note);
+    if (std::optional<SftpRemoteEntry::Note> note = SftpNoteBeside(*named, name))
+      absent.notes.push_back(*note);
+    else if (IsSftpNoteName(*named, name) && size == "0")
+      absent.malformedNotes.push_back(*named);
   }
+  std::sort(absent.malformedNotes.begin(), absent.malformedNotes.end());
+  std::sort(absent.clockProbes.begin(), absent.clockProbes.end());
   // In an order of their own, not the server's.
   std::sort(absent.keptCopies.begin(), absent.keptCopies.end());
   std::sort(temporaries.begin(), temporaries.end());

@@ -38,6 +38,13 @@ struct SftpRemoteEntry {
     bool beyondAnyWriter = false;
   };
   std::vector<Note> notes;
+  // Empty files named as notes beside one of the name's new files whose seconds are no number
+  // ("NAME.partial-…" and ".ends-within-" and anything else): they declare nothing and hold the
+  // name for no time, and go where a note would.
+  std::vector<std::string> malformedNotes;
+  // The empty folders "NAME.clock-" and eight letters by which a transfer read the server's clock
+  // and that it could not remove, its connection cut: they go where a note would.
+  std::vector<std::string> clockProbes;
 };
 
 // The longest end a replace declares: that of a writer at the longest time-out FileRelay's program

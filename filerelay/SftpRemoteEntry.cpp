@@ -73,6 +73,8 @@ std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& 
     // A copy is named as the caller names the path it belongs to.
     for (std::string& copy : entry.keptCopies) copy = path + copy.substr(name.size());
     for (std::string& copy : entry.temporaries) copy = path + copy.substr(name.size());
+    for (std::string& left : entry.malformedNotes) left = path + left.substr(name.size());
+    for (std::string& left : entry.clockProbes) left = path + left.substr(name.size());
     for (SftpRemoteEntry::Note& note : entry.notes) {
       note.temporary = path + note.temporary.substr(name.size());
       note.name = path + note.name.substr(name.size());

@@ -29,5 +29,5 @@ std::string SftpTemporaryName(const std::string& remoteFile);
 // The name under which the earlier file waits while the new one takes its place:
 // "NAME.previous-" and eight letters.
 std::string SftpKeptName(const std::string& remoteFile);
-// The empty file by whose date the server's clock is read: "NAME.clock-" and eight letters.
+// The empty folder by whose date the server's clock is read: "NAME.clock-" and eight letters.
 std::string SftpClockProbeName(const std::string& remoteFile);

@@ -6,7 +6,6 @@
 #include "filerelay/SftpTexts.h"
 
 #include <algorithm>
-#include <ctime>
 #include <exception>
 
 namespace {
@@ -311,25 +310,28 @@ struct SftpCopySeen {
   std::optional<SftpFileStamp> stamp;
 };
 
-// A date ahead of this computer's clock was set, not written, and says nothing of which copy is
-// the newest.
-bool SftpDatedAhead(const SftpFileStamp& stamp) { return stamp.modified > std::time(nullptr); }
+// A date ahead of the server's clock was set, not written, and says nothing of which copy is the
+// newest. The clock read may lag the server's by the second it dates in. Without the server's
+// clock, no date is known to be ahead.
+bool SftpDatedAhead(const SftpFileStamp& stamp, const std::optional<SftpServerClock>& clock) {
+  return clock && stamp.modified > clock->Now() + 1;
+}
 
 // " (dated …)" after a copy's name.
-std::string SftpDated(const SftpFileStamp& stamp) {
+std::string SftpDated(const SftpFileStamp& stamp, const std::optional<SftpServerClock>& clock) {
   const std::string dated = " (dated " + SftpUtcTime(stamp.modified);
-  if (!SftpDatedAhead(stamp)) return dated + ")";
-  return dated + ", ahead of this computer's clock: a date set, not written)";
+  if (!SftpDatedAhead(stamp, clock)) return dated + ")";
+  return dated + ", ahead of the server's clock: a date set, not written)";
 }
 
-std::string SftpCopyDated(const SftpCopySeen& copy) {
+std::string SftpCopyDated(const SftpCopySeen& copy, const std::optional<SftpServerClock>& clock) {
   if (!copy.stamp) return SftpQuoted(copy.path) + " (its date not told by the server)";
-  return SftpQuoted(copy.path) + SftpDated(*copy.stamp);
+  return SftpQuoted(copy.path) + SftpDated(*copy.stamp, clock);
 }
 
-std::string SftpCopiesDated(const std::vector<SftpCopySeen>& copies) {
+std::string SftpCopiesDated(const std::vector<SftpCopySeen>& copies, const std::optional<SftpServerClock>& clock) {
   std::string text;
-  for (const SftpCopySeen& copy : copies) text += (text.empty() ? "" : ", ") + SftpCopyDated(copy);
+  for (const SftpCopySeen& copy : copies) text += (text.empty() ? "" : ", ") + SftpCopyDated(copy, clock);
   return text;
 }
 
@@ -367,57 +369,82 @@ std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, const std:
   if (fresh.empty()) return "";
   const bool several = fresh.size() > 1;
   const std::string since = !unwritten ? ", whose declared end has passed, "
-                            : ", which nothing had written for " + std::to_string(*unwritten) +
-                                  (several ? " seconds at least, " : " seconds, ");
+                            : ", which nothing had written for " + SftpSeconds(*unwritten) +
+                                  (several ? " at least, " : ", ");
   return std::string("; ") + (several ? "the unfinished new files of replaces" : "the unfinished new file of a replace") +
          since + (several ? "stay" : "stays") + " beside it as " + SftpQuotedList(fresh);
 }
 
-// The notes of replaces that have ended, which go once the copy is back; those that stay are named.
+// The notes of replaces that have ended, which go once the copy is back, with the empty notes that
+// declare nothing and the empty folders left by readings of the server's clock; those that stay
+// are named.
 std::string SftpRemoveEndedNotes(CURL* curl, const SftpConnection& connection, const std::string& remoteFile,
-                                 const std::vector<SftpRemoteEntry::Note>& notes) {
-  std::vector<std::string> stay;
-  for (const SftpRemoteEntry::Note& note : notes)
+                                 const SftpRemoteEntry& seen) {
+  std::vector<std::string> stay, malformed, probes;
+  for (const SftpRemoteEntry::Note& note : seen.notes)
     if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note.name)}) != CURLE_OK)
       stay.push_back(note.name);
-  if (stay.empty()) return "";
-  return std::string("; ") + (stay.size() > 1 ? "the notes of the replaces, which could not be removed, stay"
-                                              : "the note of the replace, which could not be removed, stays") +
+  for (const std::string& note : seen.malformedNotes)
+    if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note)}) == CURLE_OK)
+      malformed.push_back(note);
+    else
+      stay.push_back(note);
+  // Removing a folder removes nothing put in it, nor a file that took its name meanwhile.
+  for (const std::string& probe : seen.clockProbes)
+    if (RunSftpCommands(curl, connection, remoteFile, {"rmdir " + SftpCommandPath(probe)}) == CURLE_OK)
+      probes.push_back(probe);
+  std::string text;
+  if (!malformed.empty())
+    text += std::string("; ") + (malformed.size() > 1 ? "the empty notes " : "the empty note ") +
+            SftpQuotedList(malformed) + (malformed.size() > 1 ? ", which declare" : ", which declares") +
+            " no end in seconds and so held the name for no time, " + (malformed.size() > 1 ? "were" : "was") +
+            " removed";
+  if (!probes.empty())
+    text += std::string("; ") + (probes.size() > 1 ? "the empty folders " : "the empty folder ") + SftpQuotedList(probes) +
+            " that an earlier reading of the server's clock left " + (probes.size() > 1 ? "were" : "was") + " removed";
+  if (stay.empty()) return text;
+  return text + "; " + (stay.size() > 1 ? "the notes of the replaces, which could not be removed, stay"
+                                        : "the note of the replace, which could not be removed, stays") +
          " beside it as " + SftpQuotedList(stay);
 }
 
 // Why the newest of several copies is not known, where it is not: a copy the server does not
 // date, or one dated ahead of this computer's clock, whose date was set, not written, and tells
 // nothing of when it was.
-std::string SftpNewestUnknown(const std::vector<SftpCopySeen>& copies) {
+std::string SftpNewestUnknown(const std::vector<SftpCopySeen>& copies, const std::optional<SftpServerClock>& clock) {
   if (copies.size() < 2) return "";
   const auto isUndated = [](const SftpCopySeen& copy) { return !copy.stamp; };
   if (std::any_of(copies.begin(), copies.end(), isUndated))
     return ", and without all their dates the newest is not known";
-  const auto isAhead = [](const SftpCopySeen& copy) { return SftpDatedAhead(*copy.stamp); };
+  if (!clock)
+    return ", and as the server's clock could not be read, a date set ahead cannot be told from one written and the "
+           "newest is not known";
+  const auto isAhead = [&clock](const SftpCopySeen& copy) { return SftpDatedAhead(*copy.stamp, clock); };
   if (std::any_of(copies.begin(), copies.end(), isAhead))
-    return ", and as a date ahead of this computer's clock was set, not written, the newest is not known";
+    return ", and as a date ahead of the server's clock was set, not written, the newest is not known";
   return "";
 }
 
 // "replaces that did not finish had left earlier files of it aside as ..." and the like, `verb`
 // "left " or "had left ": the copies, with their dates where there are several. Whether the server
 // or the client that began a replace stopped, nothing beside the name tells.
-std::string SftpCopiesLeft(const std::vector<SftpCopySeen>& copies, const std::string& verb) {
+std::string SftpCopiesLeft(const std::vector<SftpCopySeen>& copies, const std::string& verb,
+                           const std::optional<SftpServerClock>& clock) {
   if (copies.size() > 1) return "replaces that did not finish " + verb + "earlier files of it aside as " +
-                                SftpCopiesDated(copies);
+                                SftpCopiesDated(copies, clock);
   return "a replace that did not finish " + verb + "the earlier file aside as " + SftpQuoted(copies.front().path);
 }
 
 // What the put-back did with the copies, the newest of which went back under the name.
-std::string SftpCopiesPutBackText(const std::string& remoteFile, const std::vector<SftpCopySeen>& copies) {
-  const std::string text = SftpQuoted(remoteFile) + " was not on the server: " + SftpCopiesLeft(copies, "had left ");
+std::string SftpCopiesPutBackText(const std::string& remoteFile, const std::vector<SftpCopySeen>& copies,
+                                  const std::optional<SftpServerClock>& clock) {
+  const std::string text = SftpQuoted(remoteFile) + " was not on the server: " + SftpCopiesLeft(copies, "had left ", clock);
   const SftpCopySeen& newest = copies.front();
   if (copies.size() == 1) {
     const std::string back = text + ", which was put back under its name";
     // Only a date ahead is worth telling of one copy.
-    if (!newest.stamp || newest.stamp->modified <= std::time(nullptr)) return back;
-    return back + SftpDated(*newest.stamp);
+    if (!newest.stamp || !SftpDatedAhead(*newest.stamp, clock)) return back;
+    return back + SftpDated(*newest.stamp, clock);
   }
   std::vector<std::string> others;
   for (std::size_t at = 1; at < copies.size(); ++at) others.push_back(copies[at].path);
@@ -429,9 +456,9 @@ std::string SftpCopiesPutBackText(const std::string& remoteFile, const std::vect
 // The refusal where new files beside the copies declare no end: nothing tells how long their
 // transfers may run, so nothing is moved, and the user is told what to do once none runs.
 std::string SftpUndeclaredText(const std::string& remoteFile, const std::vector<SftpCopySeen>& copies,
-                               const std::vector<std::string>& undeclared) {
+                               const std::vector<std::string>& undeclared, const std::optional<SftpServerClock>& clock) {
   const bool many = undeclared.size() > 1, several = copies.size() > 1;
-  const std::string aside = several ? "earlier files of it aside as " + SftpCopiesDated(copies)
+  const std::string aside = several ? "earlier files of it aside as " + SftpCopiesDated(copies, clock)
                                     : "the earlier file aside as " + SftpQuoted(copies.front().path);
   return SftpQuoted(remoteFile) + " is not on the server, but a replace that may still be running set " + aside +
          ", with " + (many ? "new files " : "a new file ") + SftpQuotedList(undeclared) + " beside it that " +
@@ -507,29 +534,31 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved) {
   const std::string nothing = std::string("; nothing was ") + moved;
-  const SftpReplacesAwaited awaited = AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, code, moved);
+  SftpReplacesAwaited awaited = AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, code, moved);
   const SftpRemoteEntry& seen = awaited.seen;
   if (seen.kind != Kind::Absent || seen.keptCopies.empty()) return;
-  const std::string clockLeft = awaited.clockFileLeft.empty() ? "" : "; the empty file made to read the server's clock "
-                                                                     "stays beside it as " + SftpQuoted(awaited.clockFileLeft);
+  // The copies' dates are the server's, and so is the present they are told against.
+  ReadSftpClockOnce(curl, connection, state, remoteFile, awaited);
+  const std::optional<SftpServerClock>& clock = awaited.clock;
+  const std::string clockLeft = SftpClockProbeLeftText(awaited);
   const std::vector<SftpCopySeen> copies = SftpCopiesNewestFirst(curl, connection, seen.keptCopies);
   const std::vector<std::string> undeclared = SftpUndeclaredFiles(seen);
   if (!undeclared.empty())
-    throw SftpError(code, SftpUndeclaredText(remoteFile, copies, undeclared) + clockLeft + nothing);
+    throw SftpError(code, SftpUndeclaredText(remoteFile, copies, undeclared, clock) + clockLeft + nothing);
   const bool several = copies.size() > 1;
-  const std::string left = SftpQuoted(remoteFile) + " is not on the server, but " + SftpCopiesLeft(copies, "left ");
-  if (const std::string unknown = SftpNewestUnknown(copies); !unknown.empty())
+  const std::string left = SftpQuoted(remoteFile) + " is not on the server, but " + SftpCopiesLeft(copies, "left ", clock);
+  if (const std::string unknown = SftpNewestUnknown(copies, clock); !unknown.empty())
     throw SftpError(code, left + unknown + "; the copies are left as they are. Rename the one that belongs under the "
                                            "name to " + SftpQuoted(remoteFile) + clockLeft + nothing);
   const std::string& kept = copies.front().path;
   const CURLcode back = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back == CURLE_OK) {
-    const std::optional<long long> unwritten = SftpLeastUnwritten(curl, connection, seen.temporaries, awaited.clock);
-    const std::string notes = SftpRemoveEndedNotes(curl, connection, remoteFile, seen.notes);
+    const std::optional<long long> unwritten = SftpLeastUnwritten(curl, connection, seen.temporaries, clock);
+    const std::string notes = SftpRemoveEndedNotes(curl, connection, remoteFile, seen);
     if (connection.copiesSettled)
-      connection.copiesSettled(SftpCopiesPutBackText(remoteFile, copies) + SftpAbandonedFiles(seen.temporaries, unwritten) +
-                               notes + clockLeft);
+      connection.copiesSettled(SftpCopiesPutBackText(remoteFile, copies, clock) +
+                               SftpAbandonedFiles(seen.temporaries, unwritten) + notes + clockLeft);
     return;
   }
   if (back == CURLE_QUOTE_ERROR)

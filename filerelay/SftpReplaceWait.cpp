@@ -1,10 +1,10 @@
 #include "filerelay/SftpReplaceWait.h"
 
+#include "filerelay/SftpRemoteFiles.h"
 #include "filerelay/SftpTexts.h"
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <map>
 #include <thread>
 
@@ -47,39 +47,101 @@ std::vector<SftpRemoteEntry::Note> SftpLiveNotes(const SftpRemoteEntry& seen) {
   return live;
 }
 
-// The latest end the notes declare, on the server's clock: none where the server does not date a
-// note. `dated` keeps the dates read, as a note's date does not change. SFTP dates a file to the
-// whole second, so a note may have been made up to a second after its date: its end is counted
-// from the second after, never before the writer's own count has run out.
-std::optional<long long> SftpLatestDeclaredEnd(CURL* curl, const SftpConnection& connection,
-                                               const std::vector<SftpRemoteEntry::Note>& notes,
-                                               std::map<std::string, std::optional<long long>>& dated) {
+// The ends the notes declare, on the server's clock: the latest, none where the server does not
+// date a note, and the notes dated ahead of the server's clock with their dates.
+struct SftpDeclaredEnds {
+  std::optional<long long> latest;
+  std::vector<std::pair<std::string, long long>> ahead;
+};
+
+// What the wait keeps of each note, as a note's date does not change: the date the server gave it
+// (none where it gave none), and the server's present when this transfer first saw it.
+struct SftpNoteSeen {
+  std::optional<long long> date;
+  std::optional<long long> firstSeen;
+};
+
+// SFTP dates a file to the whole second, so a note may have been made up to a second after its
+// date: its end is counted from the second after, never before the writer's own count has run out.
+// A writer makes its note at the server's present, and so before this transfer saw it: a date
+// ahead of that was set, not written (or the server's clock was put back since), and the end counts
+// from when this transfer saw the note. No note holds the name longer than it declares, however it
+// is dated.
+SftpDeclaredEnds SftpLatestDeclaredEnd(CURL* curl, const SftpConnection& connection,
+                                       const std::vector<SftpRemoteEntry::Note>& notes,
+                                       const std::optional<SftpServerClock>& clock,
+                                       std::map<std::string, SftpNoteSeen>& seen) {
+  SftpDeclaredEnds ends;
   long long latest = 0;
+  bool undated = false;
   for (const SftpRemoteEntry::Note& note : notes) {
-    auto at = dated.find(note.name);
-    if (at == dated.end()) {
+    auto at = seen.find(note.name);
+    if (at == seen.end()) {
       const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, note.name);
-      at = dated.emplace(note.name, stamp ? std::optional<long long>(stamp->modified) : std::nullopt).first;
+      at = seen.emplace(note.name, SftpNoteSeen{stamp ? std::optional<long long>(stamp->modified) : std::nullopt,
+                                                clock ? std::optional<long long>(clock->Now()) : std::nullopt})
+               .first;
     }
-    if (!at->second) return std::nullopt;
-    latest = std::max(latest, *at->second + 1 + note.seconds);
+    const SftpNoteSeen& known = at->second;
+    if (!known.date) {
+      undated = true;
+      continue;
+    }
+    long long from = *known.date;
+    // The clock read may lag the server's by the second it dates in.
+    if (known.firstSeen && *known.date > *known.firstSeen + 1) {
+      ends.ahead.emplace_back(note.name, *known.date);
+      from = *known.firstSeen + 1;
+    }
+    latest = std::max(latest, from + 1 + note.seconds);
   }
-  return latest;
+  if (!undated) ends.latest = latest;
+  return ends;
 }
 
-// "until …" of the latest declared end, on this computer's clock where the server's was read,
-// else by the server's; empty where the server does not date the notes.
-std::string SftpDeclaredUntil(const std::optional<long long>& end, const std::optional<SftpServerClock>& clock) {
+// "until …" of the latest declared end, on the server's clock, which is the one the notes are
+// dated by; empty where the server does not date them.
+std::string SftpDeclaredUntil(const std::optional<long long>& end) {
   if (!end) return "";
-  if (!clock) return "until " + SftpUtcTime(*end) + " by the server's clock";
-  return "until " + SftpUtcTime(std::time(nullptr) + (*end - clock->Now()));
+  return "until " + SftpUtcTime(*end) + " by the server's clock";
 }
 
-// The refusal where the name is still held once the transfer's time-out is up: until when the
-// replaces may run, their notes and the copies, and what to do.
+// What the text of a name still held tells beyond the files: until when the replaces may run,
+// whether that end has passed, the notes dated ahead of the server's clock, and whether the user
+// may change the folder at all.
+struct SftpHeldSituation {
+  SftpDeclaredEnds ends;
+  bool ended = false;
+  bool folderRefused = false;
+  long long waited = 0;
+  std::string user;
+  std::string moved;
+};
+
+// The notes dated ahead, each with its date.
+std::string SftpNotesAhead(const SftpDeclaredEnds& ends) {
+  std::string text;
+  for (const auto& [name, date] : ends.ahead)
+    text += " (" + SftpQuoted(name) + " is dated " + SftpUtcTime(date) +
+            ", ahead of the server's clock, as a date set or a clock put back leaves it: its end counts from when this "
+            "transfer saw it)";
+  return text;
+}
+
+// The longest of the ends that notes dated ahead declare, which every transfer counts anew.
+long long SftpLongestAheadSeconds(const std::vector<SftpRemoteEntry::Note>& notes, const SftpDeclaredEnds& ends) {
+  long long longest = 0;
+  for (const SftpRemoteEntry::Note& note : notes)
+    for (const auto& ahead : ends.ahead)
+      if (ahead.first == note.name) longest = std::max(longest, note.seconds);
+  return longest;
+}
+
+// The refusal where the name is still held once the transfer's time-out is up, or where the user
+// may not change the folder once the declared end has passed: until when the replaces may run,
+// their notes and the copies, and what to do.
 std::string SftpStillHeldText(const std::string& remoteFile, const SftpRemoteEntry& seen,
-                              const std::vector<SftpRemoteEntry::Note>& notes, const std::string& until,
-                              long long waited) {
+                              const std::vector<SftpRemoteEntry::Note>& notes, const SftpHeldSituation& held) {
   const bool several = notes.size() > 1, copies = seen.keptCopies.size() > 1;
   std::vector<std::string> named, fresh;
   std::string beyond;
@@ -90,22 +152,42 @@ std::string SftpStillHeldText(const std::string& remoteFile, const SftpRemoteEnt
       beyond = " (a note naming " + note.named + " seconds, more than any FileRelay declares, is believed for " +
                std::to_string(note.seconds) + ")";
   }
+  // Whoever puts the earlier file back removes what declares nothing too.
+  std::vector<std::string> removed = named;
+  removed.insert(removed.end(), seen.malformedNotes.begin(), seen.malformedNotes.end());
+  removed.insert(removed.end(), seen.clockProbes.begin(), seen.clockProbes.end());
+  const std::string until = SftpDeclaredUntil(held.ends.latest);
   std::string text = SftpQuoted(remoteFile) + " is not on the server: " +
                      (several ? "other transfers' replaces set " : "another transfer's replace set ") +
                      (copies ? "earlier files of it aside as " : "the earlier file aside as ") +
-                     SftpQuotedList(seen.keptCopies) + " and may run ";
+                     SftpQuotedList(seen.keptCopies) + (held.ended ? " and could run " : " and may run ");
   text += until.empty() ? std::string("for a time that the server, which does not date ") +
                               (several ? "their notes" : "its note") + ", does not tell"
-                        : until;
+                        : until + (held.ended ? ", which has passed" : "");
   text += std::string(", as ") + (several ? "their notes " : "its note ") + SftpQuotedList(named) + " beside " +
           (several ? "their new files " : "its new file ") + SftpQuotedList(fresh) + (several ? " declare" : " declares") +
-          beyond + "; this transfer waited for " + (several ? "them" : "it") + " for " + std::to_string(waited) +
-          " seconds, its time-out.";
-  if (!until.empty())
+          beyond + SftpNotesAhead(held.ends);
+  text += held.ended ? std::string(".")
+                     : std::string("; this transfer waited for ") + (several ? "them" : "it") + " for " +
+                           SftpSeconds(held.waited) + ", its time-out.";
+  const std::string copy = copies ? std::string("the copy that belongs under the name") : SftpQuoted(seen.keptCopies.front());
+  if (held.folderRefused) {
+    text += " The server does not let " + SftpQuoted(held.user) + " make files in the folder " +
+            SftpQuoted(SftpFolderOf(remoteFile)) + ", so no transfer of " + SftpQuoted(held.user) +
+            " can put the earlier file back: once no transfer of " + SftpQuoted(remoteFile) +
+            " is running, someone who may change the folder renames " + copy + " to " + SftpQuoted(remoteFile) +
+            " and removes " + SftpQuotedList(removed);
+    if (!copies && held.moved == "downloaded")
+      text += "; meanwhile the earlier file can be downloaded as " + SftpQuoted(seen.keptCopies.front());
+    return text;
+  }
+  if (!held.ends.ahead.empty())
+    text += " A later transfer counts that end again from when it sees the note, and one whose time-out is longer than " +
+            SftpSeconds(SftpLongestAheadSeconds(notes, held.ends) + 2) + " puts the earlier file back itself.";
+  else if (!until.empty())
     text += " After that time the next transfer of " + SftpQuoted(remoteFile) + " puts the earlier file back itself.";
-  return text + " Once no transfer of " + SftpQuoted(remoteFile) + " is running, rename " +
-         (copies ? std::string("the copy that belongs under the name") : SftpQuoted(seen.keptCopies.front())) + " to " +
-         SftpQuoted(remoteFile) + " and remove " + SftpQuotedList(named);
+  return text + " Once no transfer of " + SftpQuoted(remoteFile) + " is running, rename " + copy + " to " +
+         SftpQuoted(remoteFile) + " and remove " + SftpQuotedList(removed);
 }
 
 }  // namespace
@@ -119,6 +201,23 @@ std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent) {
   return undeclared;
 }
 
+std::string SftpClockProbeLeftText(const SftpReplacesAwaited& awaited) {
+  if (awaited.clockFileLeft.empty()) return "";
+  return std::string("; the empty folder made to read the server's clock stays ") +
+         (awaited.clockLeftBeside ? "beside it" : "on the server") + " as " + SftpQuoted(awaited.clockFileLeft);
+}
+
+void ReadSftpClockOnce(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                       const std::string& remoteFile, SftpReplacesAwaited& awaited) {
+  if (awaited.clockAsked) return;
+  SftpServerClock::Reading reading = SftpServerClock::Read(curl, connection, state, remoteFile);
+  awaited.clock = reading.clock;
+  awaited.clockFileLeft = reading.left;
+  awaited.clockLeftBeside = reading.leftBeside;
+  awaited.folderRefused = reading.folderRefused;
+  awaited.clockAsked = true;
+}
+
 SftpReplacesAwaited AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                                               const std::string& remoteFile, SftpRemoteEntry seen, int code,
                                               const char* moved) {
@@ -126,9 +225,15 @@ SftpReplacesAwaited AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& 
                                                                    : kDefaultSftpTimeoutSeconds);
   const Clock::time_point from = Clock::now(), deadline = from + timeOut;
   SftpReplacesAwaited awaited;
-  bool clockAsked = false;
-  std::map<std::string, std::optional<long long>> dated;
+  std::map<std::string, SftpNoteSeen> notesSeen;
   SftpWaitTeller teller(state);
+  SftpHeldSituation held;
+  held.user = connection.user;
+  held.moved = moved;
+  const auto refuse = [&](const std::vector<SftpRemoteEntry::Note>& live) {
+    std::string text = SftpStillHeldText(remoteFile, seen, live, held) + SftpClockProbeLeftText(awaited);
+    throw SftpError(code, text + "; nothing was " + moved);
+  };
   for (;;) {
     const std::vector<SftpRemoteEntry::Note> live = SftpLiveNotes(seen);
     if (seen.kind != SftpRemoteEntry::Kind::Absent || seen.keptCopies.empty() || !SftpUndeclaredFiles(seen).empty() ||
@@ -136,23 +241,24 @@ SftpReplacesAwaited AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& 
       awaited.seen = std::move(seen);
       return awaited;
     }
-    if (!clockAsked) {
-      awaited.clock = SftpServerClock::Read(curl, connection, remoteFile, awaited.clockFileLeft);
-      clockAsked = true;
-    }
-    const std::optional<long long> end = SftpLatestDeclaredEnd(curl, connection, live, dated);
+    ReadSftpClockOnce(curl, connection, state, remoteFile, awaited);
+    held.folderRefused = awaited.folderRefused;
+    held.ends = SftpLatestDeclaredEnd(curl, connection, live, awaited.clock, notesSeen);
+    const std::optional<long long>& end = held.ends.latest;
     if (end && awaited.clock && awaited.clock->Now() >= *end) {
+      // Nothing this user may do in the folder puts the earlier file back: waiting longer gains
+      // nothing, and nobody's declared replace is running any more.
+      if (held.folderRefused) {
+        held.ended = true;
+        refuse(live);
+      }
       awaited.seen = std::move(seen);
       return awaited;
     }
     const Clock::time_point now = Clock::now();
     if (now >= deadline) {
-      std::string text = SftpStillHeldText(remoteFile, seen, live, SftpDeclaredUntil(end, awaited.clock),
-                                           timeOut.count());
-      if (!awaited.clockFileLeft.empty())
-        text += "; the empty file made to read the server's clock stays beside it as " +
-                SftpQuoted(awaited.clockFileLeft);
-      throw SftpError(code, text + "; nothing was " + moved);
+      held.waited = timeOut.count();
+      refuse(live);
     }
     const Clock::time_point until =
         end && awaited.clock ? std::min(deadline, awaited.clock->Steady(*end)) : deadline;

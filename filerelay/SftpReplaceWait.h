@@ -18,18 +18,32 @@
 // wrote them, or an upload that broke off before its replace began.
 std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent);
 
-// What the wait ended with: the last look, the server's clock where it was read, and the file by
-// which it was read where that stays on the server.
+// What the wait ended with: the last look, the server's clock where it was read, the folder by
+// which it was read where that stays on the server (beside the name, or in the user's home
+// folder), and whether the server refused the user a new entry in the name's folder.
 struct SftpReplacesAwaited {
   SftpRemoteEntry seen;
   std::optional<SftpServerClock> clock;
   std::string clockFileLeft;
+  bool clockLeftBeside = true;
+  bool folderRefused = false;
+  bool clockAsked = false;
 };
+
+// Reads the server's clock beside the remote file into `awaited`, where it was not asked yet.
+void ReadSftpClockOnce(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                       const std::string& remoteFile, SftpReplacesAwaited& awaited);
+
+// Where the empty folder made to read the server's clock stays: "; the empty folder made to read
+// the server's clock stays beside it as …", empty where none stays.
+std::string SftpClockProbeLeftText(const SftpReplacesAwaited& awaited);
 
 // Waits, looking again every second, while a note declares that its replace may still run, and
 // no longer than the transfer's own time-out; goes on as soon as the name holds a file, no copy
-// is left, a new file declares no end, or every declared end has passed. Where the name is still
-// held once the time-out is up, the transfer is refused (`code`, nothing `moved`: "uploaded" or
+// is left, a new file declares no end, or every declared end has passed. Where the user may not
+// change the name's folder, a declared end that has passed refuses the transfer at once, naming
+// the files and who may settle them. Where the name is still held once the time-out is up, the
+// transfer is refused (`code`, nothing `moved`: "uploaded" or
 // "downloaded") with an error that says until when the replace may run, names its notes and the
 // copies, and says what to do. The transfer's wait notice hears until when this transfer waits.
 SftpReplacesAwaited AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& connection, SftpTransferState& state,

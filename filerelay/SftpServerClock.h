@@ -10,11 +10,17 @@
 // computers' clocks need not agree, and a date the server gave counts on the server's.
 class SftpServerClock {
  public:
-  // Reads the clock by the date the server stamps on an empty file it makes beside `besidePath`
-  // ("NAME.clock-" and eight letters), removed at once. None where the server would not make,
-  // date or remove it; `left` names the file where its removal went unanswered or was refused.
-  static std::optional<SftpServerClock> Read(CURL* curl, const SftpConnection& connection,
-                                             const std::string& besidePath, std::string& left);
+  // What reading the clock found.
+  struct Reading;
+
+  // Reads the clock by the date the server stamps on an empty folder it makes beside `besidePath`
+  // ("NAME.clock-" and eight letters), removed at once. A folder is made only where nothing has
+  // its name, and removing it removes no file nor anything put in it, so the probe touches nothing
+  // it did not make. Where the server does not let the user make it there, it is made in the
+  // user's home folder instead, on the same clock. None where the server would not make, date or
+  // remove it anywhere.
+  static Reading Read(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                      const std::string& besidePath);
 
   // The server's present, in seconds since 1970, as its clock has gone on since it was read.
   long long Now() const;
@@ -24,6 +30,19 @@ class SftpServerClock {
  private:
   SftpServerClock(long long serverSeconds, std::chrono::steady_clock::time_point readAt)
       : serverSeconds_(serverSeconds), readAt_(readAt) {}
+  static std::optional<SftpServerClock> ReadBy(CURL* curl, const SftpConnection& connection,
+                                               SftpTransferState& state, const std::string& probe, Reading& reading);
   long long serverSeconds_;
   std::chrono::steady_clock::time_point readAt_;
+};
+
+struct SftpServerClock::Reading {
+  std::optional<SftpServerClock> clock;
+  // The empty folder that stays where its removal went unanswered or was refused, and whether it
+  // stays beside the path (else in the user's home folder).
+  std::string left;
+  bool leftBeside = true;
+  // The server refused the user a new entry in the path's folder: nothing the user does there
+  // changes the folder, a put-back neither.
+  bool folderRefused = false;
 };

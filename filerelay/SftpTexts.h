@@ -23,3 +23,8 @@ inline std::string SftpUtcTime(long long seconds) {
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
   return text;
 }
+
+// A number of seconds: "1 second", "5 seconds".
+inline std::string SftpSeconds(long long seconds) {
+  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+}

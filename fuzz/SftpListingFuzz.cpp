@@ -27,6 +27,11 @@ TAXARO_FUZZ_ENTRY(sftp_listing) {
     if (note.temporary.size() != name.size() + 17 || note.name.compare(0, note.temporary.size(), note.temporary) != 0 ||
         note.seconds < 0)
       Broken("a note of another name");
+  for (const std::string& note : entry.malformedNotes)
+    if (note.compare(0, name.size() + 9, name + ".partial-") != 0) Broken("an empty note of another name");
+  for (const std::string& probe : entry.clockProbes)
+    if (probe.size() != name.size() + 15 || probe.compare(0, name.size() + 7, name + ".clock-") != 0)
+      Broken("a clock's folder of another name");
   return 0;
 }
 

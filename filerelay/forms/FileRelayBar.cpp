@@ -1,4 +1,5 @@
 #include "filerelay/forms/FileRelayBar.h"
+#include "filerelay/forms/FileRelayHeldInput.h"
 #include "filerelay/forms/FileRelayWaitText.h"
 
 #include <QColor>
@@ -113,11 +114,12 @@ void TFileRelayBar::OnBarWaiting(void* context, int64_t until) {
   bar->ShowBarState();
   // The transfer holds this thread, and with it the window's event loop, while it waits: here,
   // once a second, the window takes in the size the user gave it meanwhile and repaints what was
-  // uncovered. Input, timers and sockets wait for the transfer's end; events already posted to
-  // the program's objects (queued calls among them) are delivered here, as in any pass of the
-  // loop.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                  QEventLoop::X11ExcludeTimers);
+  // uncovered. What the user presses or clicks meanwhile, and a close the desktop asks for, is
+  // dropped here rather than kept to act once the wait is over, on a window that shows by then
+  // what the user has not seen. Timers and sockets wait for the transfer's end; events already
+  // posted to the program's objects (queued calls among them) are delivered here, as in any pass
+  // of the loop.
+  DropFileRelayHeldInput();
   if (!bar) return;
   bar->FitWindow();
   if (bar->isVisible()) bar->repaint();

@@ -23,11 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-time_t ModifiedAt(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 ? info.st_mtime : -1;
-}
-
 std::string UtcDate(const std::string& path) {
   const time_t at = ModifiedAt(path);
   std::tm utc{};
@@ -37,18 +32,12 @@ std::string UtcDate(const std::string& path) {
   return text;
 }
 
-// The files of a folder dated ahead of this computer's clock.
+// The files of a folder dated ahead of the server's clock.
 std::set<std::string> FilesDatedAhead(const std::string& folder) {
   std::set<std::string> ahead;
   for (const std::string& name : FilesIn(folder))
     if (ModifiedAt(folder + "/" + name) > std::time(nullptr) + 1) ahead.insert(name);
   return ahead;
-}
-
-std::string SettledCopies(FileRelay* control) {
-  char* settled = nullptr;
-  if (FileRelayGetSettledCopies(control, &settled) != S_OK) return "(none told)";
-  return TakeFileRelayText(settled);
 }
 
 // What the bound window was told of a wait, with the bar's properties as a client read them then.
@@ -94,7 +83,7 @@ std::regex StillHeldText(const std::string& name, const std::string& kept, const
   const auto plain = [](const std::string& text) { return std::regex_replace(text, std::regex("[.()]"), "\\$&"); };
   return std::regex("\\d+: " + plain("\"" + name + "\" is not on the server: another transfer's replace set the earlier file aside "
                           "as \"" + kept + "\" and may run until ") +
-                    "(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC" +
+                    "(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC by the server's clock" +
                     plain(", as its note \"" + note + "\" beside its new file \"" + temporary + "\" declares" + believed +
                           "; this transfer waited for it for " + std::to_string(timeOut) + " seconds, its time-out. After "
                           "that time the next transfer of \"" + name + "\" puts the earlier file back itself. Once no "
@@ -191,46 +180,48 @@ TEST_F(FileRelayReplaceTest, AReplaceStillRunningOnASlowServerIsAwaitedByAReader
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
 }
 
-// A replace whose client is gone (its server hung once the earlier file had stepped aside, and was
-// restarted) leaves the copy, its new file and its note. A transfer whose time-out is shorter than
-// what is left of the end the note declares waits for its time-out and no longer, moves nothing,
-// and says until when the replace may run, counted from when the server made the note: a second
-// transfer is told the same end, not one counted afresh. Once the server's clock has passed that
-// end, the next transfer, however short, puts the copy back and removes the note; the new file
-// stays, named with how long it had stood unwritten.
+// A replace whose client is gone (its server went down once the earlier file had stepped aside,
+// and came up again) leaves the copy, its new file and its note. A transfer whose time-out is
+// shorter than what is left of the end the note declares waits for its time-out and no longer,
+// moves nothing, and says until when the replace may run, counted from when the server made the
+// note: a second transfer is told the same end, not one counted afresh. Once the server's clock
+// has passed that end, the next transfer, however short, puts the copy back and removes the note;
+// the new file stays, named with how long it had stood unwritten.
 TEST_F(FileRelayReplaceTest, AReplaceWhoseClientIsGoneHoldsTheNameUntilItsDeclaredEndAndNoLonger) {
   server_.StallAfterRenamingTo(".previous-");
   std::string why;
   ASSERT_TRUE(server_.Start(why)) << why;
   const std::string source = local_.Write("plan.txt", "new plan");
   server_.PutRemoteFile("plan.txt", "old plan");
-  std::thread freezer([this] {
-    if (server_.WaitForAStoppedSession()) server_.Freeze();
+  // The server goes down once the writer has set the earlier file aside, whenever that is: the
+  // writer, whose time-out no busy machine outlasts, finds its connection gone and every new one
+  // refused, and gives up.
+  std::thread downer([this] {
+    if (server_.WaitForAStoppedSession()) server_.Stop();
   });
-  // Time enough for the log-on on a busy machine, so that the writer reaches its step aside.
-  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 10), S_OK);
+  ASSERT_EQ(FileRelaySetServerTimeout(control_.get(), 60), S_OK);
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
-  freezer.join();
-  TakeFileRelayError();
+  downer.join();
+  const std::string writerError = TakeFileRelayError().description;
   server_.StallAfterRenamingTo("");
   ASSERT_TRUE(server_.Start(why)) << why;
   const std::set<std::string> left = FilesIn(server_.Home());
   const std::string kept = FirstNamed(left, "plan.txt.previous-"), temporary = FirstNamed(left, "plan.txt.partial-");
   const std::string note = FirstNamed(left, temporary + ".ends-within-");
-  ASSERT_EQ(left, (std::set<std::string>{kept, temporary, note}));
+  ASSERT_EQ(left, (std::set<std::string>{kept, temporary, note})) << writerError;
   const long long declared = std::stoll(note.substr(note.rfind('-') + 1));
   const time_t end = ModifiedAt(RemoteFile(note)) + declared;
   const std::string target = local_.File("read.txt");
 
   for (int reader = 0; reader < 2; ++reader) {
-    const FileRelayHandle short_ = Client(2);
+    const FileRelayHandle short_ = Client(5);
     const auto from = std::chrono::steady_clock::now();
     EXPECT_EQ(FileRelaySFTPDownload(short_.get(), "plan.txt", target.c_str()), DISP_E_EXCEPTION);
-    EXPECT_GE(std::chrono::steady_clock::now() - from, 2s) << "reader " << reader << " waited its time-out";
+    EXPECT_GE(std::chrono::steady_clock::now() - from, 5s) << "reader " << reader << " waited its time-out";
     EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(declared)) << "reader " << reader;
     const std::string description = TakeFileRelayError().description;
     std::smatch until;
-    ASSERT_TRUE(std::regex_match(description, until, StillHeldText("plan.txt", kept, note, temporary, "", 2, "downloaded")))
+    ASSERT_TRUE(std::regex_match(description, until, StillHeldText("plan.txt", kept, note, temporary, "", 5, "downloaded")))
         << description;
     EXPECT_NEAR(double(UtcSeconds(until[1])), double(end), 2.0) << "reader " << reader << ": " << description;
     EXPECT_FALSE(std::filesystem::exists(target)) << "reader " << reader;
@@ -240,7 +231,7 @@ TEST_F(FileRelayReplaceTest, AReplaceWhoseClientIsGoneHoldsTheNameUntilItsDeclar
   // The server's clock passes the end: the note was made that long ago.
   LeftUnwritten(RemoteFile(note), std::chrono::seconds(declared + 1));
   LeftUnwritten(RemoteFile(temporary), 1h);
-  const FileRelayHandle reader = Client(2);
+  const FileRelayHandle reader = Client(5);
   ASSERT_EQ(FileRelaySFTPDownload(reader.get(), "plan.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(target), "old plan");
   const std::string settled = SettledCopies(reader.get());
@@ -395,7 +386,7 @@ TEST_F(FileRelayReplaceTest, TellingWhoseFileANameHoldsChangesNothingThoughTheCo
 TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessADateAheadLeavesItUnknown) {
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string target = local_.File("read.txt");
-  const std::string ahead = ", ahead of this computer's clock: a date set, not written)";
+  const std::string ahead = ", ahead of the server's clock: a date set, not written)";
 
   const std::string deed = server_.PutRemoteFile("deed.txt.previous-a1b2c3d4", "deed set ahead");
   LeftUnwritten(deed, -std::chrono::hours(24 * 9));
@@ -445,7 +436,7 @@ TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessAD
       ASSERT_EQ(result, DISP_E_EXCEPTION) << name;
       EXPECT_EQ(TakeFileRelayError().description,
                 std::string(c.upload ? "21: " : "78: ") + "\"" + name + "\" is not on the server, but replaces that did "
-                "not finish left earlier files of it aside as " + dated + ", and as a date ahead of this computer's "
+                "not finish left earlier files of it aside as " + dated + ", and as a date ahead of the server's "
                 "clock was set, not written, the newest is not known; the copies are left as they are. Rename the one "
                 "that belongs under the name to \"" + name + "\"; nothing was " + (c.upload ? "uploaded" : "downloaded"));
       EXPECT_EQ(present, before) << name;

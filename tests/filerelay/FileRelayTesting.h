@@ -2,7 +2,10 @@
 
 #include "filerelay/FileRelay.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -62,6 +65,19 @@ inline std::string FirstNamed(const std::set<std::string>& names, const std::str
   for (const std::string& name : names)
     if (name.rfind(prefix, 0) == 0) return name;
   return std::string();
+}
+
+// A file's modification time in seconds since 1970; -1 where it cannot be read.
+inline time_t ModifiedAt(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mtime : -1;
+}
+
+// What the last transfer said it did with the copies beside its remote file.
+inline std::string SettledCopies(FileRelay* control) {
+  char* settled = nullptr;
+  if (FileRelayGetSettledCopies(control, &settled) != S_OK) return "(none told)";
+  return TakeFileRelayText(settled);
 }
 
 // Sets a file's modification time `age` back from now, as nothing had written it since (ahead of

@@ -264,6 +264,7 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
   if (dropAtLogOn_) environment.push_back("TAXARO_SSHD_DROP_AT_LOGON=1");
   if (refuseTimes_) environment.push_back("TAXARO_SSHD_REFUSE_TIMES=1");
   if (!timesSetMarker_.empty()) environment.push_back("TAXARO_SSHD_STALL_TIMES_SET=" + timesSetMarker_);
+  if (!claimMarker_.empty()) environment.push_back("TAXARO_SSHD_CLAIM_MADE=" + claimMarker_);
   const std::string check = folder_ + "/sshd-check.log";
   if (WaitForSshProgram(SpawnSshProgram({kSshdProgram, "-t", "-f", config}, environment, serverUid_, serverGid_, check)) != 0) {
     why = "sshd -t refused the configuration: " + ReadSshText(check);

@@ -48,6 +48,9 @@ class SshTestServer {
   void RefuseSettingTimes(bool refuse) { refuseTimes_ = refuse; }
   // Likewise once it has set the times of a file whose name holds `marker`, before it answers.
   void StallAfterSettingTimesOf(const std::string& marker) { timesSetMarker_ = marker; }
+  // From the next Start on, a session that is about to make a file or a folder whose name holds
+  // `marker` finds a file of the user's of that name there already, holding "the user's own".
+  void ClaimNamesMadeWith(const std::string& marker) { claimMarker_ = marker; }
   // From the next Start on, a connection ends when its log-on asks for the account.
   void DropConnectionsAtLogOn() { dropAtLogOn_ = true; }
   // Likewise right after it opened (or made) a file whose name holds `marker`, before it answers.
@@ -118,4 +121,5 @@ class SshTestServer {
   bool dropAtLogOn_ = false;
   bool refuseTimes_ = false;
   std::string timesSetMarker_;
+  std::string claimMarker_;
 };

@@ -16,6 +16,9 @@
 // With TAXARO_SSHD_REFUSE_TIMES set, it refuses to set a file's times (EPERM), as a server that
 // does not let a client set them; with TAXARO_SSHD_STALL_TIMES_SET, it stops once it has set the
 // times of a file whose name holds that text, before it answers.
+// With TAXARO_SSHD_CLAIM_MADE set, a session that is about to make a file or a folder whose name
+// holds that text finds a file of that name there already, holding "the user's own" and put there
+// just then: a file of a user's that happens to have a name a client picked at random.
 // With TAXARO_SSHD_DROP_AT_LOGON set, a connection ends at once when its log-on asks for the
 // account: a server lost during the log-on.
 // It first adds its process id to the file TAXARO_SSHD_STALLED_LIST names, for the test to end it.
@@ -94,6 +97,7 @@ char listingMarker[256];
 char stalledList[4096];
 char refuseTimes[8];
 char timesSetMarker[256];
+char claimMarker[256];
 
 void CopySetting(const char* name, char* into, size_t size) {
   const char* value = getenv(name);
@@ -113,6 +117,7 @@ __attribute__((constructor)) void ReadStallSettings() {
   CopySetting("TAXARO_SSHD_STALL_LISTING", listingMarker, sizeof listingMarker);
   CopySetting("TAXARO_SSHD_REFUSE_TIMES", refuseTimes, sizeof refuseTimes);
   CopySetting("TAXARO_SSHD_STALL_TIMES_SET", timesSetMarker, sizeof timesSetMarker);
+  CopySetting("TAXARO_SSHD_CLAIM_MADE", claimMarker, sizeof claimMarker);
 }
 
 void Stall() {
@@ -180,9 +185,21 @@ using SystemOpen = int (*)(const char*, int, ...);
 int markedForReading = -1;
 int readsOfMarked = 0;
 
+// A user's file under the name about to be made, where the name holds the claimed text.
+void ClaimBeforeMaking(const SystemOpen system, const char* path) {
+  if (!claimMarker[0] || !strstr(path, claimMarker)) return;
+  const int fd = system(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  static const char own[] = "the user's own";
+  if (write(fd, own, sizeof own - 1) != ssize_t(sizeof own - 1)) {
+  }
+  close(fd);
+}
+
 int OpenThenStall(const char* symbol, const char* path, int flags, va_list rest) {
   const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(rest, int)) : 0;
   const SystemOpen system = reinterpret_cast<SystemOpen>(dlsym(RTLD_NEXT, symbol));
+  if (flags & O_CREAT) ClaimBeforeMaking(system, path);
   const int fd = system(path, flags, mode);
   if (fd >= 0 && openedMarker[0] && strstr(path, openedMarker)) Stall();
   if (fd >= 0 && readMarker[0] && strstr(path, readMarker)) {
@@ -215,6 +232,13 @@ extern "C" __attribute__((visibility("default"))) int open64(const char* path, i
   const int fd = OpenThenStall("open64", path, flags, rest);
   va_end(rest);
   return fd;
+}
+
+extern "C" __attribute__((visibility("default"))) int mkdir(const char* path, mode_t mode) {
+  ClaimBeforeMaking(reinterpret_cast<SystemOpen>(dlsym(RTLD_NEXT, "open")), path);
+  using SystemMkdir = int (*)(const char*, mode_t);
+  static SystemMkdir system = reinterpret_cast<SystemMkdir>(dlsym(RTLD_NEXT, "mkdir"));
+  return system(path, mode);
 }
 
 extern "C" __attribute__((visibility("default"))) int utimes(const char* path, const struct timeval times[2]) {

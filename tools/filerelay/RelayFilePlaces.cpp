@@ -18,16 +18,23 @@ QString RelayPlacesOf(const QRegularExpressionMatch& match, int first) {
 QString RelayCopiesLeft(const QString& description, const QString& copies) {
   static const QRegularExpression newest("; the newest, \"([^\"]*)\", could not be put back");
   static const QRegularExpression ahead(
-      "a date ahead of this computer's clock was set, not written, the newest is not known; .* Rename the one that "
+      "a date ahead of the server's clock was set, not written, the newest is not known; .* Rename the one that "
       "belongs under the name to \"([^\"]*)\"");
+  static const QRegularExpression clockless(
+      "as the server's clock could not be read, a date set ahead cannot be told from one written and the newest is not "
+      "known; .* Rename the one that belongs under the name to \"([^\"]*)\"");
   static const QRegularExpression undated(
       "the newest is not known; .* Rename the one that belongs under the name to \"([^\"]*)\"");
   QString text = "Nedokončené výměny souboru na serveru odložily jeho dřívější podoby jako " + RelayNamesInCzech(copies);
   if (const QRegularExpressionMatch match = newest.match(description); match.hasMatch())
     return text + "; nejnovější z nich, " + RelayQuoted(match.captured(1)) + ", se nepodařilo vrátit pod původní jméno.";
   if (const QRegularExpressionMatch match = ahead.match(description); match.hasMatch())
-    return text + "; datum napřed oproti hodinám tohoto počítače bylo nastaveno, nevzniklo zápisem, a tak nelze určit, "
+    return text + "; datum napřed oproti hodinám serveru bylo nastaveno, nevzniklo zápisem, a tak nelze určit, "
                   "která je nejnovější. Kopie FileRelay ponechal, jak jsou; tu, která patří pod původní jméno, "
+                  "přejmenujte na " + RelayQuoted(match.captured(1)) + ".";
+  if (const QRegularExpressionMatch match = clockless.match(description); match.hasMatch())
+    return text + "; hodiny serveru nebylo možné zjistit, a tak nelze datum nastavené dopředu odlišit od zapsaného ani "
+                  "určit, která je nejnovější. Kopie FileRelay ponechal, jak jsou; tu, která patří pod původní jméno, "
                   "přejmenujte na " + RelayQuoted(match.captured(1)) + ".";
   if (const QRegularExpressionMatch match = undated.match(description); match.hasMatch())
     return text + "; bez dat všech z nich nelze určit, která je nejnovější. Kopie FileRelay ponechal, jak jsou; tu, "
@@ -50,7 +57,7 @@ QString RelayAsideByAnother(const QString& description) {
 
 QString RelayNamesInCzech(const QString& text) {
   static const QRegularExpression named(
-      "\"([^\"]*)\"(?: \\((?:dated ([^,)]*)(, ahead of this computer's clock: a date set, not written)?|(its date not "
+      "\"([^\"]*)\"(?: \\((?:dated ([^,)]*)(, ahead of the server's clock: a date set, not written)?|(its date not "
       "told by the server))\\))?");
   QString czech;
   qsizetype from = 0;
@@ -60,7 +67,7 @@ QString RelayNamesInCzech(const QString& text) {
       czech += " (datum server neuvedl)";
     else if (match.hasCaptured(2))
       czech += " (s datem " + match.captured(2) +
-               (match.hasCaptured(3) ? ", napřed oproti hodinám tohoto počítače: datum bylo nastaveno, nevzniklo zápisem)"
+               (match.hasCaptured(3) ? ", napřed oproti hodinám serveru: datum bylo nastaveno, nevzniklo zápisem)"
                                      : ")");
     from = match.capturedEnd();
   }

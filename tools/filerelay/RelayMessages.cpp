@@ -152,46 +152,96 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
   return details;
 }
 
+// The notes a refusal says are dated ahead of the server's clock, in Czech.
+QString RelayNotesAheadCzech(const QString& told) {
+  static const QRegularExpression ahead(
+      " \\((\"[^\"]*\") is dated ([^,]*), ahead of the server's clock, as a date set or a clock put back leaves it: its "
+      "end counts from when this transfer saw it\\)");
+  QString text;
+  for (const QRegularExpressionMatch& match : ahead.globalMatch(told))
+    text += RelayFilledIn(" (poznámka %1 má datum %2, napřed oproti hodinám serveru, jak je zanechá nastavené datum "
+                          "nebo vrácené hodiny: její konec se počítá od chvíle, kdy ji tento přenos uviděl)",
+                          match);
+  return text;
+}
+
 // The refusal of a transfer whose name another transfer's replace still held once the transfer's
-// time-out was up: until when it may run, its notes and the copies, and what to do; empty for any
-// other description.
+// time-out was up, or whose folder the user may not change once the declared end had passed: until
+// when it may run, its notes and the copies, and what to do; empty for any other description.
 QString RelayStillHeldCause(const QString& description) {
   static const QRegularExpression held(
-      "^(?:21|78): \"([^\"]*)\" is not on the server: (another transfer's replace|other transfers' replaces) set "
-      "(the earlier file|earlier files of it) aside as (.*) and may run (?:until (\\S+ \\S+) UTC( by the server's "
-      "clock)?|for a time that the server, which does not date (?:its note|their notes), does not tell), as (?:its "
-      "note|their notes) (.*) beside (?:its new file|their new files) (.*) declares?(?: \\(a note naming (\\d+) "
-      "seconds, more than any FileRelay declares, is believed for (\\d+)\\))?; this transfer waited for (?:it|them) for "
-      "(\\d+) seconds, its time-out\\.( After that time the next transfer of \"[^\"]*\" puts the earlier file back "
-      "itself\\.)? Once no transfer of \"[^\"]*\" is running, rename (the copy that belongs under the name|\"[^\"]*\") "
-      "to \"[^\"]*\" and remove (.*?)(?:; the empty file made to read the server's clock stays beside it as "
-      "\"[^\"]*\")?; nothing was (?:uploaded|downloaded)$");
+      "^(?:21|78): \"([^\"]*)\" is not on the server: (?<several>another transfer's replace|other transfers' replaces) "
+      "set (?<copies>the earlier file|earlier files of it) aside as (?<kept>.*) and (?<ran>may|could) run (?:until "
+      "(?<until>\\S+ \\S+) UTC(?<server> by the server's clock)?(?<passed>, which has passed)?|for a time that the "
+      "server, which does not date (?:its note|their notes), does not tell), as (?:its note|their notes) (?<notes>.*) "
+      "beside (?:its new file|their new files) (?<fresh>.*) declares?(?: \\(a note naming (?<named>\\d+) seconds, more "
+      "than any FileRelay declares, is believed for (?<believed>\\d+)\\))?(?<ahead>(?: \\(\"[^\"]*\" is dated [^,]*, "
+      "ahead of the server's clock, as a date set or a clock put back leaves it: its end counts from when this "
+      "transfer saw it\\))*)(?:; this transfer waited for (?:it|them) for (?<waited>\\d+) seconds?, its time-out)?\\."
+      "(?<next> After that time the next transfer of \"[^\"]*\" puts the earlier file back itself\\.)?(?: A later "
+      "transfer counts that end again from when it sees the note, and one whose time-out is longer than "
+      "(?<longer>\\d+) seconds? puts the earlier file back itself\\.)?(?: Once no transfer of \"[^\"]*\" is running, "
+      "rename (?<copy>the copy that belongs under the name|\"[^\"]*\") to \"[^\"]*\" and remove (?<removed>.*?)| The "
+      "server does not let \"(?<user>[^\"]*)\" make files in the folder \"(?<folder>[^\"]*)\", so no transfer of "
+      "\"[^\"]*\" can put the earlier file back: once no transfer of \"[^\"]*\" is running, someone who may change the "
+      "folder renames (?<theirCopy>the copy that belongs under the name|\"[^\"]*\") to \"[^\"]*\" and removes "
+      "(?<theirRemoved>.*?)(?:; meanwhile the earlier file can be downloaded as (?<instead>\"[^\"]*\"))?)(?:; the "
+      "empty (?:file|folder) made to read the server's clock stays (?:beside it|on the server) as \"[^\"]*\")?; "
+      "nothing was (?:uploaded|downloaded)$");
   const QRegularExpressionMatch match = held.match(description);
   if (!match.hasMatch()) return QString();
-  const bool several = match.captured(2) != "another transfer's replace";
-  const bool copies = match.captured(3) != "the earlier file";
+  const bool several = match.captured("several") != "another transfer's replace";
+  const bool copies = match.captured("copies") != "the earlier file";
+  const bool ended = match.captured("ran") == "could";
   QString text = RelayFilledIn(several ? "Soubor „%1“ na serveru není: výměny jiných přenosů odložily "
                                        : "Soubor „%1“ na serveru není: výměna jiného přenosu odložila ",
                                match) +
                  (copies ? "jeho dřívější podoby jako " : "jeho dřívější podobu jako ") +
-                 RelayNamesInCzech(match.captured(4)) + (several ? " a mohou probíhat " : " a může probíhat ");
-  if (match.hasCaptured(5))
-    text += "až do " + match.captured(5) + (match.hasCaptured(6) ? " UTC podle hodin serveru" : " UTC");
+                 RelayNamesInCzech(match.captured("kept"));
+  if (ended)
+    text += several ? " a mohly probíhat jen " : " a mohla probíhat jen ";
+  else
+    text += several ? " a mohou probíhat " : " a může probíhat ";
+  if (match.hasCaptured("until"))
+    text += (ended ? "do " : "až do ") + match.captured("until") + (match.hasCaptured("server") ? " UTC podle hodin serveru" : " UTC") +
+            (match.hasCaptured("passed") ? ", a ta doba již uplynula" : "");
   else
     text += QString("neznámo jak dlouho, protože server neuvádí datum ") + (several ? "jejich poznámek" : "její poznámky");
-  text += (several ? ", jak uvádějí jejich poznámky " : ", jak uvádí její poznámka ") + RelayNamesInCzech(match.captured(7)) +
-          (several ? " vedle jejich nových souborů " : " vedle jejího nového souboru ") + RelayNamesInCzech(match.captured(8));
-  if (match.hasCaptured(9))
-    text += " (poznámka uvádí " + match.captured(9) + " s, víc, než uvádí kterýkoli FileRelay, a platí tedy jen " +
-            match.captured(10) + " s)";
-  text += (several ? ". Tento přenos na ně čekal " : ". Tento přenos na ni čekal ") + match.captured(11) +
-          " s, celý svůj časový limit.";
-  if (match.hasCaptured(12))
+  text += (several ? ", jak uvádějí jejich poznámky " : ", jak uvádí její poznámka ") +
+          RelayNamesInCzech(match.captured("notes")) +
+          (several ? " vedle jejich nových souborů " : " vedle jejího nového souboru ") +
+          RelayNamesInCzech(match.captured("fresh"));
+  if (match.hasCaptured("named"))
+    text += " (poznámka uvádí " + match.captured("named") + " s, víc, než uvádí kterýkoli FileRelay, a platí tedy jen " +
+            match.captured("believed") + " s)";
+  text += RelayNotesAheadCzech(match.captured("ahead"));
+  if (match.hasCaptured("waited"))
+    text += (several ? ". Tento přenos na ně čekal " : ". Tento přenos na ni čekal ") + match.captured("waited") +
+            " s, celý svůj časový limit.";
+  else
+    text += ".";
+  if (match.hasCaptured("next"))
     text += RelayFilledIn(" Po této době vrátí dřívější podobu pod původní jméno sám další přenos souboru „%1“.", match);
-  const QString copy = match.captured(13).startsWith('"') ? RelayNamesInCzech(match.captured(13))
-                                                          : QString("kopii, která patří pod původní jméno,");
-  return text + RelayFilledIn(" Až nebude probíhat žádný přenos souboru „%1“, přejmenujte ", match) + copy +
-         RelayFilledIn(" na „%1“ a odstraňte ", match) + RelayNamesInCzech(match.captured(14)) + ".";
+  if (match.hasCaptured("longer"))
+    text += " Další přenos bude tento konec počítat znovu od chvíle, kdy poznámku uvidí; dřívější podobu pod původní "
+            "jméno vrátí sám ten, jehož časový limit je delší než " + match.captured("longer") + " s.";
+  const auto copyInCzech = [](const QString& copy) {
+    return copy.startsWith('"') ? RelayNamesInCzech(copy) : QString("kopii, která patří pod původní jméno,");
+  };
+  if (match.hasCaptured("user")) {
+    text += " Server nedovolí uživateli „" + match.captured("user") + "“ zakládat soubory ve složce „" +
+            match.captured("folder") + "“, a tak dřívější podobu pod původní jméno nevrátí žádný jeho přenos." +
+            RelayFilledIn(" Až nebude probíhat žádný přenos souboru „%1“, musí ten, kdo smí složku měnit, přejmenovat ",
+                          match) +
+            copyInCzech(match.captured("theirCopy")) + RelayFilledIn(" na „%1“ a odstranit ", match) +
+            RelayNamesInCzech(match.captured("theirRemoved")) + ".";
+    if (match.hasCaptured("instead"))
+      text += " Dřívější podobu lze mezitím stáhnout jako " + RelayNamesInCzech(match.captured("instead")) + ".";
+    return text;
+  }
+  return text + RelayFilledIn(" Až nebude probíhat žádný přenos souboru „%1“, přejmenujte ", match) +
+         copyInCzech(match.captured("copy")) + RelayFilledIn(" na „%1“ a odstraňte ", match) +
+         RelayNamesInCzech(match.captured("removed")) + ".";
 }
 
 // The cause told by its row, or empty when no row knows the description.
@@ -242,7 +292,7 @@ const std::vector<RelayAwaited>& RelayAwaitedWaits() {
 
 // "28: time-out: HOST did not answer within N seconds while ...": what was awaited and how long.
 QString RelayTimeOutCause(const QString& description) {
-  static const QRegularExpression timeOut("^28: time-out: .* did not answer within (\\d+) seconds(?: while )?(.*)$");
+  static const QRegularExpression timeOut("^28: time-out: .* did not answer within (\\d+) seconds?(?: while )?(.*)$");
   const QRegularExpressionMatch match = timeOut.match(description);
   if (!match.hasMatch()) return QString();
   QString awaited;
@@ -283,7 +333,7 @@ QString RelayOutcome(const QString& description, const QString& cause, bool plac
 // put back or removed).
 QStringList RelayLeftFiles(const QString& description) {
   static const QRegularExpression quoted(
-      "(?:stays? beside it as|kept as|the new one as|or|the note as) "
+      "(?:stays? beside it as|stays on the server as|kept as|the new one as|or|the note as) "
       "\"([^\"]*\\.(?:partial|previous|clock)-[a-z0-9]{8}(?:\\.ends-within-\\d+s)?)\"");
   // A name the sentences on the files' places give already, which may be only one of a file's
   // possible places, is not listed again as left.
@@ -316,11 +366,18 @@ QString RelayShownPath(const std::string& path) {
 std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
   static const QRegularExpression abandoned(
       "^; the unfinished new (file of a replace|files of replaces)(?:, whose declared end has passed,|, which nothing "
-      "had written for (\\d+) seconds(?: at least)?,) stays? beside it as (.*?)(?=; the |$)");
+      "had written for (\\d+) seconds?(?: at least)?,) stays? beside it as (.*?)(?=; the |$)");
+  static const QRegularExpression malformed(
+      "^; the empty (note|notes) (.*?), which declares? no end in seconds and so held the name for no time, (?:was|were) "
+      "removed(?=; the |$)");
+  static const QRegularExpression probes(
+      "^; the empty (folder|folders) (.*?) that an earlier reading of the server's clock left (?:was|were) "
+      "removed(?=; the |$)");
   static const QRegularExpression notes(
       "^; the (note of the replace|notes of the replaces), which could not be removed, stays? beside it as "
       "(.*?)(?=; the |$)");
-  static const QRegularExpression clock("^; the empty file made to read the server's clock stays beside it as (\"[^\"]*\")$");
+  static const QRegularExpression clock(
+      "^; the empty folder made to read the server's clock stays (beside it|on the server) as (\"[^\"]*\")$");
   QString text;
   qsizetype at = 0;
   if (const QRegularExpressionMatch match = abandoned.match(tail.mid(at)); match.hasMatch()) {
@@ -335,6 +392,22 @@ std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
                           match);
     at += match.capturedEnd();
   }
+  if (const QRegularExpressionMatch match = malformed.match(tail.mid(at)); match.hasMatch()) {
+    text += RelayFilledIn(match.captured(1) == "note"
+                              ? " Prázdná poznámka %2, která neuvádí konec v sekundách, a jméno tedy nedržela, byla "
+                                "odstraněna."
+                              : " Prázdné poznámky %2, které neuvádějí konec v sekundách, a jméno tedy nedržely, byly "
+                                "odstraněny.",
+                          match);
+    at += match.capturedEnd();
+  }
+  if (const QRegularExpressionMatch match = probes.match(tail.mid(at)); match.hasMatch()) {
+    text += RelayFilledIn(match.captured(1) == "folder"
+                              ? " Prázdná složka %2, kterou zanechalo dřívější zjišťování času serveru, byla odstraněna."
+                              : " Prázdné složky %2, které zanechalo dřívější zjišťování času serveru, byly odstraněny.",
+                          match);
+    at += match.capturedEnd();
+  }
   if (const QRegularExpressionMatch match = notes.match(tail.mid(at)); match.hasMatch()) {
     text += RelayFilledIn(match.captured(1) == "note of the replace"
                               ? " Poznámku výměny %2 se nepodařilo odstranit a zůstala na serveru vedle."
@@ -343,7 +416,10 @@ std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
     at += match.capturedEnd();
   }
   if (const QRegularExpressionMatch match = clock.match(tail.mid(at)); match.hasMatch()) {
-    text += RelayFilledIn(" Prázdný soubor %1, podle jehož data se zjišťoval čas serveru, zůstal na serveru vedle.", match);
+    text += RelayFilledIn(match.captured(1) == "beside it"
+                              ? " Prázdná složka %2, podle jejíhož data se zjišťoval čas serveru, zůstala na serveru vedle."
+                              : " Prázdná složka %2, podle jejíhož data se zjišťoval čas serveru, zůstala na serveru.",
+                          match);
     at += match.capturedEnd();
   }
   if (at != tail.size()) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "RelayArguments.h"
 #include "RelayMessages.h"
 #include "filerelay/forms/FileRelayBar.h"
+#include "filerelay/forms/FileRelayHeldInput.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -173,6 +174,9 @@ int main(int argc, char** argv) {
     const HRESULT result = relay.upload
                                ? FileRelaySFTPUpload(control, relay.localFile.c_str(), relay.remoteFile.c_str())
                                : FileRelaySFTPDownload(control, relay.remoteFile.c_str(), relay.localFile.c_str());
+    // Nothing pressed while the transfer held the window acts on what it shows now: a Return kept
+    // for later would close a refusal the user has not read.
+    DropFileRelayHeldInput();
     const std::string failure = result == S_OK ? std::string() : RelayFailure(result);
     const std::string key = TakenRelayText(control, FileRelayGetRecordedHostKeySha256);
     if (!key.empty())

@@ -4,6 +4,7 @@
 #include "Shots.h"
 #include "SshTestServer.h"
 #include "TempDir.h"
+#include "WindowSystemInput.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <QMetaObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -76,6 +79,8 @@ class PaintedBar : public TFileRelayBar {
   // Once the bar first shows a wait, the window system is asked to make the window this wide, as
   // a user narrowing it meanwhile does; 0 leaves the window alone.
   int narrowWindowTo = 0;
+  // Called once, as the bar first shows a wait.
+  std::function<void()> onFirstWait;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -98,6 +103,7 @@ class PaintedBar : public TFileRelayBar {
       now.why += "the lines are not the whole text: " + now.lines.join(" | ") + "; ";
     now.whole = now.why.isEmpty();
     shown.push_back(now);
+    if (const std::function<void()> first = std::exchange(onFirstWait, nullptr)) first();
     if (const int narrow = std::exchange(narrowWindowTo, 0)) {
       QWindow* handle = window()->windowHandle();
       QMetaObject::invokeMethod(
@@ -393,4 +399,58 @@ TEST(FileRelayBarWidgetTest, TellsAWaitWholeAtEveryWidthTheWindowTakesInAnyFont)
       EXPECT_EQ(bar.height(), oneLine) << "the bar is one line tall again after a wait, " << where;
     }
   }
+}
+
+// A Return and a close asked for (Alt+F4) while the bar shows a wait are dropped, not kept for the
+// window system to hand over once the transfer returns: the refusal the window then shows, with
+// its "Zavřít" as the default button as the filerelay window has it, stays until the user closes it.
+TEST(FileRelayBarWidgetTest, AKeyOrACloseDuringAWaitIsDroppedAndTheRefusalStaysUntilTheUserClosesIt) {
+  SshTestServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  TempDir config, local;
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.Path());
+  server.PutRemoteFile("plan.txt.previous-earlier1", "old plan");
+  server.PutRemoteFile("plan.txt.partial-abandon1", "new pl");
+  server.PutRemoteFile("plan.txt.partial-abandon1.ends-within-725s", "");
+  auto control = NewFileRelay();
+  FileRelayPutSFTPHost(control.get(), "127.0.0.1");
+  FileRelayPutSFTPPort(control.get(), server.Port());
+  FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str());
+  FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str());
+  FileRelaySetServerTimeout(control.get(), 2);
+  BarWindow shown(control.get());
+  shown.window.resize(460, 90);
+  shown.window.show();
+  shown.window.activateWindow();
+  for (int look = 0; look < 100 && !(shown.window.windowHandle()->isExposed() && shown.window.isActiveWindow()); ++look)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(shown.window.windowHandle()->isExposed());
+  QWindow* handle = shown.window.windowHandle();
+  bool pressed = false;
+  shown.bar->onFirstWait = [handle, &pressed] {
+    QueueKeyClick(handle, Qt::Key_Return, "\r");
+    QueueClose(handle);
+    pressed = true;
+  };
+
+  ASSERT_EQ(FileRelaySFTPDownload(control.get(), "plan.txt", local.File("read.txt").c_str()), DISP_E_EXCEPTION);
+  ASSERT_TRUE(pressed) << "the bar showed the wait";
+  // As the filerelay window does once the transfer has returned.
+  auto* close = new QPushButton("Zavřít");
+  int closed = 0;
+  QObject::connect(close, &QPushButton::clicked, [&closed] { ++closed; });
+  QObject::connect(close, &QPushButton::clicked, &shown.window, &QWidget::close);
+  close->setDefault(true);
+  shown.layout->addWidget(close);
+  close->show();
+  close->setFocus();
+  Settle();
+  EXPECT_EQ(closed, 0) << "the Return pressed during the wait clicked \"Zavřít\"";
+  EXPECT_TRUE(shown.window.isVisible()) << "the window stays until the user closes it";
+  // What the user does once the refusal is shown acts as ever.
+  QueueKeyClick(handle, Qt::Key_Return, "\r");
+  Settle();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(shown.window.isVisible());
 }

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <grp.h>
@@ -234,6 +236,45 @@ TEST(FileRelayToolTest, TheWindowSaysTheCauseAndThePathOfEachRefusalAndTimeOut) 
   EXPECT_FALSE(std::filesystem::exists(target));
   ::chmod((server.Home() + "/drop").c_str(), 0755);
   EXPECT_EQ(ReadFileBytes(server.Home() + "/drop/deed.txt"), "dropped deed");
+}
+
+// A download with a time-out of five seconds beside a note that another transfer's replace left
+// dated ten years ahead of the server's clock ends within about those five seconds, and neither the
+// control's words nor the window's name an end beyond what the note declares.
+TEST(FileRelayToolTest, ADownloadBesideANoteDatedTenYearsAheadEndsWithinItsTimeOutAndNamesNoFarEnd) {
+  SshTestServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  TempDir config, local;
+  server.PutRemoteFile("plan.txt.previous-k1k1k1k1", "old plan");
+  server.PutRemoteFile("plan.txt.partial-t1t1t1t1", "new pl");
+  const std::string note = server.PutRemoteFile("plan.txt.partial-t1t1t1t1.ends-within-67s", "");
+  std::filesystem::last_write_time(note, std::filesystem::file_time_type::clock::now() + std::chrono::hours(24 * 3653));
+  const std::string target = local.File("plan.txt");
+  const auto from = std::chrono::steady_clock::now();
+  const ToolRun run =
+      RunFileRelayTool(ToolConnection(server) + QStringList{"--timeout", "5", "download", "plan.txt", QString::fromStdString(target)},
+                       config.Path(), SshTestServer::Password(), false);
+  const auto took = std::chrono::steady_clock::now() - from;
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  EXPECT_GE(took, std::chrono::seconds(5));
+  EXPECT_LT(took, std::chrono::seconds(15)) << "the download ends within about its time-out";
+  // Every date the texts name, but the note's own, lies within the note's 67 seconds.
+  const time_t latest = std::time(nullptr) + 67 + 2;
+  const std::regex date("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC(, ahead of|, napřed)?");
+  int named = 0;
+  for (std::sregex_iterator at(run.errors.begin(), run.errors.end(), date), end; at != end; ++at) {
+    std::tm utc{};
+    ::strptime((*at)[1].str().c_str(), "%Y-%m-%d %H:%M:%S", &utc);
+    // The note's own date, told as ahead of the server's clock.
+    if ((*at)[2].matched) continue;
+    ++named;
+    EXPECT_LE(::timegm(&utc), latest) << (*at)[0] << " in " << run.errors;
+  }
+  EXPECT_EQ(named, 2) << "the control's words and the window's each name the end: " << run.errors;
+  EXPECT_NE(run.errors.find("napřed oproti hodinám serveru"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find("Po této době vrátí dřívější podobu"), std::string::npos) << run.errors;
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 // A server lost during the key exchange is a lost connection in the window too: no advice to

@@ -33,11 +33,11 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
   const std::string asideCzech = "Soubor pod jménem „plan.txt“ mohla mezitím odložit stranou výměna jiného přenosu; pak je "
                                  "uložen jako „plan.txt.previous-“ s osmi znaky na konci.";
   const std::string copyA = "\"plan.txt.previous-a1a1a1a1\" (dated 2026-12-18 07:00:00 UTC)";
-  const std::string copyB = "\"plan.txt.previous-b2b2b2b2\" (dated 2026-12-27 07:00:00 UTC, ahead of this computer's "
+  const std::string copyB = "\"plan.txt.previous-b2b2b2b2\" (dated 2026-12-27 07:00:00 UTC, ahead of the server's "
                             "clock: a date set, not written)";
   const std::string copyA2 = "„plan.txt.previous-a1a1a1a1“ (s datem 2026-12-18 07:00:00 UTC)";
   const std::string copyB2 = "„plan.txt.previous-b2b2b2b2“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám "
-                             "tohoto počítače: datum bylo nastaveno, nevzniklo zápisem)";
+                             "serveru: datum bylo nastaveno, nevzniklo zápisem)";
   const std::string running = "\"plan.txt\" is not on the server, but a replace that may still be running set ";
   const std::string runningCzech = "Soubor „plan.txt“ na serveru není, ale ";
   const std::string rename = ". Once no transfer of \"plan.txt\" is running, rename \"plan.txt.previous-b2b2b2b2\" to "
@@ -246,11 +246,11 @@ TEST(RelayMessagesTest, EachFailureIsToldWholeWithWhatWasAwaitedAndWhatBecameOfT
                   "výměny souboru na serveru odložily jeho dřívější podoby jako " + copyB2 + ", " + copyA2 +
            "; nejnovější z nich, „plan.txt.previous-b2b2b2b2“, se nepodařilo vrátit pod původní jméno."},
       {true, "21: \"plan.txt\" is not on the server, but replaces that did not finish left earlier files of it aside as " +
-                 copyA + ", " + copyB + ", and as a date ahead of this computer's clock was set, not written, the newest "
+                 copyA + ", " + copyB + ", and as a date ahead of the server's clock was set, not written, the newest "
                  "is not known; the copies are left as they are. Rename the one that belongs under the name to "
                  "\"plan.txt\"; nothing was uploaded",
        kSent + "Soubor „plan.txt“ na serveru není. Nic nebylo odesláno.\nNedokončené výměny souboru na serveru odložily "
-               "jeho dřívější podoby jako " + copyA2 + ", " + copyB2 + "; datum napřed oproti hodinám tohoto počítače "
+               "jeho dřívější podoby jako " + copyA2 + ", " + copyB2 + "; datum napřed oproti hodinám serveru "
                "bylo nastaveno, nevzniklo zápisem, a tak nelze určit, která je nejnovější. Kopie FileRelay ponechal, jak "
                "jsou; tu, která patří pod původní jméno, přejmenujte na „plan.txt“."},
       {true, "21: the new file could not take the place of \"plan.txt\": rename command failed: Unknown error in "
@@ -309,7 +309,7 @@ TEST(RelayMessagesTest, ANameAnotherTransfersReplaceStillHoldsIsToldWithItsEndAn
       {false, "78: " + held + besides + waited + "; nothing was downloaded",
        kFetched + heldCzech + besidesCzech + waitedCzech + " Nic nebylo staženo, místní soubor zůstal beze změny."},
       {true, "21: " + held + " by the server's clock" + besides + " (a note naming 999999999 seconds, more than any "
-             "FileRelay declares, is believed for 1209605)" + waited + "; the empty file made to read the server's "
+             "FileRelay declares, is believed for 1209605)" + waited + "; the empty folder made to read the server's "
              "clock stays beside it as \"plan.txt.clock-c1c1c1c1\"; nothing was uploaded",
        kSent + heldCzech + " podle hodin serveru" + besidesCzech + " (poznámka uvádí 999999999 s, víc, než uvádí "
                "kterýkoli FileRelay, a platí tedy jen 1209605 s)" + waitedCzech + " Nic nebylo odesláno.\nNa serveru "
@@ -329,6 +329,68 @@ TEST(RelayMessagesTest, ANameAnotherTransfersReplaceStillHoldsIsToldWithItsEndAn
            "žádný přenos souboru „plan.txt“, přejmenujte kopii, která patří pod původní jméno, na „plan.txt“ a "
            "odstraňte " + noteCzech + ", „plan.txt.partial-t2t2t2t2.ends-within-31s“. Nic nebylo staženo, místní "
            "soubor zůstal beze změny."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
+}
+
+// A note dated ahead of the server's clock, a folder the user may not change (with the declared
+// end passed, or still to come) and a time-out of one second are told in Czech whole: the end, the
+// note's date, who may settle the name and what the user can do meanwhile, and no put-back that no
+// transfer of the user does.
+TEST(RelayMessagesTest, ANoteDatedAheadAndAFolderTheUserMayNotChangeAreToldInCzechWithTheTrueWayOut) {
+  const std::string kept = "\"plan.txt.previous-k1k1k1k1\"", note = "\"plan.txt.partial-t1t1t1t1.ends-within-67s\"";
+  const std::string keptCzech = "„plan.txt.previous-k1k1k1k1“", noteCzech = "„plan.txt.partial-t1t1t1t1.ends-within-67s“";
+  const std::string aside = "\"plan.txt\" is not on the server: another transfer's replace set the earlier file aside as " +
+                            kept;
+  const std::string besides = ", as its note " + note + " beside its new file \"plan.txt.partial-t1t1t1t1\" declares";
+  const std::string asideCzech = "Soubor „plan.txt“ na serveru není: výměna jiného přenosu odložila jeho dřívější podobu "
+                                 "jako " + keptCzech;
+  const std::string besidesCzech = ", jak uvádí její poznámka " + noteCzech + " vedle jejího nového souboru "
+                                   "„plan.txt.partial-t1t1t1t1“";
+  const std::string folder = " The server does not let \"relaytest\" make files in the folder \"./\", so no transfer of "
+                             "\"relaytest\" can put the earlier file back: once no transfer of \"plan.txt\" is running, "
+                             "someone who may change the folder renames " + kept + " to \"plan.txt\" and removes " + note;
+  const std::string folderCzech = " Server nedovolí uživateli „relaytest“ zakládat soubory ve složce „./“, a tak dřívější "
+                                  "podobu pod původní jméno nevrátí žádný jeho přenos. Až nebude probíhat žádný přenos "
+                                  "souboru „plan.txt“, musí ten, kdo smí složku měnit, přejmenovat " + keptCzech +
+                                  " na „plan.txt“ a odstranit " + noteCzech + ".";
+  const struct {
+    bool upload;
+    std::string description;
+    std::string czech;
+  } cases[] = {
+      {false, "78: " + aside + " and may run until 2026-12-25 22:31:05 UTC by the server's clock" + besides +
+                  " (" + note + " is dated 2036-12-25 22:30:00 UTC, ahead of the server's clock, as a date set or a clock "
+                  "put back leaves it: its end counts from when this transfer saw it); this transfer waited for it for 1 "
+                  "second, its time-out. A later transfer counts that end again from when it sees the note, and one "
+                  "whose time-out is longer than 69 seconds puts the earlier file back itself. Once no transfer of "
+                  "\"plan.txt\" is running, rename " + kept + " to \"plan.txt\" and remove " + note +
+                  "; nothing was downloaded",
+       kFetched + asideCzech + " a může probíhat až do 2026-12-25 22:31:05 UTC podle hodin serveru" + besidesCzech +
+           " (poznámka " + noteCzech + " má datum 2036-12-25 22:30:00 UTC, napřed oproti hodinám serveru, jak je zanechá "
+           "nastavené datum nebo vrácené hodiny: její konec se počítá od chvíle, kdy ji tento přenos uviděl). Tento "
+           "přenos na ni čekal 1 s, celý svůj časový limit. Další přenos bude tento konec počítat znovu od chvíle, kdy "
+           "poznámku uvidí; dřívější podobu pod původní jméno vrátí sám ten, jehož časový limit je delší než 69 s. Až "
+           "nebude probíhat žádný přenos souboru „plan.txt“, přejmenujte " + keptCzech + " na „plan.txt“ a odstraňte " +
+           noteCzech + ". Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {false, "78: " + aside + " and could run until 2026-12-25 21:12:05 UTC by the server's clock, which has passed" +
+                  besides + "." + folder + "; meanwhile the earlier file can be downloaded as " + kept +
+                  "; nothing was downloaded",
+       kFetched + asideCzech + " a mohla probíhat jen do 2026-12-25 21:12:05 UTC podle hodin serveru, a ta doba již "
+                               "uplynula" + besidesCzech + "." + folderCzech + " Dřívější podobu lze mezitím stáhnout "
+                               "jako " + keptCzech + ". Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {true, "21: " + aside + " and may run until 2026-12-25 22:31:05 UTC by the server's clock" + besides +
+                 "; this transfer waited for it for 5 seconds, its time-out." + folder +
+                 "; the empty folder made to read the server's clock stays on the server as \"plan.txt.clock-c1c1c1c1\""
+                 "; nothing was uploaded",
+       kSent + asideCzech + " a může probíhat až do 2026-12-25 22:31:05 UTC podle hodin serveru" + besidesCzech +
+           ". Tento přenos na ni čekal 5 s, celý svůj časový limit." + folderCzech + " Nic nebylo odesláno.\nNa serveru "
+           "zůstalo: „plan.txt.clock-c1c1c1c1“."},
+      {false, "28: time-out: 127.0.0.1 did not answer within 1 second while connecting and logging on; nothing was "
+              "downloaded",
+       kFetched + "Server přestal odpovídat při navazování spojení a přihlašování a časový limit 1 s vypršel. Nic "
+                  "nebylo staženo, místní soubor zůstal beze změny."},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
@@ -367,16 +429,28 @@ TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
                "„plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit."},
       {putBack + "; the unfinished new file of a replace, whose declared end has passed, stays beside it as "
                  "\"plan.txt.partial-t1t1t1t1\"; the note of the replace, which could not be removed, stays beside it "
-                 "as \"plan.txt.partial-t1t1t1t1.ends-within-725s\"; the empty file made to read the server's clock "
+                 "as \"plan.txt.partial-t1t1t1t1.ends-within-725s\"; the empty folder made to read the server's clock "
                  "stays beside it as \"plan.txt.clock-c1c1c1c1\"",
        czech + " Nedokončený nový soubor výměny, jejíž ohlášený konec již uplynul, zůstal na serveru vedle jako "
                "„plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit. Poznámku výměny "
                "„plan.txt.partial-t1t1t1t1.ends-within-725s“ se nepodařilo odstranit a zůstala na serveru vedle. "
-               "Prázdný soubor „plan.txt.clock-c1c1c1c1“, podle jehož data se zjišťoval čas serveru, zůstal na serveru "
-               "vedle."},
-      {putBack + " (dated 2026-12-27 07:00:00 UTC, ahead of this computer's clock: a date set, not written)",
+               "Prázdná složka „plan.txt.clock-c1c1c1c1“, podle jejíhož data se zjišťoval čas serveru, zůstala na "
+               "serveru vedle."},
+      {putBack + "; the unfinished new file of a replace, which nothing had written for 1 second, stays beside it as "
+                 "\"plan.txt.partial-t1t1t1t1\"; the empty notes \"plan.txt.partial-t2t2t2t2.ends-within--5s\", "
+                 "\"plan.txt.partial-t3t3t3t3.ends-within-xs\", which declare no end in seconds and so held the name for "
+                 "no time, were removed; the empty folder \"plan.txt.clock-c2c2c2c2\" that an earlier reading of the "
+                 "server's clock left was removed; the empty folder made to read the server's clock stays on the server "
+                 "as \"plan.txt.clock-c1c1c1c1\"",
+       czech + " Nedokončený nový soubor výměny, do kterého nikdo nezapisoval 1 s, zůstal na serveru vedle jako "
+               "„plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit. Prázdné poznámky "
+               "„plan.txt.partial-t2t2t2t2.ends-within--5s“, „plan.txt.partial-t3t3t3t3.ends-within-xs“, které neuvádějí "
+               "konec v sekundách, a jméno tedy nedržely, byly odstraněny. Prázdná složka „plan.txt.clock-c2c2c2c2“, "
+               "kterou zanechalo dřívější zjišťování času serveru, byla odstraněna. Prázdná složka "
+               "„plan.txt.clock-c1c1c1c1“, podle jejíhož data se zjišťoval čas serveru, zůstala na serveru."},
+      {putBack + " (dated 2026-12-27 07:00:00 UTC, ahead of the server's clock: a date set, not written)",
        "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
-       "„plan.txt.previous-k1k1k1k1“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám tohoto počítače: datum "
+       "„plan.txt.previous-k1k1k1k1“ (s datem 2026-12-27 07:00:00 UTC, napřed oproti hodinám serveru: datum "
        "bylo nastaveno, nevzniklo zápisem) a FileRelay ji před přenosem vrátil pod původní jméno."},
       {"\"list.csv\" was not on the server: replaces that did not finish had left earlier files of it aside as "
        "\"list.csv.previous-bbbb2222\" (dated 2026-12-18 08:00:00 UTC), \"list.csv.previous-aaaa1111\" (dated "

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <regex>
@@ -52,6 +54,38 @@ class CsobBankServices : public banktest::FakeBankServices {
   }
   std::function<void()> afterPdf;
   std::function<void()> afterXml;
+};
+
+// Every value the bar of a sending's window takes while the window shows the upload's step, from
+// the value the bar stood at when the upload first moved it: each change is recorded as it is
+// made, none is sampled.
+class CsobUploadBar : public QObject {
+ public:
+  CsobUploadBar() { QCoreApplication::instance()->installEventFilter(this); }
+  ~CsobUploadBar() override { QCoreApplication::instance()->removeEventFilter(this); }
+  std::vector<int> values;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* window = event->type() == QEvent::Show ? qobject_cast<TFCSOBMessage*>(object) : nullptr;
+    if (!window || window == watched_) return false;
+    watched_ = window;
+    int before = window->ProgressBar1->value();
+    QObject::connect(window->ProgressBar1, &QProgressBar::valueChanged, this, [this, window, before](int value) mutable {
+      if (window->Label2->text() == "Krok 6/6: probíhá odesílání odhadu na server ČSOB") {
+        if (values.empty()) {
+          SaveShot(window->grab(), "csob-message-uploading.png");
+          values.push_back(before);
+        }
+        values.push_back(value);
+      }
+      before = value;
+    });
+    return false;
+  }
+
+ private:
+  QPointer<TFCSOBMessage> watched_;
 };
 
 // A saved appraisal of methodology 23 of appraiser 55 in Ústí nad Labem, the appraiser's
@@ -205,20 +239,12 @@ TEST_F(CsobSendingTest, TheBarFollowsTheUploadInTheWindow) {
   LocalHttpsServer::Page slow = banktest::CsobProxyFake::Reply("UploadFile", "true");
   slow.delayMs = 400;
   proxy.pages = {{"UploadFile", slow}};
-  std::vector<int> barsWhileUploading;
-  QTimer watch;
-  watch.setInterval(10);
-  QObject::connect(&watch, &QTimer::timeout, [this, &barsWhileUploading] {
-    auto* window = owner.findChild<TFCSOBMessage*>();
-    if (!window || window->Label2->text() != "Krok 6/6: probíhá odesílání odhadu na server ČSOB") return;
-    if (barsWhileUploading.empty()) SaveShot(window->grab(), "csob-message-uploading.png");
-    barsWhileUploading.push_back(window->ProgressBar1->value());
-  });
-  watch.start();
+  CsobUploadBar bar;
   CloseResultWhenShown("csob-message-sent.png");
   SendCsobAppraisal(review.get(), &owner);
-  // The whole request is sent before the proxy answers: the bar climbs and stands full while it
-  // waits, until the finalization sets it back to 95.
+  // The whole request is sent before the proxy answers: the bar climbs from where the steps before
+  // left it and stands full while it waits, until the finalization sets it back to 95.
+  const std::vector<int>& barsWhileUploading = bar.values;
   const auto full = std::find(barsWhileUploading.begin(), barsWhileUploading.end(), 100);
   ASSERT_NE(full, barsWhileUploading.end());
   EXPECT_EQ(barsWhileUploading.front(), 25);

@@ -126,9 +126,14 @@ TEST_F(LookupSiteTest, TheSavedMapIsTheViewOfTheBuiltPageInTheRequestedSize) {
     form->SpeedButton2->click();
   });
   poll.start(100);
-  QTimer::singleShot(60000, [] {
+  // A window left open is closed at last; the timer goes with the test, so that it never closes the
+  // window of a test that comes after.
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
     if (FWebDeskSimple) FWebDeskSimple->close();
   });
+  giveUp.start(60000);
   void* data = nullptr;
   std::int32_t size = 0;
   EXPECT_EQ(GetMapyCz(640, 480, 1045000, 740000, 13, false, &data, &size), 0);
