@@ -50,8 +50,9 @@ TEST(LineBoxesTest, EveryLineBoxOfTheseWindowsKeepsAMegabytePastedWhole) {
       QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
       QTest::keyClicks(box, "xy");
       QApplication::processEvents();
-      EXPECT_EQ(box->text().size(), megabyte.size() + 2) << where;
-      EXPECT_TRUE(box->text() == megabyte + QStringLiteral("xy")) << where;
+      ASSERT_EQ(box->text().size(), megabyte.size() + 2) << where;
+      const bool whole = box->text() == megabyte + QStringLiteral("xy");
+      EXPECT_TRUE(whole) << where;
     }
   }
   EXPECT_TRUE(messages.Shown().empty());

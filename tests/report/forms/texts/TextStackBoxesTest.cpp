@@ -58,7 +58,7 @@ TEST(TextStackBoxesTest, ABoxKeepsAPasteOf255WholeAndRefusesALongerOneWholeSayin
       QTest::keyClick(box.edit, Qt::Key_V, Qt::ControlModifier);
       QApplication::processEvents();
       const QString kept = c.before == QStringLiteral("krov") ? c.pasted : c.before + c.pasted;
-      EXPECT_EQ(box.edit->text(), c.refused ? c.before : kept) << where;
+      EXPECT_EQ(box.edit->text().toStdString(), (c.refused ? c.before : kept).toStdString()) << where;
       ASSERT_EQ(messages.Shown().size(), said + (c.refused ? 1 : 0)) << where;
       if (!c.refused) continue;
       EXPECT_EQ(messages.Shown().back().text, message) << where;
