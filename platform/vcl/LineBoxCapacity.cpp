@@ -34,6 +34,11 @@ void TCapacityValidator::SayTooLong() {
 }
 
 TCapacityValidator* KeepWithin(QLineEdit* box, std::uint64_t capacity) {
+  // A box given its capacity again keeps its one check, so that a refusal is said once.
+  if (auto* check = qobject_cast<TCapacityValidator*>(const_cast<QValidator*>(box->validator()))) {
+    check->SetCapacity(std::min(capacity, kLineBoxCapacity));
+    return check;
+  }
   auto* check = new TCapacityValidator(box);
   check->SetCapacity(std::min(capacity, kLineBoxCapacity));
   // The window's own length would cut what it is given before the check saw it.

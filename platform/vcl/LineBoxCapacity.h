@@ -44,5 +44,5 @@ class TCapacityValidator : public QValidator {
 
 // Makes the box keep texts of up to capacity characters (at most what its window holds) and
 // refuse, whole and with the warning, a paste, a drop or a key that would go beyond; returns the
-// box's check, which the box owns.
+// box's check, which the box owns. A box given a capacity again keeps its check with the new one.
 TCapacityValidator* KeepWithin(QLineEdit* box, std::uint64_t capacity = kLineBoxCapacity);

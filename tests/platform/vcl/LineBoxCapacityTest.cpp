@@ -35,7 +35,10 @@ TEST(LineBoxCapacityTest, ABoxKeepsAMegabyteSetOrPastedWhole) {
 // and says so once for each refusal, after the window has put its text back.
 TEST(LineBoxCapacityTest, WhatGoesBeyondTheCapacityIsRefusedWholeAndTheBoxSaysSoOnce) {
   QLineEdit box;
-  EXPECT_EQ(KeepWithin(&box, 10)->Capacity(), 10u);
+  TCapacityValidator* check = KeepWithin(&box, 30);
+  // A box made editable again is given its capacity again: it keeps one check, the last capacity.
+  EXPECT_EQ(KeepWithin(&box, 10), check);
+  EXPECT_EQ(check->Capacity(), 10u);
   box.show();
   MessageSink messages;
   const AnsiString message =
