@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/secrets/SecretStore.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QLineEdit>
 
@@ -36,6 +37,7 @@ TFServicesOptionsFrame::TFServicesOptionsFrame(QWidget* owner, QWidget* containe
     page.Caption((std::string("ServiceCaption") + entry.key).c_str(), entry.caption);
     page.Skip(-(DefaultControlHeight + 6));
     auto* edit = new QLineEdit(this);
+    KeepWithin(edit);
     edit->setObjectName(QString("ServiceEdit") + entry.key);
     edit->setGeometry(8 + kServicesCaptionWidth, page.Y(), kServicesEditWidth, DefaultControlHeight);
     edits_.push_back(edit);
@@ -52,6 +54,7 @@ void TFServicesOptionsFrame::AddPasswordRows(TPageLayout& page, TServiceId servi
     page.Caption((std::string("ServicePasswordCaption") + ServiceEntryOf(service).key).c_str(), password.caption);
     page.Skip(-(DefaultControlHeight + 6));
     auto* edit = new QLineEdit(this);
+    KeepWithin(edit);
     edit->setObjectName(QString("ServicePasswordEdit") + ServiceEntryOf(service).key);
     edit->setEchoMode(QLineEdit::Password);
     edit->setGeometry(8 + kServicesCaptionWidth, page.Y(), kServicesEditWidth / 2, DefaultControlHeight);

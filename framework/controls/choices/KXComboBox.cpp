@@ -9,6 +9,7 @@
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -155,6 +156,9 @@ void TKXComboBox::SetWriteInEdit(bool writeInEdit) {
   writeInEdit_ = writeInEdit;
   combo_->setEditable(writeInEdit);
   if (QLineEdit* edit = combo_->lineEdit()) {
+    // Its text goes into a text item, which holds more than the window: the box keeps what the
+    // window holds.
+    KeepWithin(edit);
     edit->installEventFilter(this);
     combo_->setInsertPolicy(QComboBox::NoInsert);
   }

@@ -1,7 +1,5 @@
 #include "KXMainEdit.h"
 
-#include "EditCapacity.h"
-#include "KXNumberText.h"
 #include "framework/controls/KXDataObjectLookup.h"
 #include "framework/controls/KXForm.h"
 #include "framework/controls/KXLibraryEvents.h"
@@ -10,7 +8,7 @@
 #include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
-#include "platform/rtl/system/MessageBox.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -87,12 +85,8 @@ void TKXMainEdit::Init() {
     lineEdit_->setFrame(false);
     lineEdit_->setTextMargins(1, 0, 1, 0);
     lineEdit_->setAlignment(QtAlignmentOf(Alignment));
-    // The window would cut a text at its own length (32 767 characters unless told otherwise)
-    // without a word; the box keeps what its item can store.
-    lineEdit_->setMaxLength(int(kLineBoxCapacity));
-    capacityCheck_ = new TCapacityValidator(lineEdit_);
-    lineEdit_->setValidator(capacityCheck_);
-    connect(lineEdit_, &QLineEdit::inputRejected, this, &TKXMainEdit::SayTooLong);
+    // The box keeps what its item can store; the capacity is set again when an entry begins.
+    capacityCheck_ = KeepWithin(lineEdit_);
   }
   ApplyStateColours();
   SetWindowReadOnly(true);
@@ -214,15 +208,9 @@ bool TKXMainEdit::FitsWhenInserted(const QString& text, bool replacing) {
 }
 
 void TKXMainEdit::SayTooLong() {
-  if (tooLongSaid_) return;
-  tooLongSaid_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        tooLongSaid_ = false;
-        ShowMessageBox(TooLongTextMessage(Capacity()), kWarningCaption, MB_OK | MB_ICONWARNING);
-      },
-      Qt::QueuedConnection);
+  if (!capacityCheck_) return;
+  capacityCheck_->SetCapacity(Capacity());
+  capacityCheck_->SayTooLong();
 }
 
 // ---- the window's text

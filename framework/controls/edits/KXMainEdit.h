@@ -184,7 +184,6 @@ class TKXMainEdit : public TKXWinControl {
   int passing_ = 0;
   // The focus came with a click, which the window receives next.
   bool focusInByClick_ = false;
-  bool tooLongSaid_ = false;
 };
 
 // What an edit records in the undo stack: its text and where its selection started.

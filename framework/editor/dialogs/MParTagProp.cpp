@@ -3,6 +3,7 @@
 #include "framework/editor/dialogs/DialogControls.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@ TFParTagProp::TFParTagProp(QWidget* parent) : QDialog(parent) {
   setObjectName("FParTagProp");
   setWindowTitle(AnsiToQString("Značka"_cp));
   KXStringEdit1 = new QLineEdit(this);
+  KeepWithin(KXStringEdit1);
   KXStringEdit1->setObjectName("KXStringEdit1");
   KXStringEdit1->setMinimumWidth(220);
   auto* buttons = MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2);

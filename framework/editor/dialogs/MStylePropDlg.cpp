@@ -12,6 +12,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/text/WPRichText.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QFontDialog>
 #include <QGridLayout>
@@ -74,6 +75,7 @@ TFStylePropDlg::TFStylePropDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(AnsiToQString("Vlastnosti stylu"));
 
   KXStringEdit1 = new QLineEdit(this);
+  KeepWithin(KXStringEdit1);
   KXStringEdit1->setObjectName("KXStringEdit1");
   KXSimpleComboBox1 = MakeCombo(this, "KXSimpleComboBox1", {});
   KXSimpleComboBox2 = MakeCombo(this, "KXSimpleComboBox2", {});

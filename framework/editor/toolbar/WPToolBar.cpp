@@ -2,6 +2,7 @@
 
 #include "framework/editor/KXRichText.h"
 #include "framework/editor/KXRichTextInternal.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -74,6 +75,8 @@ void TWPToolBar::BuildFont() {
   addWidget(FontBox);
   SizeBox = new QComboBox(this);
   SizeBox->setEditable(true);
+  KeepWithin(FontBox->lineEdit());
+  KeepWithin(SizeBox->lineEdit());
   SizeBox->setMinimumWidth(52);
   SizeBox->setToolTip(QString::fromUtf8("Velikost písma"));
   for (const int size : kPointSizes) SizeBox->addItem(QString::number(size));

@@ -14,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/vcl/TextBoxes.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -79,6 +80,7 @@ void TFMail::BuildLayout() {
   KXStringEdit3->setObjectName("KXStringEdit3");
   KXStringEdit4 = new QLineEdit(this);
   KXStringEdit4->setObjectName("KXStringEdit4");
+  for (QLineEdit* edit : {KXStringEdit1, KXStringEdit2, KXStringEdit3, KXStringEdit4}) KeepWithin(edit);
   int row = 0;
   for (auto [caption, edit] : {std::pair{"Od:", KXStringEdit1}, std::pair{"Komu:", KXStringEdit2},
                                std::pair{"Kopie:", KXStringEdit3}}) {

@@ -13,6 +13,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -67,7 +68,9 @@ TFCreateFileDialog::TFCreateFileDialog(QWidget* owner) : TModalForm(owner) {
   KXButton1->setToolTip(AnsiToQString("Změnit aktuální cestu pro uložení nového souboru"_cp));
   grid->addWidget(KXButton1, 3, 2);
   grid->addWidget(DialogLabel(this, "Název souboru:"_cp), 4, 0);
-  KXStringEdit2 = new QLineEdit(Q(OptionGroup(ogAdresar)->GetString("Default name")), this);
+  KXStringEdit2 = new QLineEdit(this);
+  KeepWithin(KXStringEdit2);
+  KXStringEdit2->setText(Q(OptionGroup(ogAdresar)->GetString("Default name")));
   grid->addWidget(KXStringEdit2, 4, 1);
   grid->addWidget(DialogLabel(this, "Seznam naposledy zpracovávaných souborů:"_cp), 5, 0, 1, 3);
   KXListBox1 = new QListWidget(this);

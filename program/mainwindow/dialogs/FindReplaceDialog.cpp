@@ -4,6 +4,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QAbstractUndoItem>
 #include <QCheckBox>
@@ -23,6 +24,7 @@ TFFindReplace::TFFindReplace(QWidget* parent) : QDialog(parent) {
   ReplaceLabel = new QLabel(Text("Nahradit:"_cp), this);
   ReplaceEdit = new QLineEdit(this);
   ReplaceEdit->setObjectName("ReplaceEdit");
+  for (QLineEdit* edit : {FindEdit, ReplaceEdit}) KeepWithin(edit);
   MatchCase = new QCheckBox(Text("Rozlišovat velká a malá písmena"_cp), this);
   FindButton = new QPushButton(Text("Najít další"_cp), this);
   FindButton->setDefault(true);

@@ -9,6 +9,7 @@
 #include "program/mainwindow/window/RichTextFormatting.h"
 #include "framework/controls/menus/KXToolBar.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -98,6 +99,7 @@ void TEditingCommands::ConnectZoomAndColourButtons() {
     host_.ZoomBox()->addItem(AnsiToQString(ZoomEntryText(position)));
   host_.ZoomBox()->setMaxVisibleItems(kZoomTableSize);
   host_.ZoomBox()->setEditable(true);
+  KeepWithin(host_.ZoomBox()->lineEdit());
   host_.ZoomBox()->setInsertPolicy(QComboBox::NoInsert);
   host_.ZoomBox()->setCurrentText("100 %");
   new ZoomBoxInput(

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -13,6 +14,7 @@ TFVyhledat::TFVyhledat(AnsiString* searchText, QWidget* parent) : QDialog(parent
   setWindowTitle(AnsiToQString("Vyhledat v šablonách text"_cp));
   setAttribute(Qt::WA_DeleteOnClose);
   KXStringEdit1 = new QLineEdit(this);
+  KeepWithin(KXStringEdit1);
   KXStringEdit1->setObjectName("KXStringEdit1");
   KXStringEdit1->setMinimumWidth(280);
   KXButton1 = new QPushButton("Vyhledat", this);

@@ -4,6 +4,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,6 +37,7 @@ TFTisk::TFTisk(TKXDataObject& settings, QWidget* parent) : QDialog(parent), sett
   KXRadioButton1 = Named<QRadioButton>("KXRadioButton1", Text("Všechny"_cp), KXGroupBox1);
   KXRadioButton2 = Named<QRadioButton>("KXRadioButton2", Text("Vybrané listy"_cp), KXGroupBox1);
   KXStringEdit1 = Named<QLineEdit>("KXStringEdit1", KXGroupBox1);
+  KeepWithin(KXStringEdit1);
   auto* range = new QGridLayout(KXGroupBox1);
   range->addWidget(KXRadioButton1, 0, 0, 1, 2);
   range->addWidget(KXRadioButton2, 1, 0);

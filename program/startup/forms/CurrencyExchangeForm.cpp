@@ -7,6 +7,7 @@
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "program/startup/CnbRates.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@ namespace {
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name) {
   auto* edit = new QLineEdit(parent);
+  KeepWithin(edit);
   edit->setObjectName(name);
   return edit;
 }

@@ -9,6 +9,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "program/startup/DataFolders.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QFileInfo>
 #include <QFileDialog>
@@ -48,7 +49,9 @@ TFExpImp::TFExpImp(std::uint8_t kind, QWidget* callingForm, const AnsiString& fo
   setObjectName("FExpImp");
   auto* layout = new QGridLayout(this);
   EILabel = new QLabel(this);
-  KXStringEdit1 = new QLineEdit(AnsiToQString(folder), this);
+  KXStringEdit1 = new QLineEdit(this);
+  KeepWithin(KXStringEdit1);
+  KXStringEdit1->setText(AnsiToQString(folder));
   KXStringEdit1->setMinimumWidth(320);
   EILabel->setBuddy(KXStringEdit1);
   AddrButton = new QPushButton(Text("Výběr souboru"_cp), this);

@@ -8,6 +8,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "report/photos/PhotoColors.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QColorDialog>
 #include <QDoubleSpinBox>
@@ -336,7 +337,9 @@ void TFFotoEditorFrame::BuildMarksTab(QWidget* page) {
 
   QGroupBox* text = FotoGroup(page, "Textová poznámka"_cp);
   auto* textGrid = new QGridLayout(text);
-  textEdit_ = new QLineEdit(QStringLiteral("Text"), text);
+  textEdit_ = new QLineEdit(text);
+  KeepWithin(textEdit_);
+  textEdit_->setText(QStringLiteral("Text"));
   textEdit_->setObjectName(QStringLiteral("TextEdit"));
   textGrid->addWidget(textEdit_, 0, 0, 1, 2);
   textGrid->addWidget(FotoButton(text, "AddTextButton", "Vložit text"_cp), 1, 0);

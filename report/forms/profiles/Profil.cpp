@@ -13,6 +13,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "report/engine/reporter/KXReporter.h"
 #include "report/engine/profiles/SouborProfilu.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -55,6 +56,7 @@ QPushButton* ProfilButton(const char* caption, const char* name, QWidget* parent
 
 QLineEdit* VersionEdit(const char* name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
+  KeepWithin(edit);
   edit->setObjectName(name);
   edit->setMaximumWidth(48);
   edit->setAlignment(Qt::AlignRight);

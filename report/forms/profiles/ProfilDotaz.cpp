@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@ TFProfilDotaz::TFProfilDotaz(QWidget* parent) : QDialog(parent) {
   Label1 = new QLabel(this);
   Label1->setWordWrap(true);
   KXStringEdit1 = new QLineEdit(this);
+  KeepWithin(KXStringEdit1);
   KXStringEdit1->setObjectName("KXStringEdit1");
   KXButton1 = new QPushButton("OK", this);
   KXButton1->setObjectName("KXButton1");

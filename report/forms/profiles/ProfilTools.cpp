@@ -14,6 +14,7 @@
 #include "platform/wp/text/WPRichText.h"
 #include "report/engine/profiles/SouborProfilu.h"
 #include "report/profiles/TemplateTools.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -147,6 +148,7 @@ QWidget* TFProfil::BuildToolPanel() {
   KXDoubleEdit1->setObjectName("KXDoubleEdit1");
   KXDoubleEdit2 = new QLineEdit(pictures);
   KXDoubleEdit2->setObjectName("KXDoubleEdit2");
+  for (QLineEdit* edit : {KXStringEdit1, KXDoubleEdit1, KXDoubleEdit2}) KeepWithin(edit);
   KXButton13 = ToolButton("Zjisti", "KXButton13", pictures);
   KXButton14 = ToolButton("Ulož"_cp, "KXButton14", pictures);
   KXButton9 = ToolButton("Vložit počet stránek"_cp, "KXButton9", pictures);

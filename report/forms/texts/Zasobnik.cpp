@@ -8,6 +8,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 #include "report/texts/TextStack.h"
 #include "report/texts/TextStackContexts.h"
 #include "report/texts/TextStackEntry.h"
@@ -61,7 +62,8 @@ TFZasobnik::TFZasobnik(QWidget* parent) : QDialog(parent) {
   KXStringEdit1->setObjectName("KXStringEdit1");
   KXStringEdit2 = new QLineEdit(Panel3);
   KXStringEdit2->setObjectName("KXStringEdit2");
-  for (QLineEdit* edit : {KXStringEdit1, KXStringEdit2}) edit->setMaxLength(kMaxStoredLength);
+  // The stack file stores a name and a shortcut behind a one-byte length.
+  for (QLineEdit* edit : {KXStringEdit1, KXStringEdit2}) KeepWithin(edit, kMaxStoredLength);
   KXButton1 = new QPushButton(PickerText("Přidat do globálního zásobníku"_cp), Panel3);
   KXButton1->setObjectName("KXButton1");
   KXButton2 = new QPushButton(PickerText("Přidat do lokálního zásobníku"_cp), Panel3);

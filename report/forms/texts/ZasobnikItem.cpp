@@ -8,6 +8,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 #include "report/texts/TextStack.h"
 #include "report/texts/TextStackContexts.h"
 
@@ -33,7 +34,8 @@ TFZasobnikItem::TFZasobnikItem(TKXDataObject* data, TFZasobnikEdit* editor, QWid
   KXStringEdit1->setObjectName("KXStringEdit1");
   KXStringEdit2 = new QLineEdit(this);
   KXStringEdit2->setObjectName("KXStringEdit2");
-  for (QLineEdit* edit : {KXStringEdit1, KXStringEdit2}) edit->setMaxLength(kMaxStoredLength);
+  // The stack file stores a name and a shortcut behind a one-byte length.
+  for (QLineEdit* edit : {KXStringEdit1, KXStringEdit2}) KeepWithin(edit, kMaxStoredLength);
   KXSelection1 = new QComboBox(this);
   KXSelection1->setObjectName("KXSelection1");
   KXCheckBox1 = new QCheckBox(ItemDialogText("Použít tento text jako výchozí při tvorbě posudků"_cp), this);

@@ -7,6 +7,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -43,7 +44,9 @@ TFBHExportIndex::TFBHExportIndex(QWidget* owner)
   setWindowTitle(AnsiToQString("Export cenového indexu"_cp));
   auto* grid = new QGridLayout(this);
   const auto edit = [this](const char* name, const char* item) {
-    auto* made = new QLineEdit(AnsiToQString(AnsiString(settings_->GetString(item))), this);
+    auto* made = new QLineEdit(this);
+    KeepWithin(made);
+    made->setText(AnsiToQString(AnsiString(settings_->GetString(item))));
     made->setObjectName(name);
     made->setMinimumWidth(320);
     connect(made, &QLineEdit::textChanged, this,

@@ -7,6 +7,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,6 +54,7 @@ void WarnXdeImport(const AnsiString& text) {
 
 QLineEdit* XdeImportField(QWidget* owner, const char* name, bool editable) {
   auto* edit = new QLineEdit(owner);
+  KeepWithin(edit);
   edit->setObjectName(name);
   edit->setReadOnly(!editable);
   edit->setEnabled(editable);

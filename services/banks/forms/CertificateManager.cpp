@@ -5,6 +5,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -45,13 +46,14 @@ AnsiString DesktopChooseFile(QWidget* parent) {
 }
 
 std::optional<AnsiString> DesktopAskPassword(QWidget* parent, bool retry) {
-  bool accepted = false;
-  const QString label = AnsiToQString(retry ? "Heslo nebylo správné. Zadejte heslo k souboru certifikátu:"_cp
-                                            : "Zadejte heslo k souboru certifikátu:"_cp);
-  const QString password = QInputDialog::getText(parent, AnsiToQString("Heslo certifikátu"_cp), label,
-                                                 QLineEdit::Password, QString(), &accepted);
-  if (!accepted) return std::nullopt;
-  return QStringToAnsi(password);
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(AnsiToQString("Heslo certifikátu"_cp));
+  dialog.setLabelText(AnsiToQString(retry ? "Heslo nebylo správné. Zadejte heslo k souboru certifikátu:"_cp
+                                          : "Zadejte heslo k souboru certifikátu:"_cp));
+  dialog.setTextEchoMode(QLineEdit::Password);
+  for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) KeepWithin(box);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return QStringToAnsi(dialog.textValue());
 }
 
 // Our own details window in place of the system's certificate dialog.

@@ -19,6 +19,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void TFLexikon::BuildLayout() {
   auto* search = new QHBoxLayout;
   search->addWidget(new QLabel(QStringLiteral("Hledat:")));
   EditHledat = new QLineEdit;
+  KeepWithin(EditHledat);
   search->addWidget(EditHledat, 1);
   search->addWidget(new QLabel(QStringLiteral("Datum:")));
   EditDatum = new QDateEdit;

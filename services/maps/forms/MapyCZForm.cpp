@@ -16,6 +16,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -132,6 +133,7 @@ TFMapyCZ::~TFMapyCZ() = default;
 QWidget* TFMapyCZ::BuildMapPanel(int index) {
   auto* panel = new QGroupBox(index == 0 ? QStringLiteral("Mapa 1") : QStringLiteral("Mapa 2"));
   EditPopisek[index] = new QLineEdit;
+  KeepWithin(EditPopisek[index]);
   const TKXString caption = request_.GetString(kCaptionItems[index]);
   EditPopisek[index]->setText(AnsiToQString(caption.IsEmpty() ? AnsiString(kDefaultCaptions[index]) : caption.c_str()));
   SpinZoom[index] = new QSpinBox;

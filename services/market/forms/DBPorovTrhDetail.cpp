@@ -21,6 +21,7 @@
 #include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,7 +176,11 @@ QWidget* MakeFieldWidget(const DpnCardField& field, QWidget* parent) {
       layout->addStretch();
       return holder;
     }
-    default: return new QLineEdit(parent);
+    default: {
+      auto* box = new QLineEdit(parent);
+      KeepWithin(box);
+      return box;
+    }
   }
 }
 

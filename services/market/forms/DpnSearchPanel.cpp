@@ -11,6 +11,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,14 @@ QString SearchUi(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString SearchNumber(double value, int decimals) {
   return std::isnan(value) ? QString() : QString::number(value, 'f', decimals).replace('.', ',');
+}
+
+// A criterion's box, which keeps whatever is pasted into it.
+QLineEdit* SearchBox(const QString& text, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  KeepWithin(box);
+  box->setText(text);
+  return box;
 }
 
 // The criteria's numbers are typed as into the program's number boxes: evaluated as they are,
@@ -115,12 +124,12 @@ void TDpnSearchPanel::BuildCriteria() {
   auto* state = SearchChoiceBox(DpnStateItems, criteria);
   SearchSelect(state, criteria_.GetInt32("Stav"));
   add("Stav", "Technický stav:", state, false, 0);
-  auto* street = new QLineEdit(AnsiToQString(criteria_.GetString("Ulice").c_str()), criteria);
+  auto* street = SearchBox(AnsiToQString(criteria_.GetString("Ulice").c_str()), criteria);
   add("Ulice", "Ulice:", street, false, 2);
   ++row;
   const auto whole = [&](const char* item) {
     const std::uint32_t value = criteria_.GetDword(item);
-    return new QLineEdit(value == kEmptyDword ? QString() : QString::number(value), criteria);
+    return SearchBox(value == kEmptyDword ? QString() : QString::number(value), criteria);
   };
   add("Druh nemovitosti", "Druh nemovitosti:", whole("Druh nemovitosti"), false, 0);
   add("Pocet", "Počet bytů / podlaží:", whole("Pocet"), false, 2);
@@ -131,10 +140,10 @@ void TDpnSearchPanel::BuildCriteria() {
   } areas[] = {{"UPlocha", "Užitná plocha [m²]:"}, {"ZPlocha", "Zastavěná plocha [m²]:"}, {"PPlocha", "Plocha pozemku [m²]:"}};
   for (int i = 0; i < 3; ++i) {
     if (i == 2) ++row;
-    add(areas[i].item, areas[i].caption, new QLineEdit(SearchNumber(criteria_.GetDouble(areas[i].item), 2), criteria),
+    add(areas[i].item, areas[i].caption, SearchBox(SearchNumber(criteria_.GetDouble(areas[i].item), 2), criteria),
         false, i == 1 ? 2 : 0);
   }
-  tolerance_ = new QLineEdit("25", criteria);
+  tolerance_ = SearchBox("25", criteria);
   tolerance_->setObjectName("Tolerance");
   grid->addWidget(new QLabel(SearchUi("Tolerance ploch [%]:"), criteria), row, 2);
   grid->addWidget(tolerance_, row, 3);

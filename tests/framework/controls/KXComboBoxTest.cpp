@@ -6,9 +6,11 @@
 #include "framework/document/KXConfig.h"
 #include "MessageSink.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "Shots.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QLineEdit>
@@ -119,6 +121,31 @@ TEST_F(ComboBoxTest, TypingEditsAndLeavingStoresTheTextAndTheId) {
   below->setFocus();
   EXPECT_EQ(AnsiString(data.record.GetString("S").c_str()), "Mix");
   EXPECT_EQ(data.record.GetDword("D"), 14u);
+}
+
+// The box that can be typed in kept the first 32 767 characters of a paste (the window's default
+// length) and dropped what was typed after them, without a word. Its text goes into a text
+// item, which holds more than the window: a megabyte is kept and stored whole, with the keys
+// typed after it, and shown whole again from the item.
+TEST_F(ComboBoxTest, AMegabytePastedIsKeptAndStoredWholeWithTheKeysTypedAfterIt) {
+  TKXComboBox* combo = MakeCombo(true);
+  ShowForm();
+  combo->setFocus();
+  QLineEdit* edit = combo->Combo()->lineEdit();
+  ASSERT_NE(edit, nullptr);
+  MessageSink sink;
+  const QString megabyte = QString::fromUtf8("Rodinný dům č. p. 12 ").repeated(50000);
+  QApplication::clipboard()->setText(megabyte);
+  edit->selectAll();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "xy");
+  QApplication::processEvents();
+  ASSERT_EQ(edit->text().size(), megabyte.size() + 2);
+  below->setFocus();
+  EXPECT_EQ(AnsiString(data.record.GetString("S").c_str()), QStringToAnsi(megabyte + QStringLiteral("xy")));
+  EXPECT_TRUE(sink.Shown().empty());
+  combo->GetData();
+  EXPECT_EQ(edit->text().size(), megabyte.size() + 2);
 }
 
 TEST_F(ComboBoxTest, LeftLeavesOnlyFromTheStartOfTheEditedText) {

@@ -3,6 +3,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/cadastre/forms/FWebDeskKN.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -39,6 +40,7 @@ TFCaptcha::TFCaptcha() : QDialog(nullptr) {
   Label1->setObjectName(QStringLiteral("Label1"));
   auto* row = new QHBoxLayout;
   CaptchaEdit = new QLineEdit(MSGPanel);
+  KeepWithin(CaptchaEdit);
   CaptchaEdit->setObjectName(QStringLiteral("CaptchaEdit"));
   Button1 = new QPushButton(QStringLiteral("Pokračovat"), MSGPanel);
   Button1->setObjectName(QStringLiteral("Button1"));

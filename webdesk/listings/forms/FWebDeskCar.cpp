@@ -7,6 +7,7 @@
 #include "webdesk/WebDeskState.h"
 #include "webdesk/listings/ListingPrice.h"
 #include "webdesk/listings/forms/ListingReaders.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -20,6 +21,7 @@ namespace {
 
 QLineEdit* MakeCarEdit(QWidget* parent, const char* name) {
   auto* edit = new QLineEdit(parent);
+  KeepWithin(edit);
   edit->setObjectName(QString::fromLatin1(name));
   return edit;
 }

@@ -9,6 +9,7 @@
 #include "webdesk/MessageWaits.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/listings/ListingPortals.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -156,6 +157,7 @@ void TFListingBrowser::BuildNavigatePanel(const char* settingsButtonName) {
   BackButton->setEnabled(false);
   ForwardButton->setEnabled(false);
   URLEdit = new QLineEdit(NavigatePanel);
+  KeepWithin(URLEdit);
   URLEdit->setObjectName(QStringLiteral("URLEdit"));
   NavigateButton = MakeListingButton(NavigatePanel, QStringLiteral("Přejít"));
   NavigateButton->setObjectName(QStringLiteral("NavigateButton"));

@@ -11,6 +11,7 @@
 #include "webdesk/OutsideSites.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/lookups/MapPage.h"
+#include "platform/vcl/LineBoxCapacity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -200,6 +201,7 @@ void TFWebDeskSimple::BuildNavigatePanel() {
   BackButton->setEnabled(false);
   ForwardButton->setEnabled(false);
   URLEdit = new QLineEdit(NavigatePanel);
+  KeepWithin(URLEdit);
   URLEdit->setObjectName(QStringLiteral("URLEdit"));
   NavigateButton = MakeLookupButton(NavigatePanel, "NavigateButton", QStringLiteral("Přejít"), QString());
   StopButton = MakeLookupTool(NavigatePanel, "StopButton", QStyle::SP_BrowserStop, QStringLiteral("Zastavit"));
@@ -294,6 +296,7 @@ void TFWebDeskSimple::BuildItemSlot(QGridLayout* itemSlots, int index) {
   bold.setBold(true);
   PolozkaLabel[index]->setFont(bold);
   PolozkaEdit[index] = new QLineEdit(panel);
+  KeepWithin(PolozkaEdit[index]);
   PolozkaEdit[index]->setObjectName(QStringLiteral("PolozkaEdit") + number);
   PolozkaButton[index] = MakeLookupButton(panel, "", QStringLiteral("Použít cenu"), QString());
   PolozkaButton[index]->setObjectName(QStringLiteral("PolozkaButton") + number);
