@@ -586,24 +586,10 @@ TEST_F(IdentifikaceImportTest, AViewerThatMovesToSeveralDeedsShowsTheDeedList) {
   EXPECT_EQ(page.KXDataSeq1->Count(), 3) << "both deeds and the invitation line";
 }
 
-// A small extract in the registry's layout 1.0: the fixture's deed 711 as read in the cadastral
-// area Plzeň (721981) of the municipality Plzeň, whose postcode the lexicon gives as 30100. Its
-// owner lives at the postcode 33151, which is no address of the property.
-std::string PlzenExtract() {
-  std::string bytes = ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/lv-simplified.xml");
-  const std::pair<std::string, std::string> header[] = {
-      {"<OKRES><nazev>Plzeň-sever</nazev></OKRES>", "<OKRES><nazev>Plzeň-město</nazev></OKRES>"},
-      {"<OBEC><kod>599711</kod><nazev>Úvozy</nazev></OBEC>", "<OBEC><kod>554791</kod><nazev>Plzeň</nazev></OBEC>"},
-      {"<KATASTR_UZEMI><kod>699711</kod><nazev>Horní Úvozy</nazev></KATASTR_UZEMI>",
-       "<KATASTR_UZEMI><kod>721981</kod><nazev>Plzeň</nazev></KATASTR_UZEMI>"},
-  };
-  for (const auto& [from, to] : header) {
-    const std::size_t at = bytes.find(from);
-    if (at == std::string::npos) ADD_FAILURE() << "the fixture's header has no " << from;
-    else bytes.replace(at, from.size(), to);
-  }
-  return bytes;
-}
+// The extract of deed 711 in the cadastral area Plzeň (721981) of the municipality Plzeň, whose
+// postcode the lexicon gives as 30100; its owner lives at the postcode 33151, which is no address
+// of the property.
+std::string PlzenExtract() { return ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/lv-plzen.xml"); }
 
 // Every way a deed comes onto the page of the one deed brings its area's postcode up to the record
 // the address is typed on, which the page shows and the report prints, while what was typed stays: the
