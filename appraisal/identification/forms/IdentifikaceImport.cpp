@@ -10,7 +10,6 @@
 #include "appraisal/identification/deeds/CadastralAreaChoice.h"
 #include "appraisal/identification/deeds/DeedAddress.h"
 #include "appraisal/identification/deeds/ExtractPlace.h"
-#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/IdentificationLayout.h"
 #include "appraisal/identification/deeds/TitleDeedImport.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
