@@ -3,6 +3,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/methodology/SelItemTables.h"
+#include "appraisal/identification/deeds/DeedAddress.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/LexiconFill.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
@@ -32,12 +33,16 @@ void CopyAreaString(TKXDataObject& target, TKXDataObject& source, const char* it
   target.SetString(item, source.GetString(item));
 }
 
+void CopyAreaTrend(TKXDataObject& target, TKXDataObject& source) {
+  target.SetDword("Demograficky vyvoj", source.GetDword("Demograficky vyvoj"));
+  CopyAreaString(target, source, "Demograficky vyvoj txt");
+}
+
 // What goes with the location beyond what the housekeeping copies: the address and the trend.
 void CopyAreaAddressAndTrend(TKXDataObject& target, TKXDataObject& source) {
   CopyAreaString(target, source, "Ulice");
   CopyAreaString(target, source, "Cislo orientacni");
-  target.SetDword("Demograficky vyvoj", source.GetDword("Demograficky vyvoj"));
-  CopyAreaString(target, source, "Demograficky vyvoj txt");
+  CopyAreaTrend(target, source);
 }
 
 }  // namespace
@@ -180,8 +185,8 @@ void CopyAreaData(TKXDataObject& record, TKXDataObject* identification, bool edi
   if (editsOneDeed) {
     const std::vector<TKXDataObject*> records = titledeed::RecordsOf(deeds);
     if (records.empty() || records.front() != &record) return;
-    CopyLvLocation(*identification, record, 0);
-    CopyAreaAddressAndTrend(*identification, record);
+    TakeDeedPlace(*identification, record);
+    CopyAreaTrend(*identification, record);
     return;
   }
   const bool oneDeed = titledeed::OnlyFirstDeedCounts(*identification);

@@ -92,6 +92,7 @@ AreaLevels WriteAreaLevels(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD 
 // Copies the location between the record that the user edits and the identification. With
 // editsOneDeed false the record is the identification record itself and the title deeds in use
 // receive the location (with "LV mode" 0 the first deed also its number "Nazev"); with
-// editsOneDeed true the record is one title deed, and only the first deed gives its location
-// (without number and postcode) to the identification. Without identification nothing is copied.
+// editsOneDeed true the record is one title deed, and only the first deed gives its place
+// (TakeDeedPlace, without its number) to the identification. Without identification nothing is
+// copied.
 void CopyAreaData(TKXDataObject& record, TKXDataObject* identification, bool editsOneDeed);

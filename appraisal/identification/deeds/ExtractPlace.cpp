@@ -1,6 +1,7 @@
 #include "appraisal/identification/deeds/ExtractPlace.h"
 
 #include "appraisal/identification/deeds/CadastralAreaChoice.h"
+#include "appraisal/identification/deeds/DeedAddress.h"
 #include "appraisal/identification/deeds/LexiconFill.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -103,6 +104,7 @@ ImportedPlace PlaceImportedLv(TKXDataObject& lv, TCOMILexikonT* lexikon) {
     lexikon->SelectKU(area);
     if (lexikon->get_ValidData()) {
       FillLvMunicipalityData(*lexikon, lv, area);
+      FillAreaPostcode(*lexikon, lv);
       return ImportedPlace::lexicon;
     }
   }

@@ -22,9 +22,9 @@ enum class ImportedPlace { lexicon, extract, district, unplaced };
 // extract that names no district leaves both unfilled.
 ImportedPlace TakePlaceFromExtract(TKXDataObject& lv, TCOMILexikonT* lexikon);
 
-// The place of a deed the extract reader filled: the lexicon's record of its cadastral area where
-// the lexicon knows it, otherwise the extract's own (TakePlaceFromExtract), of which the user is
-// told with UnknownAreaMessage.
+// The place of a deed the extract reader filled: the lexicon's record of its cadastral area, with
+// the area's postcode, where the lexicon knows it, otherwise the extract's own
+// (TakePlaceFromExtract), of which the user is told with UnknownAreaMessage.
 ImportedPlace PlaceImportedLv(TKXDataObject& lv, TCOMILexikonT* lexikon);
 
 // What the user is told of a deed whose cadastral area the lexicon does not know, by what of its

@@ -17,6 +17,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/deeds/DeedAddress.h"
 #include "appraisal/identification/deeds/DeedList.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/IdentificationLayout.h"
@@ -412,7 +413,7 @@ void TFFCIdentifikaceFrame::TakeLocationFromFirstLv() {
   TKXList* lvs = CurrentLvs();
   TKXDataObject* first = lvs && lvs->GetCount() > 0 ? titledeed::RecordAt(lvs, 0) : nullptr;
   if (!record || !first) return;
-  CopyLvLocation(*record, *first, 0);
+  TakeDeedPlace(*record, *first);
   ShowLocation();
 }
 

@@ -8,8 +8,8 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/deeds/CadastralAreaChoice.h"
+#include "appraisal/identification/deeds/DeedAddress.h"
 #include "appraisal/identification/deeds/ExtractPlace.h"
-#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/IdentificationLayout.h"
 #include "appraisal/identification/deeds/TitleDeedImport.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
@@ -45,10 +45,7 @@ AnsiString ImportedExtractBytes(TMemoryStream& stream) {
 // into the one deed, keeps it too.
 void KeepImportedArea(TKXReview* appraisal, TKXDataObject* page, TKXDataObject& lv) {
   const ImportedPlace place = TakePlaceFromExtract(lv, appraisal ? &appraisal->Lexikon() : nullptr);
-  if (page) {
-    ForgetPostcodeOnMove(*page, page->GetDword("Obec"), lv.GetDword("Obec"));
-    CopyLvLocation(*page, lv, 0);
-  }
+  if (page) TakeDeedPlace(*page, lv);
   ShowMessageBox(UnknownAreaMessage(lv, place), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
 }
 
@@ -78,6 +75,10 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
       // it was not read in. A deed read is a place chosen: it takes the lexicon's figures.
       WriteChosenAreaNames(appraisal->Lexikon(), target, area);
       WriteChosenAreaPopulation(appraisal->Lexikon(), target);
+      // The deed read carries its area's postcode, as one from the cadastre viewer does, and the
+      // page takes it with the place unless a postcode typed for the municipality stays.
+      FillAreaPostcode(appraisal->Lexikon(), lv);
+      if (single) TakeDeedAddress(*record, lv);
     }
   }
   if (!known && area != 0 && area != kEmptyDword) KeepImportedArea(appraisal, single ? record : nullptr, lv);
@@ -194,10 +195,12 @@ void TFIdentifikaceFrame::FLVKatastrFrame1KXButton3Click() {
     KXDataSeq1AttachData();
     BindSheets();
   } else if (TKXDataObject* first = FirstImportedLv(*record)) {
-    CopyLocationToLv(*record, *first);
+    // The page takes the deed's place with its postcode, keeping the address typed on it.
+    TakeDeedPlace(*record, *first);
     record->SetString("Nazev", first->GetString("Nazev"));
-    FLVKatastrFrame1->KXStringEdit1->GetData();
     FLVKatastrFrame1->RefreshSelections(Appraisal(), *record);
+    // Every box, the number's and the postcode's too, shows what the record holds now.
+    FLVKatastrFrame1->RefreshControls();
     BindSheets();
   }
   TAppraisalWindowServices& mainWindow = AppraisalWindowServices();

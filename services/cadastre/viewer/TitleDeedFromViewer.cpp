@@ -6,6 +6,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
+#include "appraisal/identification/deeds/CadastralAreaChoice.h"
+#include "appraisal/identification/deeds/DeedAddress.h"
 #include "appraisal/identification/deeds/LexiconFill.h"
 #include "appraisal/identification/deeds/TitleDeedImport.h"
 #include "appraisal/identification/deeds/TitleDeedNumbering.h"
@@ -45,13 +47,16 @@ TKXDataObject* FirstViewerDeed(TKXDataObject& identification) {
 
 bool SingleViewerDeedMode(TKXDataObject& identification) { return identification.GetByte("LV mode") == 0; }
 
+// The one deed loaded again keeps the postcode typed for it while it stays in its municipality.
 void FillViewerDeedLocation(TCOMILexikonT& lexikon, TKXDataObject& deed, std::uint32_t areaCode) {
   if (!lexikon.IsBound()) return;
+  const std::uint32_t from = deed.GetDword("Obec");
   FillLvMunicipalityData(lexikon, deed, areaCode);
   lexikon.SelectKU(areaCode);
   if (!lexikon.get_ValidData()) return;
   deed.SetDword("KU code", areaCode);
-  deed.SetString("PSC", LexiconPostcode(lexikon));
+  ForgetPostcodeOnMove(deed, from, deed.GetDword("Obec"));
+  FillAreaPostcode(lexikon, deed);
 }
 
 void TransferViewerRecord(const TLVItemResult& record, bool owners, const TViewerImportTarget& target) {

@@ -274,20 +274,51 @@ TEST_F(AreaCopyTest, WithEveryDeedInUseEachTakesTheLocationAndKeepsItsNumber) {
   }
 }
 
-TEST_F(AreaCopyTest, TheFirstDeedGivesItsLocationUpWithoutNumberAndPostcode) {
-  TKXDataClassObject target(&DC_LISTY_VLASTNICTVI);
-  TKXDataClassObject& deed = lvtest::AddLv(target, "300", 0);
-  TKXDataClassObject& other = lvtest::AddLv(target, "400", 0);
-  target.SetString("PSC", "11000");
-  ApplyChosenLocation(deed);
-  ApplyChosenLocation(other);
+// The first deed gives its place up with its address, but not its number. Where the address is
+// typed on the identification (one deed, or several in one area) what was typed there stays and
+// the deed fills only what is empty, a postcode of the municipality left going with the move;
+// where each deed's own dialog holds its address (several areas) the identification takes it whole.
+TEST_F(AreaCopyTest, TheFirstDeedGivesItsPlaceUpWithItsAddressButNotItsNumber) {
+  const struct {
+    const char* what;
+    BYTE mode;
+    DWORD obec;
+    const char* street;
+    const char* postcode;
+    const char* takenStreet;
+    const char* takenPostcode;
+  } cases[] = {
+      {"one deed, nothing typed, the placeholder's Praha left", 0, 554782, "", "11000", "Masarykova", "25001"},
+      {"one area, the street and postcode typed in the municipality", 1, 538000, "Husova", "250 02", "Husova",
+       "250 02"},
+      {"one area, the postcode of another municipality", 1, 530000, "Husova", "25601", "Husova", "25001"},
+      {"several areas, the deed's own address", 2, 538000, "Husova", "250 02", "Masarykova", "25001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TKXDataClassObject target(&DC_LISTY_VLASTNICTVI);
+    target.SetByte("LV mode", c.mode);
+    TKXDataClassObject& deed = lvtest::AddLv(target, "300", 0);
+    TKXDataClassObject& other = lvtest::AddLv(target, "400", 0);
+    lvtest::Apply(target, {{"Obec", c.obec}, {"Ulice", c.street}, {"PSC", c.postcode}});
+    ApplyChosenLocation(deed);
+    ApplyChosenLocation(other);
 
-  CopyAreaData(other, &target, true);
-  EXPECT_EQ(target.GetDword("KU"), 601527u) << "a further deed gives nothing";
+    CopyAreaData(other, &target, true);
+    EXPECT_EQ(target.GetDword("KU"), 601527u) << "a further deed gives nothing";
+    EXPECT_EQ(AreaItemText(target, "PSC"), c.postcode);
 
-  CopyAreaData(deed, &target, true);
-  ExpectLocation(target, "11000");
-  EXPECT_EQ(AreaItemText(target, "Nazev"), "") << "the deed keeps its number";
+    CopyAreaData(deed, &target, true);
+    EXPECT_EQ(target.GetByte("Kraj"), 21);
+    EXPECT_EQ(target.GetDword("Obec"), 538000u);
+    EXPECT_EQ(target.GetDword("KU code"), 682000u);
+    EXPECT_EQ(AreaItemText(target, "KU TXT"), "Brandýs nad Labem"_cp);
+    EXPECT_EQ(AreaItemText(target, "Demograficky vyvoj txt"), "pokles");
+    EXPECT_EQ(AreaItemText(target, "Ulice"), c.takenStreet);
+    EXPECT_EQ(AreaItemText(target, "Cislo orientacni"), "12");
+    EXPECT_EQ(AreaItemText(target, "PSC"), c.takenPostcode);
+    EXPECT_EQ(AreaItemText(target, "Nazev"), "") << "the deed keeps its number";
+  }
 }
 
 TEST_F(AreaCopyTest, WithoutIdentificationOrDeedsNothingIsCopied) {

@@ -26,6 +26,10 @@
 #include "report/functions/ReportFunctionTable.h"
 #include "services/banks/BankDataClasses.h"
 #include "tests/appraisal/review/TestMethodology.h"
+#include "appraisal/identification/deeds/DeedAddress.h"
+#include "appraisal/identification/deeds/ExtractPlace.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "services/cadastre/LvXml.h"
 
 #include <gtest/gtest.h>
 
@@ -448,6 +452,48 @@ TEST(ShippedTemplateItemsPrintTest, TheAddressTypedOnTheIdentificationPageIsPrin
       EXPECT_NE(printed.find(c.printed), std::string::npos) << c.printed << "\n" << printed;
       EXPECT_EQ(printed.find(c.notPrinted), std::string::npos) << c.notPrinted << "\n" << printed;
     }
+  }
+}
+
+// A deed read from the registry's extract in Plzeň and placed from the lexicon, as every import
+// places it, gives the identification of the one deed its place: the postcode is printed, the
+// area's where none was typed or one was typed for Brno, and the one typed while the place stays in
+// Plzeň, after the street typed, which stays. The owner's postcode (33151) is only the owner's.
+TEST(ShippedTemplateItemsPrintTest, TheImportedDeedsPostcodeIsPrintedUnlessOneWasTypedForItsMunicipality) {
+  const struct {
+    const char* what;
+    std::uint32_t municipality;
+    const char* typed;
+    const char* printed;
+  } cases[] = {
+      {"nothing typed in Brno", 582786, "", "Adresa: Klatovská 1234 / 25, 30100 Plzeň"},
+      {"typed in Brno", 582786, "602 00", "Adresa: Klatovská 1234 / 25, 30100 Plzeň"},
+      {"typed in Plzeň", 554791, "301 00", "Adresa: Klatovská 1234 / 25, 301 00 Plzeň"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypedFlat flat;
+    flat.SetMethodology(1071);
+    flat.review.Lexikon() = TCOMILexikonT(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv"));
+    flat.Identification().SetByte("LV mode", 0);
+    flat.Identification().SetByte("Identifikace mode", 1);
+    flat.Identification().SetDword("Obec", c.municipality);
+    flat.Identification().SetString("Ulice", TypedText("Klatovská"));
+    flat.Identification().SetString("PSC", c.typed);
+    // The deed as the reader receives it: no owner, no address of its own.
+    TKXDataObject& deed = flat.Deed();
+    deed.GetList("Vlastnici")->Clear(true);
+    for (const char* item : {"Ulice", "Cislo orientacni", "PSC"}) deed.SetString(item, "");
+    AnsiString message;
+    ASSERT_TRUE(ParseLvXml(flat.Identification(), ReadFileBytes(TAXARO_FIXTURES_DIR "/cadastre/lv-plzen.xml"), deed,
+                           message))
+        << message;
+    ASSERT_EQ(PlaceImportedLv(deed, &flat.review.Lexikon()), ImportedPlace::lexicon);
+    TakeDeedPlace(flat.Identification(), deed);
+
+    const std::string printed = flat.PrintedText();
+    ASSERT_FALSE(printed.empty());
+    EXPECT_NE(printed.find(c.printed), std::string::npos) << c.printed << "\n" << printed;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "services/cadastre/viewer/CadastreViewer.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "appraisal/identification/deeds/TitleDeedImport.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
@@ -104,6 +105,23 @@ TEST_F(TitleDeedFromViewerTest, TheDeedIsFilledWithItsLocationAndItemsNumberedIn
   // Buildings without a part of town take Lhota from the building that has it.
   for (TKXDataObject* building : titledeed::RecordsOf(first->GetList("Stavby")))
     EXPECT_EQ(building->GetDword("CastObceCode"), 400002u) << building->GetDword("Index");
+}
+
+// The one deed loaded again keeps the postcode typed for it while it stays in its municipality;
+// one typed for another municipality gives way to the area's.
+TEST_F(TitleDeedFromViewerTest, TheOneDeedKeepsItsTypedPostcodeWhileItStaysInItsMunicipality) {
+  const struct {
+    std::uint32_t obec;
+    const char* postcode;
+  } cases[] = {{538001, "250 91"}, {554782, "25090"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.obec);
+    viewer.deed = std::make_unique<viewertest::DeedRecord>(SmallDeed());
+    lvtest::Apply(*first, {{"Obec", c.obec}, {"PSC", "250 91"}});
+    if (!IsLvEmpty(*first)) boxes.Answer(IDYES);
+    EXPECT_EQ(Load(), TViewerLoadEnd::done);
+    EXPECT_EQ(DeedText(*first, "PSC"), c.postcode);
+  }
 }
 
 TEST_F(TitleDeedFromViewerTest, OwnersAreReadOnlyWhenAskedFor) {

@@ -24,9 +24,11 @@
 #include "services/cadastre/LvXml.h"
 #include "appraisal/identification/deeds/FunctionalUnitLvs.h"
 #include "appraisal/identification/deeds/IdentificationLayout.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/forms/FFCFunkcniCelky.h"
 #include "appraisal/identification/forms/FFCFunkcniCelkyForm.h"
+#include "appraisal/identification/forms/FFCOneList.h"
 #include "appraisal/identification/forms/FcItemDialogs.h"
 #include "appraisal/identification/forms/FcItemDialog.h"
 #include "appraisal/identification/forms/FcItemDialogOpening.h"
@@ -38,6 +40,7 @@
 #include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "platform/lexicon/LexikonFiles.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -127,9 +130,10 @@ class FcFakeReader : public TTitleDeedImportServices {
     message = answer;
     return succeeds;
   }
-  bool ParseLvXml(TKXDataObject&, const AnsiString& bytes, TKXDataObject& lv, AnsiString& message,
+  bool ParseLvXml(TKXDataObject& identification, const AnsiString& bytes, TKXDataObject& lv, AnsiString& message,
                   const std::function<void(const AnsiString&)>&) override {
     parsed.push_back(bytes);
+    if (readsExtracts) return ::ParseLvXml(identification, bytes, lv, message);
     if (bytes.rfind("bad", 0) == 0) {
       message = "Nečitelný výpis."_cp;
       return false;
@@ -145,6 +149,8 @@ class FcFakeReader : public TTitleDeedImportServices {
     return true;
   }
   std::function<void(TKXDataObject&)> fill;
+  // The registry's reader reads what is parsed.
+  bool readsExtracts = false;
   std::vector<std::string> parsed;
   std::string ordered;
   std::uint32_t orderedArea = 0;
@@ -562,6 +568,60 @@ TEST_F(FFCIdentifikaceFrameTest, APackageAppendsItsDeedsInArchiveOrderEvenTwiceA
   page.KXButton3Click();
   EXPECT_EQ(Numbers(Current()), (std::vector<std::string>{"45"}));
   EXPECT_EQ(messages.Shown().size(), told);
+}
+
+// The functional unit's page takes the place of its first deed read from a data package or from an
+// extract file, with the postcode of the deed's area (Plzeň's 30100; the owner's 33151 is no
+// address of the property) where none was given, while a postcode typed for the municipality and
+// the street stay.
+TEST_F(FFCIdentifikaceFrameTest, TheFirstDeedOfAPackageOrAFileBringsItsPostcodeUpKeepingOneTyped) {
+  review.Lexikon() = TCOMILexikonT(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv"));
+  const std::string extract = ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/lv-plzen.xml");
+  FcFakeReader reader;
+  reader.readsExtracts = true;
+  reader.fill = [this, &extract](TKXDataObject& lv) {
+    AnsiString message;
+    ::ParseLvXml(Identification(), extract, lv, message);
+  };
+  TempDir folder;
+  const QString package = QString::fromStdString(folder.Write("package.zip", ZipOf({{"orig_lv_xml_a.xml", extract}})));
+  const struct {
+    const char* path;
+    QString file;
+    int filter;
+  } paths[] = {{"data package", package, 1}, {"extract file", "/home/u/lv.xml", 2}};
+  const struct {
+    const char* before;
+    const char* typed;
+    const char* postcode;
+  } pages[] = {{"nothing typed", "", "30100"}, {"a postcode typed in Plzeň"_cp, "301 00", "301 00"}};
+  for (const auto& path : paths) {
+    for (const auto& before : pages) {
+      SCOPED_TRACE(std::string(path.path) + ", " + before.before);
+      Current()->Clear(true);
+      Identification().SetByte("LV mode", 2);
+      Identification().SetByte("Identifikace mode", 2);
+      Identification().SetDword("Obec", 554791);
+      Identification().SetString("Ulice", "Klatovská"_cp);
+      Identification().SetString("PSC", before.typed);
+      TFFCIdentifikaceFrame& page = Open(2);
+      chosenFile = path.file;
+      chosenFilter = path.filter;
+      // A deed read from its own file opens in its dialog, which is confirmed as it stands.
+      QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+          if (auto* dialog = dynamic_cast<TFFCOneList*>(window); dialog && dialog->isVisible()) dialog->KXButton1Click();
+      });
+      page.KXButton3Click();
+
+      ASSERT_EQ(Numbers(Current()), (std::vector<std::string>{"711"}));
+      EXPECT_EQ(Identification().GetDword("KU code"), 721981u);
+      TKXDataObject& typed = titledeed::PropertyAddressRecord(Identification());
+      EXPECT_EQ(&typed, &Identification());
+      EXPECT_EQ(std::string(typed.GetString("PSC").c_str()), before.postcode);
+      EXPECT_EQ(std::string(typed.GetString("Ulice").c_str()), "Klatovská"_cp);
+    }
+  }
 }
 
 TEST_F(FFCIdentifikaceFrameTest, BrokenPackagesMissingPartsAndAChosenXmlFileAreToldApart) {

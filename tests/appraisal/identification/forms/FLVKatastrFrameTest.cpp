@@ -493,8 +493,9 @@ TEST_F(KatastrFrameTest, InTheOneDeedDialogOnlyTheFirstDeedGivesItsLocationUp) {
   EXPECT_EQ(KatastrText(identification, "KU TXT"), "Plzeň"_cp);
   EXPECT_EQ(KatastrText(identification, "Ulice"), "Husova");
   EXPECT_EQ(KatastrText(identification, "Demograficky vyvoj txt"), "růst"_cp);
-  EXPECT_EQ(KatastrText(identification, "Nazev"), "") << "number and postcode stay with the deed";
-  EXPECT_EQ(KatastrText(identification, "PSC"), "11000");
+  EXPECT_EQ(KatastrText(identification, "Nazev"), "") << "the number stays with the deed";
+  // The postcode of Praha went with the move, Plzeň's came with the deed's place.
+  EXPECT_EQ(KatastrText(identification, "PSC"), "30100");
 }
 
 TEST_F(KatastrFrameTest, TheEmbeddingFormFillsAnotherRecordAndRefreshesTheChoices) {

@@ -24,6 +24,9 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "services/cadastre/LvXml.h"
+#include "services/cadastre/viewer/TitleDeedFromViewer.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
+#include "tests/services/cadastre/FakeCadastreViewer.h"
 #include "tests/appraisal/identification/PropertyTypes.h"
 #include "tests/appraisal/identification/forms/IdentifikaceFrameFixture.h"
 #include "Shots.h"
@@ -581,6 +584,85 @@ TEST_F(IdentifikaceImportTest, AViewerThatMovesToSeveralDeedsShowsTheDeedList) {
   }
   EXPECT_TRUE(page.SeznamLV->isVisible());
   EXPECT_EQ(page.KXDataSeq1->Count(), 3) << "both deeds and the invitation line";
+}
+
+// The extract of deed 711 in the cadastral area Plzeň (721981) of the municipality Plzeň, whose
+// postcode the lexicon gives as 30100; its owner lives at the postcode 33151, which is no address
+// of the property.
+std::string PlzenExtract() { return ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/lv-plzen.xml"); }
+
+// Every way a deed comes onto the page of the one deed brings its area's postcode up to the record
+// the address is typed on, which the page shows and the report prints, while what was typed stays: the
+// street and orientation number always, and the postcode while the page stays in its
+// municipality. The page starts in Benešov with the postcode the lexicon gave, or in Plzeň with
+// the postcode typed, or in Plzeň with none.
+TEST_F(IdentifikaceImportTest, EveryImportBringsTheDeedsPostcodeUpKeepingTheAddressTyped) {
+  viewertest::FakeViewer viewer;
+  viewertest::DeedTexts viewerDeed;
+  viewerDeed.parcels = {"PZE 1203"};
+  viewer.deed = std::make_unique<viewertest::DeedRecord>(viewerDeed);
+  imports.read = [this](TKXDataObject& lv, AnsiString& message) {
+    return ParseLvXml(Identification(), PlzenExtract(), lv, message);
+  };
+  imports.viewer = [this](TKXDataObject& identification) {
+    TViewerDeedRequest request;
+    request.areaCode = 721981;
+    request.deedNumber = 711;
+    request.deedText = "711";
+    LoadTitleDeedFromViewer(request, &identification, &review.Lexikon(), TViewerLogin{}, {});
+  };
+  const struct {
+    const char* path;
+    std::function<void(TFIdentifikaceFrame&)> import;
+  } paths[] = {
+      {"z XML souboru",
+       [this](TFIdentifikaceFrame& page) {
+         messages.Answer(IDYES);
+         page.KXButton2Click();
+       }},
+      {"z WSDP do KN",
+       [](TFIdentifikaceFrame& page) {
+         InTheDeedDialog([](TFFCOneList& dialog) { dialog.KXButton1Click(); });
+         page.KXButton3Click();
+       }},
+      {"z nahlížení do KN"_cp,
+       [this](TFIdentifikaceFrame& page) {
+         messages.Answer(IDYES);
+         page.KXButton6->Click();
+       }},
+  };
+  const struct {
+    const char* before;
+    std::int32_t area;
+    const char* typedPostcode;  // null: the lexicon's, as the area chosen gave it
+    const char* postcode;
+  } pages[] = {
+      {"in Benešov with its postcode", kTypedArea, nullptr, "30100"},
+      {"in Plzeň with a postcode typed"_cp, 721981, "301 00", "301 00"},
+      {"in Plzeň without a postcode"_cp, 721981, "", "30100"},
+  };
+  for (const auto& path : paths) {
+    for (const auto& before : pages) {
+      SCOPED_TRACE(std::string(path.path) + ", " + before.before);
+      TFIdentifikaceFrame& page = OpenUnderMoneta();
+      TFLVKatastrFrame& area = *page.FLVKatastrFrame1;
+      std::int32_t code = before.area;
+      area.KXIntEdit2->SetData(&code, setStore);
+      area.KXStringEdit1->SetData("823", setStore);
+      area.KXStringEdit2->SetData("Klatovská"_cp, setStore);
+      area.KXStringEdit5->SetData("12", setStore);
+      if (before.typedPostcode) area.KXStringEdit7->SetData(before.typedPostcode, setStore);
+      path.import(page);
+
+      EXPECT_EQ(Identification().GetDword("KU code"), 721981u);
+      TKXDataObject& typed = titledeed::PropertyAddressRecord(Identification());
+      EXPECT_EQ(std::string(typed.GetString("PSC").c_str()), before.postcode);
+      EXPECT_EQ(std::string(typed.GetString("Ulice").c_str()), "Klatovská"_cp);
+      EXPECT_EQ(std::string(typed.GetString("Cislo orientacni").c_str()), "12");
+      EXPECT_EQ(std::string(area.KXStringEdit7->GetText().c_str()), before.postcode) << "the page's box";
+      EXPECT_EQ(std::string(area.KXStringEdit2->GetText().c_str()), "Klatovská"_cp);
+    }
+  }
 }
 
 TEST_F(IdentifikaceImportTest, ADeedReadFromXmlOpensAsTheCadastresExtract) {
