@@ -26,12 +26,13 @@ void PostLibraryMessage(QObject* receiver, int message, std::intptr_t wParam, st
 
 namespace {
 
-// A key's move within the sheet is made before the next key is read. Qt hands out the keys
-// already waiting before anything posted meanwhile, so a posted move would let the characters
-// typed right behind a Tab reach the cell being left, and the cell the Tab was for lose them.
-void SendSheetCommand(QObject* sheet, int command, std::intptr_t argument = 0) {
-  TKXMessageEvent message(WM_SHEET_COMMAND, command, argument);
-  QCoreApplication::sendEvent(sheet, &message);
+// A key's move within the grid or the sheet is made before the next key is read. Qt hands out
+// the keys already waiting before anything posted meanwhile, so a posted move would let the
+// characters typed right behind a Tab reach the cell being left, and the cell the Tab was for
+// lose them.
+void SendKeyMove(QObject* receiver, int message, int command, std::intptr_t argument) {
+  TKXMessageEvent move(message, command, argument);
+  QCoreApplication::sendEvent(receiver, &move);
 }
 
 }  // namespace
@@ -142,13 +143,13 @@ bool TKXWinControl::IsGridControl() const {
   return (ControlFunction == cfGridPattern || ControlFunction == cfGridControl) && HasMaster();
 }
 
-bool TKXWinControl::CommandGridOrSheet(int gridCode, int sheetCode) {
+bool TKXWinControl::CommandGridOrSheet(int gridCode, int sheetCode, std::intptr_t gridArgument) {
   if (IsGridControl()) {
-    PostLibraryMessage(ControlMaster, WM_GRID_COMMAND, gridCode);
+    SendKeyMove(ControlMaster, WM_GRID_COMMAND, gridCode, gridArgument);
     return true;
   }
   if (Sheet) {
-    SendSheetCommand(Sheet, sheetCode);
+    SendKeyMove(Sheet, WM_SHEET_COMMAND, sheetCode, 0);
     return true;
   }
   return false;
@@ -176,15 +177,9 @@ bool TKXWinControl::OnVK_TAB() {
   return true;
 }
 
+// The grid's Tab goes back when its argument is not 0.
 bool TKXWinControl::OnShiftVK_TAB() {
-  if (IsGridControl()) {
-    PostLibraryMessage(ControlMaster, WM_GRID_COMMAND, gcTab, 1);
-    return true;
-  }
-  if (Sheet) {
-    SendSheetCommand(Sheet, scLeft);
-    return true;
-  }
+  if (CommandGridOrSheet(gcTab, scLeft, 1)) return true;
   if (FocusControlLeft(this, aaLeft, SkipOrder)) return true;
   QWidget* target = FindNeighbour(this, ndUp);
   for (QWidget* right = target; right; right = FindNeighbour(right, ndRight)) target = right;

@@ -153,9 +153,9 @@ class TKXWinControl : public QWidget, public TKXComponent {
   bool DispatchKey(QKeyEvent* event);
   bool IsGridControl() const;
   bool HasMaster() const { return ControlMaster != nullptr; }
-  // Posts a command to the grid, or has the sheet run it at once; false when the control has
-  // neither.
-  bool CommandGridOrSheet(int gridCode, int sheetCode);
+  // Has the grid or the sheet run a key's move at once (the argument goes to the grid only);
+  // false when the control has neither.
+  bool CommandGridOrSheet(int gridCode, int sheetCode, std::intptr_t gridArgument = 0);
   bool DirectionalMove(int gridCode, int sheetCode, bool (*focus)(QWidget*, QWidget*, eSkipOrder), QWidget* declared);
   void SetInactiveBackground();
 

@@ -34,6 +34,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +193,90 @@ TEST(RTSWindowTest, APriceColumnPricesTheElements) {
   EXPECT_DOUBLE_EQ(item->GetDouble("U CENA"), 48000) << "no recomputation";
   SaveShot(window->grab(), "taxaro_rts_shares.png");
   delete window;
+}
+
+// Keys typed into the shares grid as a quick typist types them: a value, the key that moves
+// on, the next value, with the keys already waiting while the grid stores the cell and makes
+// the next cell's editor. Every character belongs to the cell the key went to.
+struct TypedValue {
+  const char* text;
+  Qt::Key move;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// A cell of the grid and the value stored for it: column 1 holds the shares, column 3 the
+// prices.
+struct StoredCell {
+  int col;
+  int row;
+  double value;
+};
+
+struct TypedGridCase {
+  const char* label;
+  int firstCol;
+  int firstRow;
+  std::vector<TypedValue> typed;
+  std::vector<StoredCell> stored;
+};
+
+// Each key goes to the control that has the focus when its turn comes, with nothing run in
+// between, as keys that waited behind a move are handed out.
+void TypeWaitingKeys(const std::vector<TypedValue>& typed) {
+  for (const TypedValue& value : typed) {
+    for (const char* key = value.text; *key; ++key) QTest::keyClick(QApplication::focusWidget(), *key);
+    QTest::keyClick(QApplication::focusWidget(), value.move, value.modifiers);
+  }
+}
+
+double StoredInCell(TKXDataObject* item, const StoredCell& cell) {
+  const auto row = std::uint16_t(cell.row);
+  return cell.col == 1 ? item->GetDouble("OP.%", row) : double(item->GetDword("PC.%", row));
+}
+
+TEST(ThuGridTypingTest, EveryCharacterTypedBehindAMoveIsStoredInTheCellTheMoveWentTo) {
+  const TypedGridCase cases[] = {
+      {"tabulator", 1, 0, {{"40", Qt::Key_Tab}, {"1234", Qt::Key_Tab}, {"25", Qt::Key_Tab}},
+       {{1, 0, 40}, {3, 0, 1234}, {1, 1, 25}}},
+      {"back tabulator", 3, 1,
+       {{"777", Qt::Key_Backtab, Qt::ShiftModifier}, {"12", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"888", Qt::Key_Backtab, Qt::ShiftModifier}},
+       {{3, 1, 777}, {1, 1, 12}, {3, 0, 888}}},
+      // Enter in a cell being edited goes on as the tabulator does.
+      {"Enter", 1, 0, {{"40", Qt::Key_Return}, {"1234", Qt::Key_Return}}, {{1, 0, 40}, {3, 0, 1234}}},
+      {"arrow down", 3, 0, {{"111", Qt::Key_Down}, {"222", Qt::Key_Down}}, {{3, 0, 111}, {3, 1, 222}}},
+      {"arrow up", 3, 2, {{"111", Qt::Key_Up}, {"222", Qt::Key_Up}}, {{3, 2, 111}, {3, 1, 222}}},
+      // The arrow leaves the cell once the cursor stands at the end of what was typed.
+      {"arrow right", 1, 0, {{"40", Qt::Key_Right}, {"1234", Qt::Key_Right}}, {{1, 0, 40}, {3, 0, 1234}}},
+  };
+  TempDir folder;
+  folder.Write("urs1.dat", WriteUrsFile(IndicatorUrsFile()));
+  const TURS urs(TKXString(folder.Path().c_str()));
+  for (const TypedGridCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto window = std::make_unique<TFURS>(urs, urs.GetItemData(0, 0));
+    window->Setup();
+    window->show();
+    window->Pages()->setCurrentIndex(1);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TKXGrid* grid = window->Grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->CellRect(c.firstCol, c.firstRow).topLeft() + QPoint(6, 8));
+    QApplication::processEvents();
+    ASSERT_EQ(grid->Col(), c.firstCol);
+    ASSERT_EQ(grid->Row(), c.firstRow);
+    // The click put the cursor into the cell's value; what is typed replaces all of it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+
+    TypeWaitingKeys(c.typed);
+    QApplication::processEvents();
+
+    for (const StoredCell& cell : c.stored) {
+      EXPECT_DOUBLE_EQ(StoredInCell(window->GetDataObject(), cell), cell.value)
+          << "column " << cell.col << ", row " << cell.row;
+    }
+  }
 }
 
 TEST(CostIndicatorWindowsTest, OneWindowPerCatalogueAndAMissingOrRefusedFileSaysSoOnce) {
