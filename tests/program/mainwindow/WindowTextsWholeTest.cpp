@@ -90,7 +90,6 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
 
   void Step(const std::string& now) {
     step = now;
-    if (qEnvironmentVariableIsSet("WALK_DEBUG")) std::fprintf(stderr, "STEP %lld %s\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count(), now.c_str());
     watchdog.Begin(now);
   }
 

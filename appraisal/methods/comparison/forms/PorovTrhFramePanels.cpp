@@ -340,7 +340,8 @@ void TFPorovTrhFrame::BuildResultsPanel(QWidget* parent) {
                                    kTrhPanelMargin, 4, 700);
   card->OnClick = [this, card](TKXWinControl*) { Add2DBButtonClick(card); };
 
-  pricePanel_ = TrhPanelBox(outer, "KXPanel16", 2 * kTrhPanelRow + 8);
+  static_assert(kPriceRowsHeight == 2 * kTrhPanelRow + 4, "the prices take two rows");
+  pricePanel_ = TrhPanelBox(outer, "KXPanel16", kPricePanelHeight);
   TrhPanelLabel(pricePanel_, "Jednotková porovnávací cena:"_cp, kTrhPanelMargin, 4, 250);
   unitPrice_ = TrhPanelDoubleEdit(pricePanel_, "KXDoubleEdit6", "JCena", 270, 4, 130);
   unitPrice_->setEnabled(false);
@@ -361,7 +362,8 @@ void TFPorovTrhFrame::BuildResultsPanel(QWidget* parent) {
   missingMeasure_->setObjectName("MissingMeasureLabel");
   missingMeasure_->setWordWrap(true);
   missingMeasure_->setStyleSheet("color: #b00000;");
-  missingMeasure_->setGeometry(490, 2, 420, 2 * kTrhPanelRow + 4);
+  // The notice takes the rest of the panel's width; ShowMissingMeasure grows the panel to its text.
+  missingMeasure_->setGeometry(490, 2, pricePanel_->width() - 490 - kTrhPanelMargin, kPriceRowsHeight);
   missingMeasure_->hide();
 
   manualPanel_ = TrhPanelBox(outer, "KXPanel15", kTrhPanelRow + 4);
