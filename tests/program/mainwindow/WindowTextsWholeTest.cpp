@@ -1,6 +1,8 @@
 // Every text of every window whole in the desktop's font: the main window, a new appraisal under
-// each methodology the title page offers with every page and tab of it, and every window that a
-// command of the main menu or the tool bars opens, with every tab of it, as it opens. Every
+// each methodology the title page offers with every page and tab of it, every variant of its
+// approach pages, every window that a button of a page or a button column of a page's sheet opens
+// (PageOpeners.h), and every window that a command of the main menu or the tool bars opens, each
+// with every tab of it, as it opens. Every
 // label, button, check box, radio button, column heading, sheet heading and sheet cell that shows
 // is measured (tests/support/TextCuts.h), and the test fails with the list of the texts that are
 // cut or lie outside their window.
