@@ -2,10 +2,9 @@
 // each methodology the title page offers with every page and tab of it, every variant of its
 // approach pages, every window that a button of a page or a button column of a page's sheet opens
 // (PageOpeners.h), and every window that a command of the main menu or the tool bars opens, each
-// with every tab of it, as it opens. Every
-// label, button, check box, radio button, column heading, sheet heading and sheet cell that shows
-// is measured (tests/support/TextCuts.h), and the test fails with the list of the texts that are
-// cut or lie outside their window.
+// with every tab of it, as it opens. Every label, button, check box, radio button, column
+// heading, sheet heading and sheet cell that shows is measured (tests/support/TextCuts.h), and
+// the test fails with the list of the texts that are cut or lie outside their window.
 //
 // The test is run once a font set (tests/program/mainwindow/CMakeLists.txt): each run's own
 // fontconfig file names one desktop family as the sans-serif one, and TAXARO_WINDOW_FONT names
