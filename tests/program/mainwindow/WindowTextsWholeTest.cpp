@@ -219,20 +219,21 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
   }
 
   // The windows of the sheet's button columns on its first line, which is added when the sheet
-  // has none.
+  // has none; each column of a sheet of a kind of page once (another variant may show others).
   void OpenLineDialogs(const QPointer<QWidget>& page, const QPointer<TKXSheet>& sheet, const std::string& kind,
                        const std::string& where) {
     if (!page || !sheet) return;
-    const std::string place = kind + "/" + textcuts::PlaceOf(*sheet, *page);
-    if (pressed.count(place)) return;
+    const std::string place = kind + "/" + textcuts::PlaceOf(*sheet, *page) + "/column ";
     if (!sheet->GetLine(0) || sheet->GetLine(0)->IsExtraLine()) {
+      if (pressed.count(place)) return;
+      pressed.insert(place);
       sheet->AddLine();
       Settle();
     }
     if (!sheet || !page) return;
-    pressed.insert(place);
     for (const int col : pageopeners::ButtonColumns(*sheet)) {
       if (!sheet) return;
+      if (!pressed.insert(place + std::to_string(col)).second) continue;
       const AnsiString name = sheet->Columns.GetItem(col)->Name;
       OpenFrom(where + ", sheet " + sheet->objectName().toStdString() + " line 1 column " + std::to_string(col),
                [&sheet, col, name] {
