@@ -232,7 +232,8 @@ inline void AddSheetHeadingCuts(TKXSheet& sheet, const QWidget& root, std::vecto
   int x = 0;
   for (int col = 0; col < sheet.Columns.Count();) {
     const TGridColumn& column = *sheet.Columns.GetItem(col);
-    if (!column.GetVisible()) {
+    // A column of no width is the sheets' way to hide one.
+    if (!column.GetVisible() || column.GetWidth() <= 0) {
       ++col;
       continue;
     }
@@ -274,7 +275,7 @@ inline int AddSheetCellCuts(TKXSheet& sheet, const QWidget& root, std::vector<st
     for (int col = 0; col < line->CellCount(); ++col) {
       const TGridCell* cell = line->Cell(col);
       const TGridColumn& column = *cell->Column();
-      if (!column.GetVisible()) continue;
+      if (!column.GetVisible() || column.GetWidth() <= 0) continue;
       if (x + column.GetWidth() + 3 >= sheet.width()) break;
       x += column.GetWidth() + 1;
       const TGridColumnType kind = SheetCellKind(column, *cell);

@@ -1,9 +1,10 @@
 // Every text of every window whole in the desktop's font: the main window, a new appraisal under
-// each methodology the title page offers with every page and tab of it, and every window that a
-// command of the main menu or the tool bars opens, with every tab of it, as it opens. Every
-// label, button, check box, radio button, column heading, sheet heading and sheet cell that shows
-// is measured (tests/support/TextCuts.h), and the test fails with the list of the texts that are
-// cut or lie outside their window.
+// each methodology the title page offers with every page and tab of it, every variant of its
+// approach pages, every window that a button of a page or a button column of a page's sheet opens
+// (PageOpeners.h), and every window that a command of the main menu or the tool bars opens, each
+// with every tab of it, as it opens. Every label, button, check box, radio button, column
+// heading, sheet heading and sheet cell that shows is measured (tests/support/TextCuts.h), and
+// the test fails with the list of the texts that are cut or lie outside their window.
 //
 // The test is run once a font set (tests/program/mainwindow/CMakeLists.txt): each run's own
 // fontconfig file names one desktop family as the sans-serif one, and TAXARO_WINDOW_FONT names
@@ -12,12 +13,16 @@
 #include "WalkGuards.h"
 #include "EventSteps.h"
 #include "WindowCommandsFixture.h"
+#include "PageOpeners.h"
+#include "ProgramPageFrames.h"
 
+#include "appraisal/sections/forms/ObjektTrhFrame.h"
 #include "appraisal/sections/forms/PosudekBar.h"
 #include "appraisal/sections/forms/SectionSideBar.h"
 #include "appraisal/sections/forms/TitulniStranaFrame.h"
 #include "appraisal/sections/title/MethodologyChoiceItems.h"
 #include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/methods/cost/forms/HeaderFrame.h"
 #include "appraisal/review/model/Posudek.h"
 #include "framework/controls/choices/KXSelection.h"
 #include "framework/controls/menus/KXMainMenu.h"
@@ -43,6 +48,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,10 +105,13 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     if (!found.cuts.empty()) SaveShot(root->grab(), QString("taxaro-texts-%1.png").arg(++shots));
   }
 
-  // The widget, then each tab of every tab row and each page of every stack in it.
-  void LookAtWithItsTabs(QWidget* root, const std::string& where) {
+  // The widget, then each tab of every tab row in it; after each look, what the widget shows is
+  // handed to the visit, if there is one.
+  void LookAtWithItsTabs(QWidget* root, const std::string& where,
+                         const std::function<void(const std::string&)>& visit = {}) {
     LookAt(root, where);
     if (!root) return;
+    if (visit) visit(where);
     std::vector<QPointer<QTabWidget>> rows;
     for (QTabWidget* row : root->findChildren<QTabWidget*>()) rows.emplace_back(row);
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -110,7 +119,10 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
         if (!rows[r]->isVisible() || !rows[r]->isTabEnabled(tab) || !rows[r]->isTabVisible(tab)) continue;
         rows[r]->setCurrentIndex(tab);
         Settle();
-        if (rows[r]) LookAt(rows[r]->currentWidget(), where + ", tab " + rows[r]->tabText(tab).toStdString());
+        if (!rows[r]) continue;
+        const std::string shown = where + ", tab " + rows[r]->tabText(tab).toStdString();
+        LookAt(rows[r]->currentWidget(), shown);
+        if (visit && rows[r]) visit(shown);
       }
   }
 
@@ -139,9 +151,132 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
       Step(where);
       walked->dxSideBar1ItemClick(walked->SideBar(), walked->SideBar()->item(page));
       Settle();
-      if (walked) LookAtWithItsTabs(walked, where);
+      if (walked) LookAtWithItsTabs(walked, where, PageWindows(walked));
+      if (walked) WalkVariants(walked, where);
     }
     CloseUnsaved();
+  }
+
+  // The page the side bar shows: its frame, or the control that stands for it.
+  static QWidget* ShownPage(TFPosudekBar& bar) {
+    return bar.CurrentSectionFrame() ? static_cast<QWidget*>(bar.CurrentSectionFrame()) : bar.CurrentSectionControl();
+  }
+
+  // An approach page shows the frame of the method's variant: each variant the header offers is
+  // chosen, and its frame looked at with its tabs and the windows of its buttons. A variant of an
+  // approach seen under another methodology shows the same frame and is not chosen again.
+  void WalkVariants(const QPointer<TFPosudekBar>& bar, const std::string& where) {
+    auto* approach = dynamic_cast<TFObjektTrhFrame*>(ShownPage(*bar));
+    TKXSelection* choice = approach && approach->Header() ? approach->Header()->VariantChoice() : nullptr;
+    if (!choice || !choice->isVisible() || !choice->isEnabled()) return;
+    choice->UpdateParams();
+    std::vector<std::pair<std::int32_t, std::string>> variants;
+    for (const SelItem* item = choice->GetParams(); item && item->id != kSelItemEnd; ++item)
+      if (item->id != kSelItemGroupStart && item->id != kSelItemGroupEnd && item->text)
+        variants.emplace_back(std::int32_t(item->id), AnsiToQString(item->text).toStdString());
+    const std::string page = bar->SideBar()->currentItem() ? bar->SideBar()->currentItem()->text().toStdString() : "";
+    for (const auto& [id, caption] : variants) {
+      if (!variantsWalked.insert(page + "/" + caption).second) continue;
+      const std::string at = where + ", variant " + caption;
+      Step(at);
+      auto* shown = bar ? dynamic_cast<TFObjektTrhFrame*>(ShownPage(*bar)) : nullptr;
+      if (!shown || !shown->Header()) return;
+      std::int32_t value = id;
+      shown->Header()->VariantChoice()->SetData(&value, setStore);
+      Settle();
+      if (!bar) return;
+      LookAtWithItsTabs(bar, at, PageWindows(bar));
+    }
+  }
+
+  // The visit that opens each window the page's buttons and its sheets' button columns open, on
+  // the page as it shows and on each tab of it. A button of a page of a kind walked before (under
+  // another methodology) opens the same window and is not pressed again.
+  std::function<void(const std::string&)> PageWindows(const QPointer<TFPosudekBar>& bar) {
+    return [this, bar](const std::string& where) {
+      QPointer<QWidget> page = bar ? ShownPage(*bar) : nullptr;
+      if (page) OpenShownWindows(page, page->metaObject()->className(), where);
+    };
+  }
+
+  // The windows of the buttons and sheets of the page that show now.
+  void OpenShownWindows(const QPointer<QWidget>& page, const std::string& kind, const std::string& where) {
+    if (!page) return;
+    for (const QPointer<QWidget>& button : pageopeners::PressableButtons(*page)) {
+      if (!page || !button || !button->isVisible() || !button->isEnabled()) continue;
+      const QString caption = pageopeners::CaptionOf(*button);
+      if (!pressed.insert(kind + "/" + textcuts::PlaceOf(*button, *page) + "/" + caption.toStdString()).second)
+        continue;
+      OpenFrom(where + ", button " + Quoted(caption), [&button] {
+        if (button) pageopeners::Press(*button);
+      });
+    }
+    if (!page) return;
+    std::vector<QPointer<TKXSheet>> sheets;
+    for (TKXSheet* sheet : page->findChildren<TKXSheet*>())
+      if (sheet->isVisible() && sheet->OnButtonClick) sheets.emplace_back(sheet);
+    for (const QPointer<TKXSheet>& sheet : sheets) OpenLineDialogs(page, sheet, kind, where);
+  }
+
+  // The windows of the sheet's button columns on its first line, which is added when the sheet
+  // has none; each column of a sheet of a kind of page once (another variant may show others).
+  void OpenLineDialogs(const QPointer<QWidget>& page, const QPointer<TKXSheet>& sheet, const std::string& kind,
+                       const std::string& where) {
+    if (!page || !sheet) return;
+    const std::string place = kind + "/" + textcuts::PlaceOf(*sheet, *page) + "/column ";
+    if (!sheet->GetLine(0) || sheet->GetLine(0)->IsExtraLine()) {
+      if (pressed.count(place)) return;
+      pressed.insert(place);
+      sheet->AddLine();
+      Settle();
+    }
+    if (!sheet || !page) return;
+    for (const int col : pageopeners::ButtonColumns(*sheet)) {
+      if (!sheet) return;
+      if (!pressed.insert(place + std::to_string(col)).second) continue;
+      const AnsiString name = sheet->Columns.GetItem(col)->Name;
+      OpenFrom(where + ", sheet " + sheet->objectName().toStdString() + " line 1 column " + std::to_string(col),
+               [&sheet, col, name] {
+                 if (sheet && sheet->OnButtonClick) sheet->OnButtonClick(sheet.data(), 0, col, name);
+               });
+    }
+  }
+
+  static std::string Quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
+
+  // The press; a modal window it opens is looked at by the closer, any other window it opens
+  // (beside the main window, or in the work space) here, and then closed.
+  void OpenFrom(const std::string& name, const std::function<void()>& press) {
+    Step(name);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QList<QMdiSubWindow*> frames = window->WorkSpace()->subWindowList();
+    const int closed = closer.Closed();
+    press();
+    Settle();
+    ++presses;
+    int opened = closer.Closed() - closed;
+    std::vector<QPointer<QWidget>> shown;
+    for (QWidget* open : QApplication::topLevelWidgets())
+      if (!windows.contains(open) && open->isVisible() && !qobject_cast<QMenu*>(open) &&
+          open->windowType() != Qt::ToolTip)
+        shown.emplace_back(open);
+    for (QMdiSubWindow* frame : window->WorkSpace()->subWindowList())
+      if (!frames.contains(frame) && frame->widget()) shown.emplace_back(frame);
+    for (const QPointer<QWidget>& open : shown) {
+      if (!open) continue;
+      auto* frame = qobject_cast<QMdiSubWindow*>(open.data());
+      LookAtWithItsTabs(frame ? frame->widget() : open.data(), name + ", window " +
+                                                                   (frame ? frame->widget() : open.data())
+                                                                       ->metaObject()
+                                                                       ->className());
+      ++opened;
+      AnsweringNotSavedNo([&open] {
+        if (open) open->close();
+        Settle();
+      });
+      if (open && open->isVisible()) open->hide();
+    }
+    if (opened > 0) ++pageWindows;
   }
 
   void CloseUnsaved() {
@@ -149,13 +284,20 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     if (!document || !document->GetWindow()) return;
     auto* frame = qobject_cast<QMdiSubWindow*>(document->GetWindow()->parentWidget());
     if (!frame) return;
+    AnsweringNotSavedNo([frame] {
+      frame->close();
+      Settle();
+    });
+  }
+
+  // The action, a question whether to save what is not saved answered no.
+  static void AnsweringNotSavedNo(const std::function<void()>& action) {
     MessageBoxHandler recorded;
     recorded = SetMessageBoxHandler([&recorded](const MessageBoxRequest& request) {
       const int answer = recorded(request);
       return request.text.find("není uložen"_cp) != std::string::npos ? IDNO : answer;
     });
-    frame->close();
-    Settle();
+    action();
     SetMessageBoxHandler(recorded);
   }
 
@@ -223,6 +365,8 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
   }
 
   const QFont programFont = QApplication::font();
+  // Every approach page shows its frames as in the program.
+  const ProgramPageFrames frames;
   std::string step;
   StepWatchdog watchdog{std::chrono::seconds(120)};
   ModalCloser closer;
@@ -232,6 +376,12 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
   int shots = 0;
   int texts = 0;
   int commands = 0;
+  // The buttons and sheets pressed, by the kind of page, where on it and the caption.
+  std::set<std::string> pressed;
+  // The approach pages' variants chosen, by the page's caption and the variant's.
+  std::set<std::string> variantsWalked;
+  int presses = 0;
+  int pageWindows = 0;
 };
 
 TEST_P(WindowTextsWholeTest, EveryTextOfEveryWindowIsWholeInTheDesktopsFont) {
@@ -260,6 +410,7 @@ TEST_P(WindowTextsWholeTest, EveryTextOfEveryWindowIsWholeInTheDesktopsFont) {
   WalkOptionsWithFolderRows(at);
   EXPECT_GT(commands, 40) << "the commands were walked";
   EXPECT_GT(closer.Closed(), 10) << "the commands' windows were looked at";
+  EXPECT_GT(pageWindows, 20) << "the pages' buttons opened their windows (" << presses << " pressed)";
   EXPECT_GT(texts, 5000) << "the walk measured the windows' texts (" << looks << " looks)";
   EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:" << Report();
 }

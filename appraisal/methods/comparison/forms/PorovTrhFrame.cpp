@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -172,6 +173,15 @@ void TFPorovTrhFrame::ShowMissingMeasure() {
   const AnsiString why = GetDataObject() && !manualValue_->GetChecked() ? MissingComparisonMeasureText(Data()) : AnsiString();
   missingMeasure_->setText(AnsiToQString(why));
   missingMeasure_->setVisible(!why.empty());
+  // In a larger font the notice takes more lines than the two rows of prices beside it: the
+  // panel grows below them, so that no line is cut.
+  const int textHeight = why.empty() ? 0 : missingMeasure_->heightForWidth(missingMeasure_->width());
+  const int labelHeight = std::max(kPriceRowsHeight, textHeight);
+  const int panelHeight = std::max(kPricePanelHeight, missingMeasure_->y() + labelHeight + 2);
+  if (missingMeasure_->height() == labelHeight && pricePanel_->height() == panelHeight) return;
+  missingMeasure_->resize(missingMeasure_->width(), labelHeight);
+  pricePanel_->resize(pricePanel_->width(), panelHeight);
+  StackOuterPanels();
 }
 
 void TFPorovTrhFrame::KXSelection1SetParams(TKXSelection* sender) {

@@ -227,6 +227,9 @@ class TFPorovTrhFrame : public TKXMainFrame {
   TKXPanel* minMaxPanel_ = nullptr;
   TKXPanel* cardPanel_ = nullptr;
   TKXPanel* pricePanel_ = nullptr;
+  // The two rows of prices, and the panel that holds them with its margins.
+  static constexpr int kPriceRowsHeight = 2 * 26 + 4;
+  static constexpr int kPricePanelHeight = kPriceRowsHeight + 4;
   TKXPanel* manualPanel_ = nullptr;
   TKXSelection* kind_ = nullptr;
   TKXLabel* areaLabel_ = nullptr;

@@ -14,6 +14,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/panels/KXScrollBox.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetColumns.h"
 #include "framework/editor/ChapterEditor.h"
 #include "framework/editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -299,9 +300,13 @@ void TFPorovTrhFrame::BuildComparablesSheet(QWidget* parent) {
   TrhPanelColumn(*comparables_, "JCena", "Jedn. cena", gctEdit, 72, 2);
   for (int i = 0; i < 10; ++i) {
     const std::string reference = "Koeficienty.#" + std::to_string(i) + ".Hodnota";
-    TrhPanelColumn(*comparables_, reference.c_str(), ("K" + std::to_string(i + 1)).c_str(), gctEdit, 36, 2);
+    // A coefficient such as "1,00" shows whole in the desktop's font too.
+    sheetcolumns::FitNumber(*comparables_,
+                            TrhPanelColumn(*comparables_, reference.c_str(), ("K" + std::to_string(i + 1)).c_str(),
+                                           gctEdit, 36, 2),
+                            9.99);
   }
-  TrhPanelColumn(*comparables_, "KC", "KC", gctEdit, 40, 2);
+  sheetcolumns::FitNumber(*comparables_, TrhPanelColumn(*comparables_, "KC", "KC", gctEdit, 40, 2), 9.99);
   TrhPanelColumn(*comparables_, "UCena", "Upravená cena"_cp, gctEdit, 106, 0);
   TrhPanelColumn(*comparables_, "Pouzit", "Použít"_cp, gctCheck, 44);
   TrhPanelColumn(*comparables_, "", "Upravit", gctButton, 56)->StaticText = "...";
@@ -340,7 +345,8 @@ void TFPorovTrhFrame::BuildResultsPanel(QWidget* parent) {
                                    kTrhPanelMargin, 4, 700);
   card->OnClick = [this, card](TKXWinControl*) { Add2DBButtonClick(card); };
 
-  pricePanel_ = TrhPanelBox(outer, "KXPanel16", 2 * kTrhPanelRow + 8);
+  static_assert(kPriceRowsHeight == 2 * kTrhPanelRow + 4, "the prices take two rows");
+  pricePanel_ = TrhPanelBox(outer, "KXPanel16", kPricePanelHeight);
   TrhPanelLabel(pricePanel_, "Jednotková porovnávací cena:"_cp, kTrhPanelMargin, 4, 250);
   unitPrice_ = TrhPanelDoubleEdit(pricePanel_, "KXDoubleEdit6", "JCena", 270, 4, 130);
   unitPrice_->setEnabled(false);
@@ -361,7 +367,8 @@ void TFPorovTrhFrame::BuildResultsPanel(QWidget* parent) {
   missingMeasure_->setObjectName("MissingMeasureLabel");
   missingMeasure_->setWordWrap(true);
   missingMeasure_->setStyleSheet("color: #b00000;");
-  missingMeasure_->setGeometry(490, 2, 420, 2 * kTrhPanelRow + 4);
+  // The notice takes the rest of the panel's width; ShowMissingMeasure grows the panel to its text.
+  missingMeasure_->setGeometry(490, 2, pricePanel_->width() - 490 - kTrhPanelMargin, kPriceRowsHeight);
   missingMeasure_->hide();
 
   manualPanel_ = TrhPanelBox(outer, "KXPanel15", kTrhPanelRow + 4);

@@ -17,10 +17,13 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRoomsFrameWidth = 1000;
-constexpr int kRoomsSheetTop = 62;
+constexpr int kRoomsHintTop = 26;
+constexpr int kRoomsHintHeight = 32;
 constexpr int kRoomsSheetHeight = 280;
 
 const char* const kRoomsSlopedCeilingHint =
@@ -32,18 +35,21 @@ const char* const kRoomsSlopedCeilingHint =
 TFMistnostiFrame::TFMistnostiFrame(QWidget* owner) : TKXFrame(owner) {
   using namespace roomsheet;
   setObjectName("FMistnostiFrame");
-  resize(kRoomsFrameWidth, kRoomsSheetTop + kRoomsSheetHeight + 70);
   listLabel_ = Caption(this, "Seznam podlahových ploch podlaží"_cp, 8, 6, 400);
   listLabel_->setObjectName("KXLabel2");
-  // The hint runs over two lines, which the library's label does not wrap.
+  // The hint runs over two lines, which the library's label does not wrap; in a larger font the
+  // lines are taller, and the sheet and the totals below move down.
   hintLabel_ = new QLabel(AnsiToQString(kRoomsSlopedCeilingHint), this);
   hintLabel_->setObjectName("KXLabel1");
   hintLabel_->setWordWrap(true);
-  hintLabel_->setGeometry(8, 26, kRoomsFrameWidth - 16, 32);
+  const int hintHeight = std::max(kRoomsHintHeight, hintLabel_->heightForWidth(kRoomsFrameWidth - 16));
+  hintLabel_->setGeometry(8, kRoomsHintTop, kRoomsFrameWidth - 16, hintHeight);
+  const int sheetTop = kRoomsHintTop + hintHeight + 4;
+  resize(kRoomsFrameWidth, sheetTop + kRoomsSheetHeight + 70);
   sheet_ = MakeRoomSheet(this, kTypeColumnWidth, 0);
-  sheet_->setGeometry(8, kRoomsSheetTop, kRoomsFrameWidth - 16, kRoomsSheetHeight);
+  sheet_->setGeometry(8, sheetTop, kRoomsFrameWidth - 16, kRoomsSheetHeight);
 
-  const int totalsTop = kRoomsSheetTop + kRoomsSheetHeight + 10;
+  const int totalsTop = sheetTop + kRoomsSheetHeight + 10;
   Caption(this, "Podlahová plocha celkem:"_cp, 8, totalsTop + 3, 170)->setObjectName("KXLabel5");
   floorArea_ = TotalEdit(this, "KXDoubleEdit1", "PPlocha", 180, totalsTop);
   Caption(this, "m2", 276, totalsTop + 3, 30);

@@ -27,8 +27,11 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -209,6 +212,14 @@ void TFVecnaVybaveniFrame::BuildSheet() {
   }
   sheet_->Columns[kCompletionColumn]->DblDecimalPlaces = 2;
   sheet_->Columns[kDemolitionColumn]->DblDecimalPlaces = 2;
+  // The widths were set for another platform's fonts: a heading of its own column that the
+  // desktop's bold font makes wider gets the room it needs.
+  const QFontMetrics headings(header);
+  for (int i = 0; i < kColumnCount; ++i) {
+    TGridColumn* column = sheet_->Columns[i];
+    if (column->HeaderColSpan == 0 && designs[i].caption[0] != 0)
+      column->SetWidth(std::max(column->GetWidth(), headings.horizontalAdvance(AnsiToQString(designs[i].caption)) + 4));
+  }
 }
 
 void TFVecnaVybaveniFrame::BuildTotals() {
