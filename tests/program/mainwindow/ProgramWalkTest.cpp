@@ -9,6 +9,7 @@
 // every use of a control, an editor, a record or a window that has gone.
 #include "WalkGuards.h"
 #include "EventSteps.h"
+#include "UserCommands.h"
 #include "WindowCommandsFixture.h"
 
 #include "appraisal/sections/forms/PosudekBar.h"
@@ -495,26 +496,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     }
   }
 
-  // The commands a user reaches: the visible, enabled items of the main menu and the buttons
-  // of the tool bars, without those that end the program.
-  std::vector<QPointer<QAction>> Commands() const {
-    std::vector<QPointer<QAction>> commands;
-    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
-      for (QAction* action : actions) {
-        if (action->isSeparator() || qobject_cast<QWidgetAction*>(action)) continue;
-        if (action->menu()) {
-          collect(action->menu()->actions());
-          continue;
-        }
-        if (action->text() == QStringLiteral("&Konec")) continue;
-        commands.emplace_back(action);
-      }
-    };
-    collect(window->KXMainMenu1->actions());
-    collect(window->KXToolBar1->actions());
-    collect(window->KXToolBar2->actions());
-    return commands;
-  }
+  std::vector<QPointer<QAction>> Commands() const { return UserCommands(*window); }
 
   void TriggerEveryCommand(const std::string& methodology) {
     const std::vector<QPointer<QAction>> commands = Commands();

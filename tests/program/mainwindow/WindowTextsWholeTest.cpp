@@ -12,6 +12,7 @@
 // of its own (TAXARO_WINDOW_FONT_SIZES names others).
 #include "WalkGuards.h"
 #include "EventSteps.h"
+#include "UserCommands.h"
 #include "WindowCommandsFixture.h"
 #include "PageOpeners.h"
 #include "ProgramPageFrames.h"
@@ -301,26 +302,7 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     SetMessageBoxHandler(recorded);
   }
 
-  // The commands a user reaches, as the program walk takes them: the main menu's items and the
-  // tool bars' buttons, without those that end the program.
-  std::vector<QPointer<QAction>> Commands() const {
-    std::vector<QPointer<QAction>> commands;
-    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
-      for (QAction* action : actions) {
-        if (action->isSeparator() || qobject_cast<QWidgetAction*>(action)) continue;
-        if (action->menu()) {
-          collect(action->menu()->actions());
-          continue;
-        }
-        if (action->text() == QStringLiteral("&Konec")) continue;
-        commands.emplace_back(action);
-      }
-    };
-    collect(window->KXMainMenu1->actions());
-    collect(window->KXToolBar1->actions());
-    collect(window->KXToolBar2->actions());
-    return commands;
-  }
+  std::vector<QPointer<QAction>> Commands() const { return UserCommands(*window); }
 
   // Each command once, the windows it opens looked at as they show: a modal one before it is
   // closed, one of the work space as it opens (a later command may tile the windows smaller).
