@@ -108,15 +108,7 @@ class FileRelayReplaceTest : public testing::Test {
     control_ = Client(2);
   }
 
-  FileRelayHandle Client(int32_t timeout) const {
-    FileRelayHandle control = MakeFileRelay();
-    FileRelayPutSFTPHost(control.get(), "127.0.0.1");
-    FileRelayPutSFTPPort(control.get(), server_.Port());
-    FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str());
-    FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str());
-    FileRelaySetServerTimeout(control.get(), timeout);
-    return control;
-  }
+  FileRelayHandle Client(int32_t timeout) const { return TestServerClient(server_, timeout); }
 
   std::string RemoteFile(const std::string& name) const { return server_.Home() + "/" + name; }
 

@@ -60,15 +60,7 @@ class FileRelayServerClockTest : public testing::Test {
     ASSERT_TRUE(server_.Start(why)) << "the loopback sshd cannot be reached: " << why;
   }
 
-  FileRelayHandle Client(int32_t timeout) const {
-    FileRelayHandle control = MakeFileRelay();
-    FileRelayPutSFTPHost(control.get(), "127.0.0.1");
-    FileRelayPutSFTPPort(control.get(), server_.Port());
-    FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str());
-    FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str());
-    FileRelaySetServerTimeout(control.get(), timeout);
-    return control;
-  }
+  FileRelayHandle Client(int32_t timeout) const { return TestServerClient(server_, timeout); }
 
   // What a replace whose client is gone leaves beside `name` (in the home, or under `folder/`):
   // the earlier file aside, its new file and its note declaring `seconds`, the note dated

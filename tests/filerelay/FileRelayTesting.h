@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SshTestServer.h"
 #include "filerelay/FileRelay.h"
 
 #include <sys/stat.h>
@@ -24,6 +25,18 @@ inline FileRelayHandle MakeFileRelay() {
   if (FileRelayGetClassObject(&CLSID_FileRelay, &factory) != S_OK) return nullptr;
   if (FileRelayCreateInstance(factory, &control) != S_OK) return nullptr;
   return FileRelayHandle(control);
+}
+
+// A control that logs on to the loopback sshd with its account and waits for it at most
+// `timeout` seconds.
+inline FileRelayHandle TestServerClient(const SshTestServer& server, int32_t timeout) {
+  FileRelayHandle control = MakeFileRelay();
+  FileRelayPutSFTPHost(control.get(), "127.0.0.1");
+  FileRelayPutSFTPPort(control.get(), server.Port());
+  FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str());
+  FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str());
+  FileRelaySetServerTimeout(control.get(), timeout);
+  return control;
 }
 
 // The thread's error information, taken.
