@@ -201,6 +201,16 @@ class TypedPropertyAddressTest : public reportdatatest::ReportAppraisalTest {
     building.SetBool("IsUsed", true);
     building.SetBool("IsManual", true);
   }
+
+  // The street line and the town line that the property's information prints.
+  void ExpectPrintedAddress(const char* street, const char* town) {
+    const std::unique_ptr<TKXDataClassObject> address = TypedPropertyAddress(root, nullptr);
+    ASSERT_NE(address, nullptr);
+    TKXDataClassObject record = ReportRecord("DC_NEMOVITOST_INF");
+    FillPropertyInformation(root, address.get(), MunicipalityFacts(), record);
+    EXPECT_EQ(std::string(record.GetString("Nem ulice").c_str()), std::string(street));
+    EXPECT_EQ(std::string(record.GetString("Nem mesto").c_str()), std::string(town));
+  }
 };
 
 TEST_F(TypedPropertyAddressTest, TakesTheTitlePagesAddressElseTheOneTypedWithThePlace) {
@@ -223,12 +233,7 @@ TEST_F(TypedPropertyAddressTest, TakesTheTitlePagesAddressElseTheOneTypedWithThe
     root.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
     if (c.onTitlePage) TypeOnTitlePage();
     if (c.place != none) TypeWithThePlace(c.place == chosen);
-    const std::unique_ptr<TKXDataClassObject> address = TypedPropertyAddress(root, nullptr);
-    ASSERT_NE(address, nullptr);
-    TKXDataClassObject record = ReportRecord("DC_NEMOVITOST_INF");
-    FillPropertyInformation(root, address.get(), MunicipalityFacts(), record);
-    EXPECT_EQ(std::string(record.GetString("Nem ulice").c_str()), std::string(c.street));
-    EXPECT_EQ(std::string(record.GetString("Nem mesto").c_str()), std::string(c.town));
+    ExpectPrintedAddress(c.street, c.town);
   }
   // Nothing typed, the place still the placeholder nobody chose: no address at all.
   root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
@@ -274,12 +279,7 @@ TEST_F(TypedPropertyAddressTest, TheAddressIsTheOneTypedOnThePageWithNothingRepe
     Deeds().SetString("PSC", c.pagePostcode);
     deed.SetString("Ulice", c.deedStreet);
     deed.SetString("PSC", c.deedPostcode);
-    const std::unique_ptr<TKXDataClassObject> address = TypedPropertyAddress(root, nullptr);
-    ASSERT_NE(address, nullptr);
-    TKXDataClassObject record = ReportRecord("DC_NEMOVITOST_INF");
-    FillPropertyInformation(root, address.get(), MunicipalityFacts(), record);
-    EXPECT_EQ(std::string(record.GetString("Nem ulice").c_str()), std::string(c.street));
-    EXPECT_EQ(std::string(record.GetString("Nem mesto").c_str()), std::string(c.town));
+    ExpectPrintedAddress(c.street, c.town);
   }
 }
 
