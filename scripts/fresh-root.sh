@@ -12,6 +12,9 @@ set -eu
 source=$(cd "$(dirname "$0")/.." && pwd)
 root=${1:-$(mktemp -d /var/tmp/taxaro-root.XXXXXX)}
 root=$(cd "$root" && pwd)
+# A root is open to every user, as / is (mktemp makes its folder 0700): the tests' sshd runs as
+# nobody, who must reach its folder in the root's /tmp.
+chmod 0755 "$root"
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 mounted=""
