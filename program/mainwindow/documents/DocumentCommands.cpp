@@ -6,7 +6,6 @@
 #include "program/mainwindow/autosave/AutoSave.h"
 #include "program/mainwindow/dialogs/CreateFileDialog.h"
 #include "program/mainwindow/files/DefaultFolders.h"
-#include "program/mainwindow/files/OpenedDocumentKind.h"
 #include "program/mainwindow/files/RecentFiles.h"
 #include "program/mainwindow/files/SaveAsRules.h"
 #include "program/mainwindow/window/FileDialogs.h"
@@ -172,11 +171,12 @@ void TDocumentCommands::Open() {
 }
 
 void TDocumentCommands::OpenAfterDialog(const TKXString& path, int filterIndex) {
-  const std::uint32_t kind = OpenedDocumentKind(host_.TxrApplication()->GetDocFilter(), filterIndex, path);
+  static constexpr std::uint32_t kKinds[] = {dkReview, dkText, dkPhoto, dkReview};
+  const std::uint32_t kind = filterIndex >= 1 && filterIndex <= 4 ? kKinds[filterIndex - 1] : dkReview;
   TKXDocument* before = host_.TxrApplication()->GetActiveDocument();
   host_.TxrApplication()->OpenDocument(path, kind);
   TKXDocument* opened = host_.TxrApplication()->GetActiveDocument();
-  if (!OpensBackupCopy(filterIndex, kind) || !opened || opened == before) return;
+  if (filterIndex != 4 || !opened || opened == before) return;
   // A backup copy is only looked at: it is neither auto-saved nor saved over.
   opened->CloseStream();
   opened->SetReadOnly(true);

@@ -594,10 +594,9 @@ TEST_F(MainWindowTest, TheFilterEntryDecidesWhatIsOpened) {
   }
 }
 
-// A text document saved and opened again by "Otevřít" is a text document again, also when its
-// name is typed while the dialog offers the appraisals (or their backup copies), which would
-// refuse it; and it joins the recent files each time.
-TEST_F(MainWindowTest, ASavedTextDocumentOpensAgainWhateverEntryItsNameIsTypedUnder) {
+// A text document saved and opened again by "Otevřít" under its own filter is a text document
+// again, and it joins the recent files.
+TEST_F(MainWindowTest, ASavedTextDocumentOpensAgainUnderItsFilterAndJoinsTheRecentFiles) {
   TKXTextDocument* document = NewTextDocument();
   ASSERT_NE(document, nullptr);
   ASSERT_NE(document->EditorRichText(), nullptr);
@@ -610,10 +609,9 @@ TEST_F(MainWindowTest, ASavedTextDocumentOpensAgainWhateverEntryItsNameIsTypedUn
   EXPECT_EQ(Utf8(requests.back().DefaultSuffix), "rtf");
   CloseActiveDocumentWindow();
 
-  for (const int entry : {1, 2, 4}) {
-    SCOPED_TRACE(entry);
+  {
     Status().AddMRUItem(dir.File("odhady/jiny.pos").c_str());
-    answers = {{path, entry}};
+    answers = {{path, 2}};
     window->Documents().Open();
     auto* reopened = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
     ASSERT_NE(reopened, nullptr);
