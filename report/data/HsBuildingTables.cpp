@@ -55,11 +55,10 @@ void AppendHsCopy(TKXList& list, TKXDataObject& source) {
 // filled is listed as no structure, neither as a row of zeros.
 double ListHsStructures(TKXList* structures, const char* valueItem, TKXList& listed) {
   double sum = 0.0;
-  for (std::uint16_t i = 0; structures && i < structures->GetCount(); ++i)
-    if (TKXDataObject* structure = HsRecordAt(structures, i); structure && IsOtherStructureEntered(*structure)) {
-      sum += structure->GetDouble(valueItem);
-      AppendHsCopy(listed, *structure);
-    }
+  for (TKXDataObject* structure : EnteredOtherStructures(structures)) {
+    sum += structure->GetDouble(valueItem);
+    AppendHsCopy(listed, *structure);
+  }
   return sum;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 
 namespace {
 
@@ -18,4 +19,13 @@ bool IsOtherStructureEntered(TKXDataObject& row) {
     if (!is_NaN(figure) && figure != 0.0) return true;
   }
   return false;
+}
+
+std::vector<TKXDataObject*> EnteredOtherStructures(TKXList* rows) {
+  std::vector<TKXDataObject*> entered;
+  for (std::uint16_t i = 0; rows && i < rows->GetCount(); ++i)
+    if (TKXBasic* element = rows->GetItem(i))
+      if (auto* row = static_cast<TKXDataObject*>(element->GetInternalData()); row && IsOtherStructureEntered(*row))
+        entered.push_back(row);
+  return entered;
 }

@@ -359,10 +359,7 @@ void TFIdentifikaceFrame::SetValidated(bool validated) {
 }
 
 void TFIdentifikaceFrame::SyncObjects(bool withUnitOverview) {
-  TKXReview* appraisal = Appraisal();
-  SyncLandObjectsWithLv(appraisal);
-  if (withUnitOverview) SyncUnitOverviewWithLv(appraisal);
-  SyncBuildingObjectsWithLv(appraisal);
+  SyncObjectsWithLv(Appraisal(), withUnitOverview);
 }
 
 void TFIdentifikaceFrame::KXButton1Click() {

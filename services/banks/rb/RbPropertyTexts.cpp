@@ -66,18 +66,14 @@ AnsiString RbLandText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& l
 AnsiString RbAccessoriesText(const std::vector<TKXDataObject*>& land, const AppraisalCodes& codes) {
   AnsiString text;
   for (TKXDataObject* data : land) {
-    TKXList* structures = data->GetList(codes.stateClass == 3 ? "Ostatni stavby BS" : "Ostatni stavby");
+    // A row nobody filled is no accessory to name.
     AnsiString names;
-    bool named = false;
-    for (std::uint16_t r = 0; structures && r < structures->GetCount(); ++r) {
-      // A row nobody filled is no accessory to name.
-      TKXDataObject* row = RecordAt(structures, r);
-      if (!row || !IsOtherStructureEntered(*row)) continue;
-      if (named) names += ", ";
+    for (TKXDataObject* row :
+         EnteredOtherStructures(data->GetList(codes.stateClass == 3 ? "Ostatni stavby BS" : "Ostatni stavby"))) {
+      if (!names.empty()) names += ", ";
       names += row->GetString("Nazev");
-      named = true;
     }
-    if (named) text += " a příslušenství "_cp + names;
+    if (!names.empty()) text += " a příslušenství "_cp + names;
   }
   return text;
 }

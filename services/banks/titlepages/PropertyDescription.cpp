@@ -63,11 +63,7 @@ AnsiString DescribedLandText(TKXDataObject* deeds, const std::vector<TKXDataObje
 
 // The other structures the appraiser entered; a row nobody filled is no structure to name.
 std::vector<TKXDataObject*> EnteredStructures(TKXDataObject& land, const AppraisalCodes& codes) {
-  std::vector<TKXDataObject*> entered;
-  for (TKXDataObject* row :
-       titledeed::RecordsOf(land.GetList(codes.stateClass == 3 ? "Ostatni stavby BS" : "Ostatni stavby")))
-    if (IsOtherStructureEntered(*row)) entered.push_back(row);
-  return entered;
+  return EnteredOtherStructures(land.GetList(codes.stateClass == 3 ? "Ostatni stavby BS" : "Ostatni stavby"));
 }
 
 AnsiString DescribedStructuresText(const std::vector<TKXDataObject*>& land, const AppraisalCodes& codes) {

@@ -290,11 +290,11 @@ void CheckLandComparisonVariant(TKXDataObject& root, TKXDataObject& data, TKXCon
 AnsiString JoinOtherStructureNames(TKXDataObject* data, bool onlyCadastre) {
   AnsiString joined;
   if (!data) return joined;
-  ForEachRecord(data->GetList("Ostatni stavby"), [&](TKXDataObject* structure) {
-    // A row nobody filled names no structure.
-    if ((onlyCadastre && !structure->GetBool("IsKN")) || !IsOtherStructureEntered(*structure)) return;
+  // A row nobody filled names no structure.
+  for (TKXDataObject* structure : EnteredOtherStructures(data->GetList("Ostatni stavby"))) {
+    if (onlyCadastre && !structure->GetBool("IsKN")) continue;
     if (!joined.empty()) joined += ", ";
     joined += AnsiString(structure->GetString("Nazev"));
-  });
+  }
   return joined;
 }
