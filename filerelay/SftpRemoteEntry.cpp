@@ -44,11 +44,6 @@ std::size_t NothingToSendOverSftp(char*, std::size_t, std::size_t, void*) { retu
 
 int SeekSftpNowhere(void*, curl_off_t, int) { return CURL_SEEKFUNC_OK; }
 
-std::string SftpBaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& connection, SftpTransferState& state,

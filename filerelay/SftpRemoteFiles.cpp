@@ -35,6 +35,11 @@ std::string SftpFolderOf(const std::string& path) {
   return path.substr(0, slash + 1);
 }
 
+std::string SftpBaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string SftpCommandPath(const std::string& path) {
   std::string quoted = "\"";
   for (char c : path) {

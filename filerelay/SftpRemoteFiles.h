@@ -24,6 +24,9 @@ std::optional<unsigned long long> SftpFreeBytes(const std::string& replies);
 // The folder of a remote path as a folder address (ending with "/"), where commands run.
 std::string SftpFolderOf(const std::string& path);
 
+// The name of a remote path without its folder.
+std::string SftpBaseName(const std::string& path);
+
 // A name beside the remote file that no other upload picks: "NAME.partial-" and eight letters.
 std::string SftpTemporaryName(const std::string& remoteFile);
 // The name under which the earlier file waits while the new one takes its place:

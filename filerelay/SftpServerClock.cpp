@@ -12,8 +12,6 @@ bool SftpPermissionRefused(CURLcode code, const SftpTransferState& state) {
   return code == CURLE_QUOTE_ERROR && std::strstr(state.errorText, "Permission denied") != nullptr;
 }
 
-std::string SftpBaseNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 }  // namespace
 
 std::optional<SftpServerClock> SftpServerClock::ReadBy(CURL* curl, const SftpConnection& connection,
@@ -48,7 +46,7 @@ SftpServerClock::Reading SftpServerClock::Read(CURL* curl, const SftpConnection&
   if (reading.clock || !reading.folderRefused || inHome) return reading;
   // A path without a folder lies in the user's home folder.
   Reading home;
-  reading.clock = ReadBy(curl, connection, state, SftpClockProbeName(SftpBaseNameOf(besidePath)), home);
+  reading.clock = ReadBy(curl, connection, state, SftpClockProbeName(SftpBaseName(besidePath)), home);
   if (!home.left.empty()) {
     reading.left = home.left;
     reading.leftBeside = false;

@@ -117,7 +117,7 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
 // found in it, so its replace could never be told from what is left beside it. It is refused
 // before anything is written.
 void RefuseSftpUnlistableName(const std::string& remoteFile) {
-  const std::string name = remoteFile.substr(remoteFile.rfind('/') + 1);
+  const std::string name = SftpBaseName(remoteFile);
   if (name.find_first_of("\r\n") == std::string::npos) return;
   std::string shown;
   for (const char c : remoteFile) shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
