@@ -126,11 +126,13 @@ void BM_KeyInLongParagraph(benchmark::State& state) {
   shown.editor->SetFocus();
   shown.editor->PasteFromClipboard();
   QApplication::processEvents();
+  const int pasted = shown.editor->Internal()->document()->characterCount();
   for (auto _ : state) {
     QTest::keyClick(shown.editor->Internal(), Qt::Key_A);
     QApplication::processEvents();
   }
-  if (shown.editor->Internal()->document()->characterCount() <= state.range(0)) state.SkipWithError("no key arrived");
+  if (shown.editor->Internal()->document()->characterCount() != pasted + int(state.iterations()))
+    state.SkipWithError("a key did not arrive");
 }
 BENCHMARK(BM_KeyInLongParagraph)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 

@@ -30,8 +30,8 @@ constexpr qsizetype kLongPaste = 64 * 1024;
 
 class TPasteWaitCursor {
  public:
-  explicit TPasteWaitCursor(const QMimeData& offered)
-      : shown_(offered.text().size() >= kLongPaste || offered.html().size() >= kLongPaste) {
+  TPasteWaitCursor(const QMimeData& offered, const QString& text)
+      : shown_(text.size() >= kLongPaste || offered.html().size() >= kLongPaste) {
     if (shown_) QApplication::setOverrideCursor(Qt::WaitCursor);
   }
   ~TPasteWaitCursor() {
@@ -47,8 +47,7 @@ class TPasteWaitCursor {
 // Whether the offered text surely makes the view taller than its window: each of its lines
 // takes a line of the view at least, each at least half the default font's height, and a
 // line of the view holds at most a character a pixel.
-bool SurelyOverflows(const QMimeData& offered, const QTextEdit& editor) {
-  const QString text = offered.text();
+bool SurelyOverflows(const QString& text, const QTextEdit& editor) {
   if (text.isEmpty()) return false;
   const int width = std::max(1, editor.viewport()->width());
   const qsizetype lines = text.count(QLatin1Char('\n')) + 1 + text.size() / width;
@@ -61,10 +60,10 @@ bool SurelyOverflows(const QMimeData& offered, const QTextEdit& editor) {
 // bar is left to the text again once the text is laid out.
 class TScrollBarForPaste {
  public:
-  TScrollBarForPaste(QTextEdit& editor, const QMimeData& offered)
+  TScrollBarForPaste(QTextEdit& editor, const QString& text)
       : editor_(editor),
         shown_(editor.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !editor.verticalScrollBar()->isVisible() &&
-               SurelyOverflows(offered, editor)) {
+               SurelyOverflows(text, editor)) {
     if (shown_) editor_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   }
   ~TScrollBarForPaste() {
@@ -192,8 +191,9 @@ void TKXRichText_Internal::contextMenuEvent(QContextMenuEvent* event) {
 // every pasted paragraph (which made a long paste take the square of its length), and "Zpět"
 // takes the whole paste back.
 void TKXRichText_Internal::InsertOffered(const QMimeData& offered) {
-  const TPasteWaitCursor busy(offered);
-  const TScrollBarForPaste scrollBar(*this, offered);
+  const QString text = offered.text();
+  const TPasteWaitCursor busy(offered, text);
+  const TScrollBarForPaste scrollBar(*this, text);
   QTextCursor paste(document());
   paste.beginEditBlock();
   const int start = textCursor().selectionStart();

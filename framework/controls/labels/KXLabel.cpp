@@ -121,7 +121,8 @@ void TKXLabel::paintEvent(QPaintEvent*) {
     return;
   }
   const QString shown = ShownText();
-  if (ElideWithToolTip) setToolTip(shown == text ? QString() : text);
+  // Set only when it changes: each setting sends the label an event, and a paint is no place for it.
+  if (const QString tip = shown == text ? QString() : text; ElideWithToolTip && toolTip() != tip) setToolTip(tip);
   painter.drawText(TextRect(), LabelAlignment(Alignment) | Qt::TextSingleLine, shown);
 }
 
