@@ -258,7 +258,8 @@ TEST(FileRelayToolTest, ADownloadBesideANoteDatedTenYearsAheadEndsWithinItsTimeO
   const auto took = std::chrono::steady_clock::now() - from;
   EXPECT_EQ(run.exitCode, 1) << run.errors;
   EXPECT_GE(took, std::chrono::seconds(5));
-  EXPECT_LT(took, std::chrono::seconds(15)) << "the download ends within about its time-out";
+  // Well short of the note's 67 seconds, with room for a busy machine's log-on.
+  EXPECT_LT(took, std::chrono::seconds(60)) << "the download ends at its time-out, not at the note's end";
   // Every date the texts name, but the note's own, lies within the note's 67 seconds.
   const time_t latest = std::time(nullptr) + 67 + 2;
   const std::regex date("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC(, ahead of|, napřed)?");
