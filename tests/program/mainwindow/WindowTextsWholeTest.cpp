@@ -1,8 +1,9 @@
 // Every text of every window whole in the desktop's font: the main window, a new appraisal under
 // each methodology the title page offers with every page and tab of it, every variant of its
 // approach pages, every window that a button of a page or a button column of a page's sheet opens
-// (PageOpeners.h), and every window that a command of the main menu or the tool bars opens, each
-// with every tab of it, as it opens. Every label, button, check box, radio button, column
+// (PageOpeners.h; the land page is given a parcel and a structure priced in detail first,
+// LandPageItems.h, so that its rows' buttons have something to open), and every window that a
+// command of the main menu or the tool bars opens, each with every tab of it, as it opens. Every label, button, check box, radio button, column
 // heading, sheet heading and sheet cell that shows is measured (tests/support/TextCuts.h), and
 // the test fails with the list of the texts that are cut or lie outside their window.
 //
@@ -14,6 +15,7 @@
 #include "EventSteps.h"
 #include "UserCommands.h"
 #include "WindowCommandsFixture.h"
+#include "LandPageItems.h"
 #include "PageOpeners.h"
 #include "ProgramPageFrames.h"
 
@@ -147,6 +149,8 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
       Settle();
     }
     const QPointer<TFPosudekBar> walked = ActiveBar();
+    ASSERT_NE(walked, nullptr) << name;
+    landpageitems::GiveLandPageItsItems(*walked->GetReview());
     for (int page = 0; walked && page < walked->SideBar()->count(); ++page) {
       const std::string where = name + ", page " + walked->SideBar()->item(page)->text().toStdString();
       Step(where);
@@ -221,6 +225,8 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
 
   // The windows of the sheet's button columns on its first line, which is added when the sheet
   // has none; each column of a sheet of a kind of page once (another variant may show others).
+  // A column that opens no window changes the sheet's lines instead ("Rozdělit pozemek" makes
+  // two of one), which are looked at then.
   void OpenLineDialogs(const QPointer<QWidget>& page, const QPointer<TKXSheet>& sheet, const std::string& kind,
                        const std::string& where) {
     if (!page || !sheet) return;
@@ -236,18 +242,20 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
       if (!sheet) return;
       if (!pressed.insert(place + std::to_string(col)).second) continue;
       const AnsiString name = sheet->Columns.GetItem(col)->Name;
-      OpenFrom(where + ", sheet " + sheet->objectName().toStdString() + " line 1 column " + std::to_string(col),
-               [&sheet, col, name] {
-                 if (sheet && sheet->OnButtonClick) sheet->OnButtonClick(sheet.data(), 0, col, name);
-               });
+      const std::string pressedAt =
+          where + ", sheet " + sheet->objectName().toStdString() + " line 1 column " + std::to_string(col);
+      const bool opened = OpenFrom(pressedAt, [&sheet, col, name] {
+        if (sheet && sheet->OnButtonClick) sheet->OnButtonClick(sheet.data(), 0, col, name);
+      });
+      if (!opened && sheet) LookAt(sheet, pressedAt);
     }
   }
 
   static std::string Quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
 
   // The press; a modal window it opens is looked at by the closer, any other window it opens
-  // (beside the main window, or in the work space) here, and then closed.
-  void OpenFrom(const std::string& name, const std::function<void()>& press) {
+  // (beside the main window, or in the work space) here, and then closed. Whether a window opened.
+  bool OpenFrom(const std::string& name, const std::function<void()>& press) {
     Step(name);
     const QWidgetList windows = QApplication::topLevelWidgets();
     const QList<QMdiSubWindow*> frames = window->WorkSpace()->subWindowList();
@@ -278,6 +286,7 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
       if (open && open->isVisible()) open->hide();
     }
     if (opened > 0) ++pageWindows;
+    return opened > 0;
   }
 
   void CloseUnsaved() {
