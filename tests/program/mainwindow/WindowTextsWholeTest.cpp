@@ -332,6 +332,21 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     }
   }
 
+  // The windows the commands left in the work space, once more after the main window tiled them
+  // as small as they come.
+  void WalkTiledWindows(const std::string& at) {
+    Step(at + "tiled windows");
+    window->WorkSpace()->tileSubWindows();
+    Settle();
+    int tiled = 0;
+    for (const QPointer<QMdiSubWindow>& frame : window->WorkSpace()->subWindowList())
+      if (frame && frame->isVisible() && frame->widget()) {
+        ++tiled;
+        LookAtWithItsTabs(frame->widget(), at + "tiled window " + frame->widget()->metaObject()->className());
+      }
+    EXPECT_GT(tiled, 1) << "the commands left windows to tile";
+  }
+
   // The options dialog once more, now that each methodology saves into a folder of its own: the
   // page of folders shows a row a bank, which the single folder hid.
   void WalkOptionsWithFolderRows(const std::string& at) {
@@ -398,6 +413,7 @@ TEST_P(WindowTextsWholeTest, EveryTextOfEveryWindowIsWholeInTheDesktopsFont) {
   ASSERT_GT(methodologies.size(), 1u) << "the title page offers the registered banks' methodologies";
   for (const std::uint32_t methodology : methodologies) WalkAppraisal(methodology, at);
   WalkCommands(at);
+  WalkTiledWindows(at);
   WalkOptionsWithFolderRows(at);
   EXPECT_GT(commands, 40) << "the commands were walked";
   EXPECT_GT(closer.Closed(), 10) << "the commands' windows were looked at";

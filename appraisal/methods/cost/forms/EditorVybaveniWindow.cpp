@@ -27,10 +27,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -91,6 +93,7 @@ TFEditorVybaveni::TFEditorVybaveni(std::unique_ptr<TKXDataObject> blank, bool ma
   tree_->Tree()->setContextMenuPolicy(Qt::CustomContextMenu);
   tree_->Tree()->installEventFilter(this);
   BuildDetail();
+  ScrollContent();
   connect(tabs_, &QTabBar::currentChanged, this, [this](int) { TabControl1Change(); });
   connect(tree_->Tree(), &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* node, QTreeWidgetItem*) { BTreeViewSelected(node); });
@@ -143,6 +146,22 @@ void TFEditorVybaveni::BuildTools() {
   popup_->addSeparator();
   keepAction_ =
       popup_->addAction(QString::fromUtf8("Uložit dočasnou konstrukci"), this, &TFEditorVybaveni::Tmp2UsrConst);
+}
+
+// The controls keep the places the window was made with: a smaller window, as the work space
+// tiles it, scrolls them instead of cutting them off.
+void TFEditorVybaveni::ScrollContent() {
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ScrollBox1");
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != scroll && !child->isWindow()) child->setParent(content);
+  content->setFixedSize(size());
+  scroll->setWidget(content);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
 }
 
 void TFEditorVybaveni::BuildDetail() {

@@ -67,6 +67,7 @@ class TFEditorVybaveni : public TKXForm {
  private:
   void BuildTools();
   void BuildDetail();
+  void ScrollContent();
   void FillTree();
   void SortTree();
   QTreeWidgetItem* AddItemNode(TKXDataObject* item);
