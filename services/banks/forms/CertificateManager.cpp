@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -169,7 +170,6 @@ TFCertificateManager::TFCertificateManager(const TPersonalCertStore& store, TIss
   layout->setContentsMargins(0, 0, 0, 0);
   KXPanel6 = new QFrame(this);
   KXPanel6->setObjectName("KXPanel6");
-  KXPanel6->setFixedHeight(kHeaderHeight);
   KXPanel6->setAutoFillBackground(true);
   KXPanel6->setBackgroundRole(QPalette::Base);
   auto* icon = new QLabel(KXPanel6);
@@ -186,9 +186,8 @@ TFCertificateManager::TFCertificateManager(const TPersonalCertStore& store, TIss
       AnsiToQString("Vyberte, prosím, certifikát, kterým se chcete identifikovat při komunikaci s bankou."_cp),
       KXPanel6);
   KXMemo1->setWordWrap(true);
-  KXMemo1->setGeometry(56, 32, kWidth - 64, 32);
   AddFileButton = new QPushButton(AnsiToQString("Přidat certifikát ze souboru…"_cp), KXPanel6);
-  AddFileButton->setGeometry(56, 66, 240, 26);
+  FitHeader();
   connect(AddFileButton, &QPushButton::clicked, this, [this] { AddCertificateFromFile(); });
   layout->addWidget(KXPanel6);
   KXScrollBox1 = new QScrollArea(this);
@@ -203,16 +202,26 @@ TFCertificateManager::TFCertificateManager(const TPersonalCertStore& store, TIss
   FillFrames();
 }
 
+// The request takes the lines the desktop's font wraps it into; the button and the certificates
+// move down with it.
+void TFCertificateManager::FitHeader() {
+  const int memoHeight = std::max(32, KXMemo1->heightForWidth(kWidth - 64));
+  KXMemo1->setGeometry(56, 32, kWidth - 64, memoHeight);
+  AddFileButton->setGeometry(56, 34 + memoHeight, 240, 26);
+  KXPanel6->setFixedHeight(std::max(kHeaderHeight, 34 + memoHeight + 30));
+}
+
 void TFCertificateManager::FillFrames() {
   while (frames_->count() > 1) delete frames_->takeAt(0)->widget();
   for (const TCertificateData& certificate : QualifyingCertificates(store_, include_, exclude_, onlyValid_))
     AddCertificate(certificate.subject, certificate);
   const int contentRoom = SignedContent ? kSignedContentRoom : 0;
-  resize(kWidth, kHeaderHeight + contentRoom + kFrameHeight * FrameCount() + kBottomRoom);
+  resize(kWidth, KXPanel6->height() + contentRoom + kFrameHeight * FrameCount() + kBottomRoom);
 }
 
 void TFCertificateManager::ShowSignedContent(const AnsiString& content) {
   KXMemo1->setText(AnsiToQString("Vyberte, prosím, certifikát, kterým chcete podepsat níže uvedený obsah."_cp));
+  FitHeader();
   SignedContentLabel = new QLabel(AnsiToQString("Podepisovaný obsah:"_cp), this);
   SignedContentLabel->setObjectName("SignedContentLabel");
   SignedContentLabel->setContentsMargins(8, 4, 8, 0);

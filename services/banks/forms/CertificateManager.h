@@ -74,6 +74,7 @@ class TFCertificateManager : public TKXForm {
 
  private:
   void FillFrames();
+  void FitHeader();
 
   TPersonalCertStore store_;
   TIssuerList include_;

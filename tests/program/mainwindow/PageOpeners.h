@@ -1,7 +1,8 @@
 #pragma once
 
-// What on a page of an appraisal opens a window of its own: the page's push and tool buttons, and
-// the button columns of its sheets ("Detail" and the like), which open the line's dialog.
+// What on a page of an appraisal, or in a dialog, opens a window of its own: the push and tool
+// buttons, and the button columns of the sheets ("Detail" and the like), which open the line's
+// dialog.
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/sheet/GridCell.h"
 #include "framework/controls/sheet/GridColumn.h"
@@ -10,8 +11,10 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
@@ -43,6 +46,11 @@ inline const std::vector<Unpressed>& UnpressedButtons() {
       {"Nahlížení do KN", "opens the cadastre's web pages"},
       {"Registrace do systému povodňových map", "opens the flood maps' web pages"},
       {"Naskenovat", "looks for the machine's scanners, for seconds"},
+      {"Aktualizovat", "asks the filing office over the network"},
+      {"Výběr adresáře", "opens the desktop's folder dialog"},
+      {"Otevřít ze souboru", "opens the desktop's file dialog"},
+      {"Načtení podlaží z CSV souboru", "opens the desktop's file dialog"},
+      {"Načíst data lexikonu", "opens the desktop's file dialog"},
   };
   return list;
 }
@@ -74,6 +82,23 @@ inline std::vector<QPointer<QWidget>> PressableButtons(QWidget& page) {
     if (IsUnpressed(CaptionOf(*widget))) continue;
     buttons.emplace_back(widget);
   }
+  return buttons;
+}
+
+// Whether pressing the button of a dialog ends the dialog (its answer buttons, which open nothing
+// of their own and would take away the buttons not pressed yet).
+inline bool EndsTheDialog(const QWidget& button) {
+  for (const QWidget* at = button.parentWidget(); at; at = at->parentWidget())
+    if (qobject_cast<const QDialogButtonBox*>(at)) return true;
+  static const QStringList answers = {"OK", "Storno", "Zrušit", "Zavřít", "Konec", "Ano", "Ne", "Tisk", "Cancel", "Close"};
+  return answers.contains(CaptionOf(button), Qt::CaseInsensitive);
+}
+
+// The buttons of a dialog a user can press now that open something rather than end it.
+inline std::vector<QPointer<QWidget>> DialogButtons(QWidget& dialog) {
+  std::vector<QPointer<QWidget>> buttons;
+  for (const QPointer<QWidget>& button : PressableButtons(dialog))
+    if (!EndsTheDialog(*button)) buttons.push_back(button);
   return buttons;
 }
 

@@ -82,7 +82,7 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     // Qt's own file dialog is laid out by Qt, not by the program.
     closer.Visit = [this](QWidget* open) {
       if (!qobject_cast<QMenu*>(open) && !qobject_cast<QFileDialog*>(open))
-        LookAtWithItsTabs(open, step + ", window " + open->metaObject()->className());
+        LookAtWithItsTabs(open, step + ", window " + open->metaObject()->className(), DialogWindows(open));
     };
   }
 
@@ -110,11 +110,14 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
 
   // The widget, then each tab of every tab row in it; after each look, what the widget shows is
   // handed to the visit, if there is one.
-  void LookAtWithItsTabs(QWidget* root, const std::string& where,
+  // A visit may close the widget (a dialog's button that saves and closes it).
+  void LookAtWithItsTabs(QWidget* widget, const std::string& where,
                          const std::function<void(const std::string&)>& visit = {}) {
+    const QPointer<QWidget> root(widget);
     LookAt(root, where);
     if (!root) return;
     if (visit) visit(where);
+    if (!root) return;
     std::vector<QPointer<QTabWidget>> rows;
     for (QTabWidget* row : root->findChildren<QTabWidget*>()) rows.emplace_back(row);
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -204,10 +207,28 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     };
   }
 
-  // The windows of the buttons and sheets of the page that show now.
+  // The visit that opens what the buttons and sheets of a window the walk opened open, one level
+  // deep: the windows those open are looked at, and their own buttons are not pressed. A button
+  // of a window of a kind walked before opens the same window and is not pressed again.
+  std::function<void(const std::string&)> DialogWindows(QWidget* opened) {
+    if (inDialog) return {};
+    const QPointer<QWidget> dialog(opened);
+    return [this, dialog](const std::string& where) {
+      if (!dialog) return;
+      inDialog = true;
+      const int before = pageWindows;
+      OpenShownWindows(dialog, dialog->metaObject()->className(), where);
+      dialogWindows += pageWindows - before;
+      inDialog = false;
+    };
+  }
+
+  // The windows of the buttons and sheets of the page, or of the dialog, that show now; a
+  // dialog's buttons that answer it are left for the closing.
   void OpenShownWindows(const QPointer<QWidget>& page, const std::string& kind, const std::string& where) {
     if (!page) return;
-    for (const QPointer<QWidget>& button : pageopeners::PressableButtons(*page)) {
+    for (const QPointer<QWidget>& button :
+         inDialog ? pageopeners::DialogButtons(*page) : pageopeners::PressableButtons(*page)) {
       if (!page || !button || !button->isVisible() || !button->isEnabled()) continue;
       const QString caption = pageopeners::CaptionOf(*button);
       if (!pressed.insert(kind + "/" + textcuts::PlaceOf(*button, *page) + "/" + caption.toStdString()).second)
@@ -274,10 +295,9 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
     for (const QPointer<QWidget>& open : shown) {
       if (!open) continue;
       auto* frame = qobject_cast<QMdiSubWindow*>(open.data());
-      LookAtWithItsTabs(frame ? frame->widget() : open.data(), name + ", window " +
-                                                                   (frame ? frame->widget() : open.data())
-                                                                       ->metaObject()
-                                                                       ->className());
+      QWidget* shownWindow = frame ? frame->widget() : open.data();
+      LookAtWithItsTabs(shownWindow, name + ", window " + shownWindow->metaObject()->className(),
+                        DialogWindows(shownWindow));
       ++opened;
       AnsweringNotSavedNo([&open] {
         if (open) open->close();
@@ -314,7 +334,8 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
   std::vector<QPointer<QAction>> Commands() const { return UserCommands(*window); }
 
   // Each command once, the windows it opens looked at as they show: a modal one before it is
-  // closed, one of the work space as it opens (a later command may tile the windows smaller).
+  // closed, one of the work space as it opens (a later command may tile the windows smaller),
+  // each with the windows its buttons open; an appraisal's window is walked page by page above.
   void WalkCommands(const std::string& at) {
     window->Documents().New();
     Settle();
@@ -328,7 +349,8 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
       ++commands;
       for (QMdiSubWindow* frame : window->WorkSpace()->subWindowList())
         if (!before.contains(frame) && frame->widget())
-          LookAtWithItsTabs(frame->widget(), name + ", window " + frame->widget()->metaObject()->className());
+          LookAtWithItsTabs(frame->widget(), name + ", window " + frame->widget()->metaObject()->className(),
+                            dynamic_cast<TFPosudekBar*>(frame->widget()) ? nullptr : DialogWindows(frame->widget()));
     }
   }
 
@@ -388,6 +410,9 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
   std::set<std::string> variantsWalked;
   int presses = 0;
   int pageWindows = 0;
+  // Whether the walk presses the buttons of a window it opened, and how many windows those opened.
+  bool inDialog = false;
+  int dialogWindows = 0;
 };
 
 TEST_P(WindowTextsWholeTest, EveryTextOfEveryWindowIsWholeInTheDesktopsFont) {
@@ -418,6 +443,7 @@ TEST_P(WindowTextsWholeTest, EveryTextOfEveryWindowIsWholeInTheDesktopsFont) {
   EXPECT_GT(commands, 40) << "the commands were walked";
   EXPECT_GT(closer.Closed(), 10) << "the commands' windows were looked at";
   EXPECT_GT(pageWindows, 20) << "the pages' buttons opened their windows (" << presses << " pressed)";
+  EXPECT_GT(dialogWindows, 5) << "the buttons of the windows the walk opened opened theirs";
   EXPECT_GT(texts, 5000) << "the walk measured the windows' texts (" << looks << " looks)";
   EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:" << Report();
 }

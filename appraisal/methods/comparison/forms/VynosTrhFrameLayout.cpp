@@ -13,6 +13,7 @@
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
 #include "framework/controls/sheet/SheetFollowers.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "appraisal/document/yield/YieldRateBuildUp.h"
 #include "framework/editor/ChapterEditor.h"
 #include "framework/editor/KXRichText.h"
@@ -23,7 +24,10 @@
 #include <QFont>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +104,18 @@ QWidget* TrhColumnWidget(QWidget* parent, int width) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
   return column;
+}
+
+// The kind of space shows whole in the desktop's font; the room it takes is the floor's, which
+// keeps the width of its heading, so the sheet stays as wide as its place.
+void FitSpaceKinds(const TKXSheet& sheet, TGridColumn& kind, TGridColumn& floor) {
+  const int before = kind.GetWidth();
+  QStringList kinds;
+  for (const SelItem* item = YieldSpaceKindItems(); item->id != kSelItemEnd; ++item)
+    kinds << AnsiToQString(item->alt_text ? item->alt_text : item->text);
+  sheetcolumns::FitTexts(sheet, &kind, kinds);
+  const int heading = sheetcolumns::WidthToShow(sheet, gctEdit, AnsiToQString(floor.GetCaption()));
+  floor.SetWidth(std::max(heading, floor.GetWidth() - (kind.GetWidth() - before)));
 }
 
 }  // namespace
@@ -364,8 +380,9 @@ void TFVynosTrhFrame::BuildRightColumn(QWidget* column) {
   sheet1_->setObjectName("KXSheet1");
   sheet1_->Reference = "Vynosy";
   sheet1_->ExtraLineText = "Poklepáním přidáte další položku ..."_cp;
-  sheetcolumns::AddColumn(*sheet1_, "Typ", "Typ prostoru", gctSelection, 135);
-  sheetcolumns::AddColumn(*sheet1_, "Nazev", "Podlaží (popis)"_cp, gctEdit, 140);
+  TGridColumn* kind = sheetcolumns::AddColumn(*sheet1_, "Typ", "Typ prostoru", gctSelection, 135);
+  TGridColumn* floor = sheetcolumns::AddColumn(*sheet1_, "Nazev", "Podlaží (popis)"_cp, gctEdit, 140);
+  FitSpaceKinds(*sheet1_, *kind, *floor);
   struct RentColumnPlace {
     const char* reference;
     const char* caption;
