@@ -4,7 +4,9 @@
 // parcel in use, which the land records take over as the program does when the identification
 // is left (so the parcel's row offers "Rozdělit pozemek" and the parcel manager lists it), and
 // on each state of the land method a structure of the type whose price comes from its detail
-// window (so its row's "Detail" opens that window), of the kind with the longest name.
+// window (so its row's "Detail" opens that window), of the kind with the longest name, and the
+// unit price found by comparison (so the comparable parcels show, with the buttons that add and
+// edit them).
 #include "appraisal/methods/land/OtherStructures.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/records/ReviewObjectsSync.h"
@@ -42,13 +44,14 @@ inline void AddDeedWithParcel(TKXReview& review) {
   SyncLandObjectsWithLv(&review);
 }
 
-inline void AddDetailPricedStructures(TKXReview& review) {
+inline void AddStructureAndComparison(TKXReview& review) {
   TKXDataObject* land = review.FindMethodData("SG_POZEMKY", false);
   if (!land) return;
+  land->SetBool("IsPorov", true);
   for (const char* list : {"Ostatni stavby", "Ostatni stavby BS"}) {
     if (!land->GetList(list)) continue;
     TKXDataObject& structure = Appended(*land, list);
-    structure.SetString("Nazev", "Studna");
+    structure.SetString("Nazev", "Stodola");
     structure.SetDword("Typ stavby", kOtherStructureOver20);
     // The longest kind of that type.
     structure.SetDword("Druh stavby", 2);
@@ -57,7 +60,7 @@ inline void AddDetailPricedStructures(TKXReview& review) {
 
 inline void GiveLandPageItsItems(TKXReview& review) {
   AddDeedWithParcel(review);
-  AddDetailPricedStructures(review);
+  AddStructureAndComparison(review);
 }
 
 }  // namespace landpageitems

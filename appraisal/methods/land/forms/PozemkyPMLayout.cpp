@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -285,13 +286,21 @@ void TPozemkyPMMainFrame::BuildComparison(QWidget* content) {
       {"KXDoubleEditVK1", "VK1", "Variační koeficient před úpravami:"_cp, "%"},
       {"KXDoubleEditVK2", "VK2", "Variační koeficient po úpravách:"_cp, "%"},
       {"KXDoubleEditUJC", "UJC", "Upravená průměrná jednotková cena srovnatelných pozemků:  "_cp, "Kč/m2"_cp}};
+  // The captions are as wide as the widest one writes itself, at least the layout's 380 pixels;
+  // each edit and its unit follow its caption.
+  TKXLabel* captions[4] = {};
+  int captionWidth = 380;
+  for (int i = 0; i < 4; ++i) {
+    captions[i] = LandLabel(lower, nullptr, std::get<2>(averages[i]), 0, 0, 380);
+    captionWidth = std::max(captionWidth, captions[i]->fontMetrics().horizontalAdvance(captions[i]->ShownText()) + 8);
+  }
   for (int i = 0; i < 4; ++i) {
     const auto& [name, path, caption, unit] = averages[i];
-    const int left = kLandMargin + (i % 2) * 560;
+    const int left = kLandMargin + (i % 2) * std::max(560, captionWidth + 180);
     const int row = top + (i / 2) * 28;
-    LandLabel(lower, nullptr, caption, left, row + 3, 380);
-    LandNumber(lower, name, path, left + 384, row, 100, 2, true);
-    LandLabel(lower, nullptr, unit, left + 490, row + 3, 50);
+    captions[i]->setGeometry(left, row + 3, captionWidth, 18);
+    LandNumber(lower, name, path, left + captionWidth + 4, row, 100, 2, true);
+    LandLabel(lower, nullptr, unit, left + captionWidth + 110, row + 3, 50);
   }
   FollowSheetHeight(lower, comparables_);
   LandStackAdd(panel, lower);
