@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/controls/sheet/GridLine.h"
+#include "framework/controls/sheet/KXSheet.h"
+
+#include <QRect>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sheettest {
+
+// What hides the line of the sheet from the user: the sheet's own end, a widget around it that
+// ends before the line does, or a control lying over it; empty when nothing does. A scroll area
+// brings what its content holds into view, so past one only the area itself must be clear: the
+// area in its turn must lie inside the widgets around it and under no other control, up to the
+// window.
+inline std::string WhatHidesLine(TKXSheet& sheet, int row) {
+  const TGridLine* line = sheet.GetLine(row);
+  if (!line) return "no such line";
+  QRect rect(0, line->GetTop(), sheet.width(), line->GetHeight());
+  if (line->GetTop() < 0 || !sheet.rect().contains(rect)) return "the sheet's own end";
+  QWidget* child = &sheet;
+  for (QWidget* parent = child->parentWidget(); parent && !child->isWindow(); parent = child->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(parent->parentWidget());
+    if (area && area->viewport() == parent && area->widget() == child) {
+      child = area;
+      rect = area->rect();
+      continue;
+    }
+    const QRect inParent = rect.translated(child->pos());
+    if (!parent->rect().contains(inParent)) return "the end of " + parent->objectName().toStdString();
+    for (QObject* object : parent->children()) {
+      auto* control = qobject_cast<QWidget*>(object);
+      if (!control || control == child || control->isWindow() || !control->isVisibleTo(parent)) continue;
+      if (control->geometry().intersects(inParent))
+        return control->objectName().toStdString() + " (" + control->metaObject()->className() + ") over it";
+    }
+    child = parent;
+    rect = inParent;
+  }
+  return {};
+}
+
+// Every line of the sheet, the extra line too, can be brought into view whole.
+inline void ExpectEveryLineInReach(TKXSheet& sheet) {
+  SCOPED_TRACE(sheet.objectName().toStdString());
+  ASSERT_GT(sheet.GetLineCnt(), 0);
+  for (int row = 0; row < sheet.GetLineCnt(); ++row) EXPECT_EQ(WhatHidesLine(sheet, row), "") << "line " << row;
+}
+
+}  // namespace sheettest
