@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/controls/panels/KXScrollBox.h"
 #include "framework/controls/sheet/GridLine.h"
 #include "framework/controls/sheet/KXSheet.h"
 
+#include <QFontMetrics>
 #include <QRect>
 #include <QScrollArea>
 #include <QWidget>
@@ -36,8 +38,10 @@ inline std::string WhatHidesLine(TKXSheet& sheet, int row) {
     for (QObject* object : parent->children()) {
       auto* control = qobject_cast<QWidget*>(object);
       if (!control || control == child || control->isWindow() || !control->isVisibleTo(parent)) continue;
-      if (control->geometry().intersects(inParent))
-        return control->objectName().toStdString() + " (" + control->metaObject()->className() + ") over it";
+      if (!control->geometry().intersects(inParent)) continue;
+      const std::string kind = control->metaObject()->className();
+      const std::string name = control->objectName().toStdString();
+      return (name.empty() ? "a " + kind : name + " (" + kind + ")") + " over it";
     }
     child = parent;
     rect = inParent;
@@ -45,11 +49,33 @@ inline std::string WhatHidesLine(TKXSheet& sheet, int row) {
   return {};
 }
 
+// One of the sheet's first two lines is at least three lines of its font tall: the one of them
+// being typed shows its editor instead of its text.
+inline bool HasTallLine(TKXSheet& sheet) {
+  const int tall = 3 * QFontMetrics(sheet.font()).lineSpacing();
+  for (int row = 0; row < 2 && row < sheet.GetLineCnt(); ++row)
+    if (sheet.GetLine(row)->GetHeight() >= tall) return true;
+  return false;
+}
+
 // Every line of the sheet, the extra line too, can be brought into view whole.
 inline void ExpectEveryLineInReach(TKXSheet& sheet) {
   SCOPED_TRACE(sheet.objectName().toStdString());
   ASSERT_GT(sheet.GetLineCnt(), 0);
   for (int row = 0; row < sheet.GetLineCnt(); ++row) EXPECT_EQ(WhatHidesLine(sheet, row), "") << "line " << row;
+}
+
+// The frame made with the window as its owner, shown as the appraisal window shows the frame of
+// a page: in a scroll box filling the window.
+inline TKXScrollBox& ShowAsPage(QWidget& window, QWidget& frame) {
+  auto* box = new TKXScrollBox(&window);
+  box->setObjectName("PageScrollBox");
+  box->setGeometry(window.rect());
+  frame.setParent(box->Content());
+  frame.move(0, 0);
+  frame.show();
+  box->show();
+  return *box;
 }
 
 }  // namespace sheettest
