@@ -15,6 +15,13 @@
 
 namespace sheettest {
 
+// The widget by its name, or by its kind where it has none.
+inline std::string Described(const QWidget& widget) {
+  const std::string kind = widget.metaObject()->className();
+  const std::string name = widget.objectName().toStdString();
+  return name.empty() ? "a " + kind : name + " (" + kind + ")";
+}
+
 // What hides the line of the sheet from the user: the sheet's own end, a widget around it that
 // ends before the line does, or a control lying over it; empty when nothing does. A scroll area
 // brings what its content holds into view, so past one only the area itself must be clear: the
@@ -34,14 +41,11 @@ inline std::string WhatHidesLine(TKXSheet& sheet, int row) {
       continue;
     }
     const QRect inParent = rect.translated(child->pos());
-    if (!parent->rect().contains(inParent)) return "the end of " + parent->objectName().toStdString();
+    if (!parent->rect().contains(inParent)) return "the end of " + Described(*parent);
     for (QObject* object : parent->children()) {
       auto* control = qobject_cast<QWidget*>(object);
       if (!control || control == child || control->isWindow() || !control->isVisibleTo(parent)) continue;
-      if (!control->geometry().intersects(inParent)) continue;
-      const std::string kind = control->metaObject()->className();
-      const std::string name = control->objectName().toStdString();
-      return (name.empty() ? "a " + kind : name + " (" + kind + ")") + " over it";
+      if (control->geometry().intersects(inParent)) return Described(*control) + " over it";
     }
     child = parent;
     rect = inParent;

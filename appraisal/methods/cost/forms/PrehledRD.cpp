@@ -8,6 +8,7 @@
 #include "framework/controls/panels/KXPageControl.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
@@ -50,6 +51,8 @@ TKXSheet* HouseOverviewSheet(QWidget* parent, const char* name, const char* refe
   sheet->setObjectName(name);
   sheet->Reference = reference;
   sheet->setGeometry(8, top, kHousesWidth - 40, kHousesSheetHeight);
+  // The page keeps its height; more lines than it holds scroll in the sheet's own place.
+  PlaceSheetInScrollArea(sheet, sheet->geometry());
   return sheet;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/controls/panels/KXPageControl.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/methods/cost/areas/UnitCostValuation.h"
@@ -123,6 +124,8 @@ void TFVecnaJednotkyFrame::BuildSheet(OverviewUnitKind kind, const char* page, c
   Decimals(AddColumn(*sheet, "Rozestavenost", "rozestavěnost"_cp, gctEdit, 100), 2);
   Decimals(AddColumn(*sheet, "VHS", "věcná hodnota SS"_cp, flats ? gctStatic : gctEdit, 130), 2);
   sheet->setGeometry(4, 4, kValuationWidth - 16, kValuationPagesHeight - 36);
+  // The pages keep their height; more units than it holds scroll in the sheet's own place.
+  PlaceSheetInScrollArea(sheet, sheet->geometry());
   sheet->OnDataChanged = [this, kind](TSheetModel*, int row, int col, const AnsiString&) {
     UnitSheetDataChanged(kind, row, col);
   };
