@@ -4,9 +4,11 @@
 #include "framework/controls/sheet/GridLine.h"
 #include "framework/controls/sheet/KXSheet.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QRect>
 #include <QScrollArea>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,36 @@ inline void ExpectEveryLineInReach(TKXSheet& sheet) {
   SCOPED_TRACE(sheet.objectName().toStdString());
   ASSERT_GT(sheet.GetLineCnt(), 0);
   for (int row = 0; row < sheet.GetLineCnt(); ++row) EXPECT_EQ(WhatHidesLine(sheet, row), "") << "line " << row;
+}
+
+// The line lies in the height of the view of every scroll area around the sheet.
+inline bool InView(TKXSheet& sheet, int row) {
+  const TGridLine* line = sheet.GetLine(row);
+  if (!line || line->GetTop() < 0) return false;
+  for (QWidget* ancestor = sheet.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(ancestor);
+    if (!area || !area->widget() || (area->widget() != &sheet && !area->widget()->isAncestorOf(&sheet))) continue;
+    const int top = sheet.mapTo(area->viewport(), QPoint(0, line->GetTop())).y();
+    if (top < 0 || top + line->GetHeight() > area->viewport()->height()) return false;
+  }
+  return true;
+}
+
+// Down from the first line walks the sheet to its last line, each line coming into view as the
+// user reaches it, nothing hiding it.
+inline void ExpectDownReachesEveryLine(TKXSheet& sheet) {
+  SCOPED_TRACE(sheet.objectName().toStdString() + ", Down");
+  ASSERT_TRUE(sheet.FocusOnColRow(0, 0));
+  QApplication::processEvents();
+  const int last = sheet.GetLineCnt() - 1;
+  ASSERT_GT(last, 0);
+  for (int row = 1; row <= last; ++row) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(sheet.CurrentLine, row);
+    EXPECT_TRUE(InView(sheet, row)) << "line " << row;
+    EXPECT_EQ(WhatHidesLine(sheet, row), "") << "line " << row;
+  }
 }
 
 // The frame made with the window as its owner, shown as the appraisal window shows the frame of

@@ -202,6 +202,7 @@ TEST_F(MistnostiFormTest, EveryRoomIsInReachAboveTheTotals) {
   {
     SCOPED_TRACE("with rooms added");
     sheettest::ExpectEveryLineInReach(sheet);
+    sheettest::ExpectDownReachesEveryLine(sheet);
   }
   SaveShot(form->grab(), "taxaro_rooms_many.png");
 }

@@ -48,6 +48,7 @@ void ExpectEveryPageLineInReach(TKXPageControl& pages, const std::vector<std::ve
       ASSERT_TRUE(sheet->isVisible()) << sheet->objectName().toStdString();
       ASSERT_GE(sheet->GetLineCnt(), kLines);
       sheettest::ExpectEveryLineInReach(*sheet);
+      sheettest::ExpectDownReachesEveryLine(*sheet);
     }
   }
 }

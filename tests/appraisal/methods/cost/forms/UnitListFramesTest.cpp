@@ -237,6 +237,7 @@ TEST_F(VecnaFormTest, EveryRoomOfTheUnitIsInReachAboveTheWearAndThePrices) {
   {
     SCOPED_TRACE("with rooms added");
     sheettest::ExpectEveryLineInReach(sheet);
+    sheettest::ExpectDownReachesEveryLine(sheet);
   }
   EXPECT_GE(form->WearFrame()->y(), form->UnitsFrame()->y() + form->UnitsFrame()->height()) << "the wear lies below";
   SaveShot(form->findChild<QScrollArea*>("ScrollBox1")->widget()->grab(), "taxaro_unit_detail_many_rooms.png");

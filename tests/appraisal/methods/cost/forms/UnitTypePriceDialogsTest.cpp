@@ -109,6 +109,7 @@ TEST_F(UnitTypePriceDialogsTest, EveryComparableIsInReachAboveTheLegend) {
                                                 : Open<TFHSPrehledJednotekTypyNebytu>(type);
     ASSERT_EQ(dialog.Sheet()->GetLineCnt(), 15) << "the comparables and the extra line";
     sheettest::ExpectEveryLineInReach(*dialog.Sheet());
+    sheettest::ExpectDownReachesEveryLine(*dialog.Sheet());
     SaveShot(dialog.grab(), QString("taxaro_type_prices_many_%1.png").arg(c.garages ? "garages" : "shops"));
     form.reset();
   }

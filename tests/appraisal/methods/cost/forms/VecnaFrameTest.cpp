@@ -706,6 +706,7 @@ TEST_F(VecnaFrameTest, EverySheetLineIsInReachUnderTallLines) {
     {
       SCOPED_TRACE("with lines added");
       sheettest::ExpectEveryLineInReach(sheet);
+      sheettest::ExpectDownReachesEveryLine(sheet);
     }
     Picture((std::string("sheet_lines_") + c.list).c_str());
     delete window;

@@ -129,6 +129,7 @@ TEST_F(VecnaSimpleFrameTest, EveryStructureIsInReachUnderTallDescriptions) {
   TKXSheet& sheet = *frame->Sheet();
   ASSERT_TRUE(sheettest::HasTallLine(sheet));
   sheettest::ExpectEveryLineInReach(sheet);
+  sheettest::ExpectDownReachesEveryLine(sheet);
   SaveShot(window->grab(), "taxaro_vecna_simple_many.png");
 }
 
