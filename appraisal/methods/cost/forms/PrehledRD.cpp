@@ -19,6 +19,9 @@
 #include "appraisal/review/records/HouseOverviewActions.h"
 
 #include <QFont>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,9 +54,16 @@ TKXSheet* HouseOverviewSheet(QWidget* parent, const char* name, const char* refe
   sheet->setObjectName(name);
   sheet->Reference = reference;
   sheet->setGeometry(8, top, kHousesWidth - 40, kHousesSheetHeight);
-  // The page keeps its height; more lines than it holds scroll in the sheet's own place.
-  PlaceSheetInScrollArea(sheet, sheet->geometry());
   return sheet;
+}
+
+// The page keeps its height: more lines than it holds scroll in the sheet's own place, wide
+// enough for the sheet with its scroll bar.
+void PlaceHouseOverviewSheet(TKXSheet& sheet) {
+  sheet.RecalcSize();
+  const int barWidth = sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int width = std::max(kHousesWidth - 40, sheet.width() + barWidth + 2);
+  PlaceSheetInScrollArea(&sheet, QRect(sheet.x(), sheet.y(), width, kHousesSheetHeight));
 }
 
 }  // namespace
@@ -66,6 +76,7 @@ TFPrehledRD::TFPrehledRD(QWidget* owner) : TKXFrame(owner) {
   BuildTypesPage();
   BuildHousesPage();
   BuildParcelsPage();
+  for (TKXSheet* sheet : {types_, houses_, parcels_}) PlaceHouseOverviewSheet(*sheet);
   bottomPanel_ = new TKXPanel(this);
   bottomPanel_->setObjectName("KXPanel8");
   bottomPanel_->SetBevelOuter(bvNone);
