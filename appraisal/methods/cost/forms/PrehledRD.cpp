@@ -8,6 +8,7 @@
 #include "framework/controls/panels/KXPageControl.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
@@ -18,6 +19,9 @@
 #include "appraisal/review/records/HouseOverviewActions.h"
 
 #include <QFont>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +57,15 @@ TKXSheet* HouseOverviewSheet(QWidget* parent, const char* name, const char* refe
   return sheet;
 }
 
+// The page keeps its height: more lines than it holds scroll in the sheet's own place, wide
+// enough for the sheet with its scroll bar.
+void PlaceHouseOverviewSheet(TKXSheet& sheet) {
+  sheet.RecalcSize();
+  const int barWidth = sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int width = std::max(kHousesWidth - 40, sheet.width() + barWidth + 2);
+  PlaceSheetInScrollArea(&sheet, QRect(sheet.x(), sheet.y(), width, kHousesSheetHeight));
+}
+
 }  // namespace
 
 TFPrehledRD::TFPrehledRD(QWidget* owner) : TKXFrame(owner) {
@@ -63,6 +76,7 @@ TFPrehledRD::TFPrehledRD(QWidget* owner) : TKXFrame(owner) {
   BuildTypesPage();
   BuildHousesPage();
   BuildParcelsPage();
+  for (TKXSheet* sheet : {types_, houses_, parcels_}) PlaceHouseOverviewSheet(*sheet);
   bottomPanel_ = new TKXPanel(this);
   bottomPanel_->setObjectName("KXPanel8");
   bottomPanel_->SetBevelOuter(bvNone);
