@@ -19,9 +19,6 @@
 #include "appraisal/review/records/HouseOverviewActions.h"
 
 #include <QFont>
-#include <QStyle>
-
-#include <algorithm>
 
 namespace {
 
@@ -60,10 +57,7 @@ TKXSheet* HouseOverviewSheet(QWidget* parent, const char* name, const char* refe
 // The page keeps its height: more lines than it holds scroll in the sheet's own place, wide
 // enough for the sheet with its scroll bar.
 void PlaceHouseOverviewSheet(TKXSheet& sheet) {
-  sheet.RecalcSize();
-  const int barWidth = sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const int width = std::max(kHousesWidth - 40, sheet.width() + barWidth + 2);
-  PlaceSheetInScrollArea(&sheet, QRect(sheet.x(), sheet.y(), width, kHousesSheetHeight));
+  PlaceSheetInScrollArea(&sheet, QRect(sheet.x(), sheet.y(), ScrollPlaceWidth(sheet, kHousesWidth - 40), kHousesSheetHeight));
 }
 
 }  // namespace

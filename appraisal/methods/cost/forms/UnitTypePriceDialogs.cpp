@@ -14,9 +14,6 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QStyle>
-
-#include <algorithm>
 
 namespace {
 
@@ -58,9 +55,7 @@ TFHSPrehledJednotekTypy::TFHSPrehledJednotekTypy(QWidget* owner, bool garages) :
   Decimals(AddColumn(*sheet_, "UJC", garages ? "UC" : "UJC", gctStatic, 100), 2);
   // The comparables scroll in a place of their own above the legend and the average, wide
   // enough for the sheet and its scroll bar; the dialog widens with it where it must.
-  sheet_->RecalcSize();
-  const int barWidth = sheet_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const int placeWidth = std::max(kTypeDialogWidth - 16, sheet_->width() + barWidth + 2);
+  const int placeWidth = ScrollPlaceWidth(*sheet_, kTypeDialogWidth - 16);
   PlaceSheetInScrollArea(sheet_, QRect(8, kTypeSheetTop, placeWidth, kTypeSheetHeight));
   const int dialogWidth = placeWidth + 16;
   sheet_->OnDataChanged = [this](TSheetModel*, int row, int col, const AnsiString&) { JednotkySheetDataChanged(row, col); };

@@ -16,10 +16,6 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 
-#include <QStyle>
-
-#include <algorithm>
-
 namespace {
 
 constexpr int kValuationWidth = 1240;
@@ -129,10 +125,7 @@ void TFVecnaJednotkyFrame::BuildSheet(OverviewUnitKind kind, const char* page, c
   Decimals(AddColumn(*sheet, "VHS", "věcná hodnota SS"_cp, flats ? gctStatic : gctEdit, 130), 2);
   // The pages keep their height: more units than it holds scroll in the sheet's own place, wide
   // enough for the sheet with its scroll bar.
-  sheet->RecalcSize();
-  const int barWidth = sheet->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const int width = std::max(kValuationWidth - 16, sheet->width() + barWidth + 2);
-  PlaceSheetInScrollArea(sheet, QRect(4, 4, width, kValuationPagesHeight - 36));
+  PlaceSheetInScrollArea(sheet, QRect(4, 4, ScrollPlaceWidth(*sheet, kValuationWidth - 16), kValuationPagesHeight - 36));
   sheet->OnDataChanged = [this, kind](TSheetModel*, int row, int col, const AnsiString&) {
     UnitSheetDataChanged(kind, row, col);
   };

@@ -20,7 +20,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QScrollArea>
-#include <QStyle>
 
 namespace {
 
@@ -81,10 +80,7 @@ TFVecnaSimpleFrame::TFVecnaSimpleFrame(QWidget* owner) : TKXMainFrame(owner) {
   // The structures scroll in a place of the sheet's height below the caption, as wide as the
   // sheet with its scroll bar: the object window gives the frame the room below its header, and
   // more structures, or taller ones, than the place holds would lie past the panel's end.
-  sheet_->RecalcSize();
-  const int barWidth = sheet_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  QScrollArea* place =
-      PlaceSheetInScrollArea(sheet_, QRect(8, kSimpleSheetTop, sheet_->width() + barWidth + 2, kSimpleSheetHeight));
+  QScrollArea* place = PlaceSheetInScrollArea(sheet_, QRect(8, kSimpleSheetTop, ScrollPlaceWidth(*sheet_), kSimpleSheetHeight));
   panel_->setGeometry(0, 0, place->x() + place->width() + 8, kSimpleSheetTop + kSimpleSheetHeight + 8);
 
   sheet_->OnDataChanged = [this](TSheetModel* s, int row, int col, const AnsiString&) { KXSheet2DataChanged(s, row, col); };

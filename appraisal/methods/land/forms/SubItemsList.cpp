@@ -12,9 +12,6 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QFont>
-#include <QStyle>
-
-#include <algorithm>
 
 namespace {
 
@@ -63,10 +60,7 @@ TGridColumn* ManagerMoveColumn(TKXSheet& sheet, const char* text) {
 // A deed may hold more parcels than the sheet's height shows: the sheet scrolls in a place of its
 // own above the legend, as wide as the sheet with its scroll bar.
 void PlaceManagerSheet(TKXSheet& sheet) {
-  sheet.RecalcSize();
-  const int barWidth = sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const int width = std::max(kManagerSheetWidth, sheet.width() + barWidth + 2);
-  PlaceSheetInScrollArea(&sheet, QRect(sheet.x(), sheet.y(), width, kManagerSheetHeight));
+  PlaceSheetInScrollArea(&sheet, QRect(sheet.x(), sheet.y(), ScrollPlaceWidth(sheet, kManagerSheetWidth), kManagerSheetHeight));
 }
 
 }  // namespace
