@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -87,6 +88,25 @@ bool IsOwnClipboardData() {
 TKXRichText_Internal::TKXRichText_Internal(TKXRichText* owner) : TRichEdit(owner), owner_(owner) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
+  connect(this, &QTextEdit::cursorPositionChanged, this, &TKXRichText_Internal::KeepCaretParagraphShaped);
+}
+
+// Qt lets a paragraph's shaped glyphs go once it is laid out, so that painting the caret and
+// finding where it lies shaped the caret's paragraph whole once more after every key: in a
+// paragraph of a megabyte, half of what a key cost. The paragraph being typed in keeps them
+// until the caret leaves it; the memory is what its layout takes anyway.
+void TKXRichText_Internal::KeepCaretParagraphShaped() {
+  const QTextBlock caret = textCursor().block();
+  if (!shapedParagraph_.isNull()) {
+    const QTextBlock left = shapedParagraph_.block();
+    if (left.isValid() && left != caret) left.layout()->setCacheEnabled(false);
+  }
+  if (!caret.isValid()) return;
+  // A paragraph joined to the one before it leaves the caret in that one, which kept nothing.
+  caret.layout()->setCacheEnabled(true);
+  shapedParagraph_ = QTextCursor(caret);
+  // A line break typed at the start leaves the start in the paragraph the glyphs stayed with.
+  shapedParagraph_.setKeepPositionOnInsert(true);
 }
 
 void TKXRichText_Internal::keyPressEvent(QKeyEvent* event) {

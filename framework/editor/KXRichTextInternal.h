@@ -2,6 +2,8 @@
 
 #include "platform/vcl/TextBoxes.h"
 
+#include <QTextCursor>
+
 class TKXRichText;
 
 // Whether the clipboard holds text copied in this program, which keeps its fonts when pasted.
@@ -36,7 +38,12 @@ class TKXRichText_Internal : public TRichEdit {
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
+  void KeepCaretParagraphShaped();
+
   TKXRichText* owner_;
+  // The start of the paragraph the caret was in: a cursor, so that it follows the text's
+  // changes to the paragraph that holds it.
+  QTextCursor shapedParagraph_;
 };
 
 class QPainter;

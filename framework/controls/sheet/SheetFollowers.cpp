@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,4 +48,10 @@ QScrollArea* PlaceSheetInScrollArea(TKXSheet* sheet, const QRect& geometry) {
   sheet->setGeometry(0, 0, geometry.width(), geometry.height());
   place->setWidget(sheet);
   return place;
+}
+
+int ScrollPlaceWidth(TKXSheet& sheet, int atLeast) {
+  sheet.RecalcSize();
+  const int barWidth = sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return std::max(atLeast, sheet.width() + barWidth + 2);
 }

@@ -22,3 +22,7 @@ void FollowSheetHeight(QWidget* panel, TKXSheet* sheet, std::function<void()> pa
 // it: the controls around keep their places, and the last lines can be scrolled into view.
 // Answers the place, named after the sheet with "Place" appended.
 QScrollArea* PlaceSheetInScrollArea(TKXSheet* sheet, const QRect& geometry);
+
+// The width of such a place that shows the sheet's columns whole beside its vertical scroll
+// bar, and at least the given width.
+int ScrollPlaceWidth(TKXSheet& sheet, int atLeast = 0);

@@ -8,6 +8,7 @@
 #include "framework/controls/menus/KXPopupMenu.h"
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "framework/controls/tree/KXTreeView.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
@@ -236,6 +237,8 @@ void TFEditorVybaveni::BuildDetail() {
   };
   sheet_->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
   sheet_->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
+  // The purposes scroll in a place of their own at the window's foot.
+  PlaceSheetInScrollArea(sheet_, sheet_->geometry());
   sheet_->OnEditControlEnable = [this](TSheetSender, int row, int col, const AnsiString&, eEnableCell& enabled) {
     if (col >= 1 && col <= 4 && EditorStandardColumn(GetDataObject(), std::uint16_t(row)) == col) enabled = ecReadOnly;
   };

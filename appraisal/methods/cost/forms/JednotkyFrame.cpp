@@ -9,6 +9,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/menus/KXPopupMenu.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/methods/cost/areas/RoomNames.h"
@@ -89,6 +90,9 @@ TFJednotkyFrame::TFJednotkyFrame(QWidget* owner) : TKXFrame(owner) {
   };
   sheet_->OnLineInserted = [this](TSheetModel*, TKXDataObject*, TKXDataObject*, int) { JednotkySheetLineInserted(); };
   sheet_->OnLineDeleted = [this](TSheetModel*, int, TKXDataObject*) { JednotkySheetLineDeleted(); };
+  // The buttons, the front gardens and the garages move down with the sheet's lines, and the
+  // frame grows with them.
+  FollowSheetHeight(this, sheet_);
   Loaded();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/menus/KXPopupMenu.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/methods/cost/areas/AreaTypes.h"
@@ -75,6 +76,9 @@ TFMistnostiFrame::TFMistnostiFrame(QWidget* owner) : TKXFrame(owner) {
   };
   sheet_->OnLineInserted = [this](TSheetModel*, TKXDataObject*, TKXDataObject*, int) { JednotkySheetLineInserted(); };
   sheet_->OnLineDeleted = [this](TSheetModel*, int, TKXDataObject*) { JednotkySheetLineDeleted(); };
+  // The totals move down with the sheet's lines, and the frame grows with them in its form's
+  // scrolled place.
+  FollowSheetHeight(this, sheet_);
   Loaded();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/controls/panels/KXPageControl.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "framework/controls/sheet/SheetColumns.h"
@@ -60,6 +61,9 @@ TKXSheet* OverviewSheet(QWidget* parent, const char* name, const char* reference
   sheet->setObjectName(name);
   sheet->Reference = reference;
   sheet->setGeometry(left, top, width, height);
+  // The pages keep their heights and the controls below the sheet their places; more lines
+  // than the sheet's height holds scroll in a place of its own.
+  PlaceSheetInScrollArea(sheet, sheet->geometry());
   return sheet;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "framework/controls/sheet/SheetColumns.h"
@@ -131,6 +132,8 @@ TFPrehledJednotekBD::TFPrehledJednotekBD(QWidget* owner) : TKXFrame(owner) {
   sheet_->OnCanDeleteLine = [this](TSheetModel*, int, bool& can) { KXSheet1CanDeleteLine(can); };
   listPanel_->hide();
   resize(kUnitListWidth, kUnitListTop + kUnitListSheetHeight + 30);
+  // The list's panel grows with the units, and the frame with it: its page scrolls it.
+  FollowSheetHeight(listPanel_, sheet_, [this] { resize(width(), listPanel_->y() + listPanel_->height()); });
   Loaded();
 }
 

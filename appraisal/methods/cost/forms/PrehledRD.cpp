@@ -8,6 +8,7 @@
 #include "framework/controls/panels/KXPageControl.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/RecordWalk.h"
@@ -53,6 +54,12 @@ TKXSheet* HouseOverviewSheet(QWidget* parent, const char* name, const char* refe
   return sheet;
 }
 
+// The page keeps its height: more lines than it holds scroll in the sheet's own place, wide
+// enough for the sheet with its scroll bar.
+void PlaceHouseOverviewSheet(TKXSheet& sheet) {
+  PlaceSheetInScrollArea(&sheet, QRect(sheet.x(), sheet.y(), ScrollPlaceWidth(sheet, kHousesWidth - 40), kHousesSheetHeight));
+}
+
 }  // namespace
 
 TFPrehledRD::TFPrehledRD(QWidget* owner) : TKXFrame(owner) {
@@ -63,6 +70,7 @@ TFPrehledRD::TFPrehledRD(QWidget* owner) : TKXFrame(owner) {
   BuildTypesPage();
   BuildHousesPage();
   BuildParcelsPage();
+  for (TKXSheet* sheet : {types_, houses_, parcels_}) PlaceHouseOverviewSheet(*sheet);
   bottomPanel_ = new TKXPanel(this);
   bottomPanel_->setObjectName("KXPanel8");
   bottomPanel_->SetBevelOuter(bvNone);

@@ -4,6 +4,7 @@
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/methods/cost/areas/UnitTypePrices.h"
@@ -52,7 +53,11 @@ TFHSPrehledJednotekTypy::TFHSPrehledJednotekTypy(QWidget* owner, bool garages) :
   for (const char* k : {"K1", "K2", "K3", "K4", "K5", "K6", "K7"}) Decimals(AddColumn(*sheet_, k, k, gctEdit, 45), 2);
   Decimals(AddColumn(*sheet_, "KC", "KC", gctStatic, 50), 2);
   Decimals(AddColumn(*sheet_, "UJC", garages ? "UC" : "UJC", gctStatic, 100), 2);
-  sheet_->setGeometry(8, kTypeSheetTop, kTypeDialogWidth - 16, kTypeSheetHeight);
+  // The comparables scroll in a place of their own above the legend and the average, wide
+  // enough for the sheet and its scroll bar; the dialog widens with it where it must.
+  const int placeWidth = ScrollPlaceWidth(*sheet_, kTypeDialogWidth - 16);
+  PlaceSheetInScrollArea(sheet_, QRect(8, kTypeSheetTop, placeWidth, kTypeSheetHeight));
+  const int dialogWidth = placeWidth + 16;
   sheet_->OnDataChanged = [this](TSheetModel*, int row, int col, const AnsiString&) { JednotkySheetDataChanged(row, col); };
   const int legendTop = kTypeSheetTop + kTypeSheetHeight + 10;
   BuildLegend(legendTop);
@@ -69,9 +74,9 @@ TFHSPrehledJednotekTypy::TFHSPrehledJednotekTypy(QWidget* owner, bool garages) :
   auto* ok = new TKXButton(this);
   ok->setObjectName("KXButton1");
   ok->SetCaption("Ok");
-  ok->setGeometry(kTypeDialogWidth - 110, totalTop - 2, 100, 26);
+  ok->setGeometry(dialogWidth - 110, totalTop - 2, 100, 26);
   ok->OnClick = [this](TKXWinControl*) { KXButton1Click(); };
-  resize(kTypeDialogWidth, totalTop + 40);
+  resize(dialogWidth, totalTop + 40);
   Loaded();
 }
 

@@ -26,8 +26,11 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +115,7 @@ TFVecnaForm::TFVecnaForm(QWidget* owner) : TKXForm(owner) {
   scroll->setGeometry(0, 0, width(), height() - 40);
   buttons->setGeometry(0, height() - 40, width(), 40);
   ConnectUnitsFrame();
+  FollowUnitsFrame();
   Loaded();
   units_->SetMode(1);
   EnableDetailBoxes();
@@ -252,6 +256,27 @@ void TFVecnaForm::BuildPrices(QWidget* content, int top) {
                              top + 3 * kDetailRow, 470);
   budget_ = DetailAmount(content, "KXDoubleEdit2", "Rozpocet", 480, top + 3 * kDetailRow);
   budgetUnit_ = DetailLabel(content, "Kč"_cp, 606, top + 3 * kDetailRow, 30);
+}
+
+void TFVecnaForm::FollowUnitsFrame() {
+  QWidget* content = units_->parentWidget();
+  unitsLaidOutBottom_ = units_->y() + units_->height();
+  for (QObject* child : content->children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control && control != units_ && control->y() >= unitsLaidOutBottom_) unitsFollowers_.push_back({control, control->y()});
+  }
+  units_->installEventFilter(this);
+}
+
+void TFVecnaForm::UnitsFrameResized() {
+  const int shift = std::max(0, units_->y() + units_->height() - unitsLaidOutBottom_);
+  for (const Follower& follower : unitsFollowers_)
+    if (follower.control) follower.control->move(follower.control->x(), follower.top + shift);
+}
+
+bool TFVecnaForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == units_ && event->type() == QEvent::Resize) UnitsFrameResized();
+  return TKXForm::eventFilter(watched, event);
 }
 
 void TFVecnaForm::ConnectUnitsFrame() {

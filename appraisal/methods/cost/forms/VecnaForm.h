@@ -3,7 +3,10 @@
 #include "framework/controls/KXForm.h"
 #include "appraisal/identification/texts/ChoiceTable.h"
 
+#include <QPointer>
+
 #include <cstdint>
+#include <vector>
 
 class TFJednotkyFrame;
 class TFOpotrebeniFrame;
@@ -56,6 +59,11 @@ class TFVecnaForm : public TKXForm {
   void BuildReconstruction(QWidget* content, int top);
   void BuildPrices(QWidget* content, int top);
   void ConnectUnitsFrame();
+  // The controls below the rooms' frame keep their distance to its bottom as it grows with its
+  // lines; the scroll box's range follows them.
+  void FollowUnitsFrame();
+  void UnitsFrameResized();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void EnableDetailBoxes();
 
   TKXPanel* deedPanel_ = nullptr;
@@ -77,4 +85,10 @@ class TFVecnaForm : public TKXForm {
   TKXLabel* budgetLabel_ = nullptr;
   TKXLabel* budgetUnit_ = nullptr;
   ChoiceTable deedChoices_;
+  struct Follower {
+    QPointer<QWidget> control;
+    int top;
+  };
+  std::vector<Follower> unitsFollowers_;
+  int unitsLaidOutBottom_ = 0;
 };

@@ -99,6 +99,9 @@ TFVecnaFrame::TFVecnaFrame(QWidget* owner, TKXMethod* method) : TKXMainFrame(own
   setObjectName("FVecnaFrame");
   resize(980, 640);
   BuildTabs();
+  for (QWidget* grown : {static_cast<QWidget*>(FPodlaziFrameVecna1), static_cast<QWidget*>(FVymeraFrameVecna1),
+                         static_cast<QWidget*>(FJednotkyFrame1)})
+    grown->installEventFilter(this);
   ConnectBuildingHandlers();
   ConnectPriceHandlers();
   ConnectUnitHandlers();
@@ -177,6 +180,15 @@ void TFVecnaFrame::LayOutTabFrames() {
 void TFVecnaFrame::BuildDescriptionTab(QWidget* page) {
   Description = ChapterEditorText(MakeChapterEditor(this, page, "Description", kVecnaDescriptionContext));
   Description->DataObjectType = dotExtra;
+}
+
+// The floors', the quantities' and the unit's frames grow with their sheets' lines: the panels
+// below them move down.
+bool TFVecnaFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && (watched == FPodlaziFrameVecna1 || watched == FVymeraFrameVecna1 ||
+                                          watched == FJednotkyFrame1))
+    StackPanels();
+  return TKXMainFrame::eventFilter(watched, event);
 }
 
 void TFVecnaFrame::resizeEvent(QResizeEvent* event) {

@@ -200,6 +200,7 @@ class TFVecnaFrame : public TKXMainFrame {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TKXMethod* HostMethod() const;

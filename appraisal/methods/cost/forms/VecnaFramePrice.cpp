@@ -8,6 +8,7 @@
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/methods/cost/catalogues/PriceCatalogueServices.h"
 #include "appraisal/methods/cost/catalogues/RtsCatalogue.h"
@@ -103,10 +104,11 @@ void TFVecnaFrame::BuildPricePanels(QWidget* page) {
   UrsSheet->setObjectName("UrsSheet");
   UrsSheet->Reference = "Urs_objekty";
   UrsSheet->setGeometry(vecnarows::kLeft, vecnarows::kRow + 4, 500, kVecnaUrsRows * vecnarows::kRow);
-  vecnarows::InRow(UrsSheet, 1);
   VecnaUrsColumn(*UrsSheet, "JKSO", "JKSO", gctEdit, 90);
   VecnaUrsColumn(*UrsSheet, "NAZEV", "Název"_cp, gctEdit, 290);
   VecnaUrsColumn(*UrsSheet, "U CENA", "Jedn. cena", gctAuto, 100);
+  // The objects scroll in a place of their own above the average price.
+  vecnarows::InRow(PlaceSheetInScrollArea(UrsSheet, UrsSheet->geometry()), 1);
   // The list has no command of this frame that fills or empties it.
   UrsAddButton = vecnarows::Button(urs, "UrsAddButton", "Přidat z databáze"_cp, 1, 516, 150);
   UrsRemoveButton = vecnarows::Button(urs, "UrsRemoveButton", "Odebrat", 2, 516, 150);

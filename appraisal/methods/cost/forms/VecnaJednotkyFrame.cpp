@@ -8,6 +8,7 @@
 #include "framework/controls/panels/KXPageControl.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/methods/cost/areas/UnitCostValuation.h"
@@ -122,7 +123,9 @@ void TFVecnaJednotkyFrame::BuildSheet(OverviewUnitKind kind, const char* page, c
   Decimals(AddColumn(*sheet, "VHB", "věcná hodnota BS"_cp, gctStatic, 130), 2);
   Decimals(AddColumn(*sheet, "Rozestavenost", "rozestavěnost"_cp, gctEdit, 100), 2);
   Decimals(AddColumn(*sheet, "VHS", "věcná hodnota SS"_cp, flats ? gctStatic : gctEdit, 130), 2);
-  sheet->setGeometry(4, 4, kValuationWidth - 16, kValuationPagesHeight - 36);
+  // The pages keep their height: more units than it holds scroll in the sheet's own place, wide
+  // enough for the sheet with its scroll bar.
+  PlaceSheetInScrollArea(sheet, QRect(4, 4, ScrollPlaceWidth(*sheet, kValuationWidth - 16), kValuationPagesHeight - 36));
   sheet->OnDataChanged = [this, kind](TSheetModel*, int row, int col, const AnsiString&) {
     UnitSheetDataChanged(kind, row, col);
   };

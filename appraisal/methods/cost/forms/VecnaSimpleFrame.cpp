@@ -5,6 +5,7 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/panels/KXPanel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
@@ -18,6 +19,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QScrollArea>
 
 namespace {
 
@@ -75,10 +77,11 @@ TFVecnaSimpleFrame::TFVecnaSimpleFrame(QWidget* owner) : TKXMainFrame(owner) {
   Decimals(AddColumn(*sheet_, "RC", "Repr. cena [Kč]"_cp, gctStatic, 118), 2);
   FitNumber(*sheet_, Decimals(AddColumn(*sheet_, "Opotrebeni", "Opotř."_cp, gctEdit, 50), 2), 100)->SetMaxValue(100);
   Decimals(AddColumn(*sheet_, "VH", "Věcná hodnota [Kč]"_cp, gctStatic, 135), 2);
-  int width = 0;
-  for (int i = 0; i < sheet_->Columns.Count(); ++i) width += sheet_->Columns[i]->GetWidth();
-  sheet_->setGeometry(8, kSimpleSheetTop, width + 4, kSimpleSheetHeight);
-  panel_->setGeometry(0, 0, width + 20, kSimpleSheetTop + kSimpleSheetHeight + 8);
+  // The structures scroll in a place of the sheet's height below the caption, as wide as the
+  // sheet with its scroll bar: the object window gives the frame the room below its header, and
+  // more structures, or taller ones, than the place holds would lie past the panel's end.
+  QScrollArea* place = PlaceSheetInScrollArea(sheet_, QRect(8, kSimpleSheetTop, ScrollPlaceWidth(*sheet_), kSimpleSheetHeight));
+  panel_->setGeometry(0, 0, place->x() + place->width() + 8, kSimpleSheetTop + kSimpleSheetHeight + 8);
 
   sheet_->OnDataChanged = [this](TSheetModel* s, int row, int col, const AnsiString&) { KXSheet2DataChanged(s, row, col); };
   sheet_->OnEditControlEnable = [this](TSheetSender, int row, int col, const AnsiString&, eEnableCell& enabled) {

@@ -3,6 +3,7 @@
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/methods/cost/areas/QuantitiesAndStructures.h"
 #include "appraisal/methods/cost/forms/DetailRows.h"
@@ -62,6 +63,8 @@ TFVymeraFrameVecna::TFVymeraFrameVecna(QWidget* owner) : TKXFrame(owner) {
   sheet_->OnDataChanged = [this](TSheetModel*, int, int col, const AnsiString&) { VymeraSheetDataChanged(col); };
   sheet_->OnLineInserted = [this](TSheetModel*, TKXDataObject*, TKXDataObject*, int) { VymeraSheetLineInserted(); };
   sheet_->OnLineDeleted = [this](TSheetModel*, int, TKXDataObject*) { VymeraSheetLineDeleted(); };
+  // The total moves down with the sheet's lines, and the frame grows with them.
+  FollowSheetHeight(this, sheet_);
   Loaded();
 }
 

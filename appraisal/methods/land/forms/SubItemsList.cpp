@@ -6,6 +6,7 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetColumns.h"
+#include "framework/controls/sheet/SheetFollowers.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/methods/land/ValuedParcelChoice.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -56,6 +57,12 @@ TGridColumn* ManagerMoveColumn(TKXSheet& sheet, const char* text) {
   return column;
 }
 
+// A deed may hold more parcels than the sheet's height shows: the sheet scrolls in a place of its
+// own above the legend, as wide as the sheet with its scroll bar.
+void PlaceManagerSheet(TKXSheet& sheet) {
+  PlaceSheetInScrollArea(&sheet, QRect(sheet.x(), sheet.y(), ScrollPlaceWidth(sheet, kManagerSheetWidth), kManagerSheetHeight));
+}
+
 }  // namespace
 
 TFSubItemsList::TFSubItemsList(QWidget* owner) : TKXForm(owner) {
@@ -81,6 +88,7 @@ void TFSubItemsList::BuildLayout() {
   parcels_ = ManagerSheet(this, "KXSheet5", "Pozemky", right);
   ManagerMoveColumn(*parcels_, "<<<");
   ManagerParcelColumns(*parcels_);
+  for (TKXSheet* sheet : {auxiliary_, parcels_}) PlaceManagerSheet(*sheet);
 
   constexpr int middle = kManagerMargin + kManagerSheetWidth + 10;
   auto addButton = [this](const char* name, const char* caption, int top) {

@@ -9,10 +9,13 @@
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/tree/KXTreeView.h"
 #include "core/data/KXDataClassObject.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "appraisal/methods/cost/catalogues/EditorVybaveni.h"
 #include "appraisal/methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "tests/support/SheetLineReach.h"
 #include "Shots.h"
 
 #include <QApplication>
@@ -217,6 +220,28 @@ TEST_F(EditorVybaveniWindowTest, KeysOfTheTreeActOnTheSelectedNode) {
   messages.Answer(IDYES);
   QTest::keyClick(tree, Qt::Key_Delete);
   EXPECT_EQ(EditorVybaveni().CountEditorItems(9), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An item of more purposes than the detail's sheet was laid out for: every purpose can be
+// scrolled into view inside the window.
+TEST_F(EditorVybaveniWindowTest, EveryPurposeOfTheSelectedItemIsInReach) {
+  TKXDataObject* item = AddEditorWindowItem("Zděné"_cp, kEditorUserItem, 2);
+  for (int i = 0; i < 16; ++i) {
+    TKXDataObject* purpose = AppendListRecord(item, "Subitems");
+    ASSERT_NE(purpose, nullptr);
+    purpose->SetString("Ucel", ("Účel užití "_cp + std::to_string(i + 1)).c_str());
+  }
+  Open();
+  editor->Tree()->Tree()->expandAll();
+  Select(FindNode(*editor, item));
+  TKXSheet& sheet = *editor->findChild<TKXSheet*>("KXSheet1");
+  ASSERT_GE(sheet.GetLineCnt(), 16);
+  sheettest::ExpectEveryLineInReach(sheet);
+  SaveShot(editor->grab(), "taxaro_editor_vybaveni_purposes.png");
 }
 
 }  // namespace

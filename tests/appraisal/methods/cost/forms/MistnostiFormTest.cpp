@@ -14,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/appraisal/methods/cost/AreaRecords.h"
+#include "tests/support/SheetLineReach.h"
 #include "Shots.h"
 
 #include <QApplication>
@@ -176,6 +177,34 @@ TEST_F(MistnostiFormTest, TheNameButtonOffersTheNamesOfTheLinesTypeAndWritesTheC
   frame.JednotkySheetButtonClick(frame.Sheet(), 1, roomsheet::colNameButton);
   EXPECT_TRUE(frame.NameMenu()->actions().isEmpty());
   frame.NameMenu()->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// More rooms than the sheet was laid out for, added before the form opens and while it is
+// open: the totals move down below the last room, and the form scrolls to every one.
+TEST_F(MistnostiFormTest, EveryRoomIsInReachAboveTheTotals) {
+  TKXDataObject& floor = AddFloor(building, 0, 2, "100");
+  for (int i = 0; i < 16; ++i) AddRoom(floor, 0, "12").SetString("Nazev", "Pokoj");
+  Open(floor, 1);
+  TKXSheet& sheet = *form->FMistnostiFrame1->Sheet();
+  {
+    SCOPED_TRACE("on opening");
+    sheettest::ExpectEveryLineInReach(sheet);
+  }
+  for (int i = 0; i < 8; ++i) AddRoom(floor, 0, "8").SetString("Nazev", "Komora");
+  sheet.GetData();
+  sheet.Refresh();
+  QApplication::processEvents();
+  ASSERT_EQ(sheet.GetLineCnt(), 25) << "the rooms and the extra line";
+  {
+    SCOPED_TRACE("with rooms added");
+    sheettest::ExpectEveryLineInReach(sheet);
+    sheettest::ExpectDownReachesEveryLine(sheet);
+  }
+  SaveShot(form->grab(), "taxaro_rooms_many.png");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/appraisal/methods/cost/AreaRecords.h"
+#include "tests/support/SheetLineReach.h"
 #include "Shots.h"
 
 #include <QApplication>
@@ -188,6 +189,58 @@ TEST_F(VecnaFormTest, TotalAndPartialReconstructionExcludeEachOther) {
   EXPECT_TRUE(form->TotalYearEdit()->isEnabled());
   form->KXCheckBox3ChangeData(false);
   EXPECT_FALSE(form->BudgetEdit()->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// More units than the list was laid out for, on the page that scrolls the frame: the frame grows
+// with the list, before it is shown and as units are added.
+TEST_F(UnitListFrameTest, EveryUnitOfALongListIsInReachOnItsPage) {
+  for (int i = 0; i < 20; ++i) AddUnit("Jednotky", std::to_string(i + 1).c_str());
+  Open(2);
+  sheettest::ShowAsPage(*window, *frame);
+  QApplication::processEvents();
+  TKXSheet& sheet = *frame->Sheet();
+  ASSERT_TRUE(sheet.isVisibleTo(window.get()));
+  {
+    SCOPED_TRACE("on opening");
+    sheettest::ExpectEveryLineInReach(sheet);
+  }
+  for (int i = 20; i < 30; ++i) AddUnit("Jednotky", std::to_string(i + 1).c_str());
+  sheet.GetData();
+  sheet.Refresh();
+  QApplication::processEvents();
+  ASSERT_GE(sheet.GetLineCnt(), 30);
+  {
+    SCOPED_TRACE("with units added");
+    sheettest::ExpectEveryLineInReach(sheet);
+  }
+}
+
+// A unit of more rooms than its rooms' sheet was laid out for: the wear and the prices below move
+// down, and the detail's scroll box reaches every room.
+TEST_F(VecnaFormTest, EveryRoomOfTheUnitIsInReachAboveTheWearAndThePrices) {
+  for (int i = 0; i < 14; ++i) arearecords::AddRoom(unit, 0, "10");
+  Open(1);
+  TKXSheet& sheet = *form->UnitsFrame()->Sheet();
+  {
+    SCOPED_TRACE("on opening");
+    sheettest::ExpectEveryLineInReach(sheet);
+  }
+  for (int i = 0; i < 8; ++i) arearecords::AddRoom(unit, 0, "6");
+  sheet.GetData();
+  sheet.Refresh();
+  QApplication::processEvents();
+  ASSERT_EQ(sheet.GetLineCnt(), 23) << "the rooms and the extra line";
+  {
+    SCOPED_TRACE("with rooms added");
+    sheettest::ExpectEveryLineInReach(sheet);
+    sheettest::ExpectDownReachesEveryLine(sheet);
+  }
+  EXPECT_GE(form->WearFrame()->y(), form->UnitsFrame()->y() + form->UnitsFrame()->height()) << "the wear lies below";
+  SaveShot(form->findChild<QScrollArea*>("ScrollBox1")->widget()->grab(), "taxaro_unit_detail_many_rooms.png");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "tests/support/SheetLineReach.h"
 #include "Shots.h"
 
 #include <QApplication>
@@ -86,6 +87,32 @@ TEST_F(UnitTypePriceDialogsTest, NonResidentialUnitsArePricedPerSquareMetre) {
   EXPECT_TRUE(Shows(dialog, "UJC .. upravená jednotková cena"_cp));
   EXPECT_TRUE(Shows(dialog, "Kč/m2"_cp));
   SaveShot(dialog.grab(), "taxaro_type_prices_shops.png");
+}
+
+}  // namespace
+
+namespace {
+
+// More comparables than the dialog's sheet was laid out for, for either kind of unit: every one
+// can be scrolled into view above the legend and the average.
+TEST_F(UnitTypePriceDialogsTest, EveryComparableIsInReachAboveTheLegend) {
+  const struct {
+    const char* what;
+    TKXDataClass* type;
+    bool garages;
+  } cases[] = {{"garages", &DC_PREHLED_JEDNOTEK_TYP, true}, {"non-residential units", &DC_PREHLED_JEDNOTEK_TYP_N, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TKXDataClassObject type(c.type);
+    for (int i = 0; i < 14; ++i) AddComparable(type, 60 + i, 2000000, 1);
+    TFHSPrehledJednotekTypy& dialog = c.garages ? static_cast<TFHSPrehledJednotekTypy&>(Open<TFHSPrehledJednotekTypyGarazi>(type))
+                                                : Open<TFHSPrehledJednotekTypyNebytu>(type);
+    ASSERT_EQ(dialog.Sheet()->GetLineCnt(), 15) << "the comparables and the extra line";
+    sheettest::ExpectEveryLineInReach(*dialog.Sheet());
+    sheettest::ExpectDownReachesEveryLine(*dialog.Sheet());
+    SaveShot(dialog.grab(), QString("taxaro_type_prices_many_%1.png").arg(c.garages ? "garages" : "shops"));
+    form.reset();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "appraisal/methods/cost/forms/CostFormFrames.h"
 #include "appraisal/methods/cost/forms/CostIndicatorServices.h"
+#include "appraisal/methods/cost/forms/JednotkyFrame.h"
 #include "appraisal/methods/cost/forms/ObjectWindowServices.h"
 #include "appraisal/methods/cost/forms/Objekt.h"
 #include "appraisal/methods/cost/forms/OpotrebeniFrame.h"
@@ -12,8 +13,10 @@
 #include "TempDir.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/ScopedBankRegistry.h"
+#include "tests/support/SheetLineReach.h"
 #include "tests/appraisal/review/ValuationMethodsFixture.h"
 
+#include "appraisal/document/common/ListRecords.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/choices/KXGroupBox.h"
 #include "framework/controls/choices/KXSelection.h"
@@ -641,6 +644,73 @@ TEST_F(VecnaFrameTest, WithoutTitleDeedsTheBuildingChoiceSaysNone) {
   ASSERT_NE(choices, nullptr);
   EXPECT_EQ(choices[0].id, 0xFFFFFFFFu);
   EXPECT_STREQ(choices[0].text, "Není"_cp);
+}
+
+}  // namespace
+}  // namespace vecnaframetest
+
+namespace vecnaframetest {
+namespace {
+
+constexpr const char* kTallSheetText =
+    "Zahradní domek se skladem nářadí, dílnou a krytým stáním pro dvě auta u severní hranice pozemku, s "
+    "přístavkem na dřevo, kolnou na kola a zastřešenou terasou do zahrady, vše pod jednou pultovou střechou"_cp;
+constexpr int kSheetLines = 16;
+
+// More lines than a sheet of the frame was laid out for, the first two with long texts: every
+// line can be brought into view, clear of the panels and frames stacked below the sheet.
+TEST_F(VecnaFrameTest, EverySheetLineIsInReachUnderTallLines) {
+  struct Case {
+    const char* what;
+    std::uint16_t propertyType;
+    std::uint8_t source;       // "Zpusob"
+    std::uint8_t measureUnit;  // "Jednotka typ"
+    const char* list;
+    const char* text;
+    TKXSheet* (*sheet)(TFVecnaFrame&);
+  };
+  const Case cases[] = {
+      {"the quantities", 11, 2, 4, "Vymera list", "Nazev",
+       [](TFVecnaFrame& f) { return f.FVymeraFrameVecna1->Sheet(); }},
+      {"the floors", 11, 2, 1, "Podlazi", "Nazev", [](TFVecnaFrame& f) { return f.FPodlaziFrameVecna1->FloorSheet(); }},
+      {"the price catalogue's objects", 11, 1, 2, "Urs_objekty", "NAZEV", [](TFVecnaFrame& f) { return f.UrsSheet; }},
+      {"the unit's floor areas", 21, 2, 1, "Jednotky", "Nazev", [](TFVecnaFrame& f) { return f.FJednotkyFrame1->Sheet(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Root().SetWord("Titulni strana.Typ nemovitosti", c.propertyType);
+    TKXObject* house = House("Vecna THU");
+    TKXDataObject& data = house->GetMethod(0)->GetData();
+    data.SetByte("Zpusob", c.source);
+    data.SetByte("Jednotka typ", c.measureUnit);
+    data.GetList(c.list)->Clear(true);
+    for (int i = 0; i < kSheetLines; ++i) {
+      TKXDataObject* line = AppendListRecord(&data, c.list);
+      ASSERT_NE(line, nullptr);
+      line->SetString(c.text, i < 2 ? kTallSheetText : "Sklep");
+    }
+    TFVecnaFrame& shown = Open(house);
+    TKXSheet& sheet = *c.sheet(shown);
+    ASSERT_TRUE(sheet.isVisibleTo(&shown));
+    QApplication::processEvents();
+    ASSERT_GE(sheet.GetLineCnt(), kSheetLines);
+    {
+      SCOPED_TRACE("on opening");
+      sheettest::ExpectEveryLineInReach(sheet);
+    }
+    for (int i = 0; i < kSheetLines / 2; ++i) AppendListRecord(&data, c.list)->SetString(c.text, kTallSheetText);
+    sheet.GetData();
+    sheet.Refresh();
+    QApplication::processEvents();
+    ASSERT_GE(sheet.GetLineCnt(), kSheetLines + kSheetLines / 2);
+    {
+      SCOPED_TRACE("with lines added");
+      sheettest::ExpectEveryLineInReach(sheet);
+      sheettest::ExpectDownReachesEveryLine(sheet);
+    }
+    Picture((std::string("sheet_lines_") + c.list).c_str());
+    delete window;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/appraisal/sections/forms/ReviewFormTesting.h"
 #include "tests/appraisal/review/TestMethodology.h"
+#include "tests/support/SheetLineReach.h"
 #include "tests/support/SheetTextRoom.h"
 #include "Shots.h"
 
@@ -106,6 +107,30 @@ TEST_F(VecnaSimpleFrameTest, PerCentColumnsShowAHundredWhole) {
     SCOPED_TRACE(col);
     sheettest::ExpectShownWhole(*frame->Sheet(), col, 0, QStringLiteral("100,00"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Structures whose descriptions run over several lines, more of them than the sheet was laid out
+// for, in the frame as the object window lays it out below its header: every structure can be
+// scrolled into view.
+TEST_F(VecnaSimpleFrameTest, EveryStructureIsInReachUnderTallDescriptions) {
+  for (int i = 0; i < 12; ++i) {
+    AddRow("Kůlna"_cp, 10, 500, 100, 20)
+        .SetString("Popis", i < 2 ? "Dřevěná kůlna na sloupech se sedlovou střechou krytou plechem, s přístavkem na "
+                                    "dřevo a s betonovou podlahou, zděná část s dílnou a skladem nářadí"_cp
+                                  : "Kůlna"_cp);
+  }
+  Open();
+  frame->setGeometry(window->rect());
+  QApplication::processEvents();
+  TKXSheet& sheet = *frame->Sheet();
+  ASSERT_TRUE(sheettest::HasTallLine(sheet));
+  sheettest::ExpectEveryLineInReach(sheet);
+  sheettest::ExpectDownReachesEveryLine(sheet);
+  SaveShot(window->grab(), "taxaro_vecna_simple_many.png");
 }
 
 }  // namespace

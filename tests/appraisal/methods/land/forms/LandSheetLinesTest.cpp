@@ -10,6 +10,7 @@
 #include "framework/controls/sheet/GridColumn.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/SheetLineReach.h"
 
 #include <QFontMetrics>
 #include <QScrollArea>
@@ -25,32 +26,8 @@ constexpr const char* kThreeLineStructure = "Kolna na zahradní nářadí s př�
 constexpr const char* kLongStructure =
     "Zahradní domek se skladem nářadí, dílnou a krytým stáním pro dvě auta u severní hranice pozemku"_cp;
 
-// What hides the line of the sheet: a panel around it that ends before the line does, or a
-// control of the sheet's panel lying over it; empty when nothing does, so that scrolling the
-// frame can show the line whole.
-std::string WhatHidesLine(TKXSheet& sheet, int row) {
-  const TGridLine& line = *sheet.GetLine(row);
-  const QRect onSheet(0, line.GetTop(), sheet.width(), line.GetHeight());
-  if (line.GetTop() < 0 || !sheet.rect().contains(onSheet)) return "the sheet's own end";
-  for (QWidget* panel = sheet.parentWidget(); panel && !qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
-       panel = panel->parentWidget()) {
-    const QRect inPanel(sheet.mapTo(panel, onSheet.topLeft()), onSheet.size());
-    if (!panel->rect().contains(inPanel)) return "the end of " + panel->objectName().toStdString();
-  }
-  const QRect inParent = onSheet.translated(sheet.pos());
-  for (QObject* child : sheet.parentWidget()->children()) {
-    auto* control = qobject_cast<QWidget*>(child);
-    if (!control || control == &sheet || !control->isVisibleTo(sheet.parentWidget())) continue;
-    if (control->geometry().intersects(inParent)) return control->objectName().toStdString() + " over it";
-  }
-  return {};
-}
-
-void ExpectEveryLineInItsPanels(TKXSheet& sheet) {
-  SCOPED_TRACE(sheet.objectName().toStdString());
-  ASSERT_GT(sheet.GetLineCnt(), 0);
-  for (int row = 0; row < sheet.GetLineCnt(); ++row) EXPECT_EQ(WhatHidesLine(sheet, row), "") << "line " << row;
-}
+using sheettest::ExpectEveryLineInReach;
+using sheettest::WhatHidesLine;
 
 class LandSheetLinesTest : public LandFormsFixture {
  protected:
@@ -107,7 +84,7 @@ TEST_F(LandSheetLinesTest, TheSecondStructureUnderATallFirstOneIsReachedByTheScr
   ASSERT_TRUE(sheet.isVisibleTo(&f));
   ASSERT_EQ(sheet.GetLineCnt(), 3) << "two structures and the extra line";
   ASSERT_GE(sheet.GetLine(0)->GetHeight(), 3 * QFontMetrics(sheet.font()).lineSpacing()) << "a first line of three";
-  ExpectEveryLineInItsPanels(sheet);
+  ExpectEveryLineInReach(sheet);
 
   QScrollBar& bar = *Scroll(f).verticalScrollBar();
   {
@@ -178,10 +155,10 @@ TEST_F(LandSheetLinesTest, NoLandSheetHidesALineUnderTheControlsBelowIt) {
     }
     for (int i = 0; i < 12; ++i) AddParcel(100 + i, 1000);
     TPozemkyPMMainFrame& f = Show();
-    ExpectEveryLineInItsPanels(*f.PozemkySheet());
+    ExpectEveryLineInReach(*f.PozemkySheet());
     for (int number : c.sheets) {
       ASSERT_TRUE(f.OtherSheet(number)->isVisibleTo(&f)) << number;
-      ExpectEveryLineInItsPanels(*f.OtherSheet(number));
+      ExpectEveryLineInReach(*f.OtherSheet(number));
     }
     Data().GetList("Pozemky")->Clear(true);
   }

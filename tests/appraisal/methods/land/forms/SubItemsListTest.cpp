@@ -4,6 +4,7 @@
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/SheetLineReach.h"
 
 #include <string>
 #include <vector>
@@ -85,6 +86,49 @@ TEST_F(SubItemsListTest, OffersTheDeedsParcelsAndMovesThemBothWays) {
     EXPECT_TRUE(Numbers("Pozemky").empty());
   };
   f.KXButton6Click();
+}
+
+}  // namespace
+
+namespace {
+
+// A deed of more parcels than the manager's sheets were laid out for: every parcel of the
+// auxiliary list, and every one of the list of the appraisal's parcels once all are moved there,
+// can be scrolled into view above the legend, inside the dialog.
+TEST_F(SubItemsListTest, EveryParcelOfALongDeedIsInReachInBothLists) {
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  TKXDataObject& deed = Element(Root(), "Listy vlastnictvi.Listy vlastnictvi", 0);
+  for (std::uint32_t i = 4; i < 24; ++i) {
+    TKXDataClassObject& parcel = Append(deed, "Pozemky");
+    parcel.SetDword("Index", i);
+    parcel.SetBool("IsUsed", true);
+    parcel.SetDword("CislovaniCode", 1);
+    parcel.SetString("DruhPozemku", "orná půda"_cp);
+    parcel.SetString("PCKmen", std::to_string(200 + i).c_str());
+    parcel.SetDword("Vymera", 100 * i);
+  }
+  TPozemkyPMMainFrame& f = Open();
+  bool shown = false;
+  act = [&](TFSubItemsList& m) {
+    m.show();
+    QApplication::processEvents();
+    {
+      SCOPED_TRACE("the auxiliary list");
+      ASSERT_GE(m.AuxiliarySheet()->GetLineCnt(), 23);
+      sheettest::ExpectEveryLineInReach(*m.AuxiliarySheet());
+    }
+    m.ButtonPozDelClick();
+    QApplication::processEvents();
+    {
+      SCOPED_TRACE("the appraisal's parcels");
+      ASSERT_GE(m.ParcelSheet()->GetLineCnt(), 23);
+      sheettest::ExpectEveryLineInReach(*m.ParcelSheet());
+    }
+    Grab(m, "manager_many_parcels");
+    shown = true;
+  };
+  f.KXButton6Click();
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
