@@ -90,7 +90,8 @@ inline std::vector<QPointer<QWidget>> PressableButtons(QWidget& page) {
 inline bool EndsTheDialog(const QWidget& button) {
   for (const QWidget* at = button.parentWidget(); at; at = at->parentWidget())
     if (qobject_cast<const QDialogButtonBox*>(at)) return true;
-  static const QStringList answers = {"OK", "Storno", "Zrušit", "Zavřít", "Konec", "Ano", "Ne", "Tisk", "Cancel", "Close"};
+  static const QStringList answers = {"OK", "Storno", "Zrušit", "Zavřít", "Konec",
+                                      "Ano", "Ne", "Tisk", "Cancel", "Close"};
   return answers.contains(CaptionOf(button), Qt::CaseInsensitive);
 }
 

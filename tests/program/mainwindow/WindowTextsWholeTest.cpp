@@ -1,11 +1,14 @@
 // Every text of every window whole in the desktop's font: the main window, a new appraisal under
 // each methodology the title page offers with every page and tab of it, every variant of its
 // approach pages, every window that a button of a page or a button column of a page's sheet opens
-// (PageOpeners.h; the land page is given a parcel and a structure priced in detail first,
-// LandPageItems.h, so that its rows' buttons have something to open), and every window that a
-// command of the main menu or the tool bars opens, each with every tab of it, as it opens. Every label, button, check box, radio button, column
-// heading, sheet heading and sheet cell that shows is measured (tests/support/TextCuts.h), and
-// the test fails with the list of the texts that are cut or lie outside their window.
+// (PageOpeners.h; the land page is given a parcel, a structure priced in detail and comparable
+// parcels first, LandPageItems.h, so that its rows' buttons have something to open), every window
+// that a command of the main menu or the tool bars opens, each with every tab of it, as it opens,
+// the windows that the buttons of those windows open, one level deep, and the work space's
+// windows once more after the main window tiled them. Every label, button, check box, radio
+// button, column heading, sheet heading and sheet cell that shows is measured
+// (tests/support/TextCuts.h), and the test fails with the list of the texts that are cut or lie
+// outside their window.
 //
 // The test is run once a font set (tests/program/mainwindow/CMakeLists.txt): each run's own
 // fontconfig file names one desktop family as the sans-serif one, and TAXARO_WINDOW_FONT names
@@ -109,8 +112,8 @@ class WindowTextsWholeTest : public WindowCommandsFixture, public testing::WithP
   }
 
   // The widget, then each tab of every tab row in it; after each look, what the widget shows is
-  // handed to the visit, if there is one.
-  // A visit may close the widget (a dialog's button that saves and closes it).
+  // handed to the visit, if there is one. A visit may close the widget (a dialog's button that
+  // saves and closes it).
   void LookAtWithItsTabs(QWidget* widget, const std::string& where,
                          const std::function<void(const std::string&)>& visit = {}) {
     const QPointer<QWidget> root(widget);
