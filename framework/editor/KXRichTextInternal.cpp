@@ -93,7 +93,7 @@ TKXRichText_Internal::TKXRichText_Internal(TKXRichText* owner) : TRichEdit(owner
 
 // Qt lets a paragraph's shaped glyphs go once it is laid out, so that painting the caret and
 // finding where it lies shaped the caret's paragraph whole once more after every key: in a
-// paragraph of a megabyte, half of what a key cost. The paragraph being typed in keeps them
+// paragraph of a megabyte, a third of what a key cost. The paragraph being typed in keeps them
 // until the caret leaves it; the memory is what its layout takes anyway.
 void TKXRichText_Internal::KeepCaretParagraphShaped() {
   const QTextBlock caret = textCursor().block();

@@ -16,6 +16,11 @@
 
 #include <QFontMetrics>
 
+const char* CellChoiceText(const SelItem& item) {
+  if (item.alt_text && *item.alt_text) return item.alt_text;
+  return item.text ? item.text : "";
+}
+
 namespace {
 
 bool Grouping(const TGridColumn& column) { return Globals->ThousandsSeparator && column.UseNrSeparator; }
@@ -195,7 +200,7 @@ AnsiString TGridCell::ChoiceTextOf(TKXDataObject* data, const AnsiString& path) 
     sheet->OnSelectionSetParams(this, row, Index(), column_->Name, table);
     const auto id = std::uint32_t(ReadSheetInteger(data, path.c_str(), ItemType));
     if (const SelItem* item = table ? FindSelItem(id, table) : nullptr) {
-      text = item->alt_text && *item->alt_text ? item->alt_text : (item->text ? item->text : "");
+      text = CellChoiceText(*item);
     }
     if (column_->SelEraseData) delete[] table;
   }

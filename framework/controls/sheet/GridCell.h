@@ -9,6 +9,10 @@
 #include <cstdint>
 
 class TGridLine;
+struct SelItem;
+
+// The text a cell shows for a choice: its short text, or its text where it has none.
+const char* CellChoiceText(const SelItem& item);
 
 // One cell of a line: the text and picture it shows and the height it needs, computed from
 // the value at its path and kept until that value, the line's mode or the cell's own text

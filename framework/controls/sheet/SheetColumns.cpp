@@ -1,7 +1,9 @@
 #include "framework/controls/sheet/SheetColumns.h"
 
+#include "framework/controls/sheet/GridCell.h"
 #include "framework/controls/sheet/KXSheet.h"
 #include "framework/controls/sheet/SheetCellValue.h"
+#include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QFontMetrics>
@@ -78,6 +80,12 @@ TGridColumn* FitTexts(const TKXSheet& sheet, TGridColumn* column, const QStringL
   for (const QString& text : texts) width = std::max(width, WidthToShow(sheet, column->GetColumnType(), text));
   if (width != column->GetWidth()) column->SetWidth(width);
   return column;
+}
+
+TGridColumn* FitChoices(const TKXSheet& sheet, TGridColumn* column, const SelItem* choices) {
+  QStringList texts;
+  for (const SelItem* item = choices; item->id != kSelItemEnd; ++item) texts << AnsiToQString(CellChoiceText(*item));
+  return FitTexts(sheet, column, texts);
 }
 
 TGridColumn* FitNumber(const TKXSheet& sheet, TGridColumn* column, double widest) {

@@ -6,6 +6,7 @@
 
 class TGridColumn;
 class TKXSheet;
+struct SelItem;
 
 // Sheet columns made in code, the way a frame's table of columns lists them.
 namespace sheetcolumns {
@@ -25,6 +26,8 @@ int WidthToShow(const TKXSheet& sheet, TGridColumnType kind, const QString& text
 // Widens the column until each of the texts shows whole; a column wide enough stays as it is.
 // A width given in pixels of another platform's fonts may cut its own texts with this one's.
 TGridColumn* FitTexts(const TKXSheet& sheet, TGridColumn* column, const QStringList& texts);
+// Widens a choice column until each entry of the table, as its cells write it, shows whole.
+TGridColumn* FitChoices(const TKXSheet& sheet, TGridColumn* column, const SelItem* choices);
 // Widens a number column until its widest value, written as its cells write it, shows whole.
 TGridColumn* FitNumber(const TKXSheet& sheet, TGridColumn* column, double widest);
 

@@ -24,7 +24,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -110,10 +109,7 @@ QWidget* TrhColumnWidget(QWidget* parent, int width) {
 // keeps the width of its heading, so the sheet stays as wide as its place.
 void FitSpaceKinds(const TKXSheet& sheet, TGridColumn& kind, TGridColumn& floor) {
   const int before = kind.GetWidth();
-  QStringList kinds;
-  for (const SelItem* item = YieldSpaceKindItems(); item->id != kSelItemEnd; ++item)
-    kinds << AnsiToQString(item->alt_text ? item->alt_text : item->text);
-  sheetcolumns::FitTexts(sheet, &kind, kinds);
+  sheetcolumns::FitChoices(sheet, &kind, YieldSpaceKindItems());
   const int heading = sheetcolumns::WidthToShow(sheet, gctEdit, AnsiToQString(floor.GetCaption()));
   floor.SetWidth(std::max(heading, floor.GetWidth() - (kind.GetWidth() - before)));
 }

@@ -16,13 +16,10 @@
 #include "framework/editor/ChapterEditor.h"
 #include "framework/editor/KXRichText.h"
 #include "appraisal/methods/land/OtherStructures.h"
-#include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QFont>
 #include <QScrollArea>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -150,14 +147,6 @@ TKXSheet* LandUnitSheet(QWidget* parent, const char* name, const char* reference
   return sheet;
 }
 
-// The texts a cell of the choice shows: each row's short text, or its text when it has none.
-QStringList LandChoiceCellTexts(const SelItem* choices) {
-  QStringList texts;
-  for (const SelItem* item = choices; item->id != kSelItemEnd; ++item)
-    texts << AnsiToQString(item->alt_text ? item->alt_text : item->text);
-  return texts;
-}
-
 // The type and kind columns are as wide as the longest type and kind the desktop's font writes;
 // the sheet spans the panel, so that the columns after them keep their room.
 TKXSheet* LandInfluenceSheet(QWidget* parent, const char* name, const char* reference) {
@@ -167,10 +156,10 @@ TKXSheet* LandInfluenceSheet(QWidget* parent, const char* name, const char* refe
   ReadOnly(LandColumn(*sheet, "IsKN", "KN", gctCheck, 35));
   TGridColumn* type = LandColumn(*sheet, "Typ stavby", "Typ stavby", gctSelection, 150);
   type->SelAlwaysChange = true;
-  FitTexts(*sheet, type, LandChoiceCellTexts(OtherStructureTypeChoices()));
+  FitChoices(*sheet, type, OtherStructureTypeChoices());
   TGridColumn* kind = LandColumn(*sheet, "Druh stavby", "Druh stavby", gctSelection, 120);
   kind->SelAlwaysChange = true;
-  FitTexts(*sheet, kind, LandChoiceCellTexts(OtherStructureKindChoices()));
+  FitChoices(*sheet, kind, OtherStructureKindChoices());
   LandColumn(*sheet, "Nazev", "Název"_cp, gctEdit, 140);
   LandColumn(*sheet, "Popis", "Popis", gctEdit, 140);
   LandColumn(*sheet, "PC", "Pozemek p.č."_cp, gctEdit, 95);
