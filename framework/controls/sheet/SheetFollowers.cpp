@@ -2,7 +2,6 @@
 
 #include "KXSheet.h"
 
-#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 #include <QStyle>
@@ -10,26 +9,29 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
-void FollowSheetHeight(QWidget* panel, TKXSheet* sheet, std::function<void()> panelResized) {
-  struct Follower {
-    QPointer<QWidget> control;
-    int top;
-  };
-  const int laidOutBottom = sheet->y() + sheet->height();
-  std::vector<Follower> followers;
+TControlsBelow::TControlsBelow(QWidget* panel, QWidget* grown)
+    : grown_(grown), laidOutBottom_(grown->y() + grown->height()) {
   for (QObject* child : panel->children()) {
     auto* control = qobject_cast<QWidget*>(child);
-    if (control && control != sheet && control->y() >= laidOutBottom) followers.push_back({control, control->y()});
+    if (control && control != grown && control->y() >= laidOutBottom_) followers_.push_back({control, control->y()});
   }
+}
+
+int TControlsBelow::Follow() const {
+  if (!grown_) return 0;
+  const int shift = std::max(0, grown_->y() + grown_->height() - laidOutBottom_);
+  for (const Follower& follower : followers_)
+    if (follower.control) follower.control->move(follower.control->x(), follower.top + shift);
+  return shift;
+}
+
+void FollowSheetHeight(QWidget* panel, TKXSheet* sheet, std::function<void()> panelResized) {
+  const TControlsBelow below(panel, sheet);
   const bool fixed = panel->minimumHeight() == panel->maximumHeight();
   const int laidOutHeight = fixed ? panel->minimumHeight() : panel->height();
-  sheet->OnResize = [panel, sheet, laidOutBottom, laidOutHeight, fixed, followers,
-                     panelResized = std::move(panelResized)](TSheetModel*) {
-    const int shift = std::max(0, sheet->y() + sheet->height() - laidOutBottom);
-    for (const Follower& follower : followers)
-      if (follower.control) follower.control->move(follower.control->x(), follower.top + shift);
+  sheet->OnResize = [panel, laidOutHeight, fixed, below, panelResized = std::move(panelResized)](TSheetModel*) {
+    const int shift = below.Follow();
     const int height = laidOutHeight + shift;
     if (fixed) {
       panel->setFixedHeight(height);

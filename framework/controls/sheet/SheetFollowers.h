@@ -1,11 +1,32 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
+#include <vector>
 
 class QRect;
 class QScrollArea;
-class QWidget;
 class TKXSheet;
+
+// The controls of a panel that lie below a widget when made, at their places then: as the
+// widget grows past its bottom then, they keep their distance to it.
+class TControlsBelow {
+ public:
+  TControlsBelow(QWidget* panel, QWidget* grown);
+  // Moves them by how far the widget's bottom lies below where it was; answers that shift.
+  int Follow() const;
+
+ private:
+  struct Follower {
+    QPointer<QWidget> control;
+    int top;
+  };
+  QPointer<QWidget> grown_;
+  int laidOutBottom_;
+  std::vector<Follower> followers_;
+};
 
 // A sheet grows with its lines. Among controls laid out around the height it was given, one
 // taller than that would lie under the controls below it and past its panel's end, its last

@@ -30,8 +30,6 @@
 #include <QFont>
 #include <QLabel>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kDetailWidth = 1000;
@@ -259,23 +257,12 @@ void TFVecnaForm::BuildPrices(QWidget* content, int top) {
 }
 
 void TFVecnaForm::FollowUnitsFrame() {
-  QWidget* content = units_->parentWidget();
-  unitsLaidOutBottom_ = units_->y() + units_->height();
-  for (QObject* child : content->children()) {
-    auto* control = qobject_cast<QWidget*>(child);
-    if (control && control != units_ && control->y() >= unitsLaidOutBottom_) unitsFollowers_.push_back({control, control->y()});
-  }
+  belowUnits_.emplace(units_->parentWidget(), units_);
   units_->installEventFilter(this);
 }
 
-void TFVecnaForm::UnitsFrameResized() {
-  const int shift = std::max(0, units_->y() + units_->height() - unitsLaidOutBottom_);
-  for (const Follower& follower : unitsFollowers_)
-    if (follower.control) follower.control->move(follower.control->x(), follower.top + shift);
-}
-
 bool TFVecnaForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == units_ && event->type() == QEvent::Resize) UnitsFrameResized();
+  if (watched == units_ && event->type() == QEvent::Resize && belowUnits_) belowUnits_->Follow();
   return TKXForm::eventFilter(watched, event);
 }
 

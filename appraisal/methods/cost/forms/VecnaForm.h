@@ -2,11 +2,10 @@
 
 #include "framework/controls/KXForm.h"
 #include "appraisal/identification/texts/ChoiceTable.h"
-
-#include <QPointer>
+#include "framework/controls/sheet/SheetFollowers.h"
 
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 class TFJednotkyFrame;
 class TFOpotrebeniFrame;
@@ -62,7 +61,6 @@ class TFVecnaForm : public TKXForm {
   // The controls below the rooms' frame keep their distance to its bottom as it grows with its
   // lines; the scroll box's range follows them.
   void FollowUnitsFrame();
-  void UnitsFrameResized();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void EnableDetailBoxes();
 
@@ -85,10 +83,5 @@ class TFVecnaForm : public TKXForm {
   TKXLabel* budgetLabel_ = nullptr;
   TKXLabel* budgetUnit_ = nullptr;
   ChoiceTable deedChoices_;
-  struct Follower {
-    QPointer<QWidget> control;
-    int top;
-  };
-  std::vector<Follower> unitsFollowers_;
-  int unitsLaidOutBottom_ = 0;
+  std::optional<TControlsBelow> belowUnits_;
 };
