@@ -241,11 +241,8 @@ QString RelayStillHeldCause(const QString& description) {
       "transfer counts that end again from when it sees the note, and one whose time-out is longer than "
       "(?<longer>\\d+) seconds? puts the earlier file back itself\\.)?(?: Once no transfer of \"[^\"]*\" is running, "
       "rename (?<copy>the copy that belongs under the name|\"[^\"]*\") to \"[^\"]*\" and remove (?<removed>.*?)(?:; the "
-      "new files? .*?, which then belongs? to no transfer, can be removed too)?| The "
-      "server does not let \"(?<user>[^\"]*)\" make files in the folder \"(?<folder>[^\"]*)\", so no transfer of "
-      "\"[^\"]*\" can put the earlier file back: once no transfer of \"[^\"]*\" is running, someone who may change the "
-      "folder renames (?<theirCopy>the copy that belongs under the name|\"[^\"]*\") to \"[^\"]*\" and removes "
-      "(?<theirRemoved>.*?)(?:; the new files? .*?, which then belongs? to no transfer, can be removed too)?(?:; meanwhile the earlier file can be downloaded as (?<instead>\"[^\"]*\"))?)(?:; the "
+      "new files? .*?, which then belongs? to no transfer, can be removed too)?|(?<folderRefused> The "
+      "server does not let \"[^\"]*\" make files in the folder .*?))(?:; the "
       "empty (?:file|folder) made to read the server's clock stays (?:beside it|on the server) as \"[^\"]*\")?; "
       "nothing was (?:uploaded|downloaded)$");
   const QRegularExpressionMatch match = held.match(description);
@@ -289,7 +286,8 @@ QString RelayStillHeldCause(const QString& description) {
   if (match.hasCaptured("longer"))
     text += " Další přenos bude tento konec počítat znovu od chvíle, kdy poznámku uvidí; dřívější podobu pod původní "
             "jméno vrátí sám ten, jehož časový limit je delší než " + match.captured("longer") + " s.";
-  if (match.hasCaptured("user")) return text + RelayFolderRefusedCzech(description);
+  // Who may settle a folder the user may not change, and how, is told as for a copy alone.
+  if (match.hasCaptured("folderRefused")) return text + RelayFolderRefusedCzech(description);
   return text + RelayFilledIn(" Až nebude probíhat žádný přenos souboru „%1“, přejmenujte ", match) +
          RelayCopyInCzech(match.captured("copy")) + RelayFilledIn(" na „%1“ a odstraňte ", match) +
          RelayNamesInCzech(match.captured("removed")) + "." + RelayFreshCzech(description);
