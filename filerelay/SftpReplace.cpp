@@ -382,7 +382,7 @@ std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, const std:
 // it stays, named.
 std::string SftpRemoveEndedNotes(CURL* curl, const SftpConnection& connection, const std::string& remoteFile,
                                  const SftpRemoteEntry& seen, const std::vector<std::string>& records) {
-  std::vector<std::string> stay, malformed;
+  std::vector<std::string> stay, malformed, recordsStay;
   for (const SftpRemoteEntry::Note& note : seen.notes)
     if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note.name)}) != CURLE_OK)
       stay.push_back(note.name);
@@ -393,7 +393,7 @@ std::string SftpRemoveEndedNotes(CURL* curl, const SftpConnection& connection, c
       recorded.push_back(note.firstSeen);
   for (const std::string& record : recorded)
     if (RunSftpCommands(curl, connection, remoteFile, {"rmdir " + SftpCommandPath(record)}) != CURLE_OK)
-      stay.push_back(record);
+      recordsStay.push_back(record);
   for (const std::string& note : seen.malformedNotes)
     if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note)}) == CURLE_OK)
       malformed.push_back(note);
@@ -410,10 +410,16 @@ std::string SftpRemoveEndedNotes(CURL* curl, const SftpConnection& connection, c
             SftpQuotedList(seen.clockProbes) + ", named as a reading of the server's clock names " +
             (seen.clockProbes.size() > 1 ? "them, stay" : "it, stays") +
             " as nothing shows who made " + (seen.clockProbes.size() > 1 ? "them" : "it");
-  if (stay.empty()) return text;
-  return text + "; " + (stay.size() > 1 ? "the notes of the replaces, which could not be removed, stay"
-                                        : "the note of the replace, which could not be removed, stays") +
-         " beside it as " + SftpQuotedList(stay);
+  if (!stay.empty())
+    text += std::string("; ") + (stay.size() > 1 ? "the notes of the replaces, which could not be removed, stay"
+                                                 : "the note of the replace, which could not be removed, stays") +
+            " beside it as " + SftpQuotedList(stay);
+  if (!recordsStay.empty())
+    text += std::string("; ") +
+            (recordsStay.size() > 1 ? "the records of when notes dated ahead were first seen, which could not be removed, stay"
+                                    : "the record of when a note dated ahead was first seen, which could not be removed, stays") +
+            " beside it as " + SftpQuotedList(recordsStay);
+  return text;
 }
 
 // Why the newest of several copies is not known, where it is not: a copy the server does not

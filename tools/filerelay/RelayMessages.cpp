@@ -425,6 +425,9 @@ std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
   static const QRegularExpression notes(
       "^; the (note of the replace|notes of the replaces), which could not be removed, stays? beside it as "
       "(.*?)(?=; the |$)");
+  static const QRegularExpression records(
+      "^; the (record of when a note dated ahead was first seen|records of when notes dated ahead were first seen), "
+      "which could not be removed, stays? beside it as (.*?)(?=; the |$)");
   static const QRegularExpression clock(
       "^; the empty folder made to read the server's clock stays (beside it|on the server) as (\"[^\"]*\")$");
   QString text;
@@ -463,6 +466,15 @@ std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
     text += RelayFilledIn(match.captured(1) == "note of the replace"
                               ? " Poznámku výměny %2 se nepodařilo odstranit a zůstala na serveru vedle."
                               : " Poznámky výměn %2 se nepodařilo odstranit a zůstaly na serveru vedle.",
+                          match);
+    at += match.capturedEnd();
+  }
+  if (const QRegularExpressionMatch match = records.match(tail.mid(at)); match.hasMatch()) {
+    text += RelayFilledIn(match.captured(1).startsWith("record of")
+                              ? " Záznam %2 o tom, kdy poznámku s datem napřed poprvé uviděl některý přenos, se "
+                                "nepodařilo odstranit a zůstal na serveru vedle."
+                              : " Záznamy %2 o tom, kdy poznámky s datem napřed poprvé uviděl některý přenos, se "
+                                "nepodařilo odstranit a zůstaly na serveru vedle.",
                           match);
     at += match.capturedEnd();
   }

@@ -481,6 +481,14 @@ TEST(RelayMessagesTest, EveryFileOfTheNamesReplaceIsToldInCzechWithWhatToDoWithI
             "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako " + keptCzech +
                 " (s datem 2026-12-27 07:00:00 UTC podle hodin serveru, napřed oproti hodinám serveru: datum bylo "
                 "nastaveno, nevzniklo zápisem) a FileRelay ji před přenosem vrátil pod původní jméno.");
+  EXPECT_EQ(RelaySettledCopiesText("\"plan.txt\" was not on the server: a replace that did not finish had left the "
+                                   "earlier file aside as " + kept + ", which was put back under its name; the record of "
+                                   "when a note dated ahead was first seen, which could not be removed, stays beside it "
+                                   "as " + record)
+                .toStdString(),
+            "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako " + keptCzech +
+                " a FileRelay ji před přenosem vrátil pod původní jméno. Záznam " + recordCzech + " o tom, kdy poznámku "
+                "s datem napřed poprvé uviděl některý přenos, se nepodařilo odstranit a zůstal na serveru vedle.");
 }
 
 // A name the server's listing cannot carry is refused with the reason, and its line break is
