@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 // The connection points, the window bound to the bar and the host keys.
 
@@ -93,8 +94,16 @@ FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* 
 
 FILERELAY_API HRESULT FileRelaySetServerTimeout(FileRelay* control, int32_t seconds) {
   if (!control) return E_POINTER;
-  control->serverTimeoutSeconds = seconds > 0 ? seconds : kDefaultSftpTimeoutSeconds;
-  return S_OK;
+  return GuardFileRelayMember([&] {
+    // A writer waiting longer than any note declares could still be running its replace when
+    // readers take its declared end for passed and put the earlier file back over its work.
+    if (seconds > FILERELAY_LONGEST_SERVER_TIMEOUT)
+      throw std::invalid_argument("the time-out of " + std::to_string(seconds) + " seconds is longer than the " +
+                                  std::to_string(FILERELAY_LONGEST_SERVER_TIMEOUT) +
+                                  " seconds a transfer may wait; the time-out stays as it was");
+    control->serverTimeoutSeconds = seconds > 0 ? seconds : kDefaultSftpTimeoutSeconds;
+    return S_OK;
+  });
 }
 
 FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char** sha256) {

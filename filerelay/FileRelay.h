@@ -209,8 +209,13 @@ FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char
  * beside its remote file (the earlier file put back under the name, the unfinished new files
  * left where they are), "" when it found none; FileRelayFree. */
 FILERELAY_API HRESULT FileRelayGetSettledCopies(FileRelay* control, char** text);
+/* The longest time-out a transfer takes, a day: what a replace declares beside its new file is
+ * bounded by it, and readers believe no note beyond that. */
+#define FILERELAY_LONGEST_SERVER_TIMEOUT 86400
 /* How long a transfer waits for the server, in seconds: for the connection and log-on, for the
- * answer to each of its commands, and while data stops flowing. 0 or less: the default, 60. */
+ * answer to each of its commands, and while data stops flowing. 0 or less: the default, 60; more
+ * than FILERELAY_LONGEST_SERVER_TIMEOUT is refused (DISP_E_EXCEPTION, with error information) and the
+ * time-out stays as it was. */
 FILERELAY_API HRESULT FileRelaySetServerTimeout(FileRelay* control, int32_t seconds);
 
 /* ---- The members of IFileRelay, in interface order ---- */

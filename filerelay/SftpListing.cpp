@@ -95,7 +95,7 @@ std::optional<SftpRemoteEntry::Note> SftpNoteBeside(const std::string& candidate
   const std::size_t significant = std::min(digits.find_first_not_of('0'), digits.size());
   const bool beyond = digits.size() - significant > 9 || std::stoll(digits) > kSftpLongestDeclaredSeconds;
   return SftpRemoteEntry::Note{candidate.substr(0, partial), candidate,
-                               beyond ? kSftpLongestDeclaredSeconds : std::stoll(digits), digits, beyond};
+                               beyond ? kSftpLongestDeclaredSeconds : std::stoll(digits), digits, beyond, ""};
 }
 
 // A listing line without its links and its name: what changes as something writes the file.
@@ -113,10 +113,13 @@ std::string SftpReplaceNoteName(const std::string& temporary, long long seconds)
   return temporary + kSftpNoteWord + std::to_string(seconds) + "s";
 }
 
+std::string SftpNoteFirstSeenName(const std::string& note) { return note + ".first-seen"; }
+
 SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::string& name) {
   SftpRemoteEntry absent;
   absent.kind = SftpRemoteEntry::Kind::Absent;
   std::vector<std::pair<std::string, std::string>> temporaries;
+  std::vector<std::string> folders;
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -133,12 +136,16 @@ SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::stri
     if (mode[0] == '-' && IsSftpNameBeside(*named, name, "partial"))
       temporaries.emplace_back(*named, SftpLineListed(line, *named));
     if (mode[0] == 'd' && IsSftpNameBeside(*named, name, "clock")) absent.clockProbes.push_back(*named);
+    if (mode[0] == 'd') folders.push_back(*named);
     if (mode[0] != '-') continue;
     if (std::optional<SftpRemoteEntry::Note> note = SftpNoteBeside(*named, name))
       absent.notes.push_back(*note);
     else if (IsSftpNoteName(*named, name) && size == "0")
       absent.malformedNotes.push_back(*named);
   }
+  for (SftpRemoteEntry::Note& note : absent.notes)
+    if (std::find(folders.begin(), folders.end(), SftpNoteFirstSeenName(note.name)) != folders.end())
+      note.firstSeen = SftpNoteFirstSeenName(note.name);
   std::sort(absent.malformedNotes.begin(), absent.malformedNotes.end());
   std::sort(absent.clockProbes.begin(), absent.clockProbes.end());
   // In an order of their own, not the server's.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filerelay/FileRelay.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ struct SftpRemoteEntry {
     long long seconds = 0;
     std::string named;
     bool beyondAnyWriter = false;
+    // The empty folder beside a note dated ahead of the server's clock, made by the first
+    // transfer that saw the note so (SftpNoteFirstSeenName): its date is the moment the note's end
+    // counts from for every transfer. Empty where none is listed.
+    std::string firstSeen;
   };
   std::vector<Note> notes;
   // Empty files named as notes beside one of the name's new files whose seconds are no number
@@ -49,12 +55,15 @@ struct SftpRemoteEntry {
 
 // The longest end a replace declares: that of a writer at the longest time-out FileRelay's program
 // takes (a day), whose sending took a day too.
-constexpr long long kSftpLongestTimeoutSeconds = 86400;
+constexpr long long kSftpLongestTimeoutSeconds = FILERELAY_LONGEST_SERVER_TIMEOUT;
 constexpr long long kSftpLongestDeclaredSeconds = 12 * kSftpLongestTimeoutSeconds + 2 * 86400 + 5;
 
 // The name of a replace's note beside its new file `temporary`: the replace ends within `seconds`
 // of making it.
 std::string SftpReplaceNoteName(const std::string& temporary, long long seconds);
+// The empty folder that records when a note dated ahead of the server's clock was first seen: the
+// note's name and ".first-seen".
+std::string SftpNoteFirstSeenName(const std::string& note);
 
 // The entry named `name` in a folder listing as the server writes it, one "ls -l" line an entry
 // ("-rw-r--r--    1 user group  14 Dec 17 05:40 name", a link with " -> target"). Absent when

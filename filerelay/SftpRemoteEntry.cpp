@@ -73,6 +73,7 @@ std::vector<SftpRemoteEntry> InspectSftpPaths(CURL* curl, const SftpConnection& 
     for (SftpRemoteEntry::Note& note : entry.notes) {
       note.temporary = path + note.temporary.substr(name.size());
       note.name = path + note.name.substr(name.size());
+      if (!note.firstSeen.empty()) note.firstSeen = path + note.firstSeen.substr(name.size());
     }
     entries.push_back(std::move(entry));
   }

@@ -319,7 +319,7 @@ bool SftpDatedAhead(const SftpFileStamp& stamp, const std::optional<SftpServerCl
 
 // " (dated …)" after a copy's name.
 std::string SftpDated(const SftpFileStamp& stamp, const std::optional<SftpServerClock>& clock) {
-  const std::string dated = " (dated " + SftpUtcTime(stamp.modified);
+  const std::string dated = " (dated " + SftpUtcTime(stamp.modified) + " by the server's clock";
   if (!SftpDatedAhead(stamp, clock)) return dated + ")";
   return dated + ", ahead of the server's clock: a date set, not written)";
 }
@@ -375,37 +375,51 @@ std::string SftpAbandonedFiles(const std::vector<std::string>& fresh, const std:
          since + (several ? "stay" : "stays") + " beside it as " + SftpQuotedList(fresh);
 }
 
-// The notes of replaces that have ended, which go once the copy is back, with the empty notes that
-// declare nothing and the empty folders left by readings of the server's clock; those that stay
-// are named.
+// The notes of replaces that have ended, which go once the copy is back, with the records of when
+// notes dated ahead were first seen (`records`, besides those listed) and the empty notes that
+// declare nothing; those that stay are named. An empty folder named as a reading of the server's
+// clock names it may have been left by one, or be the user's own: nothing shows who made it, and
+// it stays, named.
 std::string SftpRemoveEndedNotes(CURL* curl, const SftpConnection& connection, const std::string& remoteFile,
-                                 const SftpRemoteEntry& seen) {
-  std::vector<std::string> stay, malformed, probes;
+                                 const SftpRemoteEntry& seen, const std::vector<std::string>& records) {
+  std::vector<std::string> stay, malformed, recordsStay;
   for (const SftpRemoteEntry::Note& note : seen.notes)
     if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note.name)}) != CURLE_OK)
       stay.push_back(note.name);
+  // Removing a folder removes nothing put in it, nor a file that took its name meanwhile.
+  std::vector<std::string> recorded = records;
+  for (const SftpRemoteEntry::Note& note : seen.notes)
+    if (!note.firstSeen.empty() && std::find(recorded.begin(), recorded.end(), note.firstSeen) == recorded.end())
+      recorded.push_back(note.firstSeen);
+  for (const std::string& record : recorded)
+    if (RunSftpCommands(curl, connection, remoteFile, {"rmdir " + SftpCommandPath(record)}) != CURLE_OK)
+      recordsStay.push_back(record);
   for (const std::string& note : seen.malformedNotes)
     if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note)}) == CURLE_OK)
       malformed.push_back(note);
     else
       stay.push_back(note);
-  // Removing a folder removes nothing put in it, nor a file that took its name meanwhile.
-  for (const std::string& probe : seen.clockProbes)
-    if (RunSftpCommands(curl, connection, remoteFile, {"rmdir " + SftpCommandPath(probe)}) == CURLE_OK)
-      probes.push_back(probe);
   std::string text;
   if (!malformed.empty())
     text += std::string("; ") + (malformed.size() > 1 ? "the empty notes " : "the empty note ") +
             SftpQuotedList(malformed) + (malformed.size() > 1 ? ", which declare" : ", which declares") +
             " no end in seconds and so held the name for no time, " + (malformed.size() > 1 ? "were" : "was") +
             " removed";
-  if (!probes.empty())
-    text += std::string("; ") + (probes.size() > 1 ? "the empty folders " : "the empty folder ") + SftpQuotedList(probes) +
-            " that an earlier reading of the server's clock left " + (probes.size() > 1 ? "were" : "was") + " removed";
-  if (stay.empty()) return text;
-  return text + "; " + (stay.size() > 1 ? "the notes of the replaces, which could not be removed, stay"
-                                        : "the note of the replace, which could not be removed, stays") +
-         " beside it as " + SftpQuotedList(stay);
+  if (!seen.clockProbes.empty())
+    text += std::string("; ") + (seen.clockProbes.size() > 1 ? "the empty folders " : "the empty folder ") +
+            SftpQuotedList(seen.clockProbes) + ", named as a reading of the server's clock names " +
+            (seen.clockProbes.size() > 1 ? "them, stay" : "it, stays") +
+            " as nothing shows who made " + (seen.clockProbes.size() > 1 ? "them" : "it");
+  if (!stay.empty())
+    text += std::string("; ") + (stay.size() > 1 ? "the notes of the replaces, which could not be removed, stay"
+                                                 : "the note of the replace, which could not be removed, stays") +
+            " beside it as " + SftpQuotedList(stay);
+  if (!recordsStay.empty())
+    text += std::string("; ") +
+            (recordsStay.size() > 1 ? "the records of when notes dated ahead were first seen, which could not be removed, stay"
+                                    : "the record of when a note dated ahead was first seen, which could not be removed, stays") +
+            " beside it as " + SftpQuotedList(recordsStay);
+  return text;
 }
 
 // Why the newest of several copies is not known, where it is not: a copy the server does not
@@ -456,7 +470,8 @@ std::string SftpCopiesPutBackText(const std::string& remoteFile, const std::vect
 // The refusal where new files beside the copies declare no end: nothing tells how long their
 // transfers may run, so nothing is moved, and the user is told what to do once none runs.
 std::string SftpUndeclaredText(const std::string& remoteFile, const std::vector<SftpCopySeen>& copies,
-                               const std::vector<std::string>& undeclared, const std::optional<SftpServerClock>& clock) {
+                               const std::vector<std::string>& undeclared, const std::optional<SftpServerClock>& clock,
+                               const SftpRemoteEntry& seen, const std::vector<std::string>& records) {
   const bool many = undeclared.size() > 1, several = copies.size() > 1;
   const std::string aside = several ? "earlier files of it aside as " + SftpCopiesDated(copies, clock)
                                     : "the earlier file aside as " + SftpQuoted(copies.front().path);
@@ -465,8 +480,7 @@ std::string SftpUndeclaredText(const std::string& remoteFile, const std::vector<
          (many ? "do" : "does") + " not say how long " + (many ? "their transfers" : "its transfer") +
          " may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote " +
          (many ? "them" : "it") + "); " + (several ? "the copies are left as they are" : "the copy is left as it is") +
-         ". Once no transfer of " + SftpQuoted(remoteFile) + " is running, rename " + SftpQuoted(copies.front().path) +
-         " to " + SftpQuoted(remoteFile);
+         SftpWayOut(remoteFile, SftpQuoted(copies.front().path), seen, records);
 }
 
 }  // namespace
@@ -531,8 +545,11 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
   if (noted == CURLE_OK) RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(note)});
 }
 
-void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                         const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved) {
+namespace {
+
+// Settles the copies beside a name seen free, as PutBackSftpKeptCopy says.
+void SettleSftpKeptCopies(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved) {
   const std::string nothing = std::string("; nothing was ") + moved;
   SftpReplacesAwaited awaited = AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, code, moved);
   const SftpRemoteEntry& seen = awaited.seen;
@@ -544,27 +561,68 @@ void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTrans
   const std::vector<SftpCopySeen> copies = SftpCopiesNewestFirst(curl, connection, seen.keptCopies);
   const std::vector<std::string> undeclared = SftpUndeclaredFiles(seen);
   if (!undeclared.empty())
-    throw SftpError(code, SftpUndeclaredText(remoteFile, copies, undeclared, clock) + clockLeft + nothing);
+    throw SftpError(code, SftpUndeclaredText(remoteFile, copies, undeclared, clock, seen, awaited.records) + clockLeft +
+                              nothing);
   const bool several = copies.size() > 1;
   const std::string left = SftpQuoted(remoteFile) + " is not on the server, but " + SftpCopiesLeft(copies, "left ", clock);
   if (const std::string unknown = SftpNewestUnknown(copies, clock); !unknown.empty())
-    throw SftpError(code, left + unknown + "; the copies are left as they are. Rename the one that belongs under the "
-                                           "name to " + SftpQuoted(remoteFile) + clockLeft + nothing);
+    throw SftpError(code, left + unknown + "; the copies are left as they are" +
+                              SftpWayOut(remoteFile, "the one that belongs under the name", seen, awaited.records) +
+                              clockLeft + nothing);
   const std::string& kept = copies.front().path;
   const CURLcode back = RunSftpCommands(curl, connection, remoteFile,
                                         {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)});
   if (back == CURLE_OK) {
     const std::optional<long long> unwritten = SftpLeastUnwritten(curl, connection, seen.temporaries, clock);
-    const std::string notes = SftpRemoveEndedNotes(curl, connection, remoteFile, seen);
+    const std::string notes = SftpRemoveEndedNotes(curl, connection, remoteFile, seen, awaited.records);
     if (connection.copiesSettled)
       connection.copiesSettled(SftpCopiesPutBackText(remoteFile, copies, clock) +
                                SftpAbandonedFiles(seen.temporaries, unwritten) + notes + clockLeft);
     return;
   }
-  if (back == CURLE_QUOTE_ERROR)
-    throw SftpError(code, left + (several ? "; the newest, " + SftpQuoted(kept) + ", " : ", which ") +
-                              "could not be put back under its name: " + SftpCurlText(back, state) + clockLeft + nothing);
+  const std::string refused = left + (several ? "; the newest, " + SftpQuoted(kept) + ", " : ", which ") +
+                              "could not be put back under its name: " + SftpCurlText(back, state);
+  if (back == CURLE_QUOTE_ERROR && awaited.folderRefused)
+    throw SftpError(code, refused + "." +
+                              SftpFolderRefusedWayOut(remoteFile, connection.user,
+                                                      several ? "the copy that belongs under the name" : SftpQuoted(kept),
+                                                      seen, awaited.records,
+                                                      !several && std::string(moved) == "downloaded" ? kept : "") +
+                              clockLeft + nothing);
+  if (back == CURLE_QUOTE_ERROR) throw SftpError(code, refused + clockLeft + nothing);
   throw SftpError(back, SftpStepCause(back, state, "the earlier file could not be put back under its name",
                                       "the earlier file was being put back under its name") +
                             SftpPlaces({kept, remoteFile}, {}, remoteFile) + clockLeft + nothing);
+}
+
+// How often a transfer settles copies again that other transfers moved meanwhile.
+constexpr int kSftpSettlingRounds = 3;
+
+}  // namespace
+
+void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                         const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved) {
+  // Readers that find the same ended replace settle it at once: all but one lose the put-back, as
+  // the copy has gone back already. What another transfer did is no failure of this one: a look
+  // again finds the name holding a file, which the transfer goes on with, or other copies beside
+  // it, which it settles anew. Where nothing moved, the refusal stands.
+  SftpRemoteEntry seen = absent;
+  for (int round = 1;; ++round) {
+    try {
+      SettleSftpKeptCopies(curl, connection, state, remoteFile, seen, code, moved);
+      return;
+    } catch (const SftpError&) {
+      const std::exception_ptr refusal = std::current_exception();
+      SftpRemoteEntry again;
+      try {
+        again = InspectSftpPath(curl, connection, state, remoteFile);
+      } catch (const std::exception&) {
+        std::rethrow_exception(refusal);
+      }
+      if (again.kind != Kind::Absent && again.kind != Kind::Unknown) return;
+      const bool others = again.kind == Kind::Absent && again.keptCopies != seen.keptCopies;
+      if (!others || round == kSftpSettlingRounds) std::rethrow_exception(refusal);
+      seen = std::move(again);
+    }
+  }
 }

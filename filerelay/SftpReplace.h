@@ -44,7 +44,9 @@ void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpT
 // the time-out is up, a new file that declares no end, copies whose dates the server does not tell
 // or of which one is dated ahead of the clock, or a copy that does not go back, end the transfer
 // with an error that names them and says what to do (`code` for the upload's or the download's
-// refusal, `moved` "uploaded" or "downloaded"). The new files of replaces whose ends have passed
-// stay where they are, named.
+// refusal, `moved` "uploaded" or "downloaded"), which names every file beside the name with what
+// to do with it. The new files of replaces whose ends have passed stay where they are, named. A
+// settling that another transfer's won meanwhile is no failure: a look again finds the name
+// holding a file, and the transfer goes on with it.
 void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved);

@@ -47,26 +47,62 @@ std::vector<SftpRemoteEntry::Note> SftpLiveNotes(const SftpRemoteEntry& seen) {
   return live;
 }
 
+// A note dated ahead of the server's clock, with the moment its end counts from where a transfer
+// recorded when it first saw it (none where no record could be made or read).
+struct SftpNoteAhead {
+  std::string name;
+  long long date = 0;
+  std::optional<long long> recorded;
+  std::string recordedBy;
+};
+
 // The ends the notes declare, on the server's clock: the latest, none where the server does not
-// date a note, and the notes dated ahead of the server's clock with their dates.
+// date a note; the notes dated ahead of the server's clock; and the records of first sights beside
+// the notes, which go with them.
 struct SftpDeclaredEnds {
   std::optional<long long> latest;
-  std::vector<std::pair<std::string, long long>> ahead;
+  std::vector<SftpNoteAhead> ahead;
+  std::vector<std::string> records;
 };
 
 // What the wait keeps of each note, as a note's date does not change: the date the server gave it
-// (none where it gave none), and the server's present when this transfer first saw it.
+// (none where it gave none), the server's present when this transfer first saw it, and the date of
+// the record of when a transfer first saw it, with the record's name.
 struct SftpNoteSeen {
   std::optional<long long> date;
   std::optional<long long> firstSeen;
+  std::optional<long long> recorded;
+  std::string recordedBy;
 };
+
+// The date of the empty folder that records when a note was first seen, where it stands and is
+// not dated ahead of the server's clock itself.
+std::optional<long long> SftpRecordDate(CURL* curl, const SftpConnection& connection, const std::string& record,
+                                        const std::optional<SftpServerClock>& clock) {
+  const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, record);
+  if (!stamp || (clock && stamp->modified > clock->Now() + 1)) return std::nullopt;
+  return stamp->modified;
+}
+
+// A note dated ahead was made before any transfer saw it, but its date tells not when. The first
+// transfer that sees it so records that moment on the server, as the date the server gives an empty
+// folder beside the note, made only where nothing has its name: every later transfer counts the
+// same end from it, whatever its own time-out. Where two make it at once, the one made stands.
+void RecordSftpFirstSight(CURL* curl, const SftpConnection& connection, const SftpRemoteEntry::Note& note,
+                          const std::optional<SftpServerClock>& clock, SftpNoteSeen& known) {
+  const std::string record = note.firstSeen.empty() ? SftpNoteFirstSeenName(note.name) : note.firstSeen;
+  if (note.firstSeen.empty()) RunSftpCommands(curl, connection, note.name, {"mkdir " + SftpCommandPath(record)});
+  known.recorded = SftpRecordDate(curl, connection, record, clock);
+  if (known.recorded) known.recordedBy = record;
+}
 
 // SFTP dates a file to the whole second, so a note may have been made up to a second after its
 // date: its end is counted from the second after, never before the writer's own count has run out.
 // A writer makes its note at the server's present, and so before this transfer saw it: a date
 // ahead of that was set, not written (or the server's clock was put back since), and the end counts
-// from when this transfer saw the note. No note holds the name longer than it declares, however it
-// is dated.
+// from when a transfer first saw the note, as recorded beside it; where no record can be made,
+// from when this transfer saw it. No note holds the name longer than it declares, however it is
+// dated.
 SftpDeclaredEnds SftpLatestDeclaredEnd(CURL* curl, const SftpConnection& connection,
                                        const std::vector<SftpRemoteEntry::Note>& notes,
                                        const std::optional<SftpServerClock>& clock,
@@ -78,20 +114,28 @@ SftpDeclaredEnds SftpLatestDeclaredEnd(CURL* curl, const SftpConnection& connect
     auto at = seen.find(note.name);
     if (at == seen.end()) {
       const std::optional<SftpFileStamp> stamp = StampSftpFile(curl, connection, note.name);
-      at = seen.emplace(note.name, SftpNoteSeen{stamp ? std::optional<long long>(stamp->modified) : std::nullopt,
-                                                clock ? std::optional<long long>(clock->Now()) : std::nullopt})
-               .first;
+      SftpNoteSeen known{stamp ? std::optional<long long>(stamp->modified) : std::nullopt,
+                         clock ? std::optional<long long>(clock->Now()) : std::nullopt, std::nullopt, ""};
+      // The clock read may lag the server's by the second it dates in.
+      if (known.date && known.firstSeen && *known.date > *known.firstSeen + 1)
+        RecordSftpFirstSight(curl, connection, note, clock, known);
+      else if (!note.firstSeen.empty() && (known.recorded = SftpRecordDate(curl, connection, note.firstSeen, clock)))
+        known.recordedBy = note.firstSeen;
+      at = seen.emplace(note.name, known).first;
     }
     const SftpNoteSeen& known = at->second;
+    if (!known.recordedBy.empty()) ends.records.push_back(known.recordedBy);
+    else if (!note.firstSeen.empty()) ends.records.push_back(note.firstSeen);
     if (!known.date) {
       undated = true;
       continue;
     }
     long long from = *known.date;
-    // The clock read may lag the server's by the second it dates in.
+    // Once recorded, the end is that one moment, whether or not the note still lies ahead.
+    if (known.recorded) from = std::min(from, *known.recorded);
     if (known.firstSeen && *known.date > *known.firstSeen + 1) {
-      ends.ahead.emplace_back(note.name, *known.date);
-      from = *known.firstSeen + 1;
+      ends.ahead.push_back({note.name, *known.date, known.recorded, known.recordedBy});
+      if (!known.recorded) from = *known.firstSeen + 1;
     }
     latest = std::max(latest, from + 1 + note.seconds);
   }
@@ -113,33 +157,38 @@ struct SftpHeldSituation {
   SftpDeclaredEnds ends;
   bool ended = false;
   bool folderRefused = false;
+  bool clockRead = false;
   long long waited = 0;
   std::string user;
   std::string moved;
 };
 
-// The notes dated ahead, each with its date.
+// The notes dated ahead, each with its date and the moment its end counts from.
 std::string SftpNotesAhead(const SftpDeclaredEnds& ends) {
   std::string text;
-  for (const auto& [name, date] : ends.ahead)
-    text += " (" + SftpQuoted(name) + " is dated " + SftpUtcTime(date) +
-            ", ahead of the server's clock, as a date set or a clock put back leaves it: its end counts from when this "
-            "transfer saw it)";
+  for (const SftpNoteAhead& ahead : ends.ahead) {
+    text += " (" + SftpQuoted(ahead.name) + " is dated " + SftpUtcTime(ahead.date) +
+            ", ahead of the server's clock, as a date set or a clock put back leaves it: its end counts from ";
+    text += ahead.recorded ? SftpUtcTime(*ahead.recorded) + " by the server's clock, when a transfer first saw it, as "
+                                 "the empty folder " + SftpQuoted(ahead.recordedBy) + " records)"
+                           : std::string("when this transfer saw it)");
+  }
   return text;
 }
 
-// The longest of the ends that notes dated ahead declare, which every transfer counts anew.
-long long SftpLongestAheadSeconds(const std::vector<SftpRemoteEntry::Note>& notes, const SftpDeclaredEnds& ends) {
+// The longest of the ends that notes dated ahead declare where no record of their first sight
+// stands, which every transfer counts anew; 0 where each is recorded.
+long long SftpLongestUnrecordedSeconds(const std::vector<SftpRemoteEntry::Note>& notes, const SftpDeclaredEnds& ends) {
   long long longest = 0;
   for (const SftpRemoteEntry::Note& note : notes)
-    for (const auto& ahead : ends.ahead)
-      if (ahead.first == note.name) longest = std::max(longest, note.seconds);
+    for (const SftpNoteAhead& ahead : ends.ahead)
+      if (ahead.name == note.name && !ahead.recorded) longest = std::max(longest, note.seconds);
   return longest;
 }
 
 // The refusal where the name is still held once the transfer's time-out is up, or where the user
 // may not change the folder once the declared end has passed: until when the replaces may run,
-// their notes and the copies, and what to do.
+// their notes and the copies, and what to do with every file beside the name.
 std::string SftpStillHeldText(const std::string& remoteFile, const SftpRemoteEntry& seen,
                               const std::vector<SftpRemoteEntry::Note>& notes, const SftpHeldSituation& held) {
   const bool several = notes.size() > 1, copies = seen.keptCopies.size() > 1;
@@ -152,18 +201,19 @@ std::string SftpStillHeldText(const std::string& remoteFile, const SftpRemoteEnt
       beyond = " (a note naming " + note.named + " seconds, more than any FileRelay declares, is believed for " +
                std::to_string(note.seconds) + ")";
   }
-  // Whoever puts the earlier file back removes what declares nothing too.
-  std::vector<std::string> removed = named;
-  removed.insert(removed.end(), seen.malformedNotes.begin(), seen.malformedNotes.end());
-  removed.insert(removed.end(), seen.clockProbes.begin(), seen.clockProbes.end());
   const std::string until = SftpDeclaredUntil(held.ends.latest);
+  // Without the server's clock nothing tells whether the end the notes declare is still ahead.
+  const bool unknownPassed = !until.empty() && !held.clockRead;
   std::string text = SftpQuoted(remoteFile) + " is not on the server: " +
                      (several ? "other transfers' replaces set " : "another transfer's replace set ") +
                      (copies ? "earlier files of it aside as " : "the earlier file aside as ") +
-                     SftpQuotedList(seen.keptCopies) + (held.ended ? " and could run " : " and may run ");
+                     SftpQuotedList(seen.keptCopies) +
+                     (held.ended ? " and could run " : unknownPassed ? " and may have run " : " and may run ");
   text += until.empty() ? std::string("for a time that the server, which does not date ") +
                               (several ? "their notes" : "its note") + ", does not tell"
-                        : until + (held.ended ? ", which has passed" : "");
+                        : until + (held.ended ? ", which has passed"
+                                   : unknownPassed ? ", which this transfer could not read to tell whether that has passed"
+                                                   : "");
   text += std::string(", as ") + (several ? "their notes " : "its note ") + SftpQuotedList(named) + " beside " +
           (several ? "their new files " : "its new file ") + SftpQuotedList(fresh) + (several ? " declare" : " declares") +
           beyond + SftpNotesAhead(held.ends);
@@ -171,26 +221,64 @@ std::string SftpStillHeldText(const std::string& remoteFile, const SftpRemoteEnt
                      : std::string("; this transfer waited for ") + (several ? "them" : "it") + " for " +
                            SftpSeconds(held.waited) + ", its time-out.";
   const std::string copy = copies ? std::string("the copy that belongs under the name") : SftpQuoted(seen.keptCopies.front());
-  if (held.folderRefused) {
-    text += " The server does not let " + SftpQuoted(held.user) + " make files in the folder " +
-            SftpQuoted(SftpFolderOf(remoteFile)) + ", so no transfer of " + SftpQuoted(held.user) +
-            " can put the earlier file back: once no transfer of " + SftpQuoted(remoteFile) +
-            " is running, someone who may change the folder renames " + copy + " to " + SftpQuoted(remoteFile) +
-            " and removes " + SftpQuotedList(removed);
-    if (!copies && held.moved == "downloaded")
-      text += "; meanwhile the earlier file can be downloaded as " + SftpQuoted(seen.keptCopies.front());
-    return text;
-  }
-  if (!held.ends.ahead.empty())
+  if (held.folderRefused)
+    return text + SftpFolderRefusedWayOut(remoteFile, held.user, copy, seen, held.ends.records,
+                                          !copies && held.moved == "downloaded" ? seen.keptCopies.front() : "");
+  // A transfer waiting longer than a note counted anew declares puts the copy back; none waits
+  // longer than the longest time-out.
+  const long long unrecorded = SftpLongestUnrecordedSeconds(notes, held.ends);
+  if (unrecorded > 0 && unrecorded + 2 <= kSftpLongestTimeoutSeconds)
     text += " A later transfer counts that end again from when it sees the note, and one whose time-out is longer than " +
-            SftpSeconds(SftpLongestAheadSeconds(notes, held.ends) + 2) + " puts the earlier file back itself.";
-  else if (!until.empty())
+            SftpSeconds(unrecorded + 2) + " puts the earlier file back itself.";
+  else if (unrecorded == 0 && !until.empty() && held.clockRead)
     text += " After that time the next transfer of " + SftpQuoted(remoteFile) + " puts the earlier file back itself.";
-  return text + " Once no transfer of " + SftpQuoted(remoteFile) + " is running, rename " + copy + " to " +
-         SftpQuoted(remoteFile) + " and remove " + SftpQuotedList(removed);
+  return text + SftpWayOut(remoteFile, copy, seen, held.ends.records).substr(1);
 }
 
 }  // namespace
+
+std::vector<std::string> SftpRemovableBeside(const SftpRemoteEntry& seen, const std::vector<std::string>& records) {
+  std::vector<std::string> removable;
+  const auto add = [&removable](const std::string& name) {
+    if (!name.empty() && std::find(removable.begin(), removable.end(), name) == removable.end()) removable.push_back(name);
+  };
+  for (const SftpRemoteEntry::Note& note : seen.notes) {
+    add(note.name);
+    add(note.firstSeen);
+  }
+  for (const std::string& record : records) add(record);
+  for (const std::string& note : seen.malformedNotes) add(note);
+  for (const std::string& probe : seen.clockProbes) add(probe);
+  return removable;
+}
+
+std::string SftpWayOut(const std::string& remoteFile, const std::string& copy, const SftpRemoteEntry& seen,
+                       const std::vector<std::string>& records) {
+  const std::vector<std::string> removable = SftpRemovableBeside(seen, records);
+  return ". Once no transfer of " + SftpQuoted(remoteFile) + " is running, rename " + copy + " to " +
+         SftpQuoted(remoteFile) + (removable.empty() ? "" : " and remove " + SftpQuotedList(removable)) +
+         SftpFreshFilesText(seen.temporaries);
+}
+
+std::string SftpFolderRefusedWayOut(const std::string& remoteFile, const std::string& user, const std::string& copy,
+                                    const SftpRemoteEntry& seen, const std::vector<std::string>& records,
+                                    const std::string& downloadable) {
+  const std::vector<std::string> removable = SftpRemovableBeside(seen, records);
+  std::string text = " The server does not let " + SftpQuoted(user) + " make files in the folder " +
+                     SftpQuoted(SftpFolderOf(remoteFile)) + ", so no transfer of " + SftpQuoted(user) +
+                     " can put the earlier file back: once no transfer of " + SftpQuoted(remoteFile) +
+                     " is running, someone who may change the folder renames " + copy + " to " + SftpQuoted(remoteFile) +
+                     (removable.empty() ? "" : " and removes " + SftpQuotedList(removable)) +
+                     SftpFreshFilesText(seen.temporaries);
+  if (!downloadable.empty()) text += "; meanwhile the earlier file can be downloaded as " + SftpQuoted(downloadable);
+  return text;
+}
+
+std::string SftpFreshFilesText(const std::vector<std::string>& fresh) {
+  if (fresh.empty()) return "";
+  if (fresh.size() == 1) return "; the new file " + SftpQuoted(fresh.front()) + ", which then belongs to no transfer, can be removed too";
+  return "; the new files " + SftpQuotedList(fresh) + ", which then belong to no transfer, can be removed too";
+}
 
 std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent) {
   std::vector<std::string> undeclared;
@@ -243,8 +331,10 @@ SftpReplacesAwaited AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& 
     }
     ReadSftpClockOnce(curl, connection, state, remoteFile, awaited);
     held.folderRefused = awaited.folderRefused;
+    held.clockRead = awaited.clock.has_value();
     held.ends = SftpLatestDeclaredEnd(curl, connection, live, awaited.clock, notesSeen);
     const std::optional<long long>& end = held.ends.latest;
+    awaited.records = held.ends.records;
     if (end && awaited.clock && awaited.clock->Now() >= *end) {
       // Nothing this user may do in the folder puts the earlier file back: waiting longer gains
       // nothing, and nobody's declared replace is running any more.

@@ -12,11 +12,34 @@
 // beside a new file declares that another transfer's replace may still run ("NAME.partial-…"
 // and ".ends-within-" N "s"). A declared end counts from the date the server gave the note as it
 // made it, on the server's clock: it is the same for every transfer that sees the note, however
-// short each is, and whatever this computer's clock says.
+// short each is, and whatever this computer's clock says. A note dated ahead of that clock counts
+// from when a transfer first saw it, recorded beside it ("NOTE.first-seen"), the same for all.
 
 // The new files beside the name that declare no end: a FileRelay that did not yet declare one
 // wrote them, or an upload that broke off before its replace began.
 std::vector<std::string> SftpUndeclaredFiles(const SftpRemoteEntry& absent);
+
+// What stays beside a free name, for a refusal to say what to do once no transfer of the name
+// runs: the notes with the records of when notes dated ahead were first seen (`records`, besides
+// those listed), the empty notes that declare nothing and the empty folders of readings of the
+// server's clock, each once.
+std::vector<std::string> SftpRemovableBeside(const SftpRemoteEntry& seen, const std::vector<std::string>& records = {});
+
+// "; the new file … , which then belongs to no transfer, can be removed too", empty for none.
+std::string SftpFreshFilesText(const std::vector<std::string>& fresh);
+
+// ". Once no transfer of NAME is running, rename COPY to NAME and remove …", with what may become
+// of the new files: what to do with every file of the name's replaces beside it.
+std::string SftpWayOut(const std::string& remoteFile, const std::string& copy, const SftpRemoteEntry& seen,
+                       const std::vector<std::string>& records);
+
+// " The server does not let USER make files in the folder …, so no transfer of USER can put the
+// earlier file back: once no transfer of NAME is running, someone who may change the folder renames
+// COPY to NAME and removes …", with what may become of the new files, and where `downloadable` names
+// the one copy, that it can be downloaded meanwhile.
+std::string SftpFolderRefusedWayOut(const std::string& remoteFile, const std::string& user, const std::string& copy,
+                                    const SftpRemoteEntry& seen, const std::vector<std::string>& records,
+                                    const std::string& downloadable);
 
 // What the wait ended with: the last look, the server's clock where it was read, the folder by
 // which it was read where that stays on the server (beside the name, or in the user's home
@@ -28,6 +51,8 @@ struct SftpReplacesAwaited {
   bool clockLeftBeside = true;
   bool folderRefused = false;
   bool clockAsked = false;
+  // The records of when notes dated ahead were first seen, which go with the notes.
+  std::vector<std::string> records;
 };
 
 // Reads the server's clock beside the remote file into `awaited`, where it was not asked yet.

@@ -246,7 +246,7 @@ bool SftpDownloadWasFolder(CURL* curl, const SftpConnection& connection, const S
 
 // A download that finds no file under the name looks beside it for the earlier file that a
 // replace that did not finish left aside: put back under its name, it is downloaded.
-// Without such a copy the download fails as it did (`failure`).
+// Where the name stays empty without such a copy, the download fails as it did (`failure`).
 CURLcode DownloadSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                               const std::string& remoteFile, const SftpError& failure) {
   SftpRemoteEntry entry;
@@ -255,14 +255,21 @@ CURLcode DownloadSftpKeptCopy(CURL* curl, const SftpConnection& connection, Sftp
   } catch (const std::exception&) {
     throw failure;
   }
-  if (entry.kind != SftpRemoteEntry::Kind::Absent || entry.keptCopies.empty()) throw failure;
-  PutBackSftpKeptCopy(curl, connection, state, remoteFile, entry, CURLE_REMOTE_FILE_NOT_FOUND, "downloaded");
+  // Another transfer may have put the earlier file back since the name was found empty: the
+  // download goes on with the file that holds the name. A listing read while that put-back renamed
+  // may show neither the name nor the copy, so a name seen empty without copies is tried again.
+  const bool heldAgain = entry.kind == SftpRemoteEntry::Kind::File;
+  if (!heldAgain && entry.kind != SftpRemoteEntry::Kind::Absent) throw failure;
+  if (!heldAgain && !entry.keptCopies.empty())
+    PutBackSftpKeptCopy(curl, connection, state, remoteFile, entry, CURLE_REMOTE_FILE_NOT_FOUND, "downloaded");
   const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteSftpDownload);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
-  return PerformSftp(curl);
+  const CURLcode code = PerformSftp(curl);
+  if (code == CURLE_REMOTE_FILE_NOT_FOUND && !heldAgain && entry.keptCopies.empty()) throw failure;
+  return code;
 }
 
 // A download holds a lock on its temporary file while it lasts: one nobody holds was left by a

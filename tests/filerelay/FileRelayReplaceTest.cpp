@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <ctime>
 #include <filesystem>
+#include <latch>
 #include <mutex>
 #include <regex>
 #include <sys/stat.h>
@@ -88,7 +89,8 @@ std::regex StillHeldText(const std::string& name, const std::string& kept, const
                           "; this transfer waited for it for " + std::to_string(timeOut) + " seconds, its time-out. After "
                           "that time the next transfer of \"" + name + "\" puts the earlier file back itself. Once no "
                           "transfer of \"" + name + "\" is running, rename \"" + kept + "\" to \"" + name + "\" and "
-                          "remove \"" + note + "\"; nothing was " + moved));
+                          "remove \"" + note + "\"; the new file \"" + temporary + "\", which then belongs to no "
+                          "transfer, can be removed too; nothing was " + moved));
 }
 
 // A date as the texts give it, in seconds since 1970.
@@ -378,7 +380,7 @@ TEST_F(FileRelayReplaceTest, TellingWhoseFileANameHoldsChangesNothingThoughTheCo
 TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessADateAheadLeavesItUnknown) {
   const std::string source = local_.Write("plan.txt", "new plan");
   const std::string target = local_.File("read.txt");
-  const std::string ahead = ", ahead of the server's clock: a date set, not written)";
+  const std::string ahead = " by the server's clock, ahead of the server's clock: a date set, not written)";
 
   const std::string deed = server_.PutRemoteFile("deed.txt.previous-a1b2c3d4", "deed set ahead");
   LeftUnwritten(deed, -std::chrono::hours(24 * 9));
@@ -413,7 +415,8 @@ TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessAD
     std::string dated, others;
     for (const std::string& copy : copies) {
       const bool isAhead = ModifiedAt(RemoteFile(copy)) > std::time(nullptr);
-      dated += (dated.empty() ? "\"" : ", \"") + copy + "\" (dated " + UtcDate(RemoteFile(copy)) + (isAhead ? ahead : ")");
+      dated += (dated.empty() ? "\"" : ", \"") + copy + "\" (dated " + UtcDate(RemoteFile(copy)) +
+               (isAhead ? ahead : " by the server's clock)");
       if (copy != copies.front()) others += (others.empty() ? "\"" : ", \"") + copy + "\"";
     }
     std::set<std::string> before;
@@ -429,8 +432,9 @@ TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessAD
       EXPECT_EQ(TakeFileRelayError().description,
                 std::string(c.upload ? "21: " : "78: ") + "\"" + name + "\" is not on the server, but replaces that did "
                 "not finish left earlier files of it aside as " + dated + ", and as a date ahead of the server's "
-                "clock was set, not written, the newest is not known; the copies are left as they are. Rename the one "
-                "that belongs under the name to \"" + name + "\"; nothing was " + (c.upload ? "uploaded" : "downloaded"));
+                "clock was set, not written, the newest is not known; the copies are left as they are. Once no "
+                "transfer of \"" + name + "\" is running, rename the one that belongs under the name to \"" + name +
+                "\"; nothing was " + (c.upload ? "uploaded" : "downloaded"));
       EXPECT_EQ(present, before) << name;
       continue;
     }
@@ -446,6 +450,86 @@ TEST_F(FileRelayReplaceTest, CopiesBesideAFreeNameSettleTheNewestPutBackUnlessAD
     left.insert(copies.begin() + 1, copies.end());
     EXPECT_EQ(present, left);
   }
+}
+
+// Readers that find the same replace ended settle it at once: one puts the earlier file back, and
+// each of the others, whose put-back finds the copy gone, looks again and downloads the file that
+// holds the name. None fails for what another did, and what the replace left goes once.
+TEST_F(FileRelayReplaceTest, ReadersSettlingAnEndedReplaceAtOnceAllGetTheEarlierFile) {
+  for (const std::string name : {"plan.txt", "deed.txt"}) {
+    SCOPED_TRACE(name);
+    const std::string temporary = name + ".partial-t1t1t1t1";
+    server_.PutRemoteFile(name + ".previous-k1k1k1k1", "old " + name);
+    LeftUnwritten(server_.PutRemoteFile(temporary, "new"), 1h);
+    LeftUnwritten(server_.PutRemoteFile(temporary + ".ends-within-725s", ""), 1h);
+    // The server's key is recorded before the readers meet it.
+    server_.PutRemoteFile("first.txt", "first");
+    ASSERT_EQ(FileRelaySFTPDownload(control_.get(), "first.txt", local_.File("first.txt").c_str()), S_OK)
+        << TakeFileRelayError().description;
+    constexpr int kReaders = 6;
+    std::vector<FileRelayHandle> readers;
+    for (int at = 0; at < kReaders; ++at) readers.push_back(Client(10));
+    std::vector<HRESULT> results(kReaders, E_UNEXPECTED);
+    std::vector<std::string> errors(kReaders);
+    std::latch start(kReaders);
+    std::vector<std::thread> threads;
+    for (int at = 0; at < kReaders; ++at)
+      threads.emplace_back([&, at] {
+        start.arrive_and_wait();
+        results[at] = FileRelaySFTPDownload(readers[at].get(), name.c_str(), local_.File(name + std::to_string(at)).c_str());
+        if (results[at] != S_OK) errors[at] = TakeFileRelayError().description;
+      });
+    for (std::thread& thread : threads) thread.join();
+    for (int at = 0; at < kReaders; ++at) {
+      EXPECT_EQ(results[at], S_OK) << "reader " << at << ": " << errors[at];
+      EXPECT_EQ(ReadFileBytes(local_.File(name + std::to_string(at))), "old " + name) << "reader " << at;
+    }
+    std::set<std::string> left;
+    for (const std::string& file : FilesIn(server_.Home()))
+      if (file.rfind(name, 0) == 0) left.insert(file);
+    EXPECT_EQ(left, (std::set<std::string>{name, temporary}));
+    EXPECT_EQ(ReadFileBytes(RemoteFile(name)), "old " + name);
+    std::filesystem::remove(RemoteFile("first.txt"));
+  }
+}
+
+// A new file beside the copy whose only note gives no number of seconds declares no end: the
+// transfer moves nothing, and its way out names every file the replace left with what to do with
+// it, so that doing it leaves nothing of the replace behind.
+TEST_F(FileRelayReplaceTest, TheWayOutOfAnUndeclaredReplaceNamesEveryFileItLeft) {
+  for (const std::string seconds : {"-5", "abc", ""}) {
+    const std::string name = "memo" + seconds + ".txt", kept = name + ".previous-k1k1k1k1";
+    const std::string temporary = name + ".partial-t1t1t1t1", note = temporary + ".ends-within-" + seconds + "s";
+    server_.PutRemoteFile(kept, "old memo");
+    server_.PutRemoteFile(temporary, "new");
+    server_.PutRemoteFile(note, "");
+    const std::set<std::string> before = FilesIn(server_.Home());
+    ASSERT_EQ(FileRelaySFTPDownload(control_.get(), name.c_str(), local_.File(name).c_str()), DISP_E_EXCEPTION) << name;
+    EXPECT_EQ(TakeFileRelayError().description,
+              "78: \"" + name + "\" is not on the server, but a replace that may still be running set the earlier file "
+              "aside as \"" + kept + "\", with a new file \"" + temporary + "\" beside it that does not say how long its "
+              "transfer may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote it); the "
+              "copy is left as it is. Once no transfer of \"" + name + "\" is running, rename \"" + kept + "\" to \"" +
+              name + "\" and remove \"" + note + "\"; the new file \"" + temporary + "\", which then belongs to no "
+              "transfer, can be removed too; nothing was downloaded");
+    EXPECT_EQ(FilesIn(server_.Home()), before) << name;
+  }
+}
+
+// A control's time-out is bounded as the program's is: a writer may not wait longer than any
+// note it could make declares, or readers would put the earlier file back while its replace still
+// runs. A longer one is refused and leaves the time-out as it was.
+TEST(FileRelayTimeOutTest, AControlRefusesATimeOutLongerThanANoteCanDeclare) {
+  const FileRelayHandle control = MakeFileRelay();
+  ASSERT_TRUE(control);
+  EXPECT_EQ(FileRelaySetServerTimeout(control.get(), 86400), S_OK);
+  for (const int32_t seconds : {86401, 100000, 2000000000}) {
+    EXPECT_EQ(FileRelaySetServerTimeout(control.get(), seconds), DISP_E_EXCEPTION) << seconds;
+    EXPECT_EQ(TakeFileRelayError().description,
+              "the time-out of " + std::to_string(seconds) + " seconds is longer than the 86400 seconds a transfer may "
+              "wait; the time-out stays as it was");
+  }
+  EXPECT_EQ(FileRelaySetServerTimeout(control.get(), 0), S_OK);
 }
 
 // A name holding a line break could be made, but the folder listing, a line an entry, could never

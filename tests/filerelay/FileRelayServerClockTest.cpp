@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <regex>
 #include <sys/stat.h>
+#include <vector>
 
 // What another transfer's replace left beside a name is judged by the dates the server gave it,
 // against the server's own clock: whatever a note's date says, whatever this computer's clock
@@ -86,54 +87,63 @@ class FileRelayServerClockTest : public testing::Test {
 };
 
 // A note dated ten years ahead of the server's clock (set so, or left by a server whose clock was
-// put back) was made before this transfer saw it: it holds the name no longer than it declares from
-// then. A reader whose time-out is shorter waits that time-out, is told an end within the declared
-// seconds, that the note is dated ahead, and that only a transfer waiting longer than that puts the
-// earlier file back; one that waits longer puts it back itself and removes the note.
-TEST_F(FileRelayServerClockTest, ANoteDatedAheadHoldsTheNameNoLongerThanItDeclaresFromWhenItIsSeen) {
+// put back) was made before any transfer saw it: the first transfer that sees it records that
+// moment beside it, and the note holds the name for no longer than it declares from then, for
+// every transfer. Two readers with a short time-out in turn are each told that one end, the note's
+// date and the record, and that the next transfer after that end puts the earlier file back; once
+// the server's clock has passed it, a third, as short, does so and removes note and record. A
+// reader that waits longer than the note declares puts the earlier file back itself.
+TEST_F(FileRelayServerClockTest, ANoteDatedAheadHoldsTheNameForEveryTransferUntilOneEndFromItsFirstSight) {
   const std::chrono::seconds tenYears = std::chrono::hours(24 * 3653);
-  const struct {
-    const char* name;
-    long long declares;
-    int32_t timeout;
-    bool putBack;
-  } cases[] = {
-      {"plan.txt", 67, 5, false},
-      {"deed.txt", 3, 20, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Left left = LeaveReplace(c.name, c.declares, -tenYears);
+  {
+    const Left left = LeaveReplace("plan.txt", 67, -tenYears);
     const std::string noteDate = UtcText(ModifiedAt(RemoteFile(left.note)));
-    const std::set<std::string> before = FilesNamed(server_.Home(), c.name);
-    const std::string target = local_.File(c.name);
-    const FileRelayHandle reader = Client(c.timeout);
-    const time_t from = std::time(nullptr);
-    const HRESULT result = FileRelaySFTPDownload(reader.get(), c.name, target.c_str());
-    const time_t to = std::time(nullptr);
-    EXPECT_LE(to - from, c.timeout + 10) << "the reader waits no longer than its time-out";
-    if (c.putBack) {
-      ASSERT_EQ(result, S_OK) << TakeFileRelayError().description;
-      EXPECT_EQ(ReadFileBytes(target), "old plan");
-      EXPECT_GE(to - from, c.declares) << "the note held the name for what it declares from when it was seen";
-      EXPECT_EQ(FilesNamed(server_.Home(), c.name), (std::set<std::string>{c.name, left.temporary}));
-      EXPECT_TRUE(Contains(SettledCopies(reader.get()), "which was put back under its name")) << SettledCopies(reader.get());
-      continue;
+    const std::string record = left.note + ".first-seen";
+    const std::string target = local_.File("plan.txt");
+    std::vector<time_t> ends;
+    for (int reader = 0; reader < 2; ++reader) {
+      SCOPED_TRACE("reader " + std::to_string(reader));
+      const FileRelayHandle short_ = Client(3);
+      const time_t from = std::time(nullptr);
+      ASSERT_EQ(FileRelaySFTPDownload(short_.get(), "plan.txt", target.c_str()), DISP_E_EXCEPTION);
+      const std::string description = TakeFileRelayError().description;
+      ends.push_back(EndTold(description));
+      ASSERT_TRUE(std::filesystem::is_directory(RemoteFile(record))) << description;
+      const time_t seen = ModifiedAt(RemoteFile(record));
+      EXPECT_LE(seen, from + 1) << "the first sight is recorded as it happens";
+      EXPECT_EQ(ends.back(), seen + 1 + 67) << description;
+      EXPECT_TRUE(Contains(description, "(\"" + left.note + "\" is dated " + noteDate + ", ahead of the server's clock, "
+                                        "as a date set or a clock put back leaves it: its end counts from " +
+                                            UtcText(seen) + " by the server's clock, when a transfer first saw it, as "
+                                            "the empty folder \"" + record + "\" records); this transfer waited for it "
+                                            "for 3 seconds, its time-out. After that time the next transfer of "
+                                            "\"plan.txt\" puts the earlier file back itself. Once no transfer of "
+                                            "\"plan.txt\" is running, rename \"" + left.kept + "\" to \"plan.txt\" and "
+                                            "remove \"" + left.note + "\", \"" + record + "\"; the new file \"" +
+                                            left.temporary + "\", which then belongs to no transfer, can be removed too; "
+                                            "nothing was downloaded"))
+          << description;
+      EXPECT_FALSE(std::filesystem::exists(target));
     }
-    ASSERT_EQ(result, DISP_E_EXCEPTION);
-    const std::string description = TakeFileRelayError().description;
-    const time_t end = EndTold(description);
-    EXPECT_GE(end, from + c.declares) << description;
-    EXPECT_LE(end, to + c.declares + 3) << "no end beyond what the note declares from when it was seen: " << description;
-    EXPECT_TRUE(Contains(description, "(\"" + left.note + "\" is dated " + noteDate + ", ahead of the server's clock"))
-        << description;
-    EXPECT_FALSE(Contains(description, "After that time the next transfer")) << description;
-    EXPECT_TRUE(Contains(description, "A later transfer counts that end again from when it sees the note, and one whose "
-                                      "time-out is longer than 69 seconds puts the earlier file back itself."))
-        << description;
-    EXPECT_FALSE(std::filesystem::exists(target));
-    EXPECT_EQ(FilesNamed(server_.Home(), c.name), before);
+    EXPECT_EQ(ends[0], ends[1]) << "every transfer counts the one end";
+    // The server's clock passes that end: the first sight was that long ago.
+    LeftUnwritten(RemoteFile(record), std::chrono::seconds(67 + 3));
+    const FileRelayHandle third = Client(3);
+    ASSERT_EQ(FileRelaySFTPDownload(third.get(), "plan.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
+    EXPECT_EQ(ReadFileBytes(target), "old plan");
+    EXPECT_EQ(FilesNamed(server_.Home(), "plan.txt"), (std::set<std::string>{"plan.txt", left.temporary}));
   }
+  const Left left = LeaveReplace("deed.txt", 3, -tenYears);
+  const std::string target = local_.File("deed.txt");
+  const FileRelayHandle reader = Client(20);
+  const time_t from = std::time(nullptr);
+  ASSERT_EQ(FileRelaySFTPDownload(reader.get(), "deed.txt", target.c_str()), S_OK) << TakeFileRelayError().description;
+  const time_t to = std::time(nullptr);
+  EXPECT_GE(to - from, 3) << "the note held the name for what it declares from when it was first seen";
+  EXPECT_LE(to - from, 20 + 10) << "the reader waits no longer than its time-out";
+  EXPECT_EQ(ReadFileBytes(target), "old plan");
+  EXPECT_EQ(FilesNamed(server_.Home(), "deed.txt"), (std::set<std::string>{"deed.txt", left.temporary}));
+  EXPECT_TRUE(Contains(SettledCopies(reader.get()), "which was put back under its name")) << SettledCopies(reader.get());
 }
 
 // This computer's clock two hours behind the server's or ahead of it changes nothing: copies set
@@ -177,7 +187,7 @@ TEST_F(FileRelayServerClockTest, EveryDateIsJudgedByTheServersClockWhateverThisC
 
     ASSERT_EQ(dealt, DISP_E_EXCEPTION);
     EXPECT_TRUE(Contains(dealError, "\"" + ahead + "\" (dated " + aheadDate +
-                                        ", ahead of the server's clock: a date set, not written)"))
+                                        " by the server's clock, ahead of the server's clock: a date set, not written)"))
         << dealError;
     EXPECT_TRUE(Contains(dealError, "the newest is not known; the copies are left as they are")) << dealError;
     EXPECT_EQ(FilesNamed(server_.Home(), deal), (std::set<std::string>{ahead, written}));
@@ -228,7 +238,8 @@ TEST_F(FileRelayServerClockTest, AReaderThatMayNotChangeTheFolderSaysWhoSettlesI
                                       "transfer of \"relaytest\" can put the earlier file back: once no transfer of \"" +
                                           std::string(c.name) + "\" is running, someone who may change the folder renames \"" +
                                           left.kept + "\" to \"" + c.name + "\" and removes \"" + left.note +
-                                          "\"; meanwhile the earlier file can be downloaded as \"" + left.kept +
+                                          "\"; the new file \"" + left.temporary + "\", which then belongs to no "
+                                          "transfer, can be removed too; meanwhile the earlier file can be downloaded as \"" + left.kept +
                                           "\"; nothing was downloaded"))
         << description;
     EXPECT_FALSE(Contains(description, "puts the earlier file back itself")) << description;
@@ -239,25 +250,35 @@ TEST_F(FileRelayServerClockTest, AReaderThatMayNotChangeTheFolderSaysWhoSettlesI
 
 // A file of the user's that has the name the clock's probe picked at random is neither emptied nor
 // removed: the probe is made only where nothing has its name. Without the server's clock the reader
-// cannot tell that the end has passed, and leaves everything as it is.
+// cannot tell that the end has passed, and leaves everything as it is; its text gives the declared
+// end as one it could not tell passed or not, and no next transfer as putting the file back then.
 TEST_F(FileRelayServerClockTest, TheClocksProbeTouchesNoFileOfTheUsersThatHasItsName) {
   server_.ClaimNamesMadeWith(".clock-");
   std::string why;
   ASSERT_TRUE(server_.Start(why)) << why;
-  LeaveReplace("plan.txt", 725, 1h);
+  const Left left = LeaveReplace("plan.txt", 725, 1h);
   const FileRelayHandle reader = Client(3);
   EXPECT_EQ(FileRelaySFTPDownload(reader.get(), "plan.txt", local_.File("read.txt").c_str()), DISP_E_EXCEPTION);
-  TakeFileRelayError();
+  const std::string description = TakeFileRelayError().description;
+  EXPECT_TRUE(Contains(description, "\"plan.txt\" is not on the server: another transfer's replace set the earlier file "
+                                    "aside as \"" + left.kept + "\" and may have run until "))
+      << description;
+  EXPECT_TRUE(Contains(description, " UTC by the server's clock, which this transfer could not read to tell whether that "
+                                    "has passed, as its note"))
+      << description;
+  EXPECT_NEAR(double(EndTold(description)), double(ModifiedAt(RemoteFile(left.note)) + 1 + 725), 1.0) << description;
+  EXPECT_FALSE(Contains(description, "puts the earlier file back itself")) << description;
   const std::set<std::string> users = FilesNamed(server_.Home(), "plan.txt.clock-");
   ASSERT_EQ(users.size(), 1u) << "the user's file of the probe's name stays";
   EXPECT_EQ(ReadFileBytes(RemoteFile(*users.begin())), "the user's own");
   EXPECT_TRUE(std::filesystem::is_regular_file(RemoteFile(*users.begin())));
 }
 
-// What a reading of the clock cut off left (its empty folder), and empty notes whose seconds are no
-// number, hold nothing: the put-back removes them as it removes the notes of replaces that ended,
-// and says so; a folder of that name that holds something stays.
-TEST_F(FileRelayServerClockTest, WhatNoteAndProbeLeftHoldsNothingAndGoesWithThePutBack) {
+// Empty notes whose seconds are no number hold nothing: the put-back removes them as it removes
+// the notes of replaces that ended, and says so. An empty folder named as the clock's probe names
+// its folder may be the user's own, as nothing shows who made it: it stays, named, as does one
+// that holds something.
+TEST_F(FileRelayServerClockTest, EmptyNotesGoWithThePutBackAndFoldersNamedAsAProbeStay) {
   server_.PutRemoteFile("plan.txt.previous-k1k1k1k1", "old plan");
   server_.MakeRemoteFolder("plan.txt.clock-c1c1c1c1");
   server_.MakeRemoteFolder("plan.txt.clock-c2c2c2c2");
@@ -272,8 +293,10 @@ TEST_F(FileRelayServerClockTest, WhatNoteAndProbeLeftHoldsNothingAndGoesWithTheP
             "\"plan.txt\" was not on the server: a replace that did not finish had left the earlier file aside as "
             "\"plan.txt.previous-k1k1k1k1\", which was put back under its name; the empty notes "
             "\"plan.txt.partial-t1t1t1t1.ends-within--5s\", \"plan.txt.partial-t2t2t2t2.ends-within-xs\", which declare "
-            "no end in seconds and so held the name for no time, were removed; the empty folder "
-            "\"plan.txt.clock-c1c1c1c1\" that an earlier reading of the server's clock left was removed");
-  EXPECT_EQ(FilesNamed(server_.Home(), "plan.txt"), (std::set<std::string>{"plan.txt", "plan.txt.clock-c2c2c2c2"}));
+            "no end in seconds and so held the name for no time, were removed; the empty folders "
+            "\"plan.txt.clock-c1c1c1c1\", \"plan.txt.clock-c2c2c2c2\", named as a reading of the server's clock names "
+            "them, stay as nothing shows who made them");
+  EXPECT_EQ(FilesNamed(server_.Home(), "plan.txt"),
+            (std::set<std::string>{"plan.txt", "plan.txt.clock-c1c1c1c1", "plan.txt.clock-c2c2c2c2"}));
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt.clock-c2c2c2c2/kept.txt")), "kept");
 }

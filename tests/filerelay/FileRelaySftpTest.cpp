@@ -762,7 +762,8 @@ TEST_F(FileRelaySftpTest, AnEarlierFileLeftAsideBesideAFreeNameIsPutBackOrNamed)
       "\"card.txt.previous-eeee5555\", with a new file \"card.txt.partial-ffff6666\" beside it that does not say how "
       "long its transfer may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote it); "
       "the copy is left as it is. Once no transfer of \"card.txt\" is running, rename "
-      "\"card.txt.previous-eeee5555\" to \"card.txt\"; ";
+      "\"card.txt.previous-eeee5555\" to \"card.txt\"; the new file \"card.txt.partial-ffff6666\", which then belongs "
+      "to no transfer, can be removed too; ";
   EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "card.txt", target.c_str()), DISP_E_EXCEPTION);
   EXPECT_EQ(TakeFileRelayError().description, "78: " + undeclared + "nothing was downloaded");
   EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "card.txt"), DISP_E_EXCEPTION);

@@ -1,5 +1,7 @@
 #include "RelayArguments.h"
 
+#include "filerelay/FileRelay.h"
+
 #include <charconv>
 
 namespace {
@@ -36,8 +38,9 @@ bool ParseRelayArguments(const std::vector<std::string>& arguments, RelayArgumen
         why = "the port \"" + value + "\" is not a number from 0 to 65535";
         return false;
       }
-      if (argument == "--timeout" && !ReadRelayNumber(value, parsed.timeoutSeconds, 1, 86400)) {
-        why = "the time-out \"" + value + "\" is not a number of seconds from 1 to 86400";
+      if (argument == "--timeout" && !ReadRelayNumber(value, parsed.timeoutSeconds, 1, FILERELAY_LONGEST_SERVER_TIMEOUT)) {
+        why = "the time-out \"" + value + "\" is not a number of seconds from 1 to " +
+              std::to_string(FILERELAY_LONGEST_SERVER_TIMEOUT);
         return false;
       }
     } else if (argument.rfind("--", 0) == 0) {

@@ -18,13 +18,13 @@ QString RelayPlacesOf(const QRegularExpressionMatch& match, int first) {
 QString RelayCopiesLeft(const QString& description, const QString& copies) {
   static const QRegularExpression newest("; the newest, \"([^\"]*)\", could not be put back");
   static const QRegularExpression ahead(
-      "a date ahead of the server's clock was set, not written, the newest is not known; .* Rename the one that "
+      "a date ahead of the server's clock was set, not written, the newest is not known; .* [Rr]ename the one that "
       "belongs under the name to \"([^\"]*)\"");
   static const QRegularExpression clockless(
       "as the server's clock could not be read, a date set ahead cannot be told from one written and the newest is not "
-      "known; .* Rename the one that belongs under the name to \"([^\"]*)\"");
+      "known; .* [Rr]ename the one that belongs under the name to \"([^\"]*)\"");
   static const QRegularExpression undated(
-      "the newest is not known; .* Rename the one that belongs under the name to \"([^\"]*)\"");
+      "the newest is not known; .* [Rr]ename the one that belongs under the name to \"([^\"]*)\"");
   QString text = "Nedokončené výměny souboru na serveru odložily jeho dřívější podoby jako " + RelayNamesInCzech(copies);
   if (const QRegularExpressionMatch match = newest.match(description); match.hasMatch())
     return text + "; nejnovější z nich, " + RelayQuoted(match.captured(1)) + ", se nepodařilo vrátit pod původní jméno.";
@@ -57,17 +57,17 @@ QString RelayAsideByAnother(const QString& description) {
 
 QString RelayNamesInCzech(const QString& text) {
   static const QRegularExpression named(
-      "\"([^\"]*)\"(?: \\((?:dated ([^,)]*)(, ahead of the server's clock: a date set, not written)?|(its date not "
-      "told by the server))\\))?");
+      "\"([^\"]*)\"(?: \\((?:dated ([^,)]*?)(?<server> by the server's clock)?(, ahead of the server's clock: a date set, "
+      "not written)?|(its date not told by the server))\\))?");
   QString czech;
   qsizetype from = 0;
   for (const QRegularExpressionMatch& match : named.globalMatch(text)) {
     czech += text.mid(from, match.capturedStart() - from) + RelayQuoted(match.captured(1));
-    if (match.hasCaptured(4))
+    if (match.hasCaptured(5))
       czech += " (datum server neuvedl)";
     else if (match.hasCaptured(2))
-      czech += " (s datem " + match.captured(2) +
-               (match.hasCaptured(3) ? ", napřed oproti hodinám serveru: datum bylo nastaveno, nevzniklo zápisem)"
+      czech += " (s datem " + match.captured(2) + (match.hasCaptured("server") ? " podle hodin serveru" : "") +
+               (match.hasCaptured(4) ? ", napřed oproti hodinám serveru: datum bylo nastaveno, nevzniklo zápisem)"
                                      : ")");
     from = match.capturedEnd();
   }

@@ -128,7 +128,7 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
        "vedle nich leží nové soubory %3, které neuvádějí, jak dlouho ještě mohou trvat jejich přenosy (zapsal je "
        "FileRelay, který to zatím neuvedl, nebo přerušené odesílání). Kopie FileRelay ponechal, jak jsou. Až nebude "
        "probíhat žádný přenos souboru „%1“, přejmenujte %4 na „%1“."},
-      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but replaces? that did not finish"),
+      {QRegularExpression("^(?:21|78): \"([^\"]*)\" is not on the server, but (?:a replace|replaces) that did not finish"),
        "Soubor „%1“ na serveru není."},
       {QRegularExpression("^21: \"([^\"]*)\" on the server cannot be replaced: its folder cannot be listed"),
        "Soubor „%1“ na serveru nelze nahradit: jeho složku nelze vypsat, a tak nejsou známa jeho oprávnění ani "
@@ -156,13 +156,70 @@ const std::vector<RelayCauseDetail>& RelayCauseDetails() {
 QString RelayNotesAheadCzech(const QString& told) {
   static const QRegularExpression ahead(
       " \\((\"[^\"]*\") is dated ([^,]*), ahead of the server's clock, as a date set or a clock put back leaves it: its "
-      "end counts from when this transfer saw it\\)");
+      "end counts from (?:when this transfer saw it|(\\S+ \\S+ UTC) by the server's clock, when a transfer first saw it, as "
+      "the empty folder (\"[^\"]*\") records)\\)");
   QString text;
   for (const QRegularExpressionMatch& match : ahead.globalMatch(told))
-    text += RelayFilledIn(" (poznámka %1 má datum %2, napřed oproti hodinám serveru, jak je zanechá nastavené datum "
-                          "nebo vrácené hodiny: její konec se počítá od chvíle, kdy ji tento přenos uviděl)",
+    text += RelayFilledIn(match.hasCaptured(3)
+                              ? " (poznámka %1 má datum %2, napřed oproti hodinám serveru, jak je zanechá nastavené datum "
+                                "nebo vrácené hodiny: její konec se počítá od %3 podle hodin serveru, kdy ji poprvé "
+                                "uviděl některý přenos, jak zaznamenává prázdná složka %4)"
+                              : " (poznámka %1 má datum %2, napřed oproti hodinám serveru, jak je zanechá nastavené datum "
+                                "nebo vrácené hodiny: její konec se počítá od chvíle, kdy ji tento přenos uviděl)",
                           match);
   return text;
+}
+
+// The copy a way out renames: its name, or the one that belongs under the name.
+QString RelayCopyInCzech(const QString& copy) {
+  return copy.startsWith('"') ? RelayNamesInCzech(copy) : QString("kopii, která patří pod původní jméno,");
+}
+
+// "; the new file(s) … , which then belong(s) to no transfer, can be removed too" in Czech; empty
+// where the words are not there.
+QString RelayFreshCzech(const QString& told) {
+  static const QRegularExpression fresh(
+      "; the new (file|files) (.*?), which then belongs? to no transfer, can be removed too(?=; |$)");
+  const QRegularExpressionMatch match = fresh.match(told);
+  if (!match.hasMatch()) return QString();
+  return RelayFilledIn(match.captured(1) == "file"
+                           ? " Nový soubor %2 pak už k žádnému přenosu nepatří a lze jej také odstranit."
+                           : " Nové soubory %2 pak už k žádnému přenosu nepatří a lze je také odstranit.",
+                       match);
+}
+
+// Who settles a name whose folder the user may not change, in Czech: the copy to rename, the files
+// to remove, and the copy to download meanwhile; empty where the words are not there.
+QString RelayFolderRefusedCzech(const QString& told) {
+  static const QRegularExpression folder(
+      " The server does not let \"(?<user>[^\"]*)\" make files in the folder \"(?<folder>[^\"]*)\", so no transfer of "
+      "\"[^\"]*\" can put the earlier file back: once no transfer of \"(?<name>[^\"]*)\" is running, someone who may "
+      "change the folder renames (?<copy>the copy that belongs under the name|\"[^\"]*\") to \"[^\"]*\"(?: and removes "
+      "(?<removed>.*?))?(?=; the new files? |; meanwhile |; the empty |; nothing was |$)(?:; the new files? .*?, which then "
+      "belongs? to no transfer, can be removed too)?(?:; meanwhile the earlier file can be downloaded as "
+      "(?<instead>\"[^\"]*\"))?");
+  const QRegularExpressionMatch match = folder.match(told);
+  if (!match.hasMatch()) return QString();
+  const QString name = match.captured("name");
+  QString text = " Server nedovolí uživateli „" + match.captured("user") + "“ zakládat soubory ve složce „" +
+                 match.captured("folder") + "“, a tak dřívější podobu pod původní jméno nevrátí žádný jeho přenos. Až "
+                 "nebude probíhat žádný přenos souboru „" + name + "“, musí ten, kdo smí složku měnit, přejmenovat " +
+                 RelayCopyInCzech(match.captured("copy")) + " na „" + name + "“" +
+                 (match.hasCaptured("removed") ? " a odstranit " + RelayNamesInCzech(match.captured("removed")) : "") +
+                 "." + RelayFreshCzech(told);
+  if (match.hasCaptured("instead"))
+    text += " Dřívější podobu lze mezitím stáhnout jako " + RelayNamesInCzech(match.captured("instead")) + ".";
+  return text;
+}
+
+// What else the way out of a refusal removes, beyond the copy to rename that the Czech cause names
+// already, in Czech; empty where it removes nothing.
+QString RelayRemovalsCzech(const QString& told) {
+  static const QRegularExpression removals(
+      " is running, rename .*? to \"[^\"]*\" and remove (.*?)(?=; the new files? |; the empty |; nothing was |$)");
+  const QRegularExpressionMatch match = removals.match(told);
+  return (match.hasMatch() ? " Odstraňte také " + RelayNamesInCzech(match.captured(1)) + "." : QString()) +
+         RelayFreshCzech(told);
 }
 
 // The refusal of a transfer whose name another transfer's replace still held once the transfer's
@@ -171,21 +228,21 @@ QString RelayNotesAheadCzech(const QString& told) {
 QString RelayStillHeldCause(const QString& description) {
   static const QRegularExpression held(
       "^(?:21|78): \"([^\"]*)\" is not on the server: (?<several>another transfer's replace|other transfers' replaces) "
-      "set (?<copies>the earlier file|earlier files of it) aside as (?<kept>.*) and (?<ran>may|could) run (?:until "
-      "(?<until>\\S+ \\S+) UTC(?<server> by the server's clock)?(?<passed>, which has passed)?|for a time that the "
+      "set (?<copies>the earlier file|earlier files of it) aside as (?<kept>.*) and (?<ran>may have|may|could) run (?:until "
+      "(?<until>\\S+ \\S+) UTC(?<server> by the server's clock)?(?<passed>, which has passed)?(?<unread>, which this "
+      "transfer could not read to tell whether that has passed)?|for a time that the "
       "server, which does not date (?:its note|their notes), does not tell), as (?:its note|their notes) (?<notes>.*) "
       "beside (?:its new file|their new files) (?<fresh>.*) declares?(?: \\(a note naming (?<named>\\d+) seconds, more "
       "than any FileRelay declares, is believed for (?<believed>\\d+)\\))?(?<ahead>(?: \\(\"[^\"]*\" is dated [^,]*, "
-      "ahead of the server's clock, as a date set or a clock put back leaves it: its end counts from when this "
-      "transfer saw it\\))*)(?:; this transfer waited for (?:it|them) for (?<waited>\\d+) seconds?, its time-out)?\\."
+      "ahead of the server's clock, as a date set or a clock put back leaves it: its end counts from (?:when this "
+      "transfer saw it|\\S+ \\S+ UTC by the server's clock, when a transfer first saw it, as the empty folder "
+      "\"[^\"]*\" records)\\))*)(?:; this transfer waited for (?:it|them) for (?<waited>\\d+) seconds?, its time-out)?\\."
       "(?<next> After that time the next transfer of \"[^\"]*\" puts the earlier file back itself\\.)?(?: A later "
       "transfer counts that end again from when it sees the note, and one whose time-out is longer than "
       "(?<longer>\\d+) seconds? puts the earlier file back itself\\.)?(?: Once no transfer of \"[^\"]*\" is running, "
-      "rename (?<copy>the copy that belongs under the name|\"[^\"]*\") to \"[^\"]*\" and remove (?<removed>.*?)| The "
-      "server does not let \"(?<user>[^\"]*)\" make files in the folder \"(?<folder>[^\"]*)\", so no transfer of "
-      "\"[^\"]*\" can put the earlier file back: once no transfer of \"[^\"]*\" is running, someone who may change the "
-      "folder renames (?<theirCopy>the copy that belongs under the name|\"[^\"]*\") to \"[^\"]*\" and removes "
-      "(?<theirRemoved>.*?)(?:; meanwhile the earlier file can be downloaded as (?<instead>\"[^\"]*\"))?)(?:; the "
+      "rename (?<copy>the copy that belongs under the name|\"[^\"]*\") to \"[^\"]*\" and remove (?<removed>.*?)(?:; the "
+      "new files? .*?, which then belongs? to no transfer, can be removed too)?|(?<folderRefused> The "
+      "server does not let \"[^\"]*\" make files in the folder .*?))(?:; the "
       "empty (?:file|folder) made to read the server's clock stays (?:beside it|on the server) as \"[^\"]*\")?; "
       "nothing was (?:uploaded|downloaded)$");
   const QRegularExpressionMatch match = held.match(description);
@@ -198,13 +255,17 @@ QString RelayStillHeldCause(const QString& description) {
                                match) +
                  (copies ? "jeho dřívější podoby jako " : "jeho dřívější podobu jako ") +
                  RelayNamesInCzech(match.captured("kept"));
+  const bool unread = match.hasCaptured("unread");
   if (ended)
     text += several ? " a mohly probíhat jen " : " a mohla probíhat jen ";
+  else if (unread)
+    text += several ? " a mohly probíhat " : " a mohla probíhat ";
   else
     text += several ? " a mohou probíhat " : " a může probíhat ";
   if (match.hasCaptured("until"))
     text += (ended ? "do " : "až do ") + match.captured("until") + (match.hasCaptured("server") ? " UTC podle hodin serveru" : " UTC") +
-            (match.hasCaptured("passed") ? ", a ta doba již uplynula" : "");
+            (match.hasCaptured("passed") ? ", a ta doba již uplynula" : "") +
+            (unread ? ", které tento přenos nedokázal zjistit, a tak neví, zda ta doba již uplynula" : "");
   else
     text += QString("neznámo jak dlouho, protože server neuvádí datum ") + (several ? "jejich poznámek" : "její poznámky");
   text += (several ? ", jak uvádějí jejich poznámky " : ", jak uvádí její poznámka ") +
@@ -225,23 +286,11 @@ QString RelayStillHeldCause(const QString& description) {
   if (match.hasCaptured("longer"))
     text += " Další přenos bude tento konec počítat znovu od chvíle, kdy poznámku uvidí; dřívější podobu pod původní "
             "jméno vrátí sám ten, jehož časový limit je delší než " + match.captured("longer") + " s.";
-  const auto copyInCzech = [](const QString& copy) {
-    return copy.startsWith('"') ? RelayNamesInCzech(copy) : QString("kopii, která patří pod původní jméno,");
-  };
-  if (match.hasCaptured("user")) {
-    text += " Server nedovolí uživateli „" + match.captured("user") + "“ zakládat soubory ve složce „" +
-            match.captured("folder") + "“, a tak dřívější podobu pod původní jméno nevrátí žádný jeho přenos." +
-            RelayFilledIn(" Až nebude probíhat žádný přenos souboru „%1“, musí ten, kdo smí složku měnit, přejmenovat ",
-                          match) +
-            copyInCzech(match.captured("theirCopy")) + RelayFilledIn(" na „%1“ a odstranit ", match) +
-            RelayNamesInCzech(match.captured("theirRemoved")) + ".";
-    if (match.hasCaptured("instead"))
-      text += " Dřívější podobu lze mezitím stáhnout jako " + RelayNamesInCzech(match.captured("instead")) + ".";
-    return text;
-  }
+  // Who may settle a folder the user may not change, and how, is told as for a copy alone.
+  if (match.hasCaptured("folderRefused")) return text + RelayFolderRefusedCzech(description);
   return text + RelayFilledIn(" Až nebude probíhat žádný přenos souboru „%1“, přejmenujte ", match) +
-         copyInCzech(match.captured("copy")) + RelayFilledIn(" na „%1“ a odstraňte ", match) +
-         RelayNamesInCzech(match.captured("removed")) + ".";
+         RelayCopyInCzech(match.captured("copy")) + RelayFilledIn(" na „%1“ a odstraňte ", match) +
+         RelayNamesInCzech(match.captured("removed")) + "." + RelayFreshCzech(description);
 }
 
 // The cause told by its row, or empty when no row knows the description.
@@ -371,11 +420,14 @@ std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
       "^; the empty (note|notes) (.*?), which declares? no end in seconds and so held the name for no time, (?:was|were) "
       "removed(?=; the |$)");
   static const QRegularExpression probes(
-      "^; the empty (folder|folders) (.*?) that an earlier reading of the server's clock left (?:was|were) "
-      "removed(?=; the |$)");
+      "^; the empty (folder|folders) (.*?), named as a reading of the server's clock names (?:it, stays|them, stay) as "
+      "nothing shows who made (?:it|them)(?=; the |$)");
   static const QRegularExpression notes(
       "^; the (note of the replace|notes of the replaces), which could not be removed, stays? beside it as "
       "(.*?)(?=; the |$)");
+  static const QRegularExpression records(
+      "^; the (record of when a note dated ahead was first seen|records of when notes dated ahead were first seen), "
+      "which could not be removed, stays? beside it as (.*?)(?=; the |$)");
   static const QRegularExpression clock(
       "^; the empty folder made to read the server's clock stays (beside it|on the server) as (\"[^\"]*\")$");
   QString text;
@@ -403,8 +455,10 @@ std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
   }
   if (const QRegularExpressionMatch match = probes.match(tail.mid(at)); match.hasMatch()) {
     text += RelayFilledIn(match.captured(1) == "folder"
-                              ? " Prázdná složka %2, kterou zanechalo dřívější zjišťování času serveru, byla odstraněna."
-                              : " Prázdné složky %2, které zanechalo dřívější zjišťování času serveru, byly odstraněny.",
+                              ? " Prázdná složka %2 má jméno, jaké dává zjišťování času serveru, ale nic neukazuje, "
+                                "kdo ji založil, a tak zůstala na serveru vedle."
+                              : " Prázdné složky %2 mají jméno, jaké dává zjišťování času serveru, ale nic neukazuje, "
+                                "kdo je založil, a tak zůstaly na serveru vedle.",
                           match);
     at += match.capturedEnd();
   }
@@ -412,6 +466,15 @@ std::optional<QString> RelaySettledLeftCzech(const QString& tail) {
     text += RelayFilledIn(match.captured(1) == "note of the replace"
                               ? " Poznámku výměny %2 se nepodařilo odstranit a zůstala na serveru vedle."
                               : " Poznámky výměn %2 se nepodařilo odstranit a zůstaly na serveru vedle.",
+                          match);
+    at += match.capturedEnd();
+  }
+  if (const QRegularExpressionMatch match = records.match(tail.mid(at)); match.hasMatch()) {
+    text += RelayFilledIn(match.captured(1).startsWith("record of")
+                              ? " Záznam %2 o tom, kdy poznámku s datem napřed poprvé uviděl některý přenos, se "
+                                "nepodařilo odstranit a zůstal na serveru vedle."
+                              : " Záznamy %2 o tom, kdy poznámky s datem napřed poprvé uviděl některý přenos, se "
+                                "nepodařilo odstranit a zůstaly na serveru vedle.",
                           match);
     at += match.capturedEnd();
   }
@@ -481,6 +544,11 @@ QString RelayFailureText(const RelayArguments& relay, const std::string& descrip
   const QStringList left = RelayLeftFiles(QString::fromLocal8Bit(description));
   if (!left.isEmpty()) text += "\nNa serveru zůstalo: „" + left.join("“, „") + "“.";
   if (!places.isEmpty()) text += "\n" + places;
+  // The still-held cause tells its way out whole.
+  if (RelayStillHeldCause(told).isEmpty()) {
+    const QString folder = RelayFolderRefusedCzech(told);
+    text += folder.isEmpty() ? RelayRemovalsCzech(told) : folder;
+  }
   return text;
 }
 

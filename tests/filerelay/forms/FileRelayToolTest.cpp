@@ -14,8 +14,11 @@
 #include <regex>
 #include <grp.h>
 #include <sys/stat.h>
+#include <set>
 #include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -238,44 +241,91 @@ TEST(FileRelayToolTest, TheWindowSaysTheCauseAndThePathOfEachRefusalAndTimeOut) 
   EXPECT_EQ(ReadFileBytes(server.Home() + "/drop/deed.txt"), "dropped deed");
 }
 
-// A download with a time-out of five seconds beside a note that another transfer's replace left
-// dated ten years ahead of the server's clock ends within about those five seconds, and neither the
-// control's words nor the window's name an end beyond what the note declares.
-TEST(FileRelayToolTest, ADownloadBesideANoteDatedTenYearsAheadEndsWithinItsTimeOutAndNamesNoFarEnd) {
+// The ends a refusal names, in the control's words ("until … UTC by the server's clock") and in the
+// window's ("až do … UTC podle hodin serveru").
+std::vector<std::string> EndsNamed(const std::string& errors) {
+  static const std::regex end("(?:until|až do) (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC (?:by the server's clock|podle hodin serveru)");
+  std::vector<std::string> ends;
+  for (std::sregex_iterator at(errors.begin(), errors.end(), end), last; at != last; ++at) ends.push_back((*at)[1]);
+  return ends;
+}
+
+time_t UtcSecondsOf(const std::string& date) {
+  std::tm utc{};
+  ::strptime(date.c_str(), "%Y-%m-%d %H:%M:%S", &utc);
+  return ::timegm(&utc);
+}
+
+// Three downloads in turn with a time-out of five seconds beside a note that another transfer's
+// replace left dated ten years ahead of the server's clock: the note holds the name until one end,
+// counted from when the first of them saw it. The first two, refused at their time-out, name that
+// same end in the control's words and the window's, and that the next transfer after it puts the
+// earlier file back; the third, started once the end has passed, does so and gets the file.
+TEST(FileRelayToolTest, DownloadsInTurnBesideANoteDatedTenYearsAheadCountOneEndAndTheThirdPutsTheFileBack) {
   SshTestServer server;
   std::string why;
   ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
   TempDir config, local;
+  constexpr int kDeclared = 20;
   server.PutRemoteFile("plan.txt.previous-k1k1k1k1", "old plan");
   server.PutRemoteFile("plan.txt.partial-t1t1t1t1", "new pl");
-  const std::string note = server.PutRemoteFile("plan.txt.partial-t1t1t1t1.ends-within-67s", "");
+  const std::string note = server.PutRemoteFile("plan.txt.partial-t1t1t1t1.ends-within-" + std::to_string(kDeclared) + "s", "");
   std::filesystem::last_write_time(note, std::filesystem::file_time_type::clock::now() + std::chrono::hours(24 * 3653));
   const std::string target = local.File("plan.txt");
-  const auto from = std::chrono::steady_clock::now();
-  const ToolRun run =
-      RunFileRelayTool(ToolConnection(server) + QStringList{"--timeout", "5", "download", "plan.txt", QString::fromStdString(target)},
-                       config.Path(), SshTestServer::Password(), false);
-  const auto took = std::chrono::steady_clock::now() - from;
-  EXPECT_EQ(run.exitCode, 1) << run.errors;
-  EXPECT_GE(took, std::chrono::seconds(5));
-  // Well short of the note's 67 seconds, with room for a busy machine's log-on.
-  EXPECT_LT(took, std::chrono::seconds(60)) << "the download ends at its time-out, not at the note's end";
-  // Every date the texts name, but the note's own, lies within the note's 67 seconds.
-  const time_t latest = std::time(nullptr) + 67 + 2;
-  const std::regex date("(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC(, ahead of|, napřed)?");
-  int named = 0;
-  for (std::sregex_iterator at(run.errors.begin(), run.errors.end(), date), end; at != end; ++at) {
-    std::tm utc{};
-    ::strptime((*at)[1].str().c_str(), "%Y-%m-%d %H:%M:%S", &utc);
-    // The note's own date, told as ahead of the server's clock.
-    if ((*at)[2].matched) continue;
-    ++named;
-    EXPECT_LE(::timegm(&utc), latest) << (*at)[0] << " in " << run.errors;
+  const QStringList download =
+      ToolConnection(server) + QStringList{"--timeout", "5", "download", "plan.txt", QString::fromStdString(target)};
+  const time_t first = std::time(nullptr);
+  std::vector<std::string> ends;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const auto from = std::chrono::steady_clock::now();
+    const ToolRun refused = RunFileRelayTool(download, config.Path(), SshTestServer::Password(), false);
+    EXPECT_EQ(refused.exitCode, 1) << refused.errors;
+    EXPECT_GE(std::chrono::steady_clock::now() - from, std::chrono::seconds(5)) << refused.errors;
+    const std::vector<std::string> named = EndsNamed(refused.errors);
+    ASSERT_EQ(named.size(), 2u) << "the control's words and the window's each name the end: " << refused.errors;
+    EXPECT_EQ(named[0], named[1]) << refused.errors;
+    ends.push_back(named[0]);
+    EXPECT_NE(refused.errors.find("Po této době vrátí dřívější podobu pod původní jméno sám další přenos souboru "
+                                  "„plan.txt“"),
+              std::string::npos)
+        << refused.errors;
+    EXPECT_FALSE(std::filesystem::exists(target));
   }
-  EXPECT_EQ(named, 2) << "the control's words and the window's each name the end: " << run.errors;
-  EXPECT_NE(run.errors.find("napřed oproti hodinám serveru"), std::string::npos) << run.errors;
-  EXPECT_EQ(run.errors.find("Po této době vrátí dřívější podobu"), std::string::npos) << run.errors;
-  EXPECT_FALSE(std::filesystem::exists(target));
+  ASSERT_EQ(ends[0], ends[1]) << "every transfer counts the one end";
+  const time_t end = UtcSecondsOf(ends[0]);
+  EXPECT_GE(end, first + kDeclared) << ends[0];
+  EXPECT_LE(end, first + kDeclared + 3) << ends[0];
+  std::this_thread::sleep_until(std::chrono::system_clock::from_time_t(end + 2));
+  const ToolRun settled = RunFileRelayTool(download, config.Path(), SshTestServer::Password(), false);
+  EXPECT_EQ(settled.exitCode, 0) << settled.errors;
+  EXPECT_EQ(ReadFileBytes(target), "old plan");
+  EXPECT_EQ(FilesIn(server.Home()), (std::set<std::string>{"plan.txt", "plan.txt.partial-t1t1t1t1"}));
+}
+
+// In a folder the user may not change, a copy left aside with no note beside it cannot go back
+// under the name: the window names the copy, that someone who may change the folder settles it,
+// and that the copy can be downloaded meanwhile, as the control's words do.
+TEST(FileRelayToolTest, ACopyInAFolderTheUserMayNotChangeIsNamedInTheWindowWithWhoSettlesIt) {
+  SshTestServer server;
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  TempDir config, local;
+  server.MakeRemoteFolder("shelf");
+  server.PutRemoteFile("shelf/plan.txt.previous-k1k1k1k1", "old plan");
+  const std::string shelf = server.Home() + "/shelf";
+  std::filesystem::permissions(shelf, std::filesystem::perms(0555));
+  const ToolRun run = RunFileRelayTool(
+      ToolConnection(server) + QStringList{"--timeout", "5", "download", "shelf/plan.txt", QString::fromStdString(local.File("plan.txt"))},
+      config.Path(), SshTestServer::Password(), false);
+  std::filesystem::permissions(shelf, std::filesystem::perms(0755));
+  EXPECT_EQ(run.exitCode, 1) << run.errors;
+  for (const char* told : {"Server nedovolí uživateli „relaytest“ zakládat soubory ve složce „shelf/“",
+                           "musí ten, kdo smí složku měnit, přejmenovat „shelf/plan.txt.previous-k1k1k1k1“ na "
+                           "„shelf/plan.txt“",
+                           "Dřívější podobu lze mezitím stáhnout jako „shelf/plan.txt.previous-k1k1k1k1“."})
+    EXPECT_NE(run.errors.find(told), std::string::npos) << told << " in " << run.errors;
+  EXPECT_EQ(FilesIn(shelf), std::set<std::string>{"plan.txt.previous-k1k1k1k1"});
 }
 
 // A server lost during the key exchange is a lost connection in the window too: no advice to

@@ -396,6 +396,101 @@ TEST(RelayMessagesTest, ANoteDatedAheadAndAFolderTheUserMayNotChangeAreToldInCze
     EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
 }
 
+// The window names every file a refusal names with what to do with it: the record of when a note
+// dated ahead was first seen and the end counted from it, the new file that belongs to no transfer
+// once none runs, an empty note that declares nothing, an end the transfer could not tell passed
+// without the server's clock, and a copy dated by the server's clock.
+TEST(RelayMessagesTest, EveryFileOfTheNamesReplaceIsToldInCzechWithWhatToDoWithIt) {
+  const std::string kept = "\"plan.txt.previous-k1k1k1k1\"", keptCzech = "„plan.txt.previous-k1k1k1k1“";
+  const std::string note = "\"plan.txt.partial-t1t1t1t1.ends-within-67s\"";
+  const std::string noteCzech = "„plan.txt.partial-t1t1t1t1.ends-within-67s“";
+  const std::string record = "\"plan.txt.partial-t1t1t1t1.ends-within-67s.first-seen\"";
+  const std::string recordCzech = "„plan.txt.partial-t1t1t1t1.ends-within-67s.first-seen“";
+  const std::string fresh = "; the new file \"plan.txt.partial-t1t1t1t1\", which then belongs to no transfer, can be "
+                            "removed too";
+  const std::string freshCzech = " Nový soubor „plan.txt.partial-t1t1t1t1“ pak už k žádnému přenosu nepatří a lze jej "
+                                 "také odstranit.";
+  const std::string aside = "\"plan.txt\" is not on the server: another transfer's replace set the earlier file aside as " +
+                            kept;
+  const std::string asideCzech = "Soubor „plan.txt“ na serveru není: výměna jiného přenosu odložila jeho dřívější podobu "
+                                 "jako " + keptCzech;
+  const std::string besides = ", as its note " + note + " beside its new file \"plan.txt.partial-t1t1t1t1\" declares";
+  const std::string besidesCzech = ", jak uvádí její poznámka " + noteCzech + " vedle jejího nového souboru "
+                                   "„plan.txt.partial-t1t1t1t1“";
+  const std::string waited = "; this transfer waited for it for 5 seconds, its time-out.";
+  const std::string waitedCzech = ". Tento přenos na ni čekal 5 s, celý svůj časový limit.";
+  const std::string wayOut = " Once no transfer of \"plan.txt\" is running, rename " + kept + " to \"plan.txt\" and remove ";
+  const std::string wayOutCzech = " Až nebude probíhat žádný přenos souboru „plan.txt“, přejmenujte " + keptCzech +
+                                  " na „plan.txt“ a odstraňte ";
+  const std::string malformed = "\"plan.txt.partial-t1t1t1t1.ends-within-abcs\"";
+  const std::string malformedCzech = "„plan.txt.partial-t1t1t1t1.ends-within-abcs“";
+  const struct {
+    bool upload;
+    std::string description;
+    std::string czech;
+  } cases[] = {
+      {false, "78: " + aside + " and may run until 2026-12-25 22:31:05 UTC by the server's clock" + besides + " (" + note +
+                  " is dated 2036-12-25 22:30:00 UTC, ahead of the server's clock, as a date set or a clock put back "
+                  "leaves it: its end counts from 2026-12-25 22:29:57 UTC by the server's clock, when a transfer first saw "
+                  "it, as the empty folder " + record + " records)" + waited + " After that time the next transfer of "
+                  "\"plan.txt\" puts the earlier file back itself." + wayOut + note + ", " + record + fresh +
+                  "; nothing was downloaded",
+       kFetched + asideCzech + " a může probíhat až do 2026-12-25 22:31:05 UTC podle hodin serveru" + besidesCzech +
+           " (poznámka " + noteCzech + " má datum 2036-12-25 22:30:00 UTC, napřed oproti hodinám serveru, jak je zanechá "
+           "nastavené datum nebo vrácené hodiny: její konec se počítá od 2026-12-25 22:29:57 UTC podle hodin serveru, kdy "
+           "ji poprvé uviděl některý přenos, jak zaznamenává prázdná složka " + recordCzech + ")" + waitedCzech +
+           " Po této době vrátí dřívější podobu pod původní jméno sám další přenos souboru „plan.txt“." + wayOutCzech +
+           noteCzech + ", " + recordCzech + "." + freshCzech + " Nic nebylo staženo, místní soubor zůstal beze změny."},
+      {true, "21: " + aside + " and may have run until 2026-12-25 21:12:05 UTC by the server's clock, which this transfer "
+                 "could not read to tell whether that has passed" + besides + waited + wayOut + note + fresh +
+                 "; nothing was uploaded",
+       kSent + asideCzech + " a mohla probíhat až do 2026-12-25 21:12:05 UTC podle hodin serveru, které tento přenos "
+               "nedokázal zjistit, a tak neví, zda ta doba již uplynula" + besidesCzech + waitedCzech + wayOutCzech +
+               noteCzech + "." + freshCzech + " Nic nebylo odesláno."},
+      {false, "78: \"plan.txt\" is not on the server, but a replace that may still be running set the earlier file aside "
+              "as " + kept + ", with a new file \"plan.txt.partial-t1t1t1t1\" beside it that does not say how long its "
+              "transfer may still run (a FileRelay that did not yet say it, or an upload that broke off, wrote it); the "
+              "copy is left as it is. Once no transfer of \"plan.txt\" is running, rename " + kept + " to \"plan.txt\" "
+              "and remove " + malformed + fresh + "; nothing was downloaded",
+       kFetched + "Soubor „plan.txt“ na serveru není, ale výměna, která možná ještě probíhá, odložila jeho dřívější "
+                  "podobu jako " + keptCzech + " a vedle ní leží nový soubor „plan.txt.partial-t1t1t1t1“, který neuvádí, "
+                  "jak dlouho ještě může trvat jeho přenos (zapsal jej FileRelay, který to zatím neuvedl, nebo přerušené "
+                  "odesílání). Kopii FileRelay ponechal, jak je. Až nebude probíhat žádný přenos souboru „plan.txt“, "
+                  "přejmenujte " + keptCzech + " na „plan.txt“. Nic nebylo staženo, místní soubor zůstal beze změny. "
+                  "Odstraňte také " + malformedCzech + "." + freshCzech},
+      {false, "78: \"plan.txt\" is not on the server, but a replace that did not finish left the earlier file aside as " +
+              kept + ", which could not be put back under its name: rename command failed: Permission denied. The server "
+              "does not let \"relaytest\" make files in the folder \"./\", so no transfer of \"relaytest\" can put the "
+              "earlier file back: once no transfer of \"plan.txt\" is running, someone who may change the folder renames " +
+              kept + " to \"plan.txt\"; meanwhile the earlier file can be downloaded as " + kept + "; nothing was "
+              "downloaded",
+       kFetched + "Soubor „plan.txt“ na serveru není. Nic nebylo staženo, místní soubor zůstal beze změny.\nNedokončená "
+                  "výměna souboru na serveru odložila jeho dřívější podobu jako " + keptCzech + ", a tu se nepodařilo "
+                  "vrátit pod původní jméno. Server nedovolí uživateli „relaytest“ zakládat soubory ve složce „./“, a tak "
+                  "dřívější podobu pod původní jméno nevrátí žádný jeho přenos. Až nebude probíhat žádný přenos souboru "
+                  "„plan.txt“, musí ten, kdo smí složku měnit, přejmenovat " + keptCzech + " na „plan.txt“. Dřívější "
+                  "podobu lze mezitím stáhnout jako " + keptCzech + "."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RelayFailureText(RelayOf(c.upload), c.description).toStdString(), c.czech) << c.description;
+  EXPECT_EQ(RelaySettledCopiesText("\"plan.txt\" was not on the server: a replace that did not finish had left the "
+                                   "earlier file aside as " + kept + ", which was put back under its name (dated "
+                                   "2026-12-27 07:00:00 UTC by the server's clock, ahead of the server's clock: a date "
+                                   "set, not written)")
+                .toStdString(),
+            "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako " + keptCzech +
+                " (s datem 2026-12-27 07:00:00 UTC podle hodin serveru, napřed oproti hodinám serveru: datum bylo "
+                "nastaveno, nevzniklo zápisem) a FileRelay ji před přenosem vrátil pod původní jméno.");
+  EXPECT_EQ(RelaySettledCopiesText("\"plan.txt\" was not on the server: a replace that did not finish had left the "
+                                   "earlier file aside as " + kept + ", which was put back under its name; the record of "
+                                   "when a note dated ahead was first seen, which could not be removed, stays beside it "
+                                   "as " + record)
+                .toStdString(),
+            "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako " + keptCzech +
+                " a FileRelay ji před přenosem vrátil pod původní jméno. Záznam " + recordCzech + " o tom, kdy poznámku "
+                "s datem napřed poprvé uviděl některý přenos, se nepodařilo odstranit a zůstal na serveru vedle.");
+}
+
 // A name the server's listing cannot carry is refused with the reason, and its line break is
 // shown as the control shows it, so that the window's lines stay whole.
 TEST(RelayMessagesTest, ANameHoldingALineBreakIsRefusedWithItsReason) {
@@ -439,14 +534,15 @@ TEST(RelayMessagesTest, CopiesPutBackBeforeATransferAreToldInCzech) {
       {putBack + "; the unfinished new file of a replace, which nothing had written for 1 second, stays beside it as "
                  "\"plan.txt.partial-t1t1t1t1\"; the empty notes \"plan.txt.partial-t2t2t2t2.ends-within--5s\", "
                  "\"plan.txt.partial-t3t3t3t3.ends-within-xs\", which declare no end in seconds and so held the name for "
-                 "no time, were removed; the empty folder \"plan.txt.clock-c2c2c2c2\" that an earlier reading of the "
-                 "server's clock left was removed; the empty folder made to read the server's clock stays on the server "
+                 "no time, were removed; the empty folder \"plan.txt.clock-c2c2c2c2\", named as a reading of the "
+                 "server's clock names it, stays as nothing shows who made it; the empty folder made to read the server's clock stays on the server "
                  "as \"plan.txt.clock-c1c1c1c1\"",
        czech + " Nedokončený nový soubor výměny, do kterého nikdo nezapisoval 1 s, zůstal na serveru vedle jako "
                "„plan.txt.partial-t1t1t1t1“; už k žádnému běžícímu přenosu nepatří a lze jej odstranit. Prázdné poznámky "
                "„plan.txt.partial-t2t2t2t2.ends-within--5s“, „plan.txt.partial-t3t3t3t3.ends-within-xs“, které neuvádějí "
-               "konec v sekundách, a jméno tedy nedržely, byly odstraněny. Prázdná složka „plan.txt.clock-c2c2c2c2“, "
-               "kterou zanechalo dřívější zjišťování času serveru, byla odstraněna. Prázdná složka "
+               "konec v sekundách, a jméno tedy nedržely, byly odstraněny. Prázdná složka „plan.txt.clock-c2c2c2c2“ "
+               "má jméno, jaké dává zjišťování času serveru, ale nic neukazuje, kdo ji založil, a tak zůstala na serveru "
+               "vedle. Prázdná složka "
                "„plan.txt.clock-c1c1c1c1“, podle jejíhož data se zjišťoval čas serveru, zůstala na serveru."},
       {putBack + " (dated 2026-12-27 07:00:00 UTC, ahead of the server's clock: a date set, not written)",
        "Soubor „plan.txt“ na serveru nebyl: nedokončená výměna odložila jeho dřívější podobu jako "
