@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string_view>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,45 @@ std::string KnownHostName(const std::string& host, int port) {
   return port == 22 ? host : "[" + host + "]:" + std::to_string(port);
 }
 
+// The file opened for appending and locked by this transfer while it looks for a server's keys
+// and records one. The lock is held only for that: one not had within five seconds is held by a
+// process that hangs.
+class LockedKnownHostsFile {
+ public:
+  explicit LockedKnownHostsFile(const std::string& file) : fd_(::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW)) {
+    if (fd_ < 0) throw SftpError(CURLE_WRITE_ERROR, "cannot record the host key in \"" + file + "\": " + std::strerror(errno));
+    for (int tries = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0; ++tries) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || tries == 100) {
+        const std::string cause = tries == 100 ? std::string("another process holds it") : std::strerror(errno);
+        ::close(fd_);
+        throw SftpError(CURLE_WRITE_ERROR, "cannot lock the known hosts \"" + file + "\" to record the host key: " + cause);
+      }
+      ::usleep(50'000);
+    }
+  }
+  ~LockedKnownHostsFile() { ::close(fd_); }
+  LockedKnownHostsFile(const LockedKnownHostsFile&) = delete;
+  LockedKnownHostsFile& operator=(const LockedKnownHostsFile&) = delete;
+
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The whole file as it stands under the lock.
+std::string KnownHostsText(int fd, const std::string& file) {
+  std::string text;
+  char buffer[8192];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+    if (got < 0) throw SftpError(CURLE_READ_ERROR, "cannot read the known hosts \"" + file + "\": " + std::strerror(errno));
+    if (got == 0) return text;
+    text.append(buffer, std::size_t(got));
+    at += got;
+  }
+}
+
 }  // namespace
 
 std::string PrepareKnownHostsFile() {
@@ -92,19 +132,34 @@ std::string PrepareKnownHostsFile() {
   return file;
 }
 
-void RecordKnownHost(const std::string& file, const std::string& host, int port, const unsigned char* key,
-                     std::size_t length) {
+KnownHostRecording RecordKnownHost(const std::string& file, const std::string& host, int port, const unsigned char* key,
+                                   std::size_t length) {
   const std::string type = KnownHostKeyType(key, length);
   if (type.empty()) throw SftpError(CURLE_PEER_FAILED_VERIFICATION, "the server's host key cannot be read");
   const std::string name = KnownHostName(host, port);
-  std::string line = name + " " + type + " " + KnownHostBase64(key, length) + "\n";
-  const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  const std::string blob = KnownHostBase64(key, length);
+  const LockedKnownHostsFile locked(file);
+  const int fd = locked.fd();
+  KnownHostRecording recording;
+  std::istringstream lines(KnownHostsText(fd, file));
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string named, recordedType, recordedBlob;
+    if (!(fields >> named >> recordedType) || named != name) continue;
+    fields >> recordedBlob;
+    recording.types.push_back(recordedType);
+    if (recordedType == type) recording.offeredTypeRecorded = true;
+    if (recordedType == type && recordedBlob == blob) recording.found = KnownHostRecording::sameKey;
+    else if (recording.found == KnownHostRecording::none) recording.found = KnownHostRecording::otherKeys;
+  }
+  if (recording.found != KnownHostRecording::none) return recording;
+  std::string line = name + " " + type + " " + blob + "\n";
   // A file edited by hand may end without its line break: appended to that line, the key would
   // never be found again and every later connection would take the server for a new one.
-  if (fd >= 0 && !EndsWithLineBreak(fd)) line.insert(0, "\n");
-  const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
-  if (fd >= 0) ::close(fd);
-  if (!written) throw SftpError(CURLE_WRITE_ERROR, "cannot record the host key in \"" + file + "\"");
+  if (!EndsWithLineBreak(fd)) line.insert(0, "\n");
+  if (::write(fd, line.data(), line.size()) != ssize_t(line.size()))
+    throw SftpError(CURLE_WRITE_ERROR, "cannot record the host key in \"" + file + "\"");
+  return recording;
 }
 
 std::vector<std::string> RecordedHostKeyTypes(const std::string& file, const std::string& host, int port) {

@@ -9,10 +9,23 @@
 // readable by the user alone. Throws when there is no such folder or it cannot be made.
 std::string PrepareKnownHostsFile();
 
-// Appends a server's key, as its SSH key blob, to the known-hosts file under "[host]:port"
+// What the known-hosts file held for a server whose key was to be recorded: nothing (the key is
+// recorded now), the same key, or only other keys; the types of the keys it held, and whether one
+// of them is of the offered key's type.
+struct KnownHostRecording {
+  enum Found { none, sameKey, otherKeys } found = none;
+  std::vector<std::string> types;
+  bool offeredTypeRecorded = false;
+};
+
+// Appends a new server's key, as its SSH key blob, to the known-hosts file under "[host]:port"
 // (the plain host for port 22), so that servers on other ports of the host keep their own keys.
-void RecordKnownHost(const std::string& file, const std::string& host, int port, const unsigned char* key,
-                     std::size_t length);
+// A file that holds keys for the server already is left as it is: transfers that meet a new
+// server at once each find it missing when their connections read the file, and the first to get
+// here records it while the file is locked, so that the others find the key it recorded. Throws
+// when the file cannot be locked within seconds, read or written.
+KnownHostRecording RecordKnownHost(const std::string& file, const std::string& host, int port, const unsigned char* key,
+                                   std::size_t length);
 
 // The key types ("ssh-ed25519" ...) recorded for a server in the known-hosts file; none when
 // the server is new.

@@ -61,10 +61,16 @@ int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum cur
       return CURLKHSTAT_FINE;
     case CURLKHMATCH_MISSING:
       try {
-        state.recordedKeyTypes = RecordedHostKeyTypes(state.knownHostsFile, state.host, state.port);
-        if (!state.recordedKeyTypes.empty()) return RejectSftpHostKey(state, found);
         const auto* key = reinterpret_cast<const unsigned char*>(found->key);
-        RecordKnownHost(state.knownHostsFile, state.host, state.port, key, found->len);
+        const KnownHostRecording recording =
+            RecordKnownHost(state.knownHostsFile, state.host, state.port, key, found->len);
+        // Another transfer recorded this very key since this connection read the file.
+        if (recording.found == KnownHostRecording::sameKey) return CURLKHSTAT_FINE;
+        if (recording.found == KnownHostRecording::otherKeys) {
+          // A key of the type offered, recorded meanwhile, differs as a key, not by its type.
+          if (!recording.offeredTypeRecorded) state.recordedKeyTypes = recording.types;
+          return RejectSftpHostKey(state, found);
+        }
         if (state.hostKeyRecorded && *state.hostKeyRecorded) (*state.hostKeyRecorded)(HostKeySha256(key, found->len));
         return CURLKHSTAT_FINE;
       } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 // FileRelay's known-hosts file may have been edited by hand or cut short: whatever it holds, the
-// key types recorded for a server are read from it, and a key recorded then is found again
-// beside them, so that a changed key is still told from a new server.
+// key types recorded for a server are read from it, a new server's key recorded then is found
+// again, and a server with keys recorded keeps them, so that a changed key is still told from a
+// new server.
 #include "FuzzInput.h"
 
 #include "filerelay/KnownHostsFile.h"
@@ -31,9 +32,12 @@ TAXARO_FUZZ_ENTRY(known_hosts) {
     const std::vector<std::string> before = RecordedHostKeyTypes(file, "sftp.example.cz", port);
     for (const std::string& type : before)
       if (type.empty() || type.find_first_of(" \t\r\n") != std::string::npos) Broken("a key type with blanks");
-    RecordKnownHost(file, "sftp.example.cz", port, kKey, sizeof kKey);
+    const KnownHostRecording recording = RecordKnownHost(file, "sftp.example.cz", port, kKey, sizeof kKey);
+    if (recording.types != before) Broken("the keys found while recording are not those recorded");
     const std::vector<std::string> after = RecordedHostKeyTypes(file, "sftp.example.cz", port);
-    if (after.size() != before.size() + 1 || after.back() != "ssh-ed25519") Broken("a recorded key not found again");
+    // A server with keys recorded keeps them as they are; a new one has its key found again.
+    if (before.empty() ? after != std::vector<std::string>{"ssh-ed25519"} : after != before)
+      Broken("a recorded key not found again, or keys recorded over");
   }
   return 0;
 }

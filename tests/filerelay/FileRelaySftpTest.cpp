@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <latch>
 #include <random>
 #include <regex>
 #include <fcntl.h>
@@ -22,6 +24,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -314,6 +317,35 @@ TEST_F(FileRelaySftpTest, HostKeyIsRecordedAtFirstUseAndAChangedOneRefusedUnless
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), changedSource.c_str(), remote.c_str()), S_OK)
       << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(remote), "version 3");
+}
+
+// Transfers that meet a new server at once each find its key missing when their connections read
+// the known hosts: the first records it, and the others find that very key recorded, not another.
+TEST_F(FileRelaySftpTest, TransfersMeetingANewServerAtOnceAllPassAndItsKeyIsRecordedOnce) {
+  server_.PutRemoteFile("plan.txt", "plan");
+  constexpr int kTransfers = 6;
+  std::vector<FileRelayHandle> controls;
+  for (int at = 0; at < kTransfers; ++at) {
+    controls.push_back(MakeFileRelay());
+    Connect(controls.back().get(), SshTestServer::Password());
+  }
+  std::vector<HRESULT> results(kTransfers, E_UNEXPECTED);
+  std::vector<std::string> errors(kTransfers);
+  std::latch start(kTransfers);
+  std::vector<std::thread> threads;
+  for (int at = 0; at < kTransfers; ++at)
+    threads.emplace_back([&, at] {
+      start.arrive_and_wait();
+      const std::string local = local_.File("plan" + std::to_string(at) + ".txt");
+      results[at] = FileRelaySFTPDownload(controls[at].get(), "plan.txt", local.c_str());
+      if (results[at] != S_OK) errors[at] = TakeFileRelayError().description;
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int at = 0; at < kTransfers; ++at) EXPECT_EQ(results[at], S_OK) << "transfer " << at << ": " << errors[at];
+  const std::string known = ReadFileBytes(KnownHosts());
+  const std::string name = "[127.0.0.1]:" + std::to_string(server_.Port()) + " ";
+  EXPECT_EQ(std::count(known.begin(), known.end(), '\n'), 1) << known;
+  EXPECT_EQ(known.rfind(name, 0), 0u) << known;
 }
 
 // A server that now offers only another type of key than the recorded one has changed its key
