@@ -102,8 +102,8 @@ void TFileRelayBar::resizeEvent(QResizeEvent* event) {
 
 void TFileRelayBar::ShowFromControl(TFileRelayBar* bar, std::function<void(TFileRelayBar&)> show) {
   if (QThread::currentThread() == bar->thread()) return show(*bar);
-  // A transfer on another thread: the bar is shown once its own thread comes to it. The control's
-  // state is read here, where the thread that holds the control may read it.
+  // A transfer on another thread, which holds the control: what `show` needs of the control was
+  // read there by the caller, and the bar shows it once its own thread comes to it.
   QMetaObject::invokeMethod(bar, [bar, show = std::move(show)] { show(*bar); }, Qt::QueuedConnection);
 }
 

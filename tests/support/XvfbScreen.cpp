@@ -140,6 +140,23 @@ void XvfbScreen::Resize(uint32_t window, const QSize& size) {
   xcb_flush(connection_);
 }
 
+void XvfbScreen::AskToClose(uint32_t window) {
+  const auto atom = [this](const char* name) {
+    const auto reply = Taken(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  };
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = atom("WM_PROTOCOLS");
+  message.data.data32[0] = atom("WM_DELETE_WINDOW");
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  xcb_flush(connection_);
+}
+
 void XvfbScreen::CoverFor(const QRect& area, QRgb colour, std::chrono::milliseconds moment) {
   const xcb_window_t cover = xcb_generate_id(connection_);
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;

@@ -38,6 +38,8 @@ class XvfbScreen {
   QSize LeastSize(uint32_t window);
   // Gives the window this size, as a user's resize does.
   void Resize(uint32_t window, const QSize& size);
+  // Asks the window to close, as a window manager does for a user who closes it (WM_DELETE_WINDOW).
+  void AskToClose(uint32_t window);
   // Lays a window of the test's own in `colour` over `area` of the screen for `moment`, and takes
   // it away again, uncovering what lay below.
   void CoverFor(const QRect& area, QRgb colour, std::chrono::milliseconds moment);

@@ -127,7 +127,8 @@ std::string WhatReachesTheEdge(const QImage& picture) {
 }  // namespace
 
 // While the server says nothing, the window goes on: its bar tells the seconds waited, an area
-// uncovered is painted again, and a window made larger lays itself out anew.
+// uncovered is painted again, a window made larger lays itself out anew, and a close asked for
+// leaves it as it is until the transfer has given up.
 TEST(FileRelayToolWindowTest, PaintsWhileAServerThatTookTheConnectionSaysNothing) {
   XvfbScreen screen;
   std::string why;
@@ -156,6 +157,10 @@ TEST(FileRelayToolWindowTest, PaintsWhileAServerThatTookTheConnectionSaysNothing
       << "the bar reaches across the width the window was given";
   EXPECT_EQ(WhatReachesTheEdge(larger), "");
 
+  // Nothing can call the transfer back from the server: the window stays until it has ended.
+  screen.AskToClose(window);
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(screen.WaitForWindow("FileRelay", 0ms), window) << "a close asked for during the transfer is refused";
   const std::string refusal = upload.Refusal();
   EXPECT_NE(refusal.find("filerelay: 28: time-out: 127.0.0.1 did not answer within 12 seconds"), std::string::npos)
       << "the program gives up at its time-out: " << refusal;
