@@ -12,6 +12,14 @@
  * 8-bit texts in the system's encoding; texts the library hands out come from its own heap and
  * are released with FileRelayFree. A window that shows the control binds itself with
  * FileRelayAttachBar.
+ *
+ * Threads: a control takes no lock. While one thread is inside a member of a control (a transfer
+ * lasts until it returns), no other thread may call that control. Every callback a control makes
+ * (the bound window's, the step watch's, the sinks') comes on the thread inside the member that
+ * caused it, so a transfer run on a thread of its own calls them there: a window on another
+ * thread reads what it needs of the control inside the callback and hands that over, and never
+ * calls the control itself until the transfer has returned. The error information a member leaves
+ * is that of the thread that called it.
  */
 
 #include <stdint.h>
@@ -209,6 +217,28 @@ FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char
  * beside its remote file (the earlier file put back under the name, the unfinished new files
  * left where they are), "" when it found none; FileRelayFree. */
 FILERELAY_API HRESULT FileRelayGetSettledCopies(FileRelay* control, char** text);
+/* What a transfer waits for, as its step watch hears it. */
+typedef enum FileRelayStep {
+  FILERELAY_STEP_NONE = 0,         /* nothing: the transfer is working on its own, or over */
+  FILERELAY_STEP_CONNECT = 1,      /* the server to take the connection */
+  FILERELAY_STEP_KEY_EXCHANGE = 2, /* the server's greeting and the key exchange, up to its host key */
+  FILERELAY_STEP_LOG_ON = 3,       /* the server to take the user and password */
+  FILERELAY_STEP_ANSWER = 4,       /* the server's answer to a command: a listing, a file's state, a step of the replace */
+  FILERELAY_STEP_DATA = 5          /* the file's data to move on */
+} FileRelayStep;
+
+typedef struct FileRelayStepWatch {
+  void* context;
+  /* The transfer waits for `step` since `since`, and gives the wait up at `until` at the latest
+   * (seconds since 1970-01-01 UTC; since is when the step began or the server last moved a byte
+   * of the file, whichever is later). Told when the step changes and about every second while it
+   * lasts, FILERELAY_STEP_NONE (and 0, 0) whenever the transfer stops waiting on the server. */
+  void (*Awaiting)(void* context, int32_t step, int64_t since, int64_t until);
+} FileRelayStepWatch;
+
+/* Lets a window hear what the control's transfers wait for (a null watch stops it). */
+FILERELAY_API HRESULT FileRelayWatchSteps(FileRelay* control, const FileRelayStepWatch* watch);
+
 /* The longest time-out a transfer takes, a day: what a replace declares beside its new file is
  * bounded by it, and readers believe no note beyond that. */
 #define FILERELAY_LONGEST_SERVER_TIMEOUT 86400

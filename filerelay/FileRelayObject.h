@@ -28,6 +28,8 @@ struct FileRelay {
   bool barDisposed = false;
   std::optional<FileRelayBarHost> barHost;
   std::string barHostClassName;
+  // Hears what a transfer waits for; none unless a window asked.
+  std::optional<FileRelayStepWatch> stepWatch;
 
   std::optional<std::pair<uint32_t, FileRelayEventSink>> eventSink;
   std::vector<std::pair<uint32_t, FileRelayPropertyNotifySink>> notifySinks;

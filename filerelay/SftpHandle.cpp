@@ -19,6 +19,38 @@
 
 namespace {
 
+// What the exchange waits for now: before the log-on, the connection, the key exchange or the
+// log-on itself; once logged on, the file's data where a file moves, else a command's answer.
+SftpStep SftpStepNow(const SftpTransferState& state, curl_off_t downTotal, curl_off_t upTotal) {
+  if (!state.loggedOn) {
+    curl_off_t connected = 0;
+    curl_easy_getinfo(state.performing, CURLINFO_CONNECT_TIME_T, &connected);
+    if (connected <= 0) return SftpStep::Connect;
+    return state.keysExchanged ? SftpStep::LogOn : SftpStep::KeyExchange;
+  }
+  return downTotal > 0 || (upTotal > 0 && state.fileOpened) ? SftpStep::Data : SftpStep::Answer;
+}
+
+// Tells the step at once when it changes, and otherwise about once a second: since when it waits
+// and until when the time-out lets it, on the wall clock.
+void TellSftpStep(SftpTransferState& state, SftpStep step) {
+  if (!state.stepTold || !*state.stepTold) return;
+  using std::chrono::system_clock;
+  const auto now = std::chrono::steady_clock::now();
+  if (step != state.step) {
+    state.step = step;
+    state.stepFrom = now;
+  } else if (now - state.stepToldAt < std::chrono::seconds(1)) {
+    return;
+  }
+  state.stepToldAt = now;
+  if (step == SftpStep::None) return (*state.stepTold)(step, {}, {});
+  const auto wall = system_clock::now();
+  const auto since = std::max(state.stepFrom, state.lastMove);
+  (*state.stepTold)(step, wall - std::chrono::duration_cast<system_clock::duration>(now - since),
+                    wall + std::chrono::duration_cast<system_clock::duration>(state.lastMove + state.patience - now));
+}
+
 // libcurl calls it about once a second whatever it waits for (the log-on, a command's answer, a
 // listing, data): a server silent for longer than the time-out ends the exchange.
 int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
@@ -33,6 +65,7 @@ int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, c
     return 1;
   }
   if (upNow > state.sent) state.sent = upNow;
+  TellSftpStep(state, SftpStepNow(state, downTotal, upTotal));
   if (state.percentMuted) return 0;
   const curl_off_t total = upTotal > 0 ? upTotal : downTotal;
   const curl_off_t done = upTotal > 0 ? upNow : downNow;
@@ -103,12 +136,17 @@ int CloseSftpSocket(void* data, curl_socket_t socket) {
   return ::close(socket);
 }
 
-// libcurl tells the steps of a connection as texts for whoever follows it: the log-on went through
-// once it says "Authentication complete", before the SFTP session opens anything.
+// libcurl tells the steps of a connection as texts for whoever follows it: the key exchange is
+// through and the server's key taken once it names the server's ways to log on, and the log-on
+// went through once it says "Authentication complete", before the SFTP session opens anything.
 int WatchSftpSteps(CURL*, curl_infotype type, char* text, std::size_t size, void* data) {
+  static constexpr std::string_view kKeysExchanged = "SSH authentication methods available";
   static constexpr std::string_view kLoggedOn = "Authentication complete";
-  if (type == CURLINFO_TEXT && std::string_view(text, size).substr(0, kLoggedOn.size()) == kLoggedOn)
-    static_cast<SftpTransferState*>(data)->loggedOn = true;
+  if (type != CURLINFO_TEXT) return 0;
+  auto& state = *static_cast<SftpTransferState*>(data);
+  const std::string_view line(text, size);
+  if (line.starts_with(kKeysExchanged)) state.keysExchanged = true;
+  if (line.starts_with(kLoggedOn)) state.loggedOn = true;
   return 0;
 }
 
@@ -229,7 +267,11 @@ CURLcode PerformSftp(CURL* curl) {
   state->timedOut = false;
   state->movedDown = state->movedUp = 0;
   state->lastMove = std::chrono::steady_clock::now();
+  state->performing = curl;
+  TellSftpStep(*state, state->loggedOn ? SftpStep::Answer : SftpStep::Connect);
   const CURLcode code = curl_easy_perform(curl);
+  TellSftpStep(*state, SftpStep::None);
+  state->performing = nullptr;
   // libcurl stamps the start of the transfer proper only once the log-on went through, and the
   // folder or file was opened; the log-on alone it tells in its own words (WatchSftpSteps).
   curl_off_t transferAt = 0;
@@ -257,6 +299,7 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
   curl_easy_setopt(curl, CURLOPT_USERNAME, connection.user.c_str());
   curl_easy_setopt(curl, CURLOPT_PASSWORD, connection.password ? connection.password->c_str() : "");
   state.host = connection.host;
+  state.stepTold = &connection.stepTold;
   state.remotePath = remotePath;
   state.port = connection.port == 0 ? 22 : connection.port;
   if (connection.pinnedHostKeySha256.empty()) {

@@ -55,6 +55,15 @@ struct SftpTransferState {
   bool peerClosed = false;
   // A log-on on this handle went through.
   bool loggedOn = false;
+  // The server's key was taken and the log-on began.
+  bool keysExchanged = false;
+  // The handle of the exchange under way, and what it was last told to wait for: the step, when
+  // the step began, and when it was told.
+  CURL* performing = nullptr;
+  const SftpStepNotice* stepTold = nullptr;
+  SftpStep step = SftpStep::None;
+  std::chrono::steady_clock::time_point stepFrom;
+  std::chrono::steady_clock::time_point stepToldAt;
   // What the server's answers to commands said (statvfs), as libcurl passes them on.
   std::string replies;
   char errorText[CURL_ERROR_SIZE] = {};

@@ -27,6 +27,19 @@ void FollowSftpWait(FileRelay& control, std::optional<std::chrono::system_clock:
   host.Waiting(host.context, until ? std::chrono::ceil<std::chrono::seconds>(until->time_since_epoch()).count() : 0);
 }
 
+// The step watch hears what the transfer waits for, on the transfer's thread.
+void FollowSftpStep(FileRelay& control, SftpStep step, std::chrono::system_clock::time_point since,
+                    std::chrono::system_clock::time_point until) {
+  static_assert(int(SftpStep::Connect) == FILERELAY_STEP_CONNECT && int(SftpStep::Data) == FILERELAY_STEP_DATA);
+  if (!control.stepWatch || !control.stepWatch->Awaiting) return;
+  const FileRelayStepWatch watch = *control.stepWatch;
+  const auto seconds = [](std::chrono::system_clock::time_point at) {
+    return std::chrono::floor<std::chrono::seconds>(at.time_since_epoch()).count();
+  };
+  if (step == SftpStep::None) return watch.Awaiting(watch.context, FILERELAY_STEP_NONE, 0, 0);
+  watch.Awaiting(watch.context, int32_t(step), seconds(since), seconds(until));
+}
+
 HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char* remoteFile, const char* localFile) {
   if (!control) return E_POINTER;
   // The bound window runs the event loop while the bar moves: whatever a client does there, the
@@ -52,6 +65,7 @@ HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char*
     connection.timeoutSeconds = control->serverTimeoutSeconds;
     connection.hostKeyRecorded = [control](const std::string& sha256) { control->recordedHostKeySha256 = "SHA256:" + sha256; };
     connection.copiesSettled = [control](const std::string& text) { control->settledCopies = text; };
+    connection.stepTold = [control](SftpStep step, auto since, auto until) { FollowSftpStep(*control, step, since, until); };
     const std::string remote = remoteFile ? remoteFile : "";
     const std::string local = localFile ? localFile : "";
     const SftpProgress progress = [control](int percent) { FollowSftpPercent(*control, percent); };
@@ -62,6 +76,8 @@ HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char*
       SftpDownloadFile(connection, remote, local, progress, waitNotice);
     return S_OK;
   });
+  // However the transfer ended, it waits for nothing now.
+  FollowSftpStep(*control, SftpStep::None, {}, {});
   FileRelayRelease(control);
   return result;
 }
@@ -126,6 +142,15 @@ FILERELAY_API HRESULT FileRelayGetSettledCopies(FileRelay* control, char** text)
     if (!*text) throw std::bad_alloc();
     return S_OK;
   });
+}
+
+FILERELAY_API HRESULT FileRelayWatchSteps(FileRelay* control, const FileRelayStepWatch* watch) {
+  if (!control) return E_POINTER;
+  if (watch)
+    control->stepWatch = *watch;
+  else
+    control->stepWatch.reset();
+  return S_OK;
 }
 
 FILERELAY_API HRESULT FileRelayGetSFTPErrorCode(FileRelay* control, int32_t* Value) {

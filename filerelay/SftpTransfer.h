@@ -10,6 +10,14 @@ class SecretText;
 
 constexpr int32_t kDefaultSftpTimeoutSeconds = 60;
 
+// What a transfer waits for on the server, from the connection to the file's data.
+enum class SftpStep { None = 0, Connect, KeyExchange, LogOn, Answer, Data };
+
+// Told the step a transfer waits for, since when (the step's start or the last byte of the file
+// the server moved) and until when at the latest; SftpStep::None once it no longer waits.
+using SftpStepNotice = std::function<void(SftpStep step, std::chrono::system_clock::time_point since,
+                                          std::chrono::system_clock::time_point until)>;
+
 // Where and as whom a transfer logs on; read afresh by every transfer.
 struct SftpConnection {
   std::string host;
@@ -23,6 +31,8 @@ struct SftpConnection {
   // Told what a transfer did with the copies that a replace that did not finish left
   // beside the name, where it went on with them.
   std::function<void(const std::string& text)> copiesSettled;
+  // Told about every second what each exchange with the server waits for.
+  SftpStepNotice stepTold;
   // The longest wait for the server: to connect and log on, for each command's answer, and with
   // data standing still.
   int32_t timeoutSeconds = kDefaultSftpTimeoutSeconds;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,8 @@ TFileRelayBar::TFileRelayBar(FileRelay* control, QWidget* parent) : QProgressBar
   const FileRelayBarHost host{this, kQualifiedClassName, &TFileRelayBar::OnBarChanged, &TFileRelayBar::OnBarDisposed,
                               &TFileRelayBar::OnBarWaiting};
   FileRelayAttachBar(control_, &host);
+  const FileRelayStepWatch watch{this, &TFileRelayBar::OnStepAwaited};
+  FileRelayWatchSteps(control_, &watch);
   ShowBarState();
 }
 
@@ -51,17 +54,18 @@ TFileRelayBar::~TFileRelayBar() {
 void TFileRelayBar::Unbind() {
   FileRelay* control = control_;
   control_ = nullptr;
+  FileRelayWatchSteps(control, nullptr);
   FileRelayRelease(control);
 }
 
 void TFileRelayBar::enterEvent(QEnterEvent* event) {
   QProgressBar::enterEvent(event);
-  if (control_) FileRelayBarMouseEnter(control_);
+  if (control_ && !controlElsewhere_) FileRelayBarMouseEnter(control_);
 }
 
 void TFileRelayBar::leaveEvent(QEvent* event) {
   QProgressBar::leaveEvent(event);
-  if (control_) FileRelayBarMouseLeave(control_);
+  if (control_ && !controlElsewhere_) FileRelayBarMouseLeave(control_);
 }
 
 void TFileRelayBar::paintEvent(QPaintEvent* event) {
@@ -96,22 +100,29 @@ void TFileRelayBar::resizeEvent(QResizeEvent* event) {
   if (WaitsOnLines() && event->size().width() != event->oldSize().width()) updateGeometry();
 }
 
+void TFileRelayBar::ShowFromControl(TFileRelayBar* bar, std::function<void(TFileRelayBar&)> show) {
+  if (QThread::currentThread() == bar->thread()) return show(*bar);
+  // A transfer on another thread, which holds the control: what `show` needs of the control was
+  // read there by the caller, and the bar shows it once its own thread comes to it.
+  QMetaObject::invokeMethod(bar, [bar, show = std::move(show)] { show(*bar); }, Qt::QueuedConnection);
+}
+
 void TFileRelayBar::OnBarChanged(void* context, DISPID dispid) {
   auto* bar = static_cast<TFileRelayBar*>(context);
-  bar->ShowBarState();
-  // A transfer runs on this thread: the bar is painted now, not when the event loop returns.
-  if (dispid == FILERELAY_DISPID_POSITION && bar->isVisible()) bar->repaint();
+  const Look look = ReadLook(bar->control_);
+  ShowFromControl(bar, [look, dispid, synchronous = QThread::currentThread() == bar->thread()](TFileRelayBar& shown) {
+    shown.ShowLook(look);
+    // A transfer on the bar's own thread holds its event loop: the bar is painted now.
+    if (synchronous && dispid == FILERELAY_DISPID_POSITION && shown.isVisible()) shown.repaint();
+  });
 }
 
 void TFileRelayBar::OnBarWaiting(void* context, int64_t until) {
-  QPointer<TFileRelayBar> bar = static_cast<TFileRelayBar*>(context);
-  const QString text = until ? FileRelayWaitText(until, QDateTime::currentDateTime()) : QString();
-  if (text != bar->waitText_) {
-    bar->waitText_ = text;
-    bar->updateGeometry();
-    bar->FitWindow();
-  }
-  bar->ShowBarState();
+  auto* bar = static_cast<TFileRelayBar*>(context);
+  if (QThread::currentThread() != bar->thread())
+    return ShowFromControl(bar, [until](TFileRelayBar& shown) { shown.TakeWait(until); });
+  QPointer<TFileRelayBar> held = bar;
+  bar->TakeWait(until);
   // The transfer holds this thread, and with it the window's event loop, while it waits: here,
   // once a second, the window takes in the size the user gave it meanwhile and repaints what was
   // uncovered. What the user presses or clicks meanwhile, and a close the desktop asks for, is
@@ -120,9 +131,33 @@ void TFileRelayBar::OnBarWaiting(void* context, int64_t until) {
   // posted to the program's objects (queued calls among them) are delivered here, as in any pass
   // of the loop.
   DropFileRelayHeldInput();
-  if (!bar) return;
-  bar->FitWindow();
-  if (bar->isVisible()) bar->repaint();
+  if (!held) return;
+  held->FitWindow();
+  if (held->isVisible()) held->repaint();
+}
+
+void TFileRelayBar::OnStepAwaited(void* context, int32_t step, int64_t since, int64_t until) {
+  auto* bar = static_cast<TFileRelayBar*>(context);
+  ShowFromControl(bar, [step, since, until, synchronous = QThread::currentThread() == bar->thread()](TFileRelayBar& shown) {
+    shown.TakeStep(step, since, until);
+    if (synchronous && shown.isVisible()) shown.repaint();
+  });
+}
+
+void TFileRelayBar::TakeWait(int64_t until) {
+  Say(waitText_, until ? FileRelayWaitText(until, QDateTime::currentDateTime()) : QString());
+}
+
+void TFileRelayBar::TakeStep(int32_t step, int64_t since, int64_t until) {
+  Say(stepText_, FileRelayStepText(step, since, until, QDateTime::currentDateTime()));
+}
+
+void TFileRelayBar::Say(QString& said, const QString& text) {
+  if (said == text) return;
+  said = text;
+  updateGeometry();
+  FitWindow();
+  ShowLook(look_);
 }
 
 void TFileRelayBar::OnBarDisposed(void* context) {
@@ -133,25 +168,30 @@ void TFileRelayBar::OnBarDisposed(void* context) {
   bar->deleteLater();
 }
 
-void TFileRelayBar::ShowBarState() {
-  if (!control_) return;
-  int32_t min = 0, max = 100, position = 0;
-  TxProgressBarStyle style = pbstNormal;
-  TxProgressBarOrientation orientation = pbHorizontal;
-  TxProgressBarState state = pbsNormal;
-  VARIANT_BOOL visible = VARIANT_TRUE, enabled = VARIANT_TRUE;
-  OLE_COLOR barColor = 0, backgroundColor = 0;
-  FileRelayGetMin(control_, &min);
-  FileRelayGetMax(control_, &max);
-  FileRelayGetPosition(control_, &position);
-  FileRelayGetStyle(control_, &style);
-  FileRelayGetOrientation(control_, &orientation);
-  FileRelayGetState(control_, &state);
-  FileRelayGetVisible(control_, &visible);
-  FileRelayGetEnabled(control_, &enabled);
-  FileRelayGetBarColor(control_, &barColor);
-  FileRelayGetBackgroundColor(control_, &backgroundColor);
+TFileRelayBar::Look TFileRelayBar::ReadLook(FileRelay* control) {
+  Look look;
+  if (!control) return look;
+  FileRelayGetMin(control, &look.min);
+  FileRelayGetMax(control, &look.max);
+  FileRelayGetPosition(control, &look.position);
+  FileRelayGetStyle(control, &look.style);
+  FileRelayGetOrientation(control, &look.orientation);
+  FileRelayGetState(control, &look.state);
+  FileRelayGetVisible(control, &look.visible);
+  FileRelayGetEnabled(control, &look.enabled);
+  FileRelayGetBarColor(control, &look.barColor);
+  FileRelayGetBackgroundColor(control, &look.backgroundColor);
+  return look;
+}
 
+void TFileRelayBar::ShowBarState() {
+  if (control_) ShowLook(ReadLook(control_));
+}
+
+void TFileRelayBar::ShowLook(const Look& look) {
+  if (!control_) return;
+  look_ = look;
+  const auto [min, max, position, style, orientation, state, visible, enabled, barColor, backgroundColor] = look;
   // The marquee is Qt's busy bar, an empty range.
   if (style == pbstMarquee) {
     setRange(0, 0);
@@ -171,8 +211,8 @@ void TFileRelayBar::ShowBarState() {
     colours.setColor(QPalette::Window, *colour);
   }
   setPalette(colours);
-  setFormat(waitText_.isEmpty() ? QStringLiteral("%p%") : waitText_);
-  setTextVisible(!waitText_.isEmpty());
+  setFormat(SaidText().isEmpty() ? QStringLiteral("%p%") : SaidText());
+  setTextVisible(!SaidText().isEmpty());
   // A bar inside a window follows the control's Visible; a top-level bar is shown by its owner.
   if (parentWidget()) setVisible(visible != 0);
 }
@@ -183,12 +223,12 @@ void TFileRelayBar::FitWindow() {
 }
 
 bool TFileRelayBar::WaitsOnLines() const {
-  return !waitText_.isEmpty() && orientation() == Qt::Horizontal;
+  return !SaidText().isEmpty() && orientation() == Qt::Horizontal;
 }
 
 QStringList TFileRelayBar::WaitLines() const {
-  if (waitText_.isEmpty()) return {};
-  if (!WaitsOnLines()) return {waitText_};
+  if (SaidText().isEmpty()) return {};
+  if (!WaitsOnLines()) return {SaidText()};
   return WaitLinesAt(width());
 }
 
@@ -197,7 +237,7 @@ QStringList TFileRelayBar::WaitLinesAt(int width) const {
   QStyleOptionProgressBar option;
   initStyleOption(&option);
   const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-  return FileRelayWrappedLines(waitText_, font(), width - 2 * frame);
+  return FileRelayWrappedLines(SaidText(), font(), width - 2 * frame);
 }
 
 bool TFileRelayBar::hasHeightForWidth() const {

@@ -12,6 +12,11 @@
 // is not the day of `now`: a time of day alone would read as today's however far off the end is.
 QString FileRelayWaitText(int64_t until, const QDateTime& now);
 
+// What the bar says once a transfer has waited on the server for two seconds or longer: what for
+// (`step`, a FileRelayStep), for how many seconds since `since`, and until when at the longest,
+// told as FileRelayWaitText tells it; empty for a shorter wait and for none.
+QString FileRelayStepText(int32_t step, int64_t since, int64_t until, const QDateTime& now);
+
 // `text` broken into the lines it takes in `font` where a line holds at most `width` pixels:
 // between words, and within a word only where the word alone is wider. Nothing is left out.
 QStringList FileRelayWrappedLines(const QString& text, const QFont& font, int width);

@@ -35,6 +35,7 @@ std::vector<Layout> DeclaredLayouts() {
       FILERELAY_LAYOUT(FileRelayBarHost, offsetof(FileRelayBarHost, context),
                        offsetof(FileRelayBarHost, qualifiedClassName), offsetof(FileRelayBarHost, Changed),
                        offsetof(FileRelayBarHost, Dispose), offsetof(FileRelayBarHost, Waiting)),
+      FILERELAY_LAYOUT(FileRelayStepWatch, offsetof(FileRelayStepWatch, context), offsetof(FileRelayStepWatch, Awaiting)),
       FILERELAY_LAYOUT(FileRelayVariant, offsetof(FileRelayVariant, vt), offsetof(FileRelayVariant, lVal),
                        offsetof(FileRelayVariant, boolVal), offsetof(FileRelayVariant, str)),
   };
@@ -49,6 +50,7 @@ const std::vector<Layout> kPinnedLayouts = {
     {"FileRelayEventSink", 16, {0, 8}},
     {"FileRelayPropertyNotifySink", 24, {0, 8, 16}},
     {"FileRelayBarHost", 40, {0, 8, 16, 24, 32}},
+    {"FileRelayStepWatch", 16, {0, 8}},
     {"FileRelayVariant", 16, {0, 8, 8, 8}},
 };
 

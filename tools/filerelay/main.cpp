@@ -1,7 +1,7 @@
 #include "RelayArguments.h"
 #include "RelayMessages.h"
-#include "filerelay/forms/FileRelayBar.h"
-#include "filerelay/forms/FileRelayHeldInput.h"
+#include "RelayWindow.h"
+#include "filerelay/forms/FileRelayTransfer.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,27 +51,14 @@ std::string ReadRelayPassword() {
   return password;
 }
 
-// The error the control left, as its description.
-std::string RelayFailure(HRESULT result) {
-  FileRelayErrorInfo info{};
-  std::string text;
-  if (FileRelayGetErrorInfo(&info) == S_OK && info.description) text = info.description;
-  FileRelayFree(info.source);
-  FileRelayFree(info.description);
+// The error the control left on the thread of the failed call, as its description (`text`), or
+// the result's code where it left none.
+std::string RelayFailure(HRESULT result, std::string text) {
   if (text.empty()) {
     char code[32];
     std::snprintf(code, sizeof code, "0x%08X", unsigned(result));
     text = std::string("the transfer failed (") + code + ")";
   }
-  return text;
-}
-
-// A text the control hands out after a transfer (`get`), taken; empty when none.
-std::string TakenRelayText(FileRelay* control, HRESULT (*get)(FileRelay*, char**)) {
-  char* given = nullptr;
-  std::string text;
-  if (get(control, &given) == S_OK && given) text = given;
-  FileRelayFree(given);
   return text;
 }
 
@@ -139,7 +125,8 @@ int main(int argc, char** argv) {
   if (!relay.hostKeySha256.empty()) {
     const HRESULT pinned = FileRelaySetHostKeySha256(control, relay.hostKeySha256.c_str());
     if (pinned != S_OK) {
-      std::fprintf(stderr, "filerelay: --host-key-sha256: %s\n%s", RelayFailure(pinned).c_str(), kRelayUsage);
+      std::fprintf(stderr, "filerelay: --host-key-sha256: %s\n%s", RelayFailure(pinned, TakenFileRelayFailure()).c_str(),
+                   kRelayUsage);
       FileRelayRelease(control);
       return 2;
     }
@@ -155,34 +142,25 @@ int main(int argc, char** argv) {
   FileRelaySetServerTimeout(control, relay.timeoutSeconds);
   explicit_bzero(password.data(), password.size());
 
-  QWidget window;
-  window.setWindowTitle("FileRelay");
-  auto* layout = new QVBoxLayout(&window);
   const QString what = relay.upload ? QString("Odesílám %1 na %2:%3")
                                           .arg(QString::fromLocal8Bit(relay.localFile), QString::fromStdString(relay.host),
                                                QString::fromLocal8Bit(relay.remoteFile))
                                     : QString("Stahuji %1:%2 do %3")
                                           .arg(QString::fromStdString(relay.host), QString::fromLocal8Bit(relay.remoteFile),
                                                QString::fromLocal8Bit(relay.localFile));
-  layout->addWidget(new QLabel(what));
-  layout->addWidget(new TFileRelayBar(control));
-  window.resize(460, 90);
+  RelayWindow window(control, what);
   window.show();
 
   int exitCode = 0;
-  const auto transfer = [&] {
-    const HRESULT result = relay.upload
-                               ? FileRelaySFTPUpload(control, relay.localFile.c_str(), relay.remoteFile.c_str())
-                               : FileRelaySFTPDownload(control, relay.remoteFile.c_str(), relay.localFile.c_str());
-    // Nothing pressed while the transfer held the window acts on what it shows now: a Return kept
-    // for later would close a refusal the user has not read.
-    DropFileRelayHeldInput();
-    const std::string failure = result == S_OK ? std::string() : RelayFailure(result);
-    const std::string key = TakenRelayText(control, FileRelayGetRecordedHostKeySha256);
+  const auto ended = [&](const TFileRelayTransfer::Outcome& outcome) {
+    window.SetTransferRunning(false);
+    const HRESULT result = outcome.result;
+    const std::string failure = result == S_OK ? std::string() : RelayFailure(result, outcome.failure);
+    const std::string& key = outcome.recordedHostKeySha256;
     if (!key.empty())
       std::printf("filerelay: first connection to %s; its host key %s is now recorded in FileRelay's known hosts\n",
                   relay.host.c_str(), key.c_str());
-    const std::string settled = TakenRelayText(control, FileRelayGetSettledCopies);
+    const std::string& settled = outcome.settledCopies;
     if (!settled.empty()) std::printf("filerelay: %s\n", settled.c_str());
     std::fflush(stdout);
     QStringList notices;
@@ -196,21 +174,22 @@ int main(int argc, char** argv) {
       exitCode = 1;
     }
     if (!notices.isEmpty() || !failureNotice.isEmpty())
-      return ShowRelayNotices(window, *layout, notices, failureNotice, application, exitCode);
+      return ShowRelayNotices(window, window.Layout(), notices, failureNotice, application, exitCode);
     // The finished bar stays in sight for a moment.
     QTimer::singleShot(700, &application, [&] { application.exit(exitCode); });
   };
-  // The transfer holds the event loop: it starts once the window is on the screen, so that the
-  // window is there to show the bar (or after two seconds without a screen that says so).
-  QTimer waitForScreen;
-  int waited = 0;
-  QObject::connect(&waitForScreen, &QTimer::timeout, [&] {
-    if ((window.windowHandle() && window.windowHandle()->isExposed()) || ++waited > 100) {
-      waitForScreen.stop();
-      QTimer::singleShot(50, &application, transfer);
-    }
+  // The transfer runs on a thread of its own, so that the window paints, takes in its size and
+  // says what the transfer waits for, whatever the server does; it starts once the event loop runs.
+  TFileRelayTransfer transfer(window.Bar());
+  window.SetTransferRunning(true);
+  QTimer::singleShot(0, &application, [&] {
+    transfer.Start(
+        [&relay](FileRelay* held) {
+          return relay.upload ? FileRelaySFTPUpload(held, relay.localFile.c_str(), relay.remoteFile.c_str())
+                              : FileRelaySFTPDownload(held, relay.remoteFile.c_str(), relay.localFile.c_str());
+        },
+        ended);
   });
-  waitForScreen.start(20);
   application.exec();
   FileRelayRelease(control);
   return exitCode;

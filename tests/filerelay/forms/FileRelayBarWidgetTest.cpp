@@ -1,5 +1,7 @@
 #include "filerelay/FileRelayObject.h"
 #include "filerelay/forms/FileRelayBar.h"
+#include "filerelay/forms/FileRelayTransfer.h"
+#include "LoopbackListener.h"
 #include "ScopedEnv.h"
 #include "Shots.h"
 #include "SshTestServer.h"
@@ -18,17 +20,24 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 #include <QVBoxLayout>
+#include <QTime>
 #include <QWindow>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -453,4 +462,122 @@ TEST(FileRelayBarWidgetTest, AKeyOrACloseDuringAWaitIsDroppedAndTheRefusalStaysU
   Settle();
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(shown.window.isVisible());
+}
+
+// A loopback port whose queue of connections the test has filled: a further connection is never
+// taken, as of a server too busy to answer.
+class FullLoopbackPort {
+ public:
+  FullLoopbackPort() {
+    listener_ = OpenLoopbackListener(port_);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(port_));
+    for (int waiting = 0; listener_ >= 0 && waiting < 24; ++waiting) {
+      const int queued = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      ::connect(queued, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+      queued_.push_back(queued);
+    }
+  }
+  ~FullLoopbackPort() {
+    for (const int queued : queued_) ::close(queued);
+    if (listener_ >= 0) ::close(listener_);
+  }
+  int Port() const { return listener_ >= 0 ? port_ : 0; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::vector<int> queued_;
+};
+
+// A transfer run on a thread of its own leaves the window's event loop free, and the bar says what
+// the transfer waits for once it has waited two seconds: for how long already, counting up, and
+// until when at the longest, which is the time-out after the server last moved. Each wait with its
+// server: one that takes no connection, one that took the connection and never says a word, one that does not answer the
+// listing of the folder, and one that stops sending the file after its first piece. The text goes
+// once the transfer is over, and the outcome is taken on the transfer's thread.
+TEST(FileRelayBarWidgetTest, TellsWhatATransferOnItsOwnThreadWaitsForWhileTheWindowRuns) {
+  SshTestServer server;
+  server.StallListingOf("slow-folder");
+  server.StallAfterFirstRead("plan.bin");
+  std::string why;
+  ASSERT_TRUE(server.Start(why)) << "the loopback sshd cannot be reached: " << why;
+  TempDir config, local;
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.Path());
+  server.MakeRemoteFolder("slow-folder");
+  server.PutRemoteFile("plan.bin", std::string(4 << 20, 'p'));
+  const std::string source = local.Write("deed.txt", "title deed");
+  int silentPort = 0;
+  const int silent = OpenLoopbackListener(silentPort);
+  ASSERT_GE(silent, 0);
+  const FullLoopbackPort full;
+  ASSERT_NE(full.Port(), 0);
+  const int timeout = 4;
+  const struct {
+    const char* server;
+    int port;
+    std::function<HRESULT(FileRelay*)> transfer;
+    QString awaited;
+  } waits[] = {
+      {"a server that takes no connection", full.Port(),
+       [&](FileRelay* control) { return FileRelaySFTPUpload(control, source.c_str(), "deed.txt"); },
+       "Čeká se na spojení se serverem"},
+      {"a server that took the connection and says nothing", silentPort,
+       [&](FileRelay* control) { return FileRelaySFTPUpload(control, source.c_str(), "deed.txt"); },
+       "Čeká se na úvod serveru a výměnu klíčů"},
+      {"a server that does not answer a listing", server.Port(),
+       [&](FileRelay* control) { return FileRelaySFTPUpload(control, source.c_str(), "slow-folder/deed.txt"); },
+       "Čeká se na odpověď serveru"},
+      {"a server that stops sending the file", server.Port(),
+       [&](FileRelay* control) { return FileRelaySFTPDownload(control, "plan.bin", local.File("plan.bin").c_str()); },
+       "Čeká se na server při přenosu dat souboru"},
+  };
+  const QRegularExpression told(" už (\\d+) s, nejdéle do (\\d\\d:\\d\\d:\\d\\d)$");
+  for (const auto& wait : waits) {
+    auto control = NewFileRelay();
+    FileRelayPutSFTPHost(control.get(), "127.0.0.1");
+    FileRelayPutSFTPPort(control.get(), wait.port);
+    FileRelayPutSFTPUser(control.get(), SshTestServer::User().c_str());
+    FileRelayPutSFTPPassword(control.get(), SshTestServer::Password().c_str());
+    FileRelaySetServerTimeout(control.get(), timeout);
+    BarWindow shown(control.get());
+    shown.window.resize(460, 90);
+    shown.window.show();
+    TFileRelayTransfer transfer(*shown.bar);
+    std::optional<TFileRelayTransfer::Outcome> outcome;
+    transfer.Start(wait.transfer, [&outcome](const TFileRelayTransfer::Outcome& ended) { outcome = ended; });
+    // Whatever the bar said, as the event loop the transfer leaves free came round.
+    QStringList said;
+    int turns = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(6 * timeout);
+    while (!outcome && std::chrono::steady_clock::now() < giveUp) {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+      ++turns;
+      if (shown.bar->isTextVisible() && (said.isEmpty() || said.back() != shown.bar->text()))
+        said << shown.bar->text();
+    }
+    ASSERT_TRUE(outcome) << wait.server;
+    EXPECT_GT(turns, 10 * timeout) << "the event loop ran while " << wait.server << " kept the transfer waiting";
+    ASSERT_GE(said.size(), 2) << wait.server << ": " << said.join(" | ").toStdString();
+    int lastSeconds = 1;
+    for (const QString& text : said) {
+      EXPECT_TRUE(text.startsWith(wait.awaited)) << text.toStdString() << " with " << wait.server;
+      const QRegularExpressionMatch match = told.match(text);
+      ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+      EXPECT_GT(match.captured(1).toInt(), lastSeconds) << said.join(" | ").toStdString();
+      lastSeconds = match.captured(1).toInt();
+      // The end lies the time-out after the wait began, as far as a second's rounding goes.
+      const QTime end = QTime::fromString(match.captured(2), "HH:mm:ss");
+      const QTime began = QTime::currentTime().addSecs(-timeout * 2);
+      EXPECT_GE(began.secsTo(end), 0) << text.toStdString();
+      EXPECT_LE(began.secsTo(end), 3 * timeout) << text.toStdString();
+    }
+    EXPECT_LE(lastSeconds, timeout + 1) << "nobody waits past the time-out";
+    EXPECT_FALSE(shown.bar->isTextVisible()) << "the text goes with the transfer, " << wait.server;
+    EXPECT_EQ(outcome->result, DISP_E_EXCEPTION) << wait.server;
+    EXPECT_NE(outcome->failure.find("28: "), std::string::npos) << outcome->failure << " (taken on the transfer's thread)";
+  }
+  ::close(silent);
 }
