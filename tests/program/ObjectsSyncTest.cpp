@@ -169,8 +169,10 @@ TEST_F(ObjectsSyncTest, ARebuildKeepsEveryItemTheAppraiserEnteredOnAnOtherStruct
     ASSERT_NE(land, nullptr);
     TKXDataObject& method = land->GetMethod(0)->GetData();
     const auto structureRow = [&]() -> TKXDataObject* {
-      for (std::uint16_t i = 0; i < method.GetList("Ostatni stavby")->GetCount(); ++i)
-        if (Element(method, "Ostatni stavby", i).GetDword("Index") == c.structure) return &Element(method, "Ostatni stavby", i);
+      for (std::uint16_t i = 0; i < method.GetList("Ostatni stavby")->GetCount(); ++i) {
+        TKXDataObject& row = Element(method, "Ostatni stavby", i);
+        if (row.GetDword("Index") == c.structure) return &row;
+      }
       return nullptr;
     };
     ASSERT_NE(structureRow(), nullptr);

@@ -7,7 +7,6 @@
 
 #include "framework/controls/edits/KXDoubleEdit.h"
 #include "program/mainwindow/window/SummaryStatusBar.h"
-#include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 
 #include <QMdiSubWindow>
@@ -18,7 +17,8 @@
 
 namespace {
 
-// The house under the Česká spořitelna methodology, which values it by the cost method.
+// A family house under a methodology that values it by the cost method and its land by
+// comparison, with the other structures on the land page.
 constexpr std::int32_t kHouseMethodology = 71;
 constexpr std::int32_t kFamilyHouse = 11;
 
@@ -50,7 +50,8 @@ class DeedEditFollowersTest : public TypedDeedFixture {
 
   // The deed's owner, of the whole of it, as the cadastre gives it.
   void AddOwner() {
-    TKXDataObject& deed = *titledeed::RecordsOf(ActiveReview()->GetRootData().GetList("Listy vlastnictvi.Listy vlastnictvi")).at(0);
+    TKXList* deeds = ActiveReview()->GetRootData().GetList("Listy vlastnictvi.Listy vlastnictvi");
+    TKXDataObject& deed = *titledeed::RecordsOf(deeds).at(0);
     auto* owner = new TKXDataClassObject(deed.GetListClass("Vlastnici"));
     owner->SetString("Nazev", "Jan Novak");
     owner->SetQword("Podil 1", 1);
