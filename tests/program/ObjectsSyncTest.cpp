@@ -89,6 +89,110 @@ TEST_F(ObjectsSyncTest, MakesTheLandObjectAndFillsItsLandRecordsAndOtherStructur
   EXPECT_EQ(method.GetList("Pozemky")->GetCount(), 2u);
 }
 
+// What the rebuild writes from the title deeds into a row of "Ostatni stavby", and into a unit's
+// row its building's parcels ("PC"); everything else on the row is the appraiser's.
+bool IsFromTheDeeds(TKXDataObject& row, const std::string& item) {
+  for (const char* deedItem : {"IsKN", "Index", "StavbaIdx", "DruhOstatniStavby", "Identifikace"})
+    if (item == deedItem) return true;
+  return item == "PC" && row.GetDword("DruhOstatniStavby") == 3;
+}
+
+// Sets every item of the row that is the appraiser's to a value a new row does not start with:
+// "NNTH" cleared, the flat's floor and layout texts typed, prices, choices and notes.
+void EnterEveryItem(TKXDataObject& row) {
+  TKXDataClassObject fresh(dynamic_cast<TKXDataClassObject&>(row).GetDataClass());
+  TKXDataClass& rowClass = *fresh.GetDataClass();
+  for (std::uint32_t i = 0; i < rowClass.GetCount(); ++i) {
+    const DataItem& item = *rowClass.GetItem(i);
+    if (IsFromTheDeeds(row, item.name)) continue;
+    switch (item.type) {
+      case dtBool: row.SetBool(item.name, !fresh.GetBool(item.name)); break;
+      case dtDword: row.SetDword(item.name, 40 + i); break;
+      case dtDouble: row.SetDouble(item.name, 1000.5 + i); break;
+      case dtString: row.SetString(item.name, (std::string("zadano ") + item.name).c_str()); break;
+      default: ADD_FAILURE() << item.name << " of a type this test does not enter";
+    }
+  }
+}
+
+// Each item of the row that is the appraiser's, as "name=value".
+std::vector<std::string> EnteredItems(TKXDataObject& row) {
+  TKXDataClass& rowClass = *dynamic_cast<TKXDataClassObject&>(row).GetDataClass();
+  std::vector<std::string> items;
+  for (std::uint32_t i = 0; i < rowClass.GetCount(); ++i) {
+    const DataItem& item = *rowClass.GetItem(i);
+    if (IsFromTheDeeds(row, item.name)) continue;
+    std::string value;
+    switch (item.type) {
+      case dtBool: value = row.GetBool(item.name) ? "yes" : "no"; break;
+      case dtDword: value = std::to_string(row.GetDword(item.name)); break;
+      case dtDouble: value = std::to_string(row.GetDouble(item.name)); break;
+      case dtString: value = row.GetString(item.name).c_str(); break;
+      default: break;
+    }
+    items.push_back(std::string(item.name) + "=" + value);
+  }
+  return items;
+}
+
+// A rebuild after an edit of the deed keeps every item the appraiser entered on a row that stays,
+// whatever its type: on the garage's row of the house and on the row of a flat's cellar, which
+// is a unit of the flat's building; the row's identification follows the deed.
+TEST_F(ObjectsSyncTest, ARebuildKeepsEveryItemTheAppraiserEnteredOnAnOtherStructure) {
+  TKXDataObject& root = review_.GetRootData();
+  TKXDataObject& lv = Element(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi", 0);
+  for (std::uint32_t index : {31u, 32u}) {
+    TKXDataClassObject& unit = Append(lv, "Jednotky");
+    unit.SetDword("Index", index);
+    unit.SetDword("StavbaIdx", 1);
+    unit.SetString("CisloStavby", "7");
+    unit.SetString("CisloJednotky", std::to_string(index).c_str());
+    unit.SetByte("IsPomocnaIdent", 1);
+    unit.SetBool("IsUsed", true);
+  }
+  // Each case edits the deed where the structure's identification comes from.
+  const struct {
+    const char* label;
+    std::uint16_t propertyType;
+    std::uint32_t appraised;
+    std::uint32_t structure;
+    const char* editedList;
+    const char* editedItem;
+  } cases[] = {{"the house's garage", 11, 1, 2, "Stavby", "CP"},
+               {"the flat's cellar", 21, 31, 32, "Jednotky", "CisloJednotky"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    root.SetWord("Titulni strana.Typ nemovitosti", c.propertyType);
+    review_.FindMethodData("SG_OBJEKTY", false)->SetDword("IdxStavbaLV", c.appraised);
+    SyncObjectsWithLv(&review_, true);
+    TKXObject* land = LandObject();
+    ASSERT_NE(land, nullptr);
+    TKXDataObject& method = land->GetMethod(0)->GetData();
+    const auto structureRow = [&]() -> TKXDataObject* {
+      for (std::uint16_t i = 0; i < method.GetList("Ostatni stavby")->GetCount(); ++i) {
+        TKXDataObject& row = Element(method, "Ostatni stavby", i);
+        if (row.GetDword("Index") == c.structure) return &row;
+      }
+      return nullptr;
+    };
+    ASSERT_NE(structureRow(), nullptr);
+    EnterEveryItem(*structureRow());
+    const std::vector<std::string> entered = EnteredItems(*structureRow());
+    TKXDataObject& edited = Element(lv, c.editedList, 1);
+    const AnsiString was = edited.GetString(c.editedItem).c_str();
+    edited.SetString(c.editedItem, "99");
+    SyncObjectsWithLv(&review_, true);
+    TKXDataObject* rebuilt = structureRow();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_TRUE(rebuilt->GetBool("IsKN"));
+    EXPECT_NE(std::string(rebuilt->GetString("Identifikace").c_str()).find("99"), std::string::npos)
+        << rebuilt->GetString("Identifikace").c_str();
+    EXPECT_EQ(EnteredItems(*rebuilt), entered);
+    EXPECT_FALSE(rebuilt->GetBool("NNTH")) << "cleared by the appraiser";
+    edited.SetString(c.editedItem, was);
+  }
+}
+
 TEST_F(ObjectsSyncTest, NothingWithoutADocument) {
   SyncObjectsWithLv(nullptr, true);
   SyncLandObjectsWithLv(static_cast<TKXReview*>(nullptr));

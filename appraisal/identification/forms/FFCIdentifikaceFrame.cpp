@@ -439,11 +439,7 @@ void TFFCIdentifikaceFrame::ShowLvSheet(TKXDataObject& lv) {
   TakeLocationFromFirstLv();
 }
 
-void TFFCIdentifikaceFrame::SyncObjects() {
-  TKXReview* appraisal = Appraisal();
-  SyncLandObjectsWithLv(appraisal);
-  SyncBuildingObjectsWithLv(appraisal);
-}
+void TFFCIdentifikaceFrame::SyncObjects() { SyncObjectsAfterIdentificationEdit(this, Appraisal(), false); }
 
 void TFFCIdentifikaceFrame::RefreshDeedList() {
   KXDataSeq1->UpdateAllLines();

@@ -325,7 +325,7 @@ void TFLVNemovitostiFrame::UseAll(DeedSheet kind, bool used) {
 void TFLVNemovitostiFrame::FollowDeed() {
   TKXReview* appraisal = FindDocumentContext(this);
   if (!appraisal || !IdentRecord || appraisal->GetRootData().GetDataObject("Listy vlastnictvi") != IdentRecord) return;
-  SyncObjectsWithLv(appraisal, true);
+  SyncObjectsAfterIdentificationEdit(this, appraisal, true);
 }
 
 void TFLVNemovitostiFrame::KXButton1Click() {

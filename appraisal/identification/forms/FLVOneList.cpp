@@ -150,9 +150,7 @@ void TFLVOneList::KXButton2Click() {
   if (!verified) KatastrEvalWindow().ShowProblems(problems);
   KatastrEvalWindow().EndItems();
   setEnabled(true);
-  SyncLandObjectsWithLv(appraisal);
-  SyncUnitOverviewWithLv(appraisal);
-  SyncBuildingObjectsWithLv(appraisal);
+  SyncObjectsAfterIdentificationEdit(this, appraisal, true);
   FLVNemovitostiFrame1->ReloadSheets();
   SetValidatedDisplay(verified);
 }

@@ -359,7 +359,7 @@ void TFIdentifikaceFrame::SetValidated(bool validated) {
 }
 
 void TFIdentifikaceFrame::SyncObjects(bool withUnitOverview) {
-  SyncObjectsWithLv(Appraisal(), withUnitOverview);
+  SyncObjectsAfterIdentificationEdit(this, Appraisal(), withUnitOverview);
 }
 
 void TFIdentifikaceFrame::KXButton1Click() {

@@ -11,8 +11,8 @@
 #include "appraisal/identification/sync/ValuedObjectsDocument.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,27 +20,6 @@ using titledeed::RecordsOf;
 
 constexpr std::uint32_t kOtherBuilding = 1;
 constexpr std::uint32_t kOtherUnit = 3;
-
-// What the appraiser entered in a row of a unit, taken over by the rebuilt row; a building's
-// row also keeps its parcel text.
-constexpr std::initializer_list<const char*> kUnitTexts = {"Nazev", "Popis", "Poznamka", "Jednotka"};
-constexpr std::initializer_list<const char*> kBuildingTexts = {"Nazev", "PC", "Popis", "Poznamka", "Jednotka"};
-constexpr std::initializer_list<const char*> kUnitChoices = {"Typ stavby", "Druh stavby", "Podlazi bytu",
-                                                             "Dispozice bytu"};
-constexpr std::initializer_list<const char*> kBuildingChoices = {"Typ stavby", "Druh stavby"};
-constexpr std::initializer_list<const char*> kPrices = {"Mnozstvi", "JC",          "RC", "RCB", "Rozestavenost",
-                                                        "Opotrebeni", "VH", "VHB"};
-
-struct TakenOver {
-  std::initializer_list<const char*> texts;
-  std::initializer_list<const char*> choices;
-};
-
-void TakeOver(TKXDataObject& row, TKXDataObject& earlier, const TakenOver& items) {
-  for (const char* text : items.texts) row.SetString(text, earlier.GetString(text));
-  for (const char* choice : items.choices) row.SetDword(choice, earlier.GetDword(choice));
-  for (const char* price : kPrices) row.SetDouble(price, earlier.GetDouble(price));
-}
 
 // Whether the first method of the state's "SG_OBJEKTY" objects names the item; only the first
 // object is asked unless allObjects is set. An object without methods ends the walk.
@@ -63,7 +42,9 @@ bool IsSubjectOfProtocols(TKXDataObject& root, bool allProtocols, std::uint32_t 
   return false;
 }
 
-// Rebuilding "Ostatni stavby" of the land object's method.
+// Rebuilding "Ostatni stavby" of the land object's method. A row of an item that had one before
+// keeps all the appraiser entered there; a unit's row shows its building's parcels as they are
+// now, a building's row keeps the parcel text of its earlier row.
 class OtherStructuresRebuild {
  public:
   OtherStructuresRebuild(TKXDataObject& method, TKXDataObject* identification)
@@ -72,20 +53,17 @@ class OtherStructuresRebuild {
   }
 
   void AddUnit(TKXDataObject& unit) {
-    TKXDataClassObject& row = NewRow(unit.GetDword("Index"), unit.GetDword("StavbaIdx"), kOtherUnit);
+    TKXDataClassObject& row = AddRow(unit.GetDword("Index"), unit.GetDword("StavbaIdx"), kOtherUnit);
     row.SetString("Identifikace", UnitLabel(identification_, unit, true, true));
     row.SetString("PC", ParcelsOfBuildingText(identification_, unit.GetDword("StavbaIdx")));
-    if (TKXDataObject* previous = FindRowByIndex(earlier_, unit.GetDword("Index")))
-      TakeOver(row, *previous, {kUnitTexts, kUnitChoices});
   }
 
   void AddBuilding(TKXDataObject& building) {
     const std::uint32_t index = building.GetDword("Index");
-    TKXDataClassObject& row = NewRow(index, index, kOtherBuilding);
+    const bool hadRow = FindRowByIndex(earlier_, index) != nullptr;
+    TKXDataClassObject& row = AddRow(index, index, kOtherBuilding);
     row.SetString("Identifikace", BuildingLabel(identification_, building, true, true, false));
-    row.SetString("PC", ParcelsOfBuildingText(identification_, index));
-    if (TKXDataObject* previous = FindRowByIndex(earlier_, index))
-      TakeOver(row, *previous, {kBuildingTexts, kBuildingChoices});
+    if (!hadRow) row.SetString("PC", ParcelsOfBuildingText(identification_, index));
   }
 
   // The rows the user added by hand follow those from the title deeds.
@@ -96,8 +74,8 @@ class OtherStructuresRebuild {
   }
 
  private:
-  TKXDataClassObject& NewRow(std::uint32_t index, std::uint32_t buildingIndex, std::uint32_t kind) {
-    auto row = std::make_unique<TKXDataClassObject>(method_.GetListClass("Ostatni stavby"));
+  TKXDataClassObject& AddRow(std::uint32_t index, std::uint32_t buildingIndex, std::uint32_t kind) {
+    std::unique_ptr<TKXDataClassObject> row = RowTakingOver(earlier_, index, method_.GetListClass("Ostatni stavby"));
     row->SetBool("IsKN", true);
     row->SetDword("Index", index);
     row->SetDword("StavbaIdx", buildingIndex);
@@ -112,6 +90,20 @@ class OtherStructuresRebuild {
   TKXList earlier_;
   TKXDataObject* identification_;
 };
+
+// Whether the building the appraisal values is not named among the used buildings of the deeds
+// yet: its first appraised object ("SG_OBJEKTY") names none of them, or is not made yet. Any of
+// those buildings may be the one, so none of them is an accessory of it before the appraiser
+// chooses.
+bool AppraisedBuildingUnnamed(TValuedObjectsDocument& document, const std::vector<TKXDataObject*>& deeds) {
+  TKXDataObject* valued = FirstMethodDataOfSection(document, "SG_OBJEKTY", false);
+  if (!valued) return true;
+  const std::uint32_t named = valued->GetDword("IdxStavbaLV");
+  for (TKXDataObject* lv : deeds)
+    for (TKXDataObject* building : RecordsOf(lv->GetList("Stavby")))
+      if (building->GetBool("IsUsed") && building->GetDword("Index") == named) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -144,11 +136,15 @@ void SyncBuildingObjectsWithLv(TValuedObjectsDocument* document) {
   const bool unitMode = settings.subject == psUnit;
   TKXList* lvs = identification->GetList(settings.lvListsPerState ? "Listy vlastnictvi BS" : "Listy vlastnictvi");
   const bool allLvs = !titledeed::OnlyFirstDeedCounts(*identification);
+  const std::vector<TKXDataObject*> deeds = titledeed::DeedsInUse(*identification, lvs);
+  const bool buildingsListed =
+      unitMode || settings.subject == psLand || !AppraisedBuildingUnnamed(*document, deeds);
   OtherStructuresRebuild rebuild(*method, identification);
-  for (TKXDataObject* lv : titledeed::DeedsInUse(*identification, lvs)) {
+  for (TKXDataObject* lv : deeds) {
     if (unitMode)
       for (TKXDataObject* unit : RecordsOf(lv->GetList("Jednotky")))
         if (unit->GetBool("IsUsed") && !IsUnitAppraised(*document, unit->GetDword("Index"))) rebuild.AddUnit(*unit);
+    if (!buildingsListed) continue;
     for (TKXDataObject* building : RecordsOf(lv->GetList("Stavby"))) {
       if (!building->GetBool("IsUsed") || IsBuildingAppraised(*document, building->GetDword("Index"))) continue;
       AnsiString message;

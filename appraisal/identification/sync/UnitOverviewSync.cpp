@@ -45,9 +45,7 @@ void RebuildOverview(TKXDataObject& root, TKXDataObject& identification, const c
     for (TKXDataObject* unit : RecordsOf(lv->GetList("Jednotky"))) {
       if (!unit->GetBool("IsUsed")) continue;
       const std::uint32_t index = unit->GetDword("Index");
-      auto* previous = dynamic_cast<TKXDataClassObject*>(FindRowByIndex(earlier, index));
-      auto row = previous ? std::make_unique<TKXDataClassObject>(previous)
-                          : std::make_unique<TKXDataClassObject>(root.GetListClass(path));
+      std::unique_ptr<TKXDataClassObject> row = RowTakingOver(earlier, index, root.GetListClass(path));
       const UnitNumbers shown = numbers(*unit);
       row->SetDword("Index", index);
       row->SetDword("IdxStavbaLV", index);

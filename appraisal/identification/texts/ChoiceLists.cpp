@@ -48,9 +48,9 @@ ChoiceTable UsableItems(TKXDataObject* identification, const char* listName, con
 }
 
 template <class Label>
-ChoiceTable UsedItems(TKXDataObject* identification, const char* listName, Label label) {
+ChoiceTable UsedItems(TKXDataObject* identification, const char* listName, const char* extraText, Label label) {
   return ItemsOfDeedsInUse(
-      identification, listName, nullptr, [](TKXDataObject& item) { return item.GetBool("IsUsed"); }, label);
+      identification, listName, extraText, [](TKXDataObject& item) { return item.GetBool("IsUsed"); }, label);
 }
 
 AnsiString BuildingChoiceText(TKXDataObject* identification, TKXDataObject& building) {
@@ -141,13 +141,14 @@ ChoiceTable UnitChoiceList(TKXDataObject* identification, const char* extraText)
                      [&](TKXDataObject& unit) { return UnitChoiceText(identification, unit); });
 }
 
-ChoiceTable AppraisedBuildingChoiceList(TKXDataObject* identification) {
-  return UsedItems(identification, "Stavby",
+ChoiceTable AppraisedBuildingChoiceList(TKXDataObject* identification, const char* extraText) {
+  return UsedItems(identification, "Stavby", extraText,
                    [&](TKXDataObject& building) { return BuildingChoiceText(identification, building); });
 }
 
-ChoiceTable AppraisedUnitChoiceList(TKXDataObject* identification) {
-  return UsedItems(identification, "Jednotky", [&](TKXDataObject& unit) { return UnitChoiceText(identification, unit); });
+ChoiceTable AppraisedUnitChoiceList(TKXDataObject* identification, const char* extraText) {
+  return UsedItems(identification, "Jednotky", extraText,
+                   [&](TKXDataObject& unit) { return UnitChoiceText(identification, unit); });
 }
 
 ChoiceTable BuildingChoiceListFc(TKXDataObject* identification, TKXList* lvs, const char* extraText,

@@ -31,9 +31,10 @@ ChoiceTable UnitChoiceList(TKXDataObject* identification, const char* extraText)
 // The buildings and the units an appraised object or a protocol may name as what it values
 // ("IdxStavbaLV"): every used item of the deeds in use, verified or not, labelled as above. The
 // other structures of the land valuation are the used items that no appraised object names, so
-// an item typed by hand must be one to choose here too.
-ChoiceTable AppraisedBuildingChoiceList(TKXDataObject* identification);
-ChoiceTable AppraisedUnitChoiceList(TKXDataObject* identification);
+// an item typed by hand must be one to choose here too. The extra text's row takes a choice
+// back.
+ChoiceTable AppraisedBuildingChoiceList(TKXDataObject* identification, const char* extraText);
+ChoiceTable AppraisedUnitChoiceList(TKXDataObject* identification, const char* extraText);
 
 // The buildings of a functional unit held by lvs (not deleted from it, and added to it or in
 // use): their "Index" and their helper text when added by hand, else their full label. With

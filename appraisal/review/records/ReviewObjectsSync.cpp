@@ -1,6 +1,7 @@
 #include "appraisal/review/records/ReviewObjectsSync.h"
 
 #include "core/data/KXList.h"
+#include "framework/document/KXConfig.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "appraisal/identification/sync/BuildingObjectsSync.h"
 #include "appraisal/identification/sync/LandObjectsSync.h"
@@ -116,9 +117,13 @@ void SyncObjectsWithLv(TKXReview* review, bool withUnitOverview) {
   SyncBuildingObjectsWithLv(review);
 }
 
-bool SyncObjectsWithLvChanged(TKXReview* review) {
+bool SyncObjectsWithLvChanged(TKXReview* review, bool withUnitOverview) {
   if (!review) return false;
   const std::string before = SyncedPartsImage(*review);
-  SyncObjectsWithLv(review, true);
+  SyncObjectsWithLv(review, withUnitOverview);
   return SyncedPartsImage(*review) != before;
+}
+
+void SyncObjectsAfterIdentificationEdit(QObject* sender, TKXReview* review, bool withUnitOverview) {
+  if (SyncObjectsWithLvChanged(review, withUnitOverview)) CallHook(Globals->OnDataChanged, sender);
 }

@@ -209,7 +209,7 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   MarkChanged(ResetClimateRisksForGroup(root, group, !fromLoaded));
   // The valued objects follow the deeds now rather than at the next save, so that a report
   // printed right after the change shows what the appraisal holds.
-  if (!fromLoaded) MarkChanged(SyncObjectsWithLvChanged(review));
+  if (!fromLoaded) SyncObjectsAfterIdentificationEdit(this, review, true);
   UpdateSections();
   UpdateMethodVariants();
   RefreshPropertyTypes();

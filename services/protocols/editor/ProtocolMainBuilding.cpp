@@ -12,7 +12,7 @@ ChoiceTable ProtocolMainBuildingChoices(TKXDataObject& root, std::int16_t method
   const bool units = typeGroup == 2 || typeGroup == 3;
   TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
   if (!UsesLvIdentificationMode(MethodologySendInfo(methodology), root))
-    return units ? AppraisedUnitChoiceList(identification) : AppraisedBuildingChoiceList(identification);
+    return units ? AppraisedUnitChoiceList(identification, nullptr) : AppraisedBuildingChoiceList(identification, nullptr);
   // Both tries read the future state's deeds, so one reading gives what both would.
   TKXList* futureDeeds = identification ? identification->GetList("Listy vlastnictvi BS") : nullptr;
   return units ? UnitChoiceListFc(futureDeeds, nullptr) : BuildingChoiceListFc(identification, futureDeeds, nullptr, false);

@@ -120,12 +120,47 @@ TEST_F(BuildingObjectsSyncTest, DeedsPerStateTakeTheBuildingsOfTheFutureDeeds) {
   document_.SetTitle(1, 11);
   Identification().SetByte("LV mode", 0);
   Building(Lv(Identification(), "45", 7), 1, "12");
-  Building(Lv(Identification(), "46", 8, "Listy vlastnictvi BS"), 2, "13");
+  TKXDataClassObject& future = Lv(Identification(), "46", 8, "Listy vlastnictvi BS");
+  Building(future, 2, "13");
+  Building(future, 5, "15");
   Building(Lv(Identification(), "47", 9, "Listy vlastnictvi BS"), 3, "14");
+  document_.AppendAppraised(5);
   FakeObject& land = document_.Append("SG_POZEMKY");
   SyncBuildingObjectsWithLv(&document_);
   ASSERT_EQ(Rows(land.Method(), "Ostatni stavby").size(), 1u);
   EXPECT_EQ(Rows(land.Method(), "Ostatni stavby")[0]->GetDword("Index"), 2u);
+}
+
+// Until the appraisal names the building it values, any used building of the deeds may be the
+// one: none is listed as an accessory of it. A land appraisal values no building.
+TEST_F(BuildingObjectsSyncTest, NoBuildingIsAnOtherStructureBeforeTheAppraisedOneIsNamed) {
+  const struct {
+    const char* name;
+    std::uint16_t propertyType;
+    bool withObject;
+    std::uint32_t named;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"no appraised object yet", 11, false, 0, {}},
+      {"an object naming no building", 11, true, 0xFFFFFFFF, {}},
+      {"an object naming a building no longer used", 11, true, 4, {}},
+      {"the house named", 11, true, 1, {"1 2 2 KN | Lhota, č.p. 13, LV 45 |  |  0"_cp}},
+      {"a land appraisal", 84, true, 0xFFFFFFFF,
+       {"1 1 1 KN | Lhota, č.p. 12, LV 45 |  |  0"_cp, "1 2 2 KN | Lhota, č.p. 13, LV 45 |  |  0"_cp}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeDocument document;
+    document.SetTitle(3, c.propertyType);
+    TKXDataClassObject& lv = Lv(document.Identification(), "45", 7);
+    Building(lv, 1, "12");
+    Building(lv, 2, "13");
+    Building(lv, 4, "15", false);
+    if (c.withObject) document.AppendAppraised(c.named);
+    FakeObject& land = document.Append("SG_POZEMKY");
+    SyncBuildingObjectsWithLv(&document);
+    EXPECT_EQ(OtherStructures(land), c.listed);
+  }
 }
 
 TEST_F(BuildingObjectsSyncTest, NothingWithoutALandObject) {

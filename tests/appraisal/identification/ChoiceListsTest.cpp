@@ -120,9 +120,10 @@ TEST(ChoiceListsTest, NothingFoundGivesTheNoneRow) {
 
 // What an appraised object may name as the building or unit it values: every used item of the
 // deeds in use, one typed by hand and neither verified nor entered as manual too, as the other
-// structures of the land valuation list every used item no appraised object names.
+// structures of the land valuation list every used item no appraised object names; the extra
+// text's row after them takes a choice back.
 TEST(ChoiceListsTest, TheAppraisedBuildingOrUnitIsAnyUsedItemOfTheDeedsInUse) {
-  using AppraisedList = ChoiceTable (*)(TKXDataObject*);
+  using AppraisedList = ChoiceTable (*)(TKXDataObject*, const char*);
   const struct {
     const char* name;
     AppraisedList list;
@@ -144,11 +145,14 @@ TEST(ChoiceListsTest, TheAppraisedBuildingOrUnitIsAnyUsedItemOfTheDeedsInUse) {
     ChoiceTree tree(c.lvMode);
     Add(tree.lv45, "Jednotky", {{"Index", 10u}, {"CisloStavby", "1520"}, {"CisloJednotky", "5"}, {"IsUsed", true}});
     Add(tree.lv45, "Jednotky", {{"Index", 12u}, {"CisloStavby", "1520"}, {"CisloJednotky", "6"}, {"IsUsed", false}});
-    EXPECT_EQ(RowsOf(c.list(&tree.identification)), c.expected);
+    EXPECT_EQ(RowsOf(c.list(&tree.identification, nullptr)), c.expected);
+    ChoiceRows withNone = c.expected;
+    withNone.push_back({kNoChoice, "Není"_cp});
+    EXPECT_EQ(RowsOf(c.list(&tree.identification, "Není"_cp)), withNone);
   }
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   for (AppraisedList list : {AppraisedBuildingChoiceList, AppraisedUnitChoiceList})
-    EXPECT_EQ(RowsOf(list(&identification)), (ChoiceRows{{kNoChoice, "Není"_cp}}));
+    EXPECT_EQ(RowsOf(list(&identification, nullptr)), (ChoiceRows{{kNoChoice, "Není"_cp}}));
 }
 
 TEST(ChoiceListsTest, TableOwnsItsTextsWhenMoved) {

@@ -327,7 +327,7 @@ void TFVecnaForm::KXSelection10SetParams() {
   TKXDataObject* identification = nullptr;
   if (review && review->GetRootData().TestData("Listy vlastnictvi") == dtDataObject)
     identification = review->GetRootData().GetDataObject("Listy vlastnictvi");
-  deedChoices_ = AppraisedUnitChoiceList(identification);
+  deedChoices_ = AppraisedUnitChoiceList(identification, nullptr);
   deedUnit_->SetParams(deedChoices_.Items());
   deedUnit_->GetData();
 }

@@ -40,16 +40,18 @@ using vecnarows::UnitText;
 constexpr std::uint32_t kVecnaNoDeedItem = 0xFFFFFFFF;
 
 // The deeds a building or unit is picked from: with the title-deed identification those of the
-// state the data describes (the future state's when the current list offers nothing).
+// state the data describes (the future state's when the current list offers nothing). The last
+// row, "Není", takes a choice back.
 ChoiceTable VecnaDeedChoices(TKXDataObject& root, std::int16_t methodology, std::uint8_t stateClass, bool future,
                              bool units) {
+  const char* const none = "Není"_cp;
   TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
   if (!UsesLvIdentificationMode(MethodologySendInfo(methodology), root)) {
-    return units ? AppraisedUnitChoiceList(identification) : AppraisedBuildingChoiceList(identification);
+    return units ? AppraisedUnitChoiceList(identification, none) : AppraisedBuildingChoiceList(identification, none);
   }
   const auto choices = [&](const char* list) {
     TKXList* lvs = identification ? identification->GetList(list) : nullptr;
-    return units ? UnitChoiceListFc(lvs, nullptr) : BuildingChoiceListFc(identification, lvs, nullptr, false);
+    return units ? UnitChoiceListFc(lvs, none) : BuildingChoiceListFc(identification, lvs, none, false);
   };
   const bool futureDeeds = stateClass != 3 || future;
   ChoiceTable table = choices(futureDeeds ? "Listy vlastnictvi BS" : "Listy vlastnictvi");
