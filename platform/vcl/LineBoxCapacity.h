@@ -20,9 +20,10 @@ inline constexpr std::uint64_t kLineBoxCapacity = std::numeric_limits<int>::max(
 // What a box says when a paste, a drop or a key would make its text longer than it keeps.
 AnsiString TooLongTextMessage(std::uint64_t capacity);
 
-// Refuses, whole, every change of a line box's text that would make it longer than the box
-// keeps, so that nothing is cut: the window then keeps the text it had, and the validator says
-// so once the change is over. The box tells it its capacity; the validator never asks the box,
+// The check of a line box's text. It keeps the text on one line, each line break a space
+// (OneLine), whatever brings the text (a paste, a drop, a middle click, a text set), and refuses,
+// whole, every change that would make the text longer than the box keeps, so that nothing is
+// cut: the window then keeps the text it had, and the validator says so once the change is over. The box tells it its capacity; the validator never asks the box,
 // which the window may still validate while the box is being destroyed.
 class TCapacityValidator : public QValidator {
   Q_OBJECT
@@ -42,7 +43,7 @@ class TCapacityValidator : public QValidator {
   bool said_ = false;
 };
 
-// Makes the box keep texts of up to capacity characters (at most what its window holds) and
-// refuse, whole and with the warning, a paste, a drop or a key that would go beyond; returns the
+// Makes the box keep texts of one line of up to capacity characters (at most what its window
+// holds) and refuse, whole and with the warning, a paste, a drop or a key that would go beyond; returns the
 // box's check, which the box owns. A box given a capacity again keeps its check with the new one.
 TCapacityValidator* KeepWithin(QLineEdit* box, std::uint64_t capacity = kLineBoxCapacity);

@@ -61,4 +61,23 @@ TEST(LineBoxCapacityTest, WhatGoesBeyondTheCapacityIsRefusedWholeAndTheBoxSaysSo
   EXPECT_EQ(messages.Shown().back().text, message);
 }
 
+// Qt's line box keeps the line breaks of a text set, pasted or typed into it. A box of the
+// program keeps one line: each break (CR LF, CR, LF, the line and paragraph separators) is a
+// space, the caret stays behind what was put in, and the capacity counts the line kept.
+TEST(LineBoxCapacityTest, ABoxKeepsOneLineOfWhatItIsGiven) {
+  QLineEdit box;
+  KeepWithin(&box, 12);
+  box.show();
+  MessageSink messages;
+  box.setText(QString::fromUtf8("Dům\r\nJihlava"));
+  EXPECT_EQ(box.text(), QString::fromUtf8("Dům Jihlava"));
+  box.setText(QStringLiteral("ab"));
+  box.setCursorPosition(1);
+  QApplication::clipboard()->setText(QString::fromUtf8("1\n2\r3\u20284\u2029") + QStringLiteral("5\r\n"));
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.text(), QStringLiteral("a1 2 3 4 5 b"));
+  EXPECT_EQ(box.cursorPosition(), 11);
+  EXPECT_TRUE(messages.Shown().empty()) << "twelve characters kept of thirteen given";
+}
+
 }  // namespace
