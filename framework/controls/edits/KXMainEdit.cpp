@@ -8,6 +8,7 @@
 #include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBox.h"
 #include "platform/vcl/LineBoxCapacity.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ void PressTab(QWidget* window) {
 
 }  // namespace
 
-TKXMainEdit::TKXMainEdit(QWidget* parent) : TKXWinControl(parent), window_(new QLineEdit(this)) {
+TKXMainEdit::TKXMainEdit(QWidget* parent) : TKXWinControl(parent), window_(new TLineBox(this)) {
   lineEdit_ = static_cast<QLineEdit*>(window_);
   lineEdit_->setDragEnabled(true);
   connect(lineEdit_, &QLineEdit::textChanged, this, [this] { TextChanged(); });
