@@ -19,7 +19,7 @@ AnsiString TooLongTextMessage(std::uint64_t capacity) {
 }
 
 QValidator::State TCapacityValidator::validate(QString& input, int& position) const {
-  if (HasLineBreak(input)) {
+  if (oneLine_ && HasLineBreak(input)) {
     position = int(OneLine(input.left(position)).size());
     input = OneLine(input);
   }

@@ -1,7 +1,5 @@
 #include "appraisal/review/model/Posudek.h"
 
-#include "appraisal/review/file/AppraisalHead.h"
-
 #include "appraisal/document/methodology/BankRegistry.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
@@ -143,7 +141,7 @@ void RequireElements(TKXList* list, const char* what) {
 
 }  // namespace
 
-bool HeadsAnAppraisal(std::string_view head) {
+bool TKXReview::HeadsAnAppraisal(std::string_view head) {
   if (head.empty()) return false;
   const auto generation = static_cast<std::uint8_t>(head.front());
   if (generation == kTxr3000Generation) return head.substr(1).starts_with("osudek o ceně nemovitosti"_cp);

@@ -11,7 +11,6 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/model/PosudekPart.h"
-#include "appraisal/review/file/AppraisalHead.h"
 #include "framework/document/DocumentContent.h"
 #include "framework/document/KXAppStatus.h"
 
@@ -33,7 +32,7 @@ constexpr std::size_t kLongestCaptionPath = 110;
 
 void TKXReview::RegisterClass() {
   class_desc = TKXClass::RegistryClass("TKXReview", "TKXDocument", CreateObj, CopyObj);
-  RecogniseDocumentsBy(dkReview, HeadsAnAppraisal);
+  RecogniseDocumentsBy(dkReview, &TKXReview::HeadsAnAppraisal);
 }
 
 TKXBasic* TKXReview::CreateObj() { return new TKXReview; }

@@ -86,8 +86,10 @@ void TKXMainEdit::Init() {
     lineEdit_->setFrame(false);
     lineEdit_->setTextMargins(1, 0, 1, 0);
     lineEdit_->setAlignment(QtAlignmentOf(Alignment));
-    // The box keeps what its item can store; the capacity is set again when an entry begins.
+    // The box keeps one line of what its item can store; the capacity is set again when an
+    // entry begins.
     capacityCheck_ = KeepWithin(lineEdit_);
+    capacityCheck_->SetOneLine(true);
   }
   ApplyStateColours();
   SetWindowReadOnly(true);

@@ -6,6 +6,7 @@
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBox.h"
 #include "TempDir.h"
 #include "tests/support/NoTextOffers.h"
 
@@ -390,6 +391,26 @@ TEST(KXStringEditTest, LinesBroughtIntoTheBoxBecomeOneLineInTheBoxAndInTheItem) 
   f.edit->GetData();
   EXPECT_EQ(f.edit->GetText(), "Dům Jihlava"_cp);
   EXPECT_EQ(f.Stored(), "Dům\r\nJihlava"_cp);
+}
+
+// A box holding a megabyte kept a core busy while it had the focus: each blink of the caret laid
+// out the whole text again. Its window lays the text out after a change only.
+TEST(KXStringEditTest, AMegabyteIsNotLaidOutAgainWhileTheCaretBlinks) {
+  StringEditForm f;
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(40);
+  f.record.SetString("Text", TKXString(QStringToAnsi(QString::fromUtf8("Rodinný dům č. p. 12 ").repeated(50000))));
+  f.Show();
+  QTest::mouseClick(f.Line(f.edit), Qt::LeftButton, {}, QPoint(20, 10));
+  ASSERT_EQ(f.edit->GetMStatus(), stEdited);
+  auto* line = qobject_cast<TLineBox*>(f.edit->Window());
+  ASSERT_NE(line, nullptr);
+  QApplication::processEvents();
+  const int laidOut = line->WholeTextPaints();
+  const int blinks = line->ViewPaints();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return line->ViewPaints() >= blinks + 4; }, 10000));
+  EXPECT_EQ(line->WholeTextPaints(), laidOut);
+  QApplication::setCursorFlashTime(flashTime);
 }
 
 // A box whose item holds ten characters.

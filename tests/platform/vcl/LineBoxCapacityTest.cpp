@@ -61,12 +61,17 @@ TEST(LineBoxCapacityTest, WhatGoesBeyondTheCapacityIsRefusedWholeAndTheBoxSaysSo
   EXPECT_EQ(messages.Shown().back().text, message);
 }
 
-// Qt's line box keeps the line breaks of a text set, pasted or typed into it. A box of the
-// program keeps one line: each break (CR LF, CR, LF, the line and paragraph separators) is a
-// space, the caret stays behind what was put in, and the capacity counts the line kept.
-TEST(LineBoxCapacityTest, ABoxKeepsOneLineOfWhatItIsGiven) {
+// Qt's line box keeps the line breaks of a text set, pasted or typed into it. A box told to keep
+// one line has each break (CR LF, CR, LF, the line and paragraph separators) a space, the caret
+// stays behind what was put in, and the capacity counts the line kept; a box not told keeps the
+// lines the program sets.
+TEST(LineBoxCapacityTest, ABoxToldToKeepOneLineKeepsOneLineOfWhatItIsGiven) {
+  QLineEdit lines;
+  KeepWithin(&lines);
+  lines.setText(QStringLiteral("Cena 890 000\nCena s DPH 1 076 900"));
+  EXPECT_EQ(lines.text(), QStringLiteral("Cena 890 000\nCena s DPH 1 076 900"));
   QLineEdit box;
-  KeepWithin(&box, 12);
+  KeepWithin(&box, 12)->SetOneLine(true);
   box.show();
   MessageSink messages;
   box.setText(QString::fromUtf8("Dům\r\nJihlava"));

@@ -103,4 +103,29 @@ TEST_F(LongLineBox, WhatIsInViewLooksAsQtDrawsIt) {
   }
 }
 
+// The box draws its own caret, for a short text as for a long one: an editable box with the
+// focus looks otherwise than the same box read-only, which shows no caret.
+TEST(LineBoxTest, AFocusedEditableBoxShowsItsCaret) {
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  for (const int length : {7, 20000}) {
+    SCOPED_TRACE(length);
+    TLineBox box;
+    box.setMaxLength(INT_MAX);
+    box.setFrame(false);
+    box.resize(200, 22);
+    box.setText(QStringLiteral("12/2026 ").repeated(length / 8 + 1).left(length));
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    box.end(false);
+    QApplication::processEvents();
+    const QImage withCaret = box.grab().toImage();
+    box.setReadOnly(true);
+    EXPECT_NE(box.grab().toImage(), withCaret);
+  }
+  QApplication::setCursorFlashTime(flashTime);
+}
+
 }  // namespace
