@@ -39,7 +39,9 @@ QStyle* NoCaretStyle() {
 }
 
 // The caret's width as the application's style draws it.
-int CaretWidth(const QWidget* box) { return std::max(1, QApplication::style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box)); }
+int CaretWidth(const QWidget* box) {
+  return std::max(1, QApplication::style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box));
+}
 
 }  // namespace
 
@@ -84,7 +86,7 @@ void TLineBox::PaintView() {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+  const QRect contents = TextArea();
   painter.setClipRect(contents);
 
   const QString shown = displayText();
@@ -115,8 +117,7 @@ void TLineBox::PaintView() {
       selections << selection;
     }
   }
-  // Qt's caret rectangle starts five pixels before the caret's place.
-  const QPointF origin(caret_.left() + 5 - line.cursorToX(cursor - from), caret_.top());
+  const QPointF origin(CaretX() - line.cursorToX(cursor - from), caret_.top());
   painter.setPen(palette().color(QPalette::Text));
   layout.draw(&painter, origin, selections, contents);
 }
@@ -124,14 +125,19 @@ void TLineBox::PaintView() {
 void TLineBox::PaintCaret() {
   if (!hasFocus() || isReadOnly() || !caretShown_) return;
   QPainter painter(this);
-  const QStyleOptionFrame panel = [this] {
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    return option;
-  }();
-  painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins()));
-  painter.fillRect(QRect(caret_.left() + 5, caret_.top(), CaretWidth(this), caret_.height() - 1), palette().color(QPalette::Text));
+  painter.setClipRect(TextArea());
+  painter.fillRect(QRect(CaretX(), caret_.top(), CaretWidth(this), caret_.height() - 1),
+                   palette().color(QPalette::Text));
 }
+
+QRect TLineBox::TextArea() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+}
+
+// Qt's caret rectangle starts five pixels before the caret's place.
+int TLineBox::CaretX() const { return caret_.left() + 5; }
 
 void TLineBox::RestartBlink() {
   caretShown_ = true;

@@ -37,6 +37,10 @@ class TLineBox : public QLineEdit {
   void PaintWholeText(QPaintEvent* event);
   void PaintView();
   void PaintCaret();
+  // Where the text is drawn: the box less its frame and text margins.
+  QRect TextArea() const;
+  // Where the caret stands, as Qt placed it at its last paint.
+  int CaretX() const;
   // The caret shows again and the blink starts anew.
   void RestartBlink();
 

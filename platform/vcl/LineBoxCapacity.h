@@ -25,8 +25,9 @@ AnsiString TooLongTextMessage(std::uint64_t capacity);
 // the validator says so once the change is over. A box told to keep one line (the data-bound
 // boxes, whose items hold one line) has each line break of what it is given, by a paste, a drop,
 // a middle click or a text set, made a space (OneLine); other boxes keep the lines the program
-// puts into them (the web automation reads a listing's several prices from one). The box tells it its capacity; the validator never asks the box,
-// which the window may still validate while the box is being destroyed.
+// puts into them (the web automation reads a listing's several prices from one). The box tells
+// it its capacity; the validator never asks the box, which the window may still validate while
+// the box is being destroyed.
 class TCapacityValidator : public QValidator {
   Q_OBJECT
 

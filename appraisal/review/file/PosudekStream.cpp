@@ -145,7 +145,8 @@ bool TKXReview::HeadsAnAppraisal(std::string_view head) {
   if (head.empty()) return false;
   const auto generation = static_cast<std::uint8_t>(head.front());
   if (generation == kTxr3000Generation) return head.substr(1).starts_with("osudek o ceně nemovitosti"_cp);
-  if (generation < 2) return generation <= kGeneration;
+  // The first two generations carry no maker's header.
+  if (generation < 2) return true;
   if (generation > kGeneration || head.size() < 1 + 4 + kMakerLength) return false;
   std::uint32_t length = 0;
   std::memcpy(&length, head.data() + 1, 4);
