@@ -10,8 +10,9 @@
 
 enum class eProgramFamily : std::uint8_t { epfTXA, epfTRMA };
 
-// Document types that OpenDocument creates, by the number the open dialog gives them.
-enum eDocumentKind : std::uint32_t { dkReview = 1, dkText = 2, dkPhoto = 3 };
+// Document types that OpenDocument creates, by the number the open dialog gives them; dkNone
+// for a file no document class reads.
+enum eDocumentKind : std::uint32_t { dkNone = 0, dkReview = 1, dkText = 2, dkPhoto = 3 };
 
 // The registry of everything open: documents and their windows, the child, modal and popup
 // windows, the active window and document, and the recently used files. The visual layer
@@ -62,8 +63,15 @@ class TKXAppStatus : public TKXDocumentShell {
   TKXDocument* DocumentOfWindow(const TKXForm* window) const;
   TKXForm* GetChildWindow4Parent(TKXForm* parent, int index) const;
 
-  // Opens the file as a document of the kind; kEmptyDword takes the kind from the extension.
+  // Opens the file as a document of the kind; kEmptyDword takes the kind KindOfFile tells. A
+  // file no document class reads (dkNone) is refused with a box that says what it is and
+  // what the program opens.
   void OpenDocument(const TKXString& path, std::uint32_t type);
+  // The kind of document the file is, by its content (DocumentContent.h), whatever its name or
+  // the open dialog's entry says; a file that cannot be read, one that does not exist among
+  // them, by its extension: the family's main extension an appraisal, "RTF" a text, anything
+  // else a picture.
+  std::uint32_t KindOfFile(const TKXString& path) const;
   // The index-th recently used file that exists and is not open; empty past the end.
   TKXString GetMRUItem(std::uint32_t index) const;
   const std::vector<TKXString>& MRUItems() const { return mru_; }
@@ -98,7 +106,7 @@ class TKXAppStatus : public TKXDocumentShell {
     TKXForm* returnTo;
   };
 
-  std::uint32_t KindOfFile(const TKXString& path) const;
+  std::uint32_t KindOfExtension(const TKXString& path) const;
   bool IsOpen(const TKXString& path) const;
 
   std::vector<TKXDocument*> documents_;

@@ -1,10 +1,12 @@
 #include "KXAppStatus.h"
 
+#include "DocumentContent.h"
 #include "KXDocument.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
@@ -24,6 +26,12 @@ const char* DocumentClassName(std::uint32_t type) {
 }  // namespace
 
 std::uint32_t TKXAppStatus::KindOfFile(const TKXString& path) const {
+  AnsiString head;
+  if (!ReadContentHead(AnsiString(path), head)) return KindOfExtension(path);
+  return DocumentKindOfContent(head);
+}
+
+std::uint32_t TKXAppStatus::KindOfExtension(const TKXString& path) const {
   TKXString extension = GetExtension(path);
   extension.ToUpper();
   const char* main = programFamily_ == eProgramFamily::epfTXA ? "POS" : "TRMA";
@@ -34,6 +42,12 @@ std::uint32_t TKXAppStatus::KindOfFile(const TKXString& path) const {
 
 void TKXAppStatus::OpenDocument(const TKXString& path, std::uint32_t type) {
   if (type == kEmptyDword) type = KindOfFile(path);
+  if (type == dkNone) {
+    AnsiString head;
+    ReadContentHead(AnsiString(path), head);
+    MessageBoxA(RefusedFileMessage(AnsiString(path), head, GetDocFilter()), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+    return;
+  }
   const char* className = DocumentClassName(type);
   if (!className) return;
   std::unique_ptr<TKXBasic> object(TKXClass(className).CreateInstance());

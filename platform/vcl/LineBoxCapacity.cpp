@@ -1,5 +1,7 @@
 #include "LineBoxCapacity.h"
 
+#include "OneLineText.h"
+
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -16,7 +18,11 @@ AnsiString TooLongTextMessage(std::uint64_t capacity) {
          " znaků; delší text pole nepřijme. Text v poli zůstal beze změny."_cp;
 }
 
-QValidator::State TCapacityValidator::validate(QString& input, int&) const {
+QValidator::State TCapacityValidator::validate(QString& input, int& position) const {
+  if (oneLine_ && HasLineBreak(input)) {
+    position = int(OneLine(input.left(position)).size());
+    input = OneLine(input);
+  }
   return std::uint64_t(input.size()) <= capacity_ ? Acceptable : Invalid;
 }
 

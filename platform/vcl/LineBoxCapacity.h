@@ -20,10 +20,14 @@ inline constexpr std::uint64_t kLineBoxCapacity = std::numeric_limits<int>::max(
 // What a box says when a paste, a drop or a key would make its text longer than it keeps.
 AnsiString TooLongTextMessage(std::uint64_t capacity);
 
-// Refuses, whole, every change of a line box's text that would make it longer than the box
-// keeps, so that nothing is cut: the window then keeps the text it had, and the validator says
-// so once the change is over. The box tells it its capacity; the validator never asks the box,
-// which the window may still validate while the box is being destroyed.
+// The check of a line box's text. It refuses, whole, every change that would make the text
+// longer than the box keeps, so that nothing is cut: the window then keeps the text it had, and
+// the validator says so once the change is over. A box told to keep one line (the data-bound
+// boxes, whose items hold one line) has each line break of what it is given, by a paste, a drop,
+// a middle click or a text set, made a space (OneLine); other boxes keep the lines the program
+// puts into them (the web automation reads a listing's several prices from one). The box tells
+// it its capacity; the validator never asks the box, which the window may still validate while
+// the box is being destroyed.
 class TCapacityValidator : public QValidator {
   Q_OBJECT
 
@@ -31,6 +35,7 @@ class TCapacityValidator : public QValidator {
   explicit TCapacityValidator(QObject* parent) : QValidator(parent) {}
 
   void SetCapacity(std::uint64_t capacity) { capacity_ = capacity; }
+  void SetOneLine(bool oneLine) { oneLine_ = oneLine; }
   std::uint64_t Capacity() const { return capacity_; }
   State validate(QString& input, int& position) const override;
   // Shows the warning once the change in progress is over; a second refusal before then adds
@@ -39,6 +44,7 @@ class TCapacityValidator : public QValidator {
 
  private:
   std::uint64_t capacity_ = kLineBoxCapacity;
+  bool oneLine_ = false;
   bool said_ = false;
 };
 

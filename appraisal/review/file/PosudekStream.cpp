@@ -141,6 +141,18 @@ void RequireElements(TKXList* list, const char* what) {
 
 }  // namespace
 
+bool TKXReview::HeadsAnAppraisal(std::string_view head) {
+  if (head.empty()) return false;
+  const auto generation = static_cast<std::uint8_t>(head.front());
+  if (generation == kTxr3000Generation) return head.substr(1).starts_with("osudek o ceně nemovitosti"_cp);
+  // The first two generations carry no maker's header.
+  if (generation < 2) return true;
+  if (generation > kGeneration || head.size() < 1 + 4 + kMakerLength) return false;
+  std::uint32_t length = 0;
+  std::memcpy(&length, head.data() + 1, 4);
+  return length == kMakerLength && head.substr(5, kMakerLength) == kMaker;
+}
+
 // The stored size and the checksum cover the stream form from its first byte, which is the
 // stream's start for an appraisal file and follows the header of a recovery file.
 void TKXReview::Write(TStream* stream) {

@@ -11,6 +11,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/model/PosudekPart.h"
+#include "framework/document/DocumentContent.h"
+#include "framework/document/KXAppStatus.h"
 
 _class_description* TKXReview::class_desc = nullptr;
 
@@ -30,6 +32,7 @@ constexpr std::size_t kLongestCaptionPath = 110;
 
 void TKXReview::RegisterClass() {
   class_desc = TKXClass::RegistryClass("TKXReview", "TKXDocument", CreateObj, CopyObj);
+  RecogniseDocumentsBy(dkReview, &TKXReview::HeadsAnAppraisal);
 }
 
 TKXBasic* TKXReview::CreateObj() { return new TKXReview; }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class ILexikon;
@@ -44,8 +45,12 @@ using TKXLexikonFactory = std::shared_ptr<ILexikon> (*)();
 class TKXReview : public TKXDocument {
  public:
   static _class_description* class_desc;
-  // Registers "TKXReview" under "TKXDocument".
+  // Registers "TKXReview" under "TKXDocument", with HeadsAnAppraisal as the test of its files.
   static void RegisterClass();
+  // Whether the first bytes of a file are those of an appraisal file: one this program reads, or
+  // one it refuses with a word of its own (made by an older program of the series, for TXR3000,
+  // or for another program of the maker). The reading itself checks the rest.
+  static bool HeadsAnAppraisal(std::string_view head);
   static TKXBasic* CreateObj();
   static TKXBasic* CopyObj(const TKXBasic* source);
   // Replaces the maker of every new document's lexicon (null: the lexicon over the program's

@@ -157,8 +157,8 @@ void TKXComboBox::SetWriteInEdit(bool writeInEdit) {
   combo_->setEditable(writeInEdit);
   if (QLineEdit* edit = combo_->lineEdit()) {
     // Its text goes into a text item, which holds more than the window: the box keeps what the
-    // window holds.
-    KeepWithin(edit);
+    // window holds, on one line.
+    KeepWithin(edit)->SetOneLine(true);
     edit->installEventFilter(this);
     combo_->setInsertPolicy(QComboBox::NoInsert);
   }

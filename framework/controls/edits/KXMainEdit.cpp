@@ -8,6 +8,7 @@
 #include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBox.h"
 #include "platform/vcl/LineBoxCapacity.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ void PressTab(QWidget* window) {
 
 }  // namespace
 
-TKXMainEdit::TKXMainEdit(QWidget* parent) : TKXWinControl(parent), window_(new QLineEdit(this)) {
+TKXMainEdit::TKXMainEdit(QWidget* parent) : TKXWinControl(parent), window_(new TLineBox(this)) {
   lineEdit_ = static_cast<QLineEdit*>(window_);
   lineEdit_->setDragEnabled(true);
   connect(lineEdit_, &QLineEdit::textChanged, this, [this] { TextChanged(); });
@@ -85,8 +86,10 @@ void TKXMainEdit::Init() {
     lineEdit_->setFrame(false);
     lineEdit_->setTextMargins(1, 0, 1, 0);
     lineEdit_->setAlignment(QtAlignmentOf(Alignment));
-    // The box keeps what its item can store; the capacity is set again when an entry begins.
+    // The box keeps one line of what its item can store; the capacity is set again when an
+    // entry begins.
     capacityCheck_ = KeepWithin(lineEdit_);
+    capacityCheck_->SetOneLine(true);
   }
   ApplyStateColours();
   SetWindowReadOnly(true);

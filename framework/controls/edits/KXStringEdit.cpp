@@ -11,6 +11,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/OneLineText.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -72,7 +73,8 @@ void TKXStringEdit::GetData() {
 
 bool TKXStringEdit::SetData(const void* text, eSetOperation) {
   const AnsiString entry = text ? AnsiString(static_cast<const char*>(text)) : GetText();
-  AnsiString value = TrimEntry(entry, Trim);
+  // A text the program enters for the user is one line too, as the box keeps what he enters.
+  AnsiString value = TrimEntry(OneLine(entry), Trim);
   TKXString message;
   bool accepted = true;
   if (OnValidateEx) {

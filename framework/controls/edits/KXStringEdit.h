@@ -10,9 +10,10 @@
 class QMenu;
 class TMemIniFile;
 
-// The single-line text box bound to a text item. It stores the entry trimmed of blanks after
-// the validation handlers accept it, can hide its characters as a password, and offers a
-// context menu of prepared texts from the shared "Kontexty" file.
+// The single-line text box bound to a text item. It stores the entry as one line (each line
+// break a space, as its window keeps it) trimmed of blanks after the validation handlers accept
+// it, can hide its characters as a password, and offers a context menu of prepared texts from
+// the shared "Kontexty" file.
 class TKXStringEdit : public TKXMainEdit {
   Q_OBJECT
 

@@ -6,6 +6,9 @@
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
 #include "core/system/ProgramFolders.h"
+#include "framework/document/DocumentContent.h"
+#include "framework/document/KXAppStatus.h"
+#include "platform/image/PictureKinds.h"
 #include "platform/image/PictureReader.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -44,6 +47,9 @@ TKXString AskInDialog(const TKXString& filter, const TKXString& title, const TKX
   return TKXString(QStringToAnsi(path));
 }
 
+// A picture file is one of the classes the picture reader decodes, by its signature.
+bool HeadsAPicture(std::string_view head) { return QtPictureFormat(PictureKindOfBytes(head.data(), head.size())) != nullptr; }
+
 TKXBasic* CreateFotoDocument() { return new TKXFotoDocument; }
 TKXBasic* CopyFotoDocument(const TKXBasic* source) {
   return new TKXFotoDocument(static_cast<const TKXFotoDocument&>(*source));
@@ -58,6 +64,7 @@ std::function<TKXString(const TKXString&, const TKXString&, const TKXString&, co
 
 void TKXFotoDocument::RegisterClass() {
   class_desc = TKXClass::RegistryClass("TKXFotoDocument", "TKXDocument", CreateFotoDocument, CopyFotoDocument);
+  RecogniseDocumentsBy(dkPhoto, HeadsAPicture);
 }
 
 _class_description* TKXFotoDocument::_get_class_desc() const { return class_desc; }

@@ -8,8 +8,11 @@
 #include "core/system/ProgramFolders.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/editor/documents/TextPageOptions.h"
+#include "framework/document/DocumentContent.h"
+#include "framework/document/KXAppStatus.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/text/WPRichText.h"
 
 #include <QCoreApplication>
@@ -51,6 +54,7 @@ _class_description* TKXTextDocument::class_desc = nullptr;
 
 void TKXTextDocument::RegisterClass() {
   class_desc = TKXClass::RegistryClass("TKXTextDocument", "TKXDocument", CreateTextDocument, CopyTextDocument);
+  RecogniseDocumentsBy(dkText, rtf::StartsAsRtf);
 }
 
 _class_description* TKXTextDocument::_get_class_desc() const { return class_desc; }

@@ -39,7 +39,7 @@ bool IsPlainText(char ch) {
 }  // namespace
 
 void Reader::Read() {
-  if (!rtf_.starts_with("{\\rtf")) Damaged("chybí záhlaví RTF"_cp);
+  if (!StartsAsRtf(rtf_)) Damaged("chybí záhlaví RTF"_cp);
   document_.Clear();
   document_.Body.Clear();
   sinks_[0].list = &document_.Body;
@@ -445,6 +445,8 @@ void Reader::Character(char ch) {
 }
 
 }  // namespace reading
+
+bool StartsAsRtf(std::string_view text) { return text.starts_with("{\\rtf"); }
 
 void ReadDocument(std::string_view rtf, TWPDocument& document) {
   try {

@@ -15,6 +15,8 @@ namespace rtf {
 // Text bytes are read in the document's code page (\ansicpgN) unless their font is Central
 // European; \uN characters become code page 1250 with their \ucN fallbacks skipped.
 void ReadDocument(std::string_view rtf, TWPDocument& document);
+// Whether the text starts as the reader requires RTF to: with "{\rtf".
+bool StartsAsRtf(std::string_view text);
 
 inline constexpr int kMaxGroupDepth = 256;
 inline constexpr std::size_t kMaxPictureBytes = 64u << 20;

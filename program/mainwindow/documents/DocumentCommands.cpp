@@ -38,6 +38,9 @@
 
 namespace {
 
+// The open dialog's entry of the appraisals' backup copies, counting from 1.
+constexpr int kBackupEntry = 4;
+
 TKXString ProgramFolderOption(const char* item) { return OptionGroup(ogAdresar)->GetString(item); }
 
 // "*.pos" gives "pos".
@@ -171,12 +174,13 @@ void TDocumentCommands::Open() {
 }
 
 void TDocumentCommands::OpenAfterDialog(const TKXString& path, int filterIndex) {
-  static constexpr std::uint32_t kKinds[] = {dkReview, dkText, dkPhoto, dkReview};
-  const std::uint32_t kind = filterIndex >= 1 && filterIndex <= 4 ? kKinds[filterIndex - 1] : dkReview;
+  // The file opens as what it is, whatever entry of the filter it was chosen or typed under,
+  // as a recently used file does; one that no document reads is refused with what it is.
+  const std::uint32_t kind = host_.TxrApplication()->KindOfFile(path);
   TKXDocument* before = host_.TxrApplication()->GetActiveDocument();
   host_.TxrApplication()->OpenDocument(path, kind);
   TKXDocument* opened = host_.TxrApplication()->GetActiveDocument();
-  if (filterIndex != 4 || !opened || opened == before) return;
+  if (filterIndex != kBackupEntry || kind != dkReview || !opened || opened == before) return;
   // A backup copy is only looked at: it is neither auto-saved nor saved over.
   opened->CloseStream();
   opened->SetReadOnly(true);

@@ -57,6 +57,8 @@ class TDocumentCommands : public QObject {
   // The steps of SaveDocument and SaveDocumentAs after the name is known.
   // False (the failure shown) when the document could not be written.
   bool WriteDocument(TKXDocument* document, const TKXString& path, const char* message);
+  // Opens the chosen file as what it is; an appraisal chosen under the backup copies' entry is
+  // only looked at.
   void OpenAfterDialog(const TKXString& path, int filterIndex);
   void ShowNewDocument(TKXDocument* document);
   void RecordSavedAppraisal(TKXDocument* document);

@@ -1,5 +1,7 @@
 #include "TestMethodology.h"
 
+#include "framework/document/DocumentContent.h"
+
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
@@ -336,6 +338,9 @@ TEST_F(PosudekStreamTest, DamagedOrForeignStreamsAreRefusedWithTheirMessages) {
     const char* name;
     AnsiString bytes;
     const char* message;
+    // Whether the first bytes alone make it an appraisal file, which opens as one to be refused
+    // with the reader's own word, rather than as a file no document reads.
+    bool head;
   };
   AnsiString newerGeneration = good;
   newerGeneration[0] = 5;
@@ -356,22 +361,25 @@ TEST_F(PosudekStreamTest, DamagedOrForeignStreamsAreRefusedWithTheirMessages) {
   AnsiString txr3000 = std::string("P") + "osudek o ceně nemovitosti"_cp + std::string(40, ' ');
   AnsiString otherP = std::string("P") + std::string(60, 'x');
   const Case cases[] = {
-      {"17 bytes", good.substr(0, 17), "načítaný soubor není odhadem nebo posudkem programu Taxaro."_cp},
-      {"generation 5", newerGeneration, "načítaný soubor není odhadem nebo posudkem programu Taxaro."_cp},
-      {"maker", otherMaker, "načítaný soubor není odhadem nebo posudkem programu Taxaro."_cp},
-      {"magic", otherMagic, "otevíráte soubor vytvořený pro jiný program firmy Corvina-Ard."_cp},
-      {"size", sizeShort, "načítaný soubor je poškozen - chybná velikost uloženého souboru."_cp},
-      {"truncated", good.substr(0, good.size() - 1), "načítaný soubor je poškozen - chybná velikost uloženého souboru."_cp},
-      {"flipped", flipped, "načítaný soubor je poškozen - chybný kontrolní součet."_cp},
-      {"version", newerVersion, "načítaný soubor je vytvořen v novější verzi programu Taxaro."_cp},
-      {"methodology", unknownMethodology, "neexistuje identifikátor metodiky [XEV_TEST]."_cp},
-      {"TXR3000", txr3000, "načítaný soubor je určen pro program TXR3000."_cp},
-      {"P", otherP, "načítaný soubor není odhadem nebo posudkem programu Taxaro."_cp},
+      {"17 bytes", good.substr(0, 17), "načítaný soubor není odhadem nebo posudkem programu Taxaro."_cp, true},
+      {"generation 5", newerGeneration, "načítaný soubor není odhadem nebo posudkem programu Taxaro."_cp, false},
+      {"maker", otherMaker, "načítaný soubor není odhadem nebo posudkem programu Taxaro."_cp, false},
+      {"magic", otherMagic, "otevíráte soubor vytvořený pro jiný program firmy Corvina-Ard."_cp, true},
+      {"size", sizeShort, "načítaný soubor je poškozen - chybná velikost uloženého souboru."_cp, true},
+      {"truncated", good.substr(0, good.size() - 1), "načítaný soubor je poškozen - chybná velikost uloženého souboru."_cp, true},
+      {"flipped", flipped, "načítaný soubor je poškozen - chybný kontrolní součet."_cp, true},
+      {"version", newerVersion, "načítaný soubor je vytvořen v novější verzi programu Taxaro."_cp, true},
+      {"methodology", unknownMethodology, "neexistuje identifikátor metodiky [XEV_TEST]."_cp, true},
+      {"TXR3000", txr3000, "načítaný soubor je určen pro program TXR3000."_cp, true},
+      {"P", otherP, "načítaný soubor není odhadem nebo posudkem programu Taxaro."_cp, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ReadError(c.bytes), c.message);
+    EXPECT_EQ(TKXReview::HeadsAnAppraisal(std::string_view(c.bytes).substr(0, kContentHeadSize)), c.head);
   }
+  EXPECT_TRUE(TKXReview::HeadsAnAppraisal(good));
+  for (const char* foreign : {"", "{\\rtf1\\ansi", "%PDF-1.7", "\x89PNG\r\n"}) EXPECT_FALSE(TKXReview::HeadsAnAppraisal(foreign)) << foreign;
 }
 
 TEST_F(PosudekStreamTest, AStreamCutShortNeverReads) {

@@ -3,6 +3,8 @@
 #include "framework/controls/KXForm.h"
 #include "framework/controls/KXWindowedAppStatus.h"
 #include "core/data/KXEmptyValues.h"
+#include "framework/document/DocumentContent.h"
+#include "framework/document/KXAppStatus.h"
 #include "framework/document/KXDocument.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -56,12 +58,13 @@ class TPhotoDocument : public TKXDocument {
   TKXForm* CreateDocumentWindow() override { return new PhotoWindow; }
 };
 
-TEST(DocumentWindowTest, ADocumentOpensByExtensionWithItsWindowAndIsRemembered) {
+TEST(DocumentWindowTest, ADocumentOpensByContentWithItsWindowAndIsRemembered) {
   TPhotoDocument::RegisterClass();
+  RecogniseDocumentsBy(dkPhoto, [](std::string_view head) { return head.starts_with("\x89PNG"); });
   TempDir dir;
   MessageSink messages;
   TKXWindowedAppStatus status;
-  const std::string path = dir.Write("zahrada.JPG", "");
+  const std::string path = dir.Write("zahrada.JPG", "\x89PNG\r\n\x1A\n");
   status.OpenDocument(path.c_str(), kEmptyDword);
 
   ASSERT_EQ(status.DocumentCount(), 1);

@@ -148,6 +148,23 @@ TEST_F(ComboBoxTest, AMegabytePastedIsKeptAndStoredWholeWithTheKeysTypedAfterIt)
   EXPECT_EQ(edit->text().size(), megabyte.size() + 2);
 }
 
+// Lines pasted into a combo box that can be typed in stood in its box and its item with their
+// breaks; they are one line there, each break a space.
+TEST_F(ComboBoxTest, LinesPastedAreOneLineInTheBoxAndTheItem) {
+  TKXComboBox* combo = MakeCombo(true);
+  ShowForm();
+  combo->setFocus();
+  QLineEdit* edit = combo->Combo()->lineEdit();
+  ASSERT_NE(edit, nullptr);
+  QApplication::clipboard()->setText(QString::fromUtf8("Zděná\r\nstodola\nse sklepem"));
+  edit->selectAll();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(edit->text(), QString::fromUtf8("Zděná stodola se sklepem"));
+  below->setFocus();
+  EXPECT_EQ(AnsiString(data.record.GetString("S").c_str()), "Zděná stodola se sklepem"_cp);
+}
+
 TEST_F(ComboBoxTest, LeftLeavesOnlyFromTheStartOfTheEditedText) {
   TKXComboBox* combo = MakeCombo(true);
   ShowForm();

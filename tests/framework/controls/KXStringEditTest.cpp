@@ -1,9 +1,12 @@
 #include "EditTesting.h"
 
+#include "framework/controls/edits/EnteredText.h"
+#include "framework/controls/edits/KXMultiLineEdit.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/vcl/LineBox.h"
 #include "TempDir.h"
 #include "tests/support/NoTextOffers.h"
 
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -325,6 +329,88 @@ TEST(KXStringEditTest, AMegabytePastedIsKeptWholeWithTheKeysTypedAfterIt) {
   // Shown again from the item, it is shown whole.
   f.edit->GetData();
   EXPECT_EQ(f.edit->GetText().size(), std::size_t(megabyte.size()) + 2);
+}
+
+// A one-line box kept the line breaks of what it was given, and stored them: a paste of many
+// lines into a title kept every break in the appraisal. Whatever brings lines into the box, it
+// shows and stores them side by side, each break a space, and the entry is trimmed as typed.
+TEST(KXStringEditTest, LinesBroughtIntoTheBoxBecomeOneLineInTheBoxAndInTheItem) {
+  StringEditForm f;
+  auto* lines = new TKXMultiLineEdit(f.form);
+  lines->setGeometry(10, 50, 200, 60);
+  f.Show();
+  const char* const pasted = "Rodinný dům\r\nJihlava\nč. p. 1500\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> bring;
+    const char* shown;
+  } const cases[] = {
+      {"a paste over the active value",
+       [&] {
+         f.Focus(f.edit);
+         QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+         QTest::keyClick(f.Line(f.edit), Qt::Key_V, Qt::ControlModifier);
+       },
+       "Rodinný dům Jihlava č. p. 1500 "},
+      {"a paste into the entry",
+       [&] {
+         f.Focus(f.edit);
+         QTest::keyClicks(f.Line(f.edit), "Dum");
+         f.edit->SetCursorPos(1);
+         QApplication::clipboard()->setText(QStringLiteral("a\rb\nc"));
+         QTest::keyClick(f.Line(f.edit), Qt::Key_V, Qt::ControlModifier);
+       },
+       "Da b cum"},
+      {"a drop of a multi-line box's lines",
+       [&] {
+         lines->SetText("Rodinný dům\r\nJihlava"_cp);
+         lines->SetSelStartEnd(0, int(lines->GetText().size()));
+         lines->InspectSelection();
+         f.edit->DragDrop(lines);
+       },
+       "Rodinný dům Jihlava"},
+      {"a text the program enters", [&] { EnterTextAsTyped(*f.edit, "Jihlava\r\n\r\nKraj Vysočina"_cp); },
+       "Jihlava  Kraj Vysočina"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.record.SetString("Text", TKXString("původní"_cp));
+    f.edit->GetData();
+    c.bring();
+    QApplication::processEvents();
+    const AnsiString shown = QStringToAnsi(QString::fromUtf8(c.shown));
+    if (f.edit->GetMStatus() == stEdited) EXPECT_EQ(f.edit->GetText(), shown);
+    f.Focus(f.next);
+    EXPECT_EQ(f.Stored(), TrimEntry(shown, true));
+    EXPECT_EQ(f.edit->GetText(), TrimEntry(shown, true));
+  }
+  EXPECT_TRUE(f.messages.Shown().empty());
+  // A text stored with its breaks by an older program is shown on one line and stays stored as
+  // it is until the user enters another.
+  f.record.SetString("Text", TKXString("Dům\r\nJihlava"_cp));
+  f.edit->GetData();
+  EXPECT_EQ(f.edit->GetText(), "Dům Jihlava"_cp);
+  EXPECT_EQ(f.Stored(), "Dům\r\nJihlava"_cp);
+}
+
+// A box holding a megabyte kept a core busy while it had the focus: each blink of the caret laid
+// out the whole text again. Its window lays the text out after a change only.
+TEST(KXStringEditTest, AMegabyteIsNotLaidOutAgainWhileTheCaretBlinks) {
+  StringEditForm f;
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(40);
+  f.record.SetString("Text", TKXString(QStringToAnsi(QString::fromUtf8("Rodinný dům č. p. 12 ").repeated(50000))));
+  f.Show();
+  QTest::mouseClick(f.Line(f.edit), Qt::LeftButton, {}, QPoint(20, 10));
+  ASSERT_EQ(f.edit->GetMStatus(), stEdited);
+  auto* line = qobject_cast<TLineBox*>(f.edit->Window());
+  ASSERT_NE(line, nullptr);
+  QApplication::processEvents();
+  const int laidOut = line->WholeTextPaints();
+  const int blinks = line->ViewPaints();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return line->ViewPaints() >= blinks + 4; }, 10000));
+  EXPECT_EQ(line->WholeTextPaints(), laidOut);
+  QApplication::setCursorFlashTime(flashTime);
 }
 
 // A box whose item holds ten characters.

@@ -1,6 +1,7 @@
 #include "DocumentTesting.h"
 
 #include "core/data/KXEmptyValues.h"
+#include "framework/document/DocumentContent.h"
 #include "framework/document/KXAppStatus.h"
 #include "MessageSink.h"
 #include "TempDir.h"
@@ -33,6 +34,12 @@ using Review = NamedDocument<1>;
 using TextDocument = NamedDocument<2>;
 using PhotoDocument = NamedDocument<3>;
 
+// Each kind's files: a body that begins with the kind's word.
+template <std::size_t N>
+bool BodyBegins(std::string_view head, const char (&word)[N]) {
+  return head.size() >= 4 && head.substr(4).starts_with(word);
+}
+
 class AppStatusTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -40,6 +47,9 @@ class AppStatusTest : public testing::Test {
     Review::Register("TKXReview");
     TextDocument::Register("TKXTextDocument");
     PhotoDocument::Register("TKXFotoDocument");
+    RecogniseDocumentsBy(dkReview, [](std::string_view head) { return BodyBegins(head, "odhad"); });
+    RecogniseDocumentsBy(dkText, [](std::string_view head) { return BodyBegins(head, "text"); });
+    RecogniseDocumentsBy(dkPhoto, [](std::string_view head) { return BodyBegins(head, "obraz"); });
   }
   void SetUp() override {
     Review::last = nullptr;
@@ -47,7 +57,9 @@ class AppStatusTest : public testing::Test {
     PhotoDocument::last = nullptr;
   }
 
-  std::string Existing(const std::string& name) { return dir.Write(name, BodyBytes("tělo")); }
+  std::string Existing(const std::string& name, const std::string& body = "odhad") {
+    return dir.Write(name, BodyBytes(body));
+  }
 
   TempDir dir;
   MessageSink messages;
@@ -61,32 +73,73 @@ TEST_F(AppStatusTest, InstallsItselfAsTheDocumentShell) {
   EXPECT_EQ(status.GetActiveWindow(), nullptr);
 }
 
-TEST_F(AppStatusTest, OpenDocumentChoosesTheClassByExtension) {
+// A file opens as what its content is, whatever its name says; only a file that cannot be
+// read (one that does not exist) goes by its extension, the family's main one an appraisal.
+TEST_F(AppStatusTest, OpenDocumentChoosesTheClassByContentAndAMissingFileByExtension) {
   struct Case {
     eProgramFamily family;
     const char* name;
+    const char* body;  // null: no such file
     int kind;
   };
   const Case cases[] = {
-      {eProgramFamily::epfTXA, "a.Pos", 1},  {eProgramFamily::epfTXA, "b.rtf", 2},
-      {eProgramFamily::epfTXA, "c.jpg", 3},  {eProgramFamily::epfTXA, "d.trma", 3},
-      {eProgramFamily::epfTRMA, "e.TRMA", 1}, {eProgramFamily::epfTRMA, "f.pos", 3},
+      {eProgramFamily::epfTXA, "a.rtf", "odhad 1", 1},  {eProgramFamily::epfTXA, "b.pos", "text 2", 2},
+      {eProgramFamily::epfTXA, "c.pos", "obraz 3", 3},  {eProgramFamily::epfTRMA, "d.pos", "odhad 4", 1},
+      {eProgramFamily::epfTXA, "e.Pos", nullptr, 1},    {eProgramFamily::epfTXA, "f.rtf", nullptr, 2},
+      {eProgramFamily::epfTXA, "g.trma", nullptr, 3},   {eProgramFamily::epfTRMA, "h.TRMA", nullptr, 1},
+      {eProgramFamily::epfTRMA, "i.pos", nullptr, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     status.SetProgramFamily(c.family);
-    const std::string path = Existing(c.name);
+    const std::string path = c.body ? Existing(c.name, c.body) : dir.File(c.name);
+    EXPECT_EQ(status.KindOfFile(path.c_str()), std::uint32_t(c.kind));
     status.OpenDocument(path.c_str(), kEmptyDword);
     TTestDocument* opened = c.kind == 1 ? static_cast<TTestDocument*>(Review::last)
                             : c.kind == 2 ? static_cast<TTestDocument*>(TextDocument::last)
                                           : static_cast<TTestDocument*>(PhotoDocument::last);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(status.GetActiveDocument(), opened);
-    EXPECT_EQ(opened->body, "tělo");
+    EXPECT_EQ(opened->body, c.body ? c.body : "");
     EXPECT_EQ(AnsiString(status.MRUItems().front()), path);
   }
-  EXPECT_EQ(status.DocumentCount(), 6);
+  EXPECT_EQ(status.DocumentCount(), int(std::size(cases)));
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+// A file that no document class reads opens nothing: a box says what the file is and which
+// files the program opens, and the file does not join the recently used files.
+TEST_F(AppStatusTest, AFileNoClassReadsIsRefusedWithWhatItIsAndWhatTheProgramOpens) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* what;
+  } cases[] = {
+      {"prazdny.pos", "", "prázdný soubor"},
+      {"zprava.pos", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", "dokument PDF"},
+      {"tabulka.pos", std::string("PK\x03\x04\x14\0\x06\0", 8), "archiv ZIP nebo dokument Wordu či Excelu (.docx, .xlsx)"},
+      {"stary.rtf", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10), "dokument Wordu či Excelu (.doc, .xls)"},
+      {"vypis.pos", "<?xml version=\"1.0\"?><a/>", "soubor XML"},
+      {"poznamky.rtf", "Rodinny dum\r\nJihlava\r\n", "text bez formátování, ne textový dokument RTF"},
+      {"data.jpg", std::string("\x01\x02\0\x7F", 4), "soubor, jehož obsah program nezná"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.Write(c.name, c.bytes);
+    EXPECT_EQ(status.KindOfFile(path.c_str()), std::uint32_t(dkNone));
+    const std::size_t said = messages.Shown().size();
+    status.OpenDocument(path.c_str(), kEmptyDword);
+    ASSERT_EQ(messages.Shown().size(), said + 1);
+    EXPECT_EQ(cp1250::ToUtf8(messages.Shown().back().text),
+              "Soubor \"" + path + "\" nelze otevřít: je to " + c.what +
+                  ".\r\nProgram otevírá tyto soubory:\r\n- Posudky a odhady programu Taxaro (*.pos)\r\n"
+                  "- Textové dokumenty (*.rtf)\r\n- Fotografie, obrázky\r\n- Záložní soubory programu Taxaro (*.bak)");
+    EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
+  }
+  EXPECT_EQ(status.DocumentCount(), 0);
+  EXPECT_EQ(Review::last, nullptr);
+  EXPECT_TRUE(status.MRUItems().empty());
 }
 
 TEST_F(AppStatusTest, AnExplicitTypeWinsAndAnUnknownOneOpensNothing) {

@@ -61,4 +61,28 @@ TEST(LineBoxCapacityTest, WhatGoesBeyondTheCapacityIsRefusedWholeAndTheBoxSaysSo
   EXPECT_EQ(messages.Shown().back().text, message);
 }
 
+// Qt's line box keeps the line breaks of a text set, pasted or typed into it. A box told to keep
+// one line has each break (CR LF, CR, LF, the line and paragraph separators) a space, the caret
+// stays behind what was put in, and the capacity counts the line kept; a box not told keeps the
+// lines the program sets.
+TEST(LineBoxCapacityTest, ABoxToldToKeepOneLineKeepsOneLineOfWhatItIsGiven) {
+  QLineEdit lines;
+  KeepWithin(&lines);
+  lines.setText(QStringLiteral("Cena 890 000\nCena s DPH 1 076 900"));
+  EXPECT_EQ(lines.text(), QStringLiteral("Cena 890 000\nCena s DPH 1 076 900"));
+  QLineEdit box;
+  KeepWithin(&box, 12)->SetOneLine(true);
+  box.show();
+  MessageSink messages;
+  box.setText(QString::fromUtf8("Dům\r\nJihlava"));
+  EXPECT_EQ(box.text(), QString::fromUtf8("Dům Jihlava"));
+  box.setText(QStringLiteral("ab"));
+  box.setCursorPosition(1);
+  QApplication::clipboard()->setText(QString::fromUtf8("1\n2\r3\u20284\u2029") + QStringLiteral("5\r\n"));
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.text(), QStringLiteral("a1 2 3 4 5 b"));
+  EXPECT_EQ(box.cursorPosition(), 11);
+  EXPECT_TRUE(messages.Shown().empty()) << "twelve characters kept of thirteen given";
+}
+
 }  // namespace

@@ -577,26 +577,32 @@ TEST_F(MainWindowTest, ANewProtocolOpensInFront) {
   }
 }
 
-TEST_F(MainWindowTest, TheFilterEntryDecidesWhatIsOpened) {
+// "Otevřít" opens a file as what it is, whatever entry of "Soubory typu" it was chosen or typed
+// under: an appraisal is an appraisal under every entry, a backup copy's entry only looks at it.
+TEST_F(MainWindowTest, AnAppraisalOpensAsAnAppraisalUnderEveryEntry) {
   window->Documents().New();
   const std::string path = dir.File("odhady/dum.pos");
   answers.push_back({path, 1});
   window->Documents().Save();
   CloseActiveDocumentWindow();
-  // Pictures open as picture documents; a program without them opens nothing.
-  answers.push_back({path, TKXClass("TKXFotoDocument").IsNull() ? 3 : 1});
-  window->Documents().Open();
-  EXPECT_EQ(Utf8(requests.back().Title), "Otevřít soubor");
-  if (TKXClass("TKXFotoDocument").IsNull()) {
-    EXPECT_EQ(Status().DocumentCount(), 0);
-  } else {
-    EXPECT_EQ(Status().DocumentCount(), 1);
+  for (const int entry : {1, 2, 3, 4}) {
+    SCOPED_TRACE(entry);
+    const std::size_t said = messages.Shown().size();
+    answers = {{path, entry}};
+    window->Documents().Open();
+    EXPECT_EQ(Utf8(requests.back().Title), "Otevřít soubor");
+    auto* opened = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->IsReadOnly(), entry == 4);
+    EXPECT_EQ(messages.Shown().size(), said + (entry == 4 ? 1u : 0u)) << "only a backup copy is warned of";
+    CloseActiveDocumentWindow();
   }
 }
 
-// A text document saved and opened again by "Otevřít" under its own filter is a text document
-// again, and it joins the recent files.
-TEST_F(MainWindowTest, ASavedTextDocumentOpensAgainUnderItsFilterAndJoinsTheRecentFiles) {
+// A text document saved and opened again by "Otevřít" is a text document again, also when its
+// name is typed while the dialog offers the appraisals (or their backup copies), which refused it
+// as no appraisal; and it joins the recent files each time.
+TEST_F(MainWindowTest, ASavedTextDocumentOpensAgainWhateverEntryItsNameIsTypedUnder) {
   TKXTextDocument* document = NewTextDocument();
   ASSERT_NE(document, nullptr);
   ASSERT_NE(document->EditorRichText(), nullptr);
@@ -609,18 +615,47 @@ TEST_F(MainWindowTest, ASavedTextDocumentOpensAgainUnderItsFilterAndJoinsTheRece
   EXPECT_EQ(Utf8(requests.back().DefaultSuffix), "rtf");
   CloseActiveDocumentWindow();
 
-  {
+  for (const int entry : {1, 2, 4}) {
+    SCOPED_TRACE(entry);
     Status().AddMRUItem(dir.File("odhady/jiny.pos").c_str());
-    answers = {{path, 2}};
+    answers = {{path, entry}};
     window->Documents().Open();
+    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
     auto* reopened = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
     ASSERT_NE(reopened, nullptr);
     ASSERT_NE(reopened->EditorRichText(), nullptr);
     EXPECT_EQ(reopened->EditorRichText()->GetPlainText(), "Zprava o stavu");
     EXPECT_FALSE(reopened->IsReadOnly());
-    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
     EXPECT_EQ(Status().MRUItems().front(), TKXString(path.c_str()));
     CloseActiveDocumentWindow();
+  }
+}
+
+// A file the program cannot open is refused, under whatever entry, with what it is and what the
+// program opens, rather than as "no appraisal" under the appraisals' entry; nothing opens.
+TEST_F(MainWindowTest, AFileTheProgramCannotOpenIsRefusedWithWhatItIsAndWhatTheProgramOpens) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    const char* what;
+  } cases[] = {
+      {"odhady/smlouva.pdf", "%PDF-1.7\n1 0 obj\n", "dokument PDF"},
+      {"odhady/poznamky.txt", "Rodinny dum Jihlava\r\n", "text bez formátování, ne textový dokument RTF"},
+  };
+  for (const auto& c : cases) {
+    for (const int entry : {1, 2}) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(entry));
+      const std::string path = dir.Write(c.name, c.bytes);
+      const std::size_t said = messages.Shown().size();
+      answers = {{path, entry}};
+      window->Documents().Open();
+      EXPECT_EQ(Status().DocumentCount(), 0);
+      ASSERT_EQ(messages.Shown().size(), said + 1);
+      EXPECT_EQ(Utf8(AnsiToQString(messages.Shown().back().text)),
+                "Soubor \"" + path + "\" nelze otevřít: je to " + c.what +
+                    ".\r\nProgram otevírá tyto soubory:\r\n- Posudky a odhady programu Taxaro (*.pos)\r\n"
+                    "- Textové dokumenty (*.rtf)\r\n- Fotografie, obrázky\r\n- Záložní soubory programu Taxaro (*.bak)");
+    }
   }
 }
 

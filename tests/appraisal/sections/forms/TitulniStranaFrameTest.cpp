@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDialog>
 #include <QImage>
 #include <QTabBar>
@@ -280,6 +281,28 @@ TEST_F(TitulniStranaFrameTest, TabStoresTheEntryAndMovesOn) {
     QWidget* focused = QApplication::focusWidget();
     EXPECT_FALSE(focused == box || box->isAncestorOf(focused)) << "the focus moved on";
   }
+}
+
+// A paste of many lines into "Název nemovité věci" kept every line break in the box and in the
+// appraisal; the title is one line of the lines side by side.
+TEST_F(TitulniStranaFrameTest, ManyLinesPastedIntoTheNameAreOneLineInTheAppraisal) {
+  Open(11);
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* name = Find<TKXStringEdit>("KXStringEditNazev");
+  ASSERT_NE(name, nullptr);
+  QStringList lines;
+  for (int i = 1; i <= 2000; ++i) lines << QString::fromUtf8("Rodinný dům č. %1").arg(i);
+  QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  name->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(name->Window(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(name->Window(), Qt::Key_Tab);
+  QApplication::processEvents();
+  const std::string stored = TitleString("Nemovitost.Nazev");
+  EXPECT_EQ(stored.find_first_of("\r\n"), std::string::npos);
+  EXPECT_EQ(AnsiToQString(AnsiString(stored)), lines.join(u' '));
 }
 
 TEST_F(TitulniStranaFrameTest, ATownOfTwoMunicipalitiesAsksWhichOne) {
