@@ -91,17 +91,18 @@ class OtherStructuresRebuild {
   TKXDataObject* identification_;
 };
 
-// Whether the building the appraisal values is not named among the used buildings of the deeds
-// yet: its first appraised object ("SG_OBJEKTY") names none of them, or is not made yet. Any of
-// those buildings may be the one, so none of them is an accessory of it before the appraiser
-// chooses.
-bool AppraisedBuildingUnnamed(TValuedObjectsDocument& document, const std::vector<TKXDataObject*>& deeds) {
+// Whether the building or unit the appraisal values is not named among the used items of the
+// deeds' list ("Stavby", "Jednotky") yet: its first appraised object ("SG_OBJEKTY") names none of
+// them, or is not made yet. Any of those items may be the one, so none of them is an accessory of
+// it before the appraiser chooses.
+bool AppraisedItemUnnamed(TValuedObjectsDocument& document, const std::vector<TKXDataObject*>& deeds,
+                          const char* list) {
   TKXDataObject* valued = FirstMethodDataOfSection(document, "SG_OBJEKTY", false);
   if (!valued) return true;
   const std::uint32_t named = valued->GetDword("IdxStavbaLV");
   for (TKXDataObject* lv : deeds)
-    for (TKXDataObject* building : RecordsOf(lv->GetList("Stavby")))
-      if (building->GetBool("IsUsed") && building->GetDword("Index") == named) return false;
+    for (TKXDataObject* item : RecordsOf(lv->GetList(list)))
+      if (item->GetBool("IsUsed") && item->GetDword("Index") == named) return false;
   return true;
 }
 
@@ -138,10 +139,13 @@ void SyncBuildingObjectsWithLv(TValuedObjectsDocument* document) {
   const bool allLvs = !titledeed::OnlyFirstDeedCounts(*identification);
   const std::vector<TKXDataObject*> deeds = titledeed::DeedsInUse(*identification, lvs);
   const bool buildingsListed =
-      unitMode || settings.subject == psLand || !AppraisedBuildingUnnamed(*document, deeds);
+      unitMode || settings.subject == psLand || !AppraisedItemUnnamed(*document, deeds, "Stavby");
+  // An inspection protocol names its unit in the protocols, not in an object.
+  const std::uint8_t appraisalKind = root.GetByte("Druh odhadu");
+  const bool unitsListed = appraisalKind == 2 || appraisalKind == 3 || !AppraisedItemUnnamed(*document, deeds, "Jednotky");
   OtherStructuresRebuild rebuild(*method, identification);
   for (TKXDataObject* lv : deeds) {
-    if (unitMode)
+    if (unitMode && unitsListed)
       for (TKXDataObject* unit : RecordsOf(lv->GetList("Jednotky")))
         if (unit->GetBool("IsUsed") && !IsUnitAppraised(*document, unit->GetDword("Index"))) rebuild.AddUnit(*unit);
     if (!buildingsListed) continue;

@@ -7,9 +7,10 @@ class TValuedObjectsDocument;
 // The list "Ostatni stavby" of the land comparison method (the first method of the first
 // "SG_POZEMKY" object) follows the buildings and units in use on the title deeds that are not
 // themselves appraised: they are priced there as accessories. Per title deed come first its
-// units (when a unit is appraised), then its buildings; while the appraised building is not
-// named yet (there is no "SG_OBJEKTY" object, or the first names no used building of the
-// deeds), no building is listed, since the one valued may be any of them. A row keeps every item the appraiser
+// units (when a unit is appraised), then its buildings; while the appraised building or unit
+// is not named yet (there is no "SG_OBJEKTY" object, or the first names no used building or unit
+// of the deeds), no building or unit is listed, since the one valued may be any of them (an
+// inspection protocol's unit is named by its protocols). A row keeps every item the appraiser
 // entered on the earlier row of the same item ("Index"), and the rows the user added by hand
 // ("IsKN" clear) follow in their earlier order. Nothing without a document or a land object.
 void SyncBuildingObjectsWithLv(TValuedObjectsDocument* document);

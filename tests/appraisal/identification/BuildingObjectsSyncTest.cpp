@@ -114,6 +114,25 @@ TEST_F(BuildingObjectsSyncTest, UnitAppraisalListsTheOtherUnitsAndTheBuildingsWi
                                    }));
 }
 
+// Until a unit appraisal names its unit, any used unit of the deeds may be the one: none is
+// listed as an other unit; the buildings without units still are.
+TEST_F(BuildingObjectsSyncTest, NoUnitIsAnOtherUnitBeforeTheAppraisedOneIsNamed) {
+  for (const bool withObject : {false, true}) {
+    SCOPED_TRACE(withObject ? "an object naming no unit" : "no appraised object yet");
+    FakeDocument document;
+    document.SetTitle(3, 21);
+    TKXDataClassObject& lv = Lv(document.Identification(), "45", 7);
+    Building(lv, 1, "12");
+    Building(lv, 2, "13");
+    AddAuxiliaryUnit(lv, 21, 1, "1");
+    AddAuxiliaryUnit(lv, 22, 1, "2");
+    if (withObject) document.AppendAppraised(0xFFFFFFFF);
+    FakeObject& land = document.Append("SG_POZEMKY");
+    SyncBuildingObjectsWithLv(&document);
+    EXPECT_EQ(OtherStructures(land), (std::vector<std::string>{"1 2 2 KN | Lhota, č.p. 13, LV 45 |  |  0"_cp}));
+  }
+}
+
 // Methodology 1 identifies by title deeds per state: the buildings come from the future state's
 // deeds in use (only the first with "LV mode" 0).
 TEST_F(BuildingObjectsSyncTest, DeedsPerStateTakeTheBuildingsOfTheFutureDeeds) {
