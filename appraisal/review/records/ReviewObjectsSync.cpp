@@ -124,6 +124,8 @@ bool SyncObjectsWithLvChanged(TKXReview* review, bool withUnitOverview) {
   return SyncedPartsImage(*review) != before;
 }
 
-void SyncObjectsAfterIdentificationEdit(QObject* sender, TKXReview* review, bool withUnitOverview) {
-  if (SyncObjectsWithLvChanged(review, withUnitOverview)) CallHook(Globals->OnDataChanged, sender);
+bool SyncObjectsAfterIdentificationEdit(QObject* sender, TKXReview* review, bool withUnitOverview) {
+  if (!SyncObjectsWithLvChanged(review, withUnitOverview)) return false;
+  CallHook(Globals->OnDataChanged, sender);
+  return true;
 }

@@ -24,5 +24,7 @@ bool SyncObjectsWithLvChanged(TKXReview* review, bool withUnitOverview = true);
 // window is told so as a control tells it of a value it stored (Globals->OnDataChanged). The
 // appraisal is then marked changed and every figure the window shows follows at once, as after
 // a change typed on the page that shows it: the status bar's summary recomputes the valued
-// objects, and with them the totals their pages show.
-void SyncObjectsAfterIdentificationEdit(QObject* sender, TKXReview* review, bool withUnitOverview);
+// objects, and with them the totals their pages show. A window as the sender has its figures
+// follow without the appraisal being marked changed, for a rebuild of edits already marked.
+// True when the valued objects changed.
+bool SyncObjectsAfterIdentificationEdit(QObject* sender, TKXReview* review, bool withUnitOverview);

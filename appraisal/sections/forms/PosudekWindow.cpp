@@ -93,9 +93,10 @@ void TFPosudek::DetachEditorCommands() { AppraisalWindowServices().DisableEditor
 void TFPosudek::FreeCurrentSection() {
   bool objectsSynced = false;
   // Sections kept aside show the objects as they were: only a sync that changed them frees those.
+  // The status bar follows the rebuilt objects at once, as after the deed's own edits.
   if (auto* section = dynamic_cast<TKXRiiFrame*>(sectionFrame_.data());
       section && section->SyncObjectsWhenLeft() && document_)
-    objectsSynced = SyncObjectsWithLvChanged(document_);
+    objectsSynced = SyncObjectsAfterIdentificationEdit(this, document_, true);
   if (objectsSynced) {
     FreeSectionWidget(sectionFrame_);
     FreeSectionWidget(sectionControl_);
