@@ -10,7 +10,7 @@ ca-certificates libcurl4-openssl-dev libssl-dev libzip-dev libxml2-dev libxmlsec
 fonts-dejavu-core fonts-noto-core fonts-urw-base35 fonts-cantarell libhunspell-dev hunspell-cs poppler-utils
 qt6-translations-l10n libsane-dev libsane1 qt6-image-formats-plugins libqt6svg6 adwaita-icon-theme
 libpoppler-qt6-dev libfreexl-dev qt6-webengine-dev libqt6webenginecore6-bin
-libheif-dev openssh-server xvfb $*"
+libheif-dev openssh-server xvfb libxcb1-dev $*"
 
 missing=""
 for p in $packages; do
