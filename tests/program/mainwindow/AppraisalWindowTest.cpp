@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -250,8 +251,20 @@ TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWi
     };
     open(1);
     EXPECT_FALSE(HasLandObject(*review));
+    // The status bar's summary follows the rebuilt objects at once: the window is told of them.
+    std::vector<QObject*> told;
+    const TKXConfigHook summary = Globals->OnDataChanged;
+    const ScopedHook<TKXConfigHook> watch(
+        ExchangingSetter([] { return Globals->OnDataChanged; },
+                         [](TKXConfigHook hook) { Globals->OnDataChanged = std::move(hook); }),
+        [&](QObject* sender) {
+          told.push_back(sender);
+          summary(sender);
+        });
     open(4);
     EXPECT_TRUE(HasLandObject(*review)) << "the land object follows the parcel in use";
+    EXPECT_NE(std::find(told.begin(), told.end(), Status().GetActiveWindow()), told.end())
+        << "the window summarises the objects rebuilt as the identification was left";
   }
 }
 
