@@ -780,6 +780,8 @@ class AppraisedPropertyTest : public testing::Test {
   void SetUp() override {
     Apply(tree.identification,
           {{"Ulice", "Dlouhá"_cp}, {"Obec TXT", "Kolín"_cp}, {"Cislo orientacni", "3"}, {"PSC", "28002"}});
+    // The town is the one of the place chosen: the first deed's.
+    tree.lv45.SetString("Obec TXT", "Kolín"_cp);
     Appraise(kFamilyHouse, kGroup2);
   }
 
@@ -847,8 +849,14 @@ TEST_F(AppraisedPropertyTest, TownPartIsEmptyWithoutBuildings) {
 TEST_F(AppraisedPropertyTest, AddressOfTheAppraisedBuilding) {
   Building(tree.lv45, 1, "Lhota");
   EXPECT_EQ(Address(Method(1)), "Dlouhá 12 / 3, 28002 Kolín - Lhota"_cp);
-  EXPECT_EQ(Address(Method(99)), "") << "no building named";
-  EXPECT_EQ(Address(nullptr), "") << "no cost method";
+  // The address typed stands whatever the valuation names; the number is the last usable building's.
+  EXPECT_EQ(Address(Method(99)), "Dlouhá 12 / 3, 28002 Kolín"_cp) << "no building named";
+  EXPECT_EQ(Address(nullptr), "Dlouhá 12 / 3, 28002 Kolín"_cp) << "no cost method";
+  // Without a street the town begins the line and is not lost after the postcode.
+  tree.identification.SetString("Ulice", "");
+  EXPECT_EQ(Address(Method(1)), "Kolín 12 / 3, 28002 Kolín"_cp);
+  tree.identification.SetString("PSC", "");
+  EXPECT_EQ(Address(Method(1)), "Kolín 12 / 3"_cp);
 }
 
 TEST_F(AppraisedPropertyTest, AddressOfAnAppraisedUnitTakesTheUnitsBuildingNumber) {
@@ -857,14 +865,14 @@ TEST_F(AppraisedPropertyTest, AddressOfAnAppraisedUnitTakesTheUnitsBuildingNumbe
   Add(tree.lv45, "Jednotky", {{"Index", 7u}, {"StavbaIdx", 1u}, {"CisloStavby", "1520"}});
   EXPECT_EQ(Address(Method(7)), "Dlouhá 1520 / 3, 28002 Kolín - Lhota"_cp);
   Add(tree.lv45, "Jednotky", {{"Index", 8u}, {"StavbaIdx", 50u}, {"CisloStavby", "1600"}});
-  EXPECT_EQ(Address(Method(8)), "1600") << "the unit's building is missing: its number alone";
+  EXPECT_EQ(Address(Method(8)), "Dlouhá 1600 / 3, 28002 Kolín"_cp) << "the unit's building is missing: no part of town";
 }
 
 TEST_F(AppraisedPropertyTest, AddressOfAUnitInGroup1TakesTheBuildingOfTheFutureState) {
   Appraise(kFlat, kGroup1);
   Building(tree.lv45, 1, "Lhota");
   Add(tree.lv45, "Jednotky", {{"Index", 7u}, {"StavbaIdx", 1u}, {"CisloStavby", "1520"}});
-  EXPECT_EQ(Address(Method(7)), "1520") << "no unit in the future state";
+  EXPECT_EQ(Address(Method(7)), "Dlouhá 1520 / 3, 28002 Kolín"_cp) << "no unit in the future state";
 
   TKXDataObject& future = AddLv(tree.identification, "90", 600001, "Listy vlastnictvi BS");
   Building(future, 20, "Nová Ves"_cp);
