@@ -159,6 +159,8 @@ std::unique_ptr<TKXDataClassObject> AppraisedAddressRecord(TKXDataObject* identi
   if (!street.empty() && !town.empty() && building.townPart != town)
     AppendWithSeparator(town, " - ", building.townPart);
   address->SetString("Mesto", town);
+  // The place's town alone, with no street or number typed, names no address of the property.
+  if (street.empty() && building.houseNumber.empty() && Text(typed, "Cislo orientacni").empty()) return nullptr;
   if (!HoldsAddress(address.get())) return nullptr;
   return address;
 }

@@ -422,7 +422,8 @@ TEST(ShippedTemplateItemsPrintTest, TheFlatsShareAndAddressArePrintedUnderTwoMet
 // The address the appraiser typed on the identification page is the one printed, whole and with
 // nothing twice, under Artesa's methodology and under Raiffeisen bank's: the postcode typed after
 // the place was chosen from a lexicon that gave none, which the deed therefore lacks, and, with no
-// street typed, the town once, beginning the line, and the postcode after it.
+// street typed, the town beginning the line and named again after the postcode, as a postal
+// address has it.
 TEST(ShippedTemplateItemsPrintTest, TheAddressTypedOnTheIdentificationPageIsPrintedWholeUnderTwoBanks) {
   const struct {
     const char* what;
@@ -431,7 +432,7 @@ TEST(ShippedTemplateItemsPrintTest, TheAddressTypedOnTheIdentificationPageIsPrin
     const char* notPrinted;
   } cases[] = {
       {"the street typed", kTypedStreet, "Adresa: Veveří 1234 / 25, 602 00 Brno", "Adresa: Veveří 1234 / 25, Brno"},
-      {"no street typed", "", "Adresa: Brno 1234 / 25, 602 00", "Adresa: Brno 1234 / 25, 602 00 Brno"},
+      {"no street typed", "", "Adresa: Brno 1234 / 25, 602 00 Brno", "Adresa: Brno 1234 / 25, 602 00\n"},
   };
   for (const std::uint32_t code : {1071u, 31u}) {
     for (const auto& c : cases) {
