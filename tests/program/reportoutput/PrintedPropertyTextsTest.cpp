@@ -101,9 +101,11 @@ TEST(PrintedPropertyTextsTest, TheSupervisionPrintsNoAnswerNobodyGave) {
     const std::string printed = flat.PrintedText();
     ASSERT_NE(printed.find("Supervize pro Hypoteční banku"), std::string::npos) << printed;
     EXPECT_NE(printed.find(c.noise), std::string::npos) << printed;
-    // Nobody answered the access, the easements, the pollution or the flood zone.
-    for (const char* unanswered : {"přístup ne", "břemeno ne", "Znečištění ne", "oblast ne"})
+    // Nobody answered the access, the easements or the pollution; the flood question starts
+    // answered on the bank's risk page ("not in a flood area") and prints as answered.
+    for (const char* unanswered : {"přístup ne", "břemeno ne", "Znečištění ne"})
       EXPECT_EQ(printed.find(unanswered), std::string::npos) << unanswered << "\n" << printed;
+    EXPECT_NE(printed.find("Záplavová oblast ne"), std::string::npos) << printed;
   }
 }
 

@@ -120,12 +120,9 @@ void FillHbCosts(TKXDataObject& root, std::uint8_t stateClass, TKXDataObject& re
   if (from && to) to->GetRtfText()->Assign(from->GetRtfText());
 }
 
-// A risk flag of the supervision and the risk it reads; unrated is the mark that says the risk
-// was not assessed (the flood zone's "nehodnoceno"), none for the others.
 struct HbRiskFlag {
   const char* item;
   const char* source;
-  std::uint8_t unrated = 0;
 };
 
 const HbRiskFlag kHbRiskFlags[] = {
@@ -133,15 +130,14 @@ const HbRiskFlag kHbRiskFlags[] = {
     {"Ostatni omezeni", "Rizika bremeno.#6"}, {"Prirodni rizika", "Rizika misto.#3"},
     {"Riziko hluk", "Rizika misto.#2"},     {"Riziko znecisteni", "Rizika misto.#1"},
     {"Socialni riziko", "Rizika misto.#6"}, {"Cizi pozemek", "Rizika pravo.#6"},
-    {"Zanik stavby", "Rizika pravo.#5"},    {"Zaplavova oblast", "Rizika misto.#0", 1},
+    {"Zanik stavby", "Rizika pravo.#5"},    {"Zaplavova oblast", "Rizika misto.#0"},
 };
 
 // A question of the supervision as the report prints it: 1 "ano" when the risk is present, 0
-// "ne" when the appraiser answered otherwise, empty while nobody answered (mark 0, nothing
-// stored, or the flag's mark of a risk not assessed): an unanswered question is never printed as
-// an answer.
-std::uint8_t HbRiskAnswer(const HbRiskFlag& flag, std::uint8_t mark) {
-  if (mark == 0 || is_NaN(mark) || mark == flag.unrated) return kEmptyByte;
+// "ne" when the appraiser answered otherwise, empty while nobody answered (mark 0 or nothing
+// stored): an unanswered question is never printed as an answer.
+std::uint8_t HbRiskAnswer(std::uint8_t mark) {
+  if (mark == 0 || is_NaN(mark)) return kEmptyByte;
   return mark == 2 ? 1 : 0;
 }
 
@@ -217,7 +213,7 @@ void FillHbSupervision(TKXReview& review, TKXDataObject& record) {
   FillHbCosts(root, stateClass, record);
   record.SetByte("Nedoreseny pristup", HbUnresolvedAccessAnswer(root.GetDword("Nalez.Druh pristupu")));
   for (const HbRiskFlag& flag : kHbRiskFlags)
-    record.SetByte(flag.item, HbRiskAnswer(flag, risks ? risks->GetByte(flag.source) : kEmptyByte));
+    record.SetByte(flag.item, HbRiskAnswer(risks ? risks->GetByte(flag.source) : kEmptyByte));
   // No page of the appraisal asks the other risks of the supervision.
   record.SetByte("Ostatni rizika", kEmptyByte);
   if (group == 2) record.SetString("Typ jednotky txt", "byt");
