@@ -626,8 +626,17 @@ TEST(ItemLabelsTest, UnitNumbersOfUnitsAndReferences) {
   TKXDataClassObject reference(&DC_LV_JEDNOTKA_TYPE);
   Apply(reference, {{"CisloStavby", "7"}, {"CisloJednotky", "12"}});
   EXPECT_EQ(UnitNumberText(reference), "7/12");
+  // A number nobody typed leaves its slash out with it.
   TKXDataClassObject empty(&DC_LV_JEDNOTKA_TYPE);
-  EXPECT_EQ(UnitNumberText(empty), "/");
+  EXPECT_EQ(UnitNumberText(empty), "");
+  reference.SetString("CisloStavby", "");
+  EXPECT_EQ(UnitNumberText(reference), "12");
+  EXPECT_EQ(UnitLabel(&tree.identification, unit, false, false), "1520/4");
+  unit.SetString("CisloStavby", "");
+  EXPECT_EQ(UnitLabel(&tree.identification, unit, true, false), "4, LV bez čísla"_cp);
+  reference.SetString("CisloStavby", "7");
+  reference.SetString("CisloJednotky", "");
+  EXPECT_EQ(UnitNumberText(reference), "7");
 }
 
 struct RightCase {
