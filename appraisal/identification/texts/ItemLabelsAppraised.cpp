@@ -96,8 +96,8 @@ AnsiString AppraisedBuildingHouseNumber(TKXDataObject* identification, TKXDataOb
 namespace {
 
 // The appraised building or unit as its address names it: its house number (the unit's building
-// number for a unit, else the building's "CPAll"; where no building of the valuation is found,
-// the last usable one's) and the building's part of town, the building of the future-state deeds
+// number for a unit, else, or where none was typed for the unit, the building's "CPAll"; where no
+// building of the valuation is found, the last usable one's) and the building's part of town, the building of the future-state deeds
 // where the bank's group takes a unit's address from them.
 struct AddressBuilding {
   AnsiString houseNumber;
@@ -118,7 +118,8 @@ AddressBuilding AppraisedAddressBuilding(TKXDataObject* identification, TKXDataO
         fromFutureState ? FutureStateBuilding(identification) : BuildingInUse(identification, item.buildingIndex);
   }
   if (building) {
-    if (subject != psUnit) found.houseNumber = Text(*building, "CPAll");
+    // A unit whose building number nobody typed stands in its building, under that number.
+    if (subject != psUnit || found.houseNumber.empty()) found.houseNumber = Text(*building, "CPAll");
     found.townPart = Text(*building, "CastObce");
   } else if (found.houseNumber.empty()) {
     found.houseNumber = AppraisedBuildingHouseNumber(identification, titlePage, objectsMethod);

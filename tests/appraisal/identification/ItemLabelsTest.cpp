@@ -875,6 +875,8 @@ TEST_F(AppraisedPropertyTest, AddressOfAnAppraisedUnitTakesTheUnitsBuildingNumbe
   EXPECT_EQ(Address(Method(7)), "Dlouhá 1520 / 3, 28002 Kolín - Lhota"_cp);
   Add(tree.lv45, "Jednotky", {{"Index", 8u}, {"StavbaIdx", 50u}, {"CisloStavby", "1600"}});
   EXPECT_EQ(Address(Method(8)), "Dlouhá 1600 / 3, 28002 Kolín"_cp) << "the unit's building is missing: no part of town";
+  Add(tree.lv45, "Jednotky", {{"Index", 9u}, {"StavbaIdx", 1u}, {"CisloStavby", ""}});
+  EXPECT_EQ(Address(Method(9)), "Dlouhá 12 / 3, 28002 Kolín - Lhota"_cp) << "no number typed for the unit: its building's";
 }
 
 TEST_F(AppraisedPropertyTest, AddressOfAUnitInGroup1TakesTheBuildingOfTheFutureState) {
