@@ -2,6 +2,7 @@
 
 #include "appraisal/identification/deeds/PropertyPlace.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,8 @@ TEST(PrintedPropertyTextsTest, TheFlatsAddressIsOneAddressWhereverItIsPrinted) {
 }
 
 // The mortgage bank's supervision prints a risk question nobody answered as an empty cell, never
-// as "ne"; an answer prints as it was given.
+// as "ne"; an answer prints as it was given. Its title page names no owners' share while no owner
+// was typed, never the number that marks it unknown.
 TEST(PrintedPropertyTextsTest, TheSupervisionPrintsNoAnswerNobodyGave) {
   const struct {
     std::uint8_t mark;
@@ -98,14 +100,16 @@ TEST(PrintedPropertyTextsTest, TheSupervisionPrintsNoAnswerNobodyGave) {
     flat.SetMethodology(kMortgageBank);
     flat.Root().SetString("SupervizeHB.Cislo supervize", "S-17/2026");
     flat.Root().SetByte("Rizika.Rizika misto.#2", c.mark);
+    flat.Deed().GetList("Vlastnici")->Clear(true);
+    ValueTheUnit(flat);
     const std::string printed = flat.PrintedText();
     ASSERT_NE(printed.find("Supervize pro Hypoteční banku"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("4 294 967 295"), std::string::npos) << printed;
     EXPECT_NE(printed.find(c.noise), std::string::npos) << printed;
-    // Nobody answered the access, the easements or the pollution; the flood question starts
-    // answered on the bank's risk page ("not in a flood area") and prints as answered.
-    for (const char* unanswered : {"přístup ne", "břemeno ne", "Znečištění ne"})
+    // Nobody answered the access, the easements, the pollution or the flood zone, which a new
+    // appraisal keeps as not assessed.
+    for (const char* unanswered : {"přístup ne", "břemeno ne", "Znečištění ne", "oblast ne"})
       EXPECT_EQ(printed.find(unanswered), std::string::npos) << unanswered << "\n" << printed;
-    EXPECT_NE(printed.find("Záplavová oblast ne"), std::string::npos) << printed;
   }
 }
 

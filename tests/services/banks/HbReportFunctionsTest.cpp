@@ -134,6 +134,12 @@ TEST_F(HbReportFunctionsTest, AnUnansweredRiskIsNeitherYesNorNo) {
       EXPECT_EQ(int(record.GetByte(flag)), int(c.flag)) << flag << " for the mark " << int(c.mark);
   }
   EXPECT_EQ(Supervision().GetByte("Ostatni rizika"), kEmptyByte) << "no page asks it";
+  // A flood zone not assessed ("nehodnoceno"), which the appraisal's check does not take for an
+  // answer, says nothing of a flood area; a zone does.
+  for (const Case& c : {Case{1, kEmptyByte}, Case{0, kEmptyByte}, Case{2, 1}, Case{8, 0}}) {
+    Risks().SetByte("Rizika misto.#0", c.mark);
+    EXPECT_EQ(int(Supervision().GetByte("Zaplavova oblast")), int(c.flag)) << "the flood mark " << int(c.mark);
+  }
 
   struct Access {
     std::uint32_t kinds;

@@ -8,6 +8,8 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/ContactFormatting.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/identification/search/ItemFinders.h"
@@ -214,6 +216,9 @@ void FillHbSupervision(TKXReview& review, TKXDataObject& record) {
   record.SetByte("Nedoreseny pristup", HbUnresolvedAccessAnswer(root.GetDword("Nalez.Druh pristupu")));
   for (const HbRiskFlag& flag : kHbRiskFlags)
     record.SetByte(flag.item, HbRiskAnswer(risks ? risks->GetByte(flag.source) : kEmptyByte));
+  // The flood zone counts as answered as the appraisal's check counts it: "nehodnoceno" is none.
+  if (risks && !FloodZoneAnswered(ReadAppraisalCodes(root).methodology, risks->GetByte("Rizika misto.#0")))
+    record.SetByte("Zaplavova oblast", kEmptyByte);
   // No page of the appraisal asks the other risks of the supervision.
   record.SetByte("Ostatni rizika", kEmptyByte);
   if (group == 2) record.SetString("Typ jednotky txt", "byt");
