@@ -21,7 +21,9 @@
 #include "appraisal/review/model/PosudekObject.h"
 #include "appraisal/review/model/ReviewObjects.h"
 
+#include <cctype>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -79,11 +81,29 @@ AnsiString OtherStructuresText(TKXReview& review, std::uint32_t propertyGroup) {
   return text;
 }
 
+namespace {
+
+// Whether the region's name holds the word "kraj" already ("Kraj Vysočina", "Plzeňský kraj"),
+// so that the line does not repeat it before the name.
+bool NamesTheRegionWord(const AnsiString& region) {
+  std::string lower(region.c_str());
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (std::size_t at = lower.find("kraj"); at != std::string::npos; at = lower.find("kraj", at + 1)) {
+    const bool starts = at == 0 || lower[at - 1] == ' ';
+    const bool ends = at + 4 == lower.size() || lower[at + 4] == ' ';
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 AnsiString CadastralLocationLine(TKXDataObject& deed, const char* regionWord) {
   const DWORD area = deed.GetDword("KU code");
   const AnsiString areaCode = area == 0 || area == kEmptyDword ? AnsiString() : IntToStr(unsigned(area));
+  const AnsiString region = deed.GetString("Kraj TXT");
   const std::pair<const char*, AnsiString> parts[] = {
-      {regionWord, AnsiString(deed.GetString("Kraj TXT"))},   {"okres ", AnsiString(deed.GetString("Okres TXT"))},
+      {NamesTheRegionWord(region) ? "" : regionWord, region},   {"okres ", AnsiString(deed.GetString("Okres TXT"))},
       {"obec ", AnsiString(deed.GetString("Obec TXT"))},      {"k.ú. "_cp, AnsiString(deed.GetString("KU TXT"))},
       {"kód k.ú. "_cp, areaCode},                              {"LV ", AnsiString(deed.GetString("Nazev"))},
   };

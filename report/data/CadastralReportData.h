@@ -24,7 +24,8 @@ AnsiString OtherStructuresText(TKXReview& review, std::uint32_t propertyGroup);
 // region whose name holds it ("CZ063", "Kraj Vysočina"). A part the deed does not name is left
 // out with its word, so that no part stands empty.
 AnsiString CadastralLocationLine(TKXDataObject& deed);
-// The same with the region's word given.
+// The same with the region's word given; it is left out wherever the region's name holds the
+// word "kraj" already ("Plzeňský kraj"), so that no word is repeated.
 AnsiString CadastralLocationLine(TKXDataObject& deed, const char* regionWord);
 
 // The location lines of the deeds (the first deed alone in "LV mode" 0) as DC_STRING_LIST

@@ -3,11 +3,8 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
-#include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/cost/CostRounding.h"
-#include "appraisal/document/records/CommonRecords.h"
 #include "appraisal/identification/deeds/LexiconFill.h"
-#include "appraisal/identification/deeds/PropertyPlace.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -78,48 +75,16 @@ BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municip
   return result;
 }
 
-namespace {
-
-bool HoldsAddress(TKXDataObject* address) {
-  return address && (!address->GetString("Ulice").IsEmpty() || !address->GetString("Mesto").IsEmpty());
-}
-
-// The line after the street line: the postal code and the town. Without a street the town began
-// the street line already, and only the postal code follows it.
-AnsiString PostalLineAfterStreet(TKXDataObject* address) {
-  if (address && address->GetString("Ulice").IsEmpty()) return AnsiString(address->GetString("PSC"));
-  return FormatPostalTownLine(address);
-}
-
-}  // namespace
-
 std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TKXDataObject* objectsMethod) {
-  auto address = std::make_unique<TKXDataClassObject>(&DC_ADRESA);
-  TKXDataObject* titlePage = root.GetDataObject("Titulni strana");
-  if (titlePage && HoldsAddress(titlePage->GetDataObject("Nemovitost"))) {
-    address->Assign(titlePage->GetDataObject("Nemovitost"));
-    return address;
-  }
-  TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
-  if (!titlePage || !identification) return nullptr;
-  // The street, numbers and postal code are the ones typed on the identification page, beside the
-  // place, whatever a deed holds of them; the town is the chosen place's, never the placeholder's
-  // that nobody chose.
-  TKXDataObject* place = titledeed::FirstPropertyPlace(*identification);
-  TKXDataObject& typed = titledeed::PropertyAddressRecord(*identification);
-  address->SetString("Ulice", typed.GetString("Ulice"));
-  address->SetString("CP", AppraisedBuildingHouseNumber(identification, *titlePage, objectsMethod));
-  address->SetString("CO", typed.GetString("Cislo orientacni"));
-  address->SetString("PSC", typed.GetString("PSC"));
-  if (place) address->SetString("Mesto", place->GetString("Obec TXT"));
-  if (!HoldsAddress(address.get())) return nullptr;
-  return address;
+  return AppraisedAddressRecord(root.GetDataObject("Listy vlastnictvi"), root.GetDataObject("Titulni strana"),
+                                objectsMethod);
 }
 
 void FillPropertyInformation(TKXDataObject& described, TKXDataObject* address, const MunicipalityFacts& facts,
                              TKXDataObject& record) {
-  record.SetString("Nem ulice", FormatStreetLine(address));
-  record.SetString("Nem mesto", PostalLineAfterStreet(address));
+  const PropertyAddressLines lines = AddressLinesOf(address);
+  record.SetString("Nem ulice", lines.street);
+  record.SetString("Nem mesto", lines.postal);
   record.SetString("Region txt", facts.region);
   record.SetString("Okres txt", facts.district);
   record.SetString("Obec txt", facts.municipality);

@@ -49,18 +49,14 @@ std::int8_t EffectivePriceClass(std::int8_t priceClass, std::uint32_t municipali
 BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municipalityCode,
                                    std::uint32_t population);
 
-// The address the appraiser typed for the appraised property (a DC_ADRESA record), for the
-// appraisal's root record, which holds no address of its own: the title page's, where the
-// appraiser typed a street or a town there; otherwise the street, orientation number and postal
-// code typed on the identification page (titledeed::PropertyAddressRecord), with the town of the
-// place chosen there (none while the place is still the placeholder nobody chose) and the house
-// number of the appraised building (objectsMethod: the buildings' method data, or null). Null
-// while neither holds a street or town.
+// The address the appraiser typed for the appraised property, for the appraisal's root record
+// (AppraisedAddressRecord of its identification and title page: the one address every page
+// prints). Null while none holds a street or town.
 std::unique_ptr<TKXDataClassObject> TypedPropertyAddress(TKXDataObject& root, TKXDataObject* objectsMethod);
 
-// The location texts from the property's address (null: none), each part once: "Nem ulice" the
-// street line (the town where no street is given), "Nem mesto" the postal code and the town (the
-// postal code alone after a town that began the street line); the facts, the base land
+// The location texts from the property's address (null: none), its two lines as AddressLinesOf
+// gives them (together the address the title pages print): "Nem ulice" the street line, "Nem
+// mesto" the postal line; the facts, the base land
 // price and, for a satellite municipality ("Is satelit" of the described record), "UCena SPoz"
 // (0.65 x "Cena SPoz" to hundredths). Only the parts of an appraisal (DC_PART) carry the
 // satellite items; described by a record without them, the property has no "UCena SPoz".

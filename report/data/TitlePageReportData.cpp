@@ -324,11 +324,32 @@ void FillHsTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t building
   }
 }
 
+namespace {
+
+// What the title page takes from the kept deeds: the GPS position, the cadastral data and lines,
+// the municipality's population and its trend.
+void FillHsDeedTexts(TKXReview& review, TKXDataObject& deeds, bool english, TKXDataObject& record) {
+  const AnsiString gps = GpsCoordinatesText(deeds.GetDouble("GPS lat"), deeds.GetDouble("GPS lon"));
+  record.SetBool("IsGPS", !gps.empty());
+  record.SetString("GPS coord", gps);
+  FillReportCadastralData(review, record);
+  if (TKXList* lines = record.GetList("Katastralni udaje")) {
+    lines->Clear(true);
+    AppendCadastralLocationLines(deeds, *lines, english ? "Cadastral data:" : "Katastrální údaje:"_cp);
+  }
+  TKXDataObject* place = titledeed::FirstPropertyPlace(deeds);
+  record.SetDword("Pocet obyvatel", titledeed::PlacePopulation(place));
+  record.SetString("Demograficky vyvoj txt", titledeed::PlacePopulationTrend(place));
+}
+
+}  // namespace
+
+// Without any deed kept the page still prints what the title page holds, its address included.
 void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
   TKXDataObject& root = review.GetRootData();
   TKXDataObject* titlePage = root.GetDataObject("Titulni strana");
   TKXDataObject* deeds = root.GetDataObject("Listy vlastnictvi");
-  if (!titlePage || !deeds) return;
+  if (!titlePage) return;
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   const bool english = IsEnglishReportProfile();
   if (const char* fullName = PropertyTypeFullName(codes.propertyType)) {
@@ -338,10 +359,7 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
   record.SetString("Typ oceneni txt", ValuationTypeText(titlePage->GetDword("Typ stavby"), codes.subject, english));
   FillTitleItems(review, codes, record);
   FillTitleClientAndOrderer(*titlePage, record);
-  const AnsiString gps = GpsCoordinatesText(deeds->GetDouble("GPS lat"), deeds->GetDouble("GPS lon"));
-  record.SetBool("IsGPS", !gps.empty());
-  record.SetString("GPS coord", gps);
-  FillReportCadastralData(review, record);
+  if (deeds) FillHsDeedTexts(review, *deeds, english, record);
   record.SetString("Adresa nemovitosti",
                    AppraisedPropertyAddress(deeds, *titlePage, review.FindMethodData("SG_OBJEKTY", false)));
   TKXDataObject* contact = titlePage->GetDataObject("HS Kontakt");
@@ -350,14 +368,7 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
   const std::uint8_t kind = root.GetByte("Druh odhadu");
   if (kind == 2 || kind == 3) record.SetString("Cislo odhadu txt", titlePage->GetString("Cislo odhadu"));
   record.SetDword("Pocet stran priloh", AttachmentPageCount(root));
-  if (TKXList* lines = record.GetList("Katastralni udaje")) {
-    lines->Clear(true);
-    AppendCadastralLocationLines(*deeds, *lines, english ? "Cadastral data:" : "Katastrální údaje:"_cp);
-  }
   FillTitleConstruction(review, codes, english, record);
-  TKXDataObject* place = titledeed::FirstPropertyPlace(*deeds);
-  record.SetDword("Pocet obyvatel", titledeed::PlacePopulation(place));
-  record.SetString("Demograficky vyvoj txt", titledeed::PlacePopulationTrend(place));
   record.SetString("Prodejnost txt", SaleabilityText(root.GetDword("Rekapitulace.Prodejnost")));
   FillTitleFlags(codes.propertyGroup, record);
 }

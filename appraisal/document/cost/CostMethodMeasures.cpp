@@ -164,6 +164,12 @@ bool HasGarage(TKXDataObject* data) {
   return code != 0 && !is_NaN(code);
 }
 
+// The garage question as a template prints it: nothing while it was not said.
+const char* GarageAnswerText(std::uint8_t code) {
+  if (is_NaN(code)) return "";
+  return code != 0 ? "ano" : "ne";
+}
+
 void WriteBuildingGarage(Run& run) {
   TKXDataObject* data = run.data;
   ItemKey<"Garaz">().SetDword(*run.results, kEmptyDword);
@@ -173,10 +179,8 @@ void WriteBuildingGarage(Run& run) {
     const std::uint16_t places = ItemKey<"Pocet stani">().GetWord(*data);
     ItemKey<"Garaz">().SetDword(*run.results, places);
     ItemKey<"GarazNula">().SetDword(*run.results, places);
-    ItemKey<"JeGarazAnoNe">().SetString(*data, "ano");
-  } else {
-    ItemKey<"JeGarazAnoNe">().SetString(*data, "ne");
   }
+  ItemKey<"JeGarazAnoNe">().SetString(*data, GarageAnswerText(ItemKey<"IsGaraz">().GetByte(*data)));
 }
 
 const char* const directions[] = {"S", "J", "V", "Z", "SV", "SZ", "JV", "JZ"};

@@ -61,6 +61,11 @@ const TBankRiskSection* MethodologyRiskSectionFlags(std::int16_t code) {
   return CodeGroupRules(code, &TBankDescription::riskSection);
 }
 
+bool FloodZoneAnswered(std::int16_t code, std::uint8_t mark) {
+  const TBankRiskSection* row = MethodologyRiskSectionFlags(code);
+  return row && row->floodZoneAsked ? mark >= 2 : mark != 0;
+}
+
 const TBankRecapitulation* MethodologyRecapitulationFlags(std::int16_t code) {
   return CodeRules(code, &TBankMethodology::recapitulation, &TBankDescription::recapitulation);
 }

@@ -225,6 +225,9 @@ const TBankTitlePanels* MethodologyTitleFlags(std::int16_t code);
 const TBankIdentification* MethodologyIdentFlags(std::int16_t code);
 const TBankFindings* MethodologyFindingsFlags(std::int16_t code);
 const TBankRiskSection* MethodologyRiskSectionFlags(std::int16_t code);
+// Whether the flood-zone mark answers the question under the methodology: a value of 2 or more
+// where the methodology asks the zone (1 says it was not assessed), any value chosen elsewhere.
+bool FloodZoneAnswered(std::int16_t code, std::uint8_t mark);
 const TBankRecapitulation* MethodologyRecapitulationFlags(std::int16_t code);
 const TBankValueTerms* MethodologyValueTerms(std::int16_t code);
 const TBankComparison* FindComparisonRules(std::int16_t code);

@@ -22,12 +22,14 @@ bool IsNamedByHelperText(TKXDataObject& item);
 const char* KuSeparator();
 
 // The deed suffix: ", LV " and the number with withLv, ", k.ú. " and the cadastral area with
-// withKu; nothing without a deed. number gives the deed's number and runs only when wanted.
+// withKu; nothing without a deed. number gives the deed's number and runs only when wanted. The
+// comma stands only after a text: a label that names nothing else begins with "LV ".
 template <class Number>
 void AppendLvSuffix(AnsiString& text, TKXDataObject* lv, bool withLv, bool withKu, Number number) {
   if (!lv) return;
-  if (withLv) text += ", LV " + number(*lv);
-  if (withKu) text += KuSeparator() + Text(*lv, "KU TXT");
+  const auto append = [&text](const AnsiString& separated) { text += text.empty() ? separated.substr(2) : separated; };
+  if (withLv) append(", LV " + number(*lv));
+  if (withKu) append(KuSeparator() + Text(*lv, "KU TXT"));
 }
 
 // "PCKmen", "/" and "PCPoddeleni", "." and "PCDil", each of the last two when given.

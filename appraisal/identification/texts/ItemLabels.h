@@ -3,7 +3,9 @@
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
+#include <memory>
 
+class TKXDataClassObject;
 class TKXDataObject;
 class TKXList;
 
@@ -95,8 +97,27 @@ AnsiString AppraisedBuildingTownPart(TKXDataObject* identification, TKXDataObjec
 // The house number ("CPAll") of the appraised building, chosen as for its part of town.
 AnsiString AppraisedBuildingHouseNumber(TKXDataObject* identification, TKXDataObject& titlePage,
                                         TKXDataObject* objectsMethod);
-// The postal address of the appraised building or unit, from the identification's street,
-// town, postcode and orientation number with the building's part of town and house number.
+// The property's address as typed now (DC_ADRESA): the title page's "Nemovitost" where it
+// holds a street or town, else the street, orientation number and postcode typed on the
+// identification page (titledeed::PropertyAddressRecord) with the town of the place chosen there
+// (none while the place is still the placeholder nobody chose) and the house number of the
+// appraised building or unit (objectsMethod: the buildings' method data, or null). Null while
+// neither holds a street or town.
+std::unique_ptr<TKXDataClassObject> AppraisedAddressRecord(TKXDataObject* identification, TKXDataObject* titlePage,
+                                                           TKXDataObject* objectsMethod);
+
+// The two lines of an address (null: none): the street line (the town where no street is
+// given) and the postal line, the postcode and the town; without a street the postal line
+// stands only with a postcode, so that no word is repeated and the town is never lost.
+struct PropertyAddressLines {
+  AnsiString street;
+  AnsiString postal;
+};
+PropertyAddressLines AddressLinesOf(TKXDataObject* address);
+
+// The address of the appraised building or unit on one line, as every page prints it: the
+// street line, ", " and the postal line of AppraisedAddressRecord ("Veveří 1234 / 25, 602 00
+// Brno"; without a street "Brno 1234 / 25, 602 00 Brno"); empty when there is none.
 AnsiString AppraisedPropertyAddress(TKXDataObject* identification, TKXDataObject& titlePage,
                                     TKXDataObject* objectsMethod);
 

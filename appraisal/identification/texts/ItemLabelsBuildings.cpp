@@ -26,16 +26,31 @@ const char* NumberPrefix(std::uint32_t kind) {
   return nullptr;
 }
 
+// The words and what they introduce, or nothing while that is not known: no label is printed
+// without its value.
+AnsiString SiteOrNothing(const AnsiString& words, const AnsiString& value) {
+  return value.empty() ? AnsiString() : words + value;
+}
+
+// "bez čísla" or "rozestavěná stavba" with the parcels it stands on, where any are known.
+AnsiString UnnumberedOnParcels(const AnsiString& kindWords, const AnsiString& parcels) {
+  return kindWords + SiteOrNothing(" na pozemku p.č. "_cp, parcels);
+}
+
 // The identifying text of a building: its free text when it is named so, otherwise the part
 // of town (withCastObce) and the kind, numbered kinds with "CP" and the others as
-// unnumbered(kind) words them.
+// unnumbered(kind) words them; the ", " between them only where both say something, and a
+// number's "č.p. " only with its number.
 template <class Unnumbered>
 AnsiString BuildingIdentText(TKXDataObject& building, bool withCastObce, Unnumbered unnumbered) {
   if (IsNamedByHelperText(building)) return Text(building, "PomocnaIdent");
-  AnsiString text = withCastObce ? CastObcePrefix(building) : AnsiString();
   const std::uint32_t kind = BuildingKind(building);
-  if (const char* prefix = NumberPrefix(kind)) return text + prefix + Text(building, "CP");
-  return text + unnumbered(kind);
+  const char* prefix = NumberPrefix(kind);
+  const AnsiString kindText = prefix ? SiteOrNothing(prefix, Text(building, "CP")) : unnumbered(kind);
+  AnsiString text = withCastObce ? Text(building, "CastObce") : AnsiString();
+  if (text.empty()) return kindText;
+  AppendWithSeparator(text, ", ", kindText);
+  return text;
 }
 
 std::uint32_t IndexOf(TKXDataObject& item) { return item.GetDword("Index"); }
@@ -75,7 +90,7 @@ AnsiString BuildingLabel(TKXDataObject* identification, TKXDataObject& building,
                          bool withKu) {
   AnsiString text = BuildingIdentText(building, withCastObce, [&](std::uint32_t kind) -> AnsiString {
     if (kind == kWithoutNumber)
-      return "bez čísla na pozemku p.č. "_cp + ParcelsOfBuildingText(identification, IndexOf(building));
+      return UnnumberedOnParcels("bez čísla"_cp, ParcelsOfBuildingText(identification, IndexOf(building)));
     if (kind == kUnderConstruction) return "rozestavěná stavba"_cp;
     return AnsiString();
   });
@@ -89,9 +104,9 @@ AnsiString BuildingLabelFc(TKXDataObject* identification, TKXList* lvs, TKXDataO
   auto parcels = [&] { return ParcelsOfBuildingTextFc(lvs, IndexOf(building)); };
   AnsiString text = BuildingIdentText(building, withCastObce, [&](std::uint32_t kind) -> AnsiString {
     if (kind == kWithoutNumber)
-      return withParcels ? "bez čísla na pozemku p.č. "_cp + parcels() : AnsiString("bez čísla "_cp);
+      return withParcels ? UnnumberedOnParcels("bez čísla"_cp, parcels()) : AnsiString("bez čísla "_cp);
     if (kind == kUnderConstruction)
-      return withParcels ? "rozestavěná stavba na pozemku p.č. "_cp + parcels() : AnsiString("rozestavěná stavba "_cp);
+      return withParcels ? UnnumberedOnParcels("rozestavěná stavba"_cp, parcels()) : AnsiString("rozestavěná stavba "_cp);
     return AnsiString();
   });
   AppendLvSuffix(text, FindLvOfItemInList(lvs, IndexOf(building)), withLv, withKu,

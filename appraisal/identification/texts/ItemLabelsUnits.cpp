@@ -53,7 +53,14 @@ AnsiString UnitLabelFc(TKXList* lvs, TKXDataObject& unit, bool withLv, bool with
   return UnitLabelOn(unit, FindLvOfItemInList(lvs, unit.GetDword("Index")), withLv, withKu);
 }
 
-AnsiString UnitNumberText(TKXDataObject& unit) { return Text(unit, "CisloStavby") + "/" + Text(unit, "CisloJednotky"); }
+// The slash stands only between two numbers: a unit whose building number nobody typed is named
+// by its own number alone.
+AnsiString UnitNumberText(TKXDataObject& unit) {
+  AnsiString text = Text(unit, "CisloStavby");
+  const AnsiString number = Text(unit, "CisloJednotky");
+  if (text.empty() || number.empty()) return text + number;
+  return text + "/" + number;
+}
 
 AnsiString BuildingRightShortText(TKXDataObject& right) {
   AnsiString text = IsBuildingRightRecord(right) ? Text(right, "Ucely prava stavby") + "," : AnsiString();

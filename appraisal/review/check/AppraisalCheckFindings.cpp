@@ -97,10 +97,7 @@ void CheckTitlePage(TKXDataObject& t, const TCheckContext& context, TKXConsistLi
 void CheckRisks(TKXDataObject& root, const TCheckContext& context, TKXConsistList& list) {
   TKXDataObject* risks = SubRecord(root, "Rizika");
   if (!risks) return;
-  const TBankRiskSection* row = MethodologyRiskSectionFlags(context.code);
-  const std::uint8_t answer = risks->GetByte("Rizika misto.#0");
-  const bool asked = row && row->floodZoneAsked;
-  AddErrorIf(asked ? answer < 2 : answer == 0, list,
+  AddErrorIf(!FloodZoneAnswered(context.code, risks->GetByte("Rizika misto.#0")), list,
         "Na kartě Rizika musí být vyplněn přepínač Nemovitost situována v záplavovém území."_cp, "Rizika misto");
 }
 

@@ -1,13 +1,12 @@
 #include "appraisal/sections/floodmap/FloodMapReport.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/time/KXDateTime.h"
 #include "appraisal/document/records/AttachmentRecords.h"
-#include "appraisal/identification/search/ItemFinders.h"
 #include "appraisal/identification/texts/ItemLabels.h"
+#include "appraisal/review/model/Posudek.h"
 #include "platform/image/PdfPages.h"
 #include "platform/image/PictureWriter.h"
 #include "platform/rtl/files/SaveFile.h"
@@ -52,36 +51,21 @@ TKXDataObject& AppendFloodMapRecord(TKXList& list, TKXDataClass& dataClass) {
 
 }  // namespace
 
-TKXString FloodMapAddress(TKXDataObject& identification, TKXDataObject& lv, TKXDataObject& parcel) {
-  const TKXString street = identification.GetString("Ulice");
-  TKXString address;
-  const std::uint32_t buildingIndex = parcel.GetDword("StavbaIdx");
-  AnsiString message;
-  TKXDataObject* building =
-      buildingIndex != kEmptyDword ? FindBuildingByIndex(&identification, buildingIndex, message) : nullptr;
-  if (building) {
-    const TKXString houseNumber = building->GetString("CP");
-    if (street.IsEmpty() && !houseNumber.IsEmpty()) {
-      address = lv.GetString("Obec TXT") + " č.p. "_cp + houseNumber;
-    } else if (!street.IsEmpty()) {
-      address = street;
-      if (!houseNumber.IsEmpty()) address += TKXString(" ") + houseNumber;
-      if (!lv.GetString("Cislo orientacni").IsEmpty()) address += TKXString("/") + lv.GetString("Cislo orientacni");
-    }
-  }
-  if (!address.IsEmpty()) address += ", ";
-  address += lv.GetString("PSC");
-  if (!street.IsEmpty()) address += TKXString(" ") + lv.GetString("Obec TXT");
-  return address;
+TKXString FloodMapAddress(TKXReview& review) {
+  TKXDataObject& root = review.GetRootData();
+  TKXDataObject* titlePage = root.GetDataObject("Titulni strana");
+  if (!titlePage) return TKXString();
+  return AppraisedPropertyAddress(root.GetDataObject("Listy vlastnictvi"), *titlePage,
+                                  review.FindMethodData("SG_OBJEKTY", false));
 }
 
-void FillFloodMapPlace(TKXDataObject& record, TKXDataObject& identification, TKXDataObject& lv, TKXDataObject& parcel) {
+void FillFloodMapPlace(TKXDataObject& record, TKXReview& review, TKXDataObject& lv, TKXDataObject& parcel) {
   record.SetString("Kraj", lv.GetString("Kraj TXT"));
   record.SetString("Okres", lv.GetString("Okres TXT"));
   record.SetString("Obec", FloodMapNameWithCode(lv.GetString("Obec TXT"), lv.GetDword("Obec code")));
   record.SetString("KU", FloodMapNameWithCode(lv.GetString("KU TXT"), lv.GetDword("KU code")));
   record.SetString("PC", ParcelNumberText(parcel));
-  record.SetString("Adresa", FloodMapAddress(identification, lv, parcel));
+  record.SetString("Adresa", FloodMapAddress(review));
   record.SetString("Datum", Today().DateToString(edfDot));
 }
 

@@ -5,16 +5,18 @@
 #include <cstdint>
 
 class TKXDataObject;
+class TKXReview;
 
 // What the flood-map window makes of a parcel and of the service's answer, in the window's
 // record (DC_POVODNOVA_MAPA).
 
-// The address of the property: street ("Ulice" of the title deeds' root record), house number
-// of the parcel's building with the deed's orientation number, postal code and municipality.
-TKXString FloodMapAddress(TKXDataObject& identification, TKXDataObject& lv, TKXDataObject& parcel);
+// The address of the appraised property, the one every page of the report prints
+// (AppraisedPropertyAddress); empty while the appraisal has no title page.
+TKXString FloodMapAddress(TKXReview& review);
 
-// The place items ("Kraj" to "Adresa") and "Datum" (today as d.m.yyyy) from the parcel's deed.
-void FillFloodMapPlace(TKXDataObject& record, TKXDataObject& identification, TKXDataObject& lv, TKXDataObject& parcel);
+// The place items ("Kraj" to "PC") and "Datum" (today as d.m.yyyy) from the parcel's deed, and
+// "Adresa", the appraisal's address.
+void FillFloodMapPlace(TKXDataObject& record, TKXReview& review, TKXDataObject& lv, TKXDataObject& parcel);
 
 // One zone of the service: its flag, label, text and the colour of its panel.
 struct FloodMapZone {

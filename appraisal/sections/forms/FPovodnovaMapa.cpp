@@ -276,7 +276,7 @@ bool TFPovodnovaMapa::RunRequest() {
   TKXDataObject* parcel = FindParcelByIndex(identification, index, message);
   TKXDataObject* lv = FindLvOfItem(identification, index);
   if (!record || !parcel || !lv) throw Exception("Pozemek nebyl nalezen."_cp);
-  FillFloodMapPlace(*record, *identification, *lv, *parcel);
+  FillFloodMapPlace(*record, *review_, *lv, *parcel);
   SetStatus("Probíhá generování žádosti o report ..."_cp);
   Step(10);
 

@@ -78,7 +78,7 @@ const SelItem kCkomValueCategories[] = {
     kSelItemEndRow,
 };
 
-// The bank's line writes the region's word before every region's name.
+// The bank's line writes the region's word before every region's name that does not hold it.
 AnsiString CkomCadastralLine(TKXDataObject& deed) { return CadastralLocationLine(deed, "Kraj "); }
 
 void FillCkomParties(TKXDataObject& titlePage, TKXDataObject& record) {

@@ -1,6 +1,7 @@
 #include "services/banks/common/BankPropertyTexts.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/numbers/KXFraction.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
@@ -20,7 +21,38 @@ namespace {
 
 AnsiString ShareDigits(std::uint64_t value) { return AnsiString(std::to_string(value)); }
 
+// A share is known once both its numerator and its denominator were given.
+bool IsKnownShare(const std::uint64_t (&share)[2]) {
+  return share[0] != 0 && share[1] != 0 && !is_NaN(share[0]) && !is_NaN(share[1]);
+}
+
+AnsiString ShareText(const std::uint64_t (&share)[2]) { return ShareDigits(share[0]) + "/" + ShareDigits(share[1]); }
+
+// The unit's shares in the common parts of the house and in the land, each named only when known.
+AnsiString UnitSharesText(TKXDataObject& unit) {
+  const std::uint64_t share[2] = {unit.GetQword("SPodil 1"), unit.GetQword("SPodil 2")};
+  const std::uint64_t landShare[2] = {unit.GetQword("SPodil P1"), unit.GetQword("SPodil P2")};
+  const bool knownShare = IsKnownShare(share);
+  const bool knownLandShare = IsKnownShare(landShare);
+  if (!knownShare && !knownLandShare) return AnsiString();
+  if (!knownShare) return " včetně spoluvlastnického podílu "_cp + ShareText(landShare) + " na pozemku";
+  AnsiString text = " včetně spoluvlastnického podílu "_cp + ShareText(share) + " na společných částech domu"_cp;
+  if (knownLandShare && (share[0] != landShare[0] || share[1] != landShare[1]))
+    text += " a spoluvlastnického podílu "_cp + ShareText(landShare) + " na pozemku";
+  return text;
+}
+
 }  // namespace
+
+AnsiString LabelledPart(const AnsiString& label, const AnsiString& value) {
+  return value.empty() ? AnsiString() : label + value;
+}
+
+void AppendDescribedPart(AnsiString& text, const AnsiString& part) {
+  if (part.empty()) return;
+  if (!text.empty()) text += ", ";
+  text += part;
+}
 
 std::vector<TKXDataObject*> SectionFirstMethodData(TKXReview& review, bool future, const char* section) {
   std::vector<TKXDataObject*> found;
@@ -38,14 +70,13 @@ AnsiString DescribedBuildingsText(TKXDataObject* deeds, const std::vector<TKXDat
   AnsiString ignored;
   for (std::size_t i = 0; i < buildings.size(); ++i) {
     if (i > 0 && codes.propertyGroup != 8 && codes.propertyGroup != 12) break;
-    if (i > 0) text += ", ";
     const std::uint32_t index = buildings[i]->GetDword("IdxStavbaLV");
     TKXDataObject* building = FindBuildingByIndex(deeds, index, ignored);
     if (!building) continue;
     bool used = false;
-    text += BuildingLabel(deeds, *building, false, false, false);
-    text += building->GetBool("JeSoucasti") ? " součást pozemku p.č. "_cp : " na pozemku p.č. "_cp;
-    text += ParcelsUnderBuildingText(deeds, index, used);
+    const char* siteLabel = building->GetBool("JeSoucasti") ? " součást pozemku p.č. "_cp : " na pozemku p.č. "_cp;
+    AppendDescribedPart(text, BuildingLabel(deeds, *building, false, false, false) +
+                                  LabelledPart(siteLabel, ParcelsUnderBuildingText(deeds, index, used)));
   }
   return text;
 }
@@ -56,24 +87,17 @@ AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObj
   AnsiString ignored;
   for (std::size_t i = 0; i < units.size(); ++i) {
     if (i > 0 && codes.propertyGroup != 8) break;
-    if (i > 0) text += ", ";
     TKXDataObject* unit = FindUnitByIndex(deeds, units[i]->GetDword("IdxStavbaLV"), ignored);
     if (!unit) continue;
     const std::uint32_t buildingIndex = unit->GetDword("StavbaIdx");
     TKXDataObject* building = FindBuildingByIndex(deeds, buildingIndex, ignored);
     if (!building) continue;
     bool used = false;
-    const std::uint64_t share[2] = {unit->GetQword("SPodil 1"), unit->GetQword("SPodil 2")};
-    const std::uint64_t landShare[2] = {unit->GetQword("SPodil P1"), unit->GetQword("SPodil P2")};
-    text += " číslo jednotky "_cp + UnitLabel(deeds, *unit, false, false) + " v budově "_cp + "č.p. "_cp +
-            AnsiString(building->GetString("CPAll")) + " na pozemku p.č. "_cp +
-            ParcelsUnderBuildingText(deeds, buildingIndex, used) + " včetně spoluvlastnického podílu "_cp +
-            ShareDigits(share[0]) + "/" + ShareDigits(share[1]);
-    if (share[0] == landShare[0] && share[1] == landShare[1])
-      text += " na společných částech domu"_cp;
-    else
-      text += " na společných částech domu a spoluvlastnického podílu "_cp + ShareDigits(landShare[0]) + "/" +
-              ShareDigits(landShare[1]) + " na pozemku";
+    AppendDescribedPart(text, LabelledPart(" číslo jednotky "_cp, UnitLabel(deeds, *unit, false, false)) +
+                                  LabelledPart(" v budově č.p. "_cp, AnsiString(building->GetString("CPAll"))) +
+                                  LabelledPart(" na pozemku p.č. "_cp,
+                                               ParcelsUnderBuildingText(deeds, buildingIndex, used)) +
+                                  UnitSharesText(*unit));
   }
   return text;
 }

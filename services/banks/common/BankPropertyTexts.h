@@ -10,16 +10,24 @@ class TKXReview;
 
 // The parts of the sentences that describe the appraised property on the banks' title pages.
 
+// The label and its value, or nothing at all when the value is empty: a printed phrase names no
+// label without its value.
+AnsiString LabelledPart(const AnsiString& label, const AnsiString& value);
+
+// Appends a part of a described list after ", "; an empty part adds nothing, not even the comma.
+void AppendDescribedPart(AnsiString& text, const AnsiString& part);
+
 // The first methods' data of the state's objects of the section, in order.
 std::vector<TKXDataObject*> SectionFirstMethodData(TKXReview& review, bool future, const char* section);
 
 // The buildings of a building or complex valuation: the first (every one for the groups 8 and
-// 12), each with its label and the parcels it stands on, joined by ", ".
+// 12), each with its label and the parcels it stands on (where any are known), joined by ", ".
 AnsiString DescribedBuildingsText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& buildings,
                                   const AppraisalCodes& codes);
 
 // The units of a unit valuation: the first (every one for the group 8), each with its label,
-// its building's house number and parcels, and its shares in the common parts and the land.
+// its building's house number and parcels, and its shares in the common parts and the land;
+// a part that is not known is left out with its words.
 AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& units,
                               const AppraisalCodes& codes);
 

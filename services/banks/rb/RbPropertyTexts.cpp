@@ -40,25 +40,26 @@ AnsiString RbLandText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& l
   AnsiString text;
   AnsiString ignored;
   const bool landValuation = codes.subject == psLand;
-  for (std::size_t i = 0; i < land.size(); ++i) {
-    if (i > 0 && !landValuation) text += ", ";
-    TKXList* rows = land[i]->GetList("Pozemky");
+  for (TKXDataObject* valuation : land) {
+    TKXList* rows = valuation->GetList("Pozemky");
     int built = 0;
     for (std::uint16_t r = 0; deeds && rows && r < rows->GetCount(); ++r)
       if (TKXDataObject* row = RecordAt(rows, r); row && BuildingOnParcel(*deeds, row->GetDword("Index")) != 0xFFFFFFFFu)
         ++built;
-    if (built == 1) text += landValuation ? " parcelní číslo "_cp : " včetně pozemku p.č. "_cp;
-    if (built > 1) text += landValuation ? " parcelní čísla "_cp : " včetně pozemků p.č. "_cp;
     AnsiString labels;
     for (std::uint16_t r = 0; rows && r < rows->GetCount(); ++r) {
       TKXDataObject* row = RecordAt(rows, r);
       if (!row || row->GetByte("KindOfPart") == 2) continue;
-      TKXDataObject* parcel = FindParcelByIndex(deeds, row->GetDword("Index"), ignored);
-      if (!parcel) continue;
-      if (!labels.empty()) labels += ", ";
-      labels += ParcelLabel(deeds, *parcel, false, false);
+      if (TKXDataObject* parcel = FindParcelByIndex(deeds, row->GetDword("Index"), ignored))
+        AppendDescribedPart(labels, ParcelLabel(deeds, *parcel, false, false));
     }
-    text += labels;
+    AnsiString parcels = labels;
+    if (built == 1) parcels = LabelledPart(landValuation ? " parcelní číslo "_cp : " včetně pozemku p.č. "_cp, labels);
+    if (built > 1) parcels = LabelledPart(landValuation ? " parcelní čísla "_cp : " včetně pozemků p.č. "_cp, labels);
+    if (landValuation)
+      text += parcels;
+    else
+      AppendDescribedPart(text, parcels);
   }
   return text;
 }

@@ -29,34 +29,32 @@ std::vector<TKXDataObject*> DescribedLandValuations(TKXReview& review, const App
 }
 
 // The parcels of one land valuation, the lead-in counting every entry and the labels only those
-// that are no part of a parcel and are found on the deeds.
+// that are no part of a parcel and are found on the deeds; without any label, no lead-in either.
 AnsiString LandValuationParcelsText(TKXDataObject* deeds, TKXDataObject& land, bool landSubject) {
   TKXList* rows = land.GetList("Pozemky");
   const std::uint16_t count = rows ? rows->GetCount() : 0;
-  AnsiString text;
-  if (count == 1) text = landSubject ? " parcelní číslo "_cp : " včetně pozemku p.č. "_cp;
-  if (count > 1) text = landSubject ? " parcelní čísla "_cp : " včetně pozemků p.č. "_cp;
+  AnsiString labels;
   AnsiString ignored;
-  bool firstLabel = true;
   for (std::uint16_t r = 0; r < count; ++r) {
     TKXDataObject* row = titledeed::RecordAt(rows, r);
     if (!row || row->GetByte("KindOfPart") == 2) continue;
-    TKXDataObject* parcel = FindParcelByIndex(deeds, row->GetDword("Index"), ignored);
-    if (!parcel) continue;
-    if (!firstLabel) text += ", ";
-    text += ParcelLabel(deeds, *parcel, false, false);
-    firstLabel = false;
+    if (TKXDataObject* parcel = FindParcelByIndex(deeds, row->GetDword("Index"), ignored))
+      AppendDescribedPart(labels, ParcelLabel(deeds, *parcel, false, false));
   }
-  return text;
+  if (count == 1) return LabelledPart(landSubject ? " parcelní číslo "_cp : " včetně pozemku p.č. "_cp, labels);
+  return LabelledPart(landSubject ? " parcelní čísla "_cp : " včetně pozemků p.č. "_cp, labels);
 }
 
 AnsiString DescribedLandText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& land,
                              const AppraisalCodes& codes) {
   const bool landSubject = codes.subject == psLand;
   AnsiString text;
-  for (std::size_t i = 0; i < land.size(); ++i) {
-    if (i > 0 && !landSubject) text += ", ";
-    text += LandValuationParcelsText(deeds, *land[i], landSubject);
+  for (TKXDataObject* valuation : land) {
+    const AnsiString parcels = LandValuationParcelsText(deeds, *valuation, landSubject);
+    if (landSubject)
+      text += parcels;
+    else
+      AppendDescribedPart(text, parcels);
   }
   return text;
 }
@@ -74,8 +72,8 @@ AnsiString DescribedStructuresText(const std::vector<TKXDataObject*>& land, cons
     if (structures.size() > 1) text += " a ostatních staveb "_cp;
     for (std::size_t r = 0; r < structures.size(); ++r) {
       if (r > 0) text += ", ";
-      text += AnsiString(structures[r]->GetString("Nazev")) + " na pozemku p.č "_cp +
-              AnsiString(structures[r]->GetString("PC"));
+      text += AnsiString(structures[r]->GetString("Nazev")) +
+              LabelledPart(" na pozemku p.č. "_cp, AnsiString(structures[r]->GetString("PC")));
     }
   }
   return text;

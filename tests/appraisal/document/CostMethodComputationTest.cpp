@@ -490,6 +490,14 @@ TEST_F(CostMethodComputationTest, BuildingGarageAndLayouts) {
   cost->SetByte("IsGaraz", 0);
   Compute(cvCatalogue);
   EXPECT_STREQ(cost->GetString("JeGarazAnoNe").c_str(), "ne");
+
+  // A garage nobody answered for is printed as no answer, never as "ne".
+  SetUp();
+  MeasureVolume("100", 1000);
+  cost->SetByte("IsGaraz", kEmptyByte);
+  Compute(cvCatalogue);
+  EXPECT_STREQ(cost->GetString("JeGarazAnoNe").c_str(), "");
+  EXPECT_EQ(costResults->GetDword("GarazNula"), 0u);
 }
 
 TEST_F(CostMethodComputationTest, DemolitionAndTotalCostsUnlessEnteredByHand) {

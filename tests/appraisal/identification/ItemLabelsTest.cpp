@@ -288,7 +288,18 @@ TEST(ItemLabelsTest, BuildingLabelNamesKindAndDeedAmongTheDeedsInUse) {
        true,
        false,
        "Lhota, rozestavěná stavba, LV 45"_cp},
-      {"another kind names nothing", {{"TypStavbyCode", 4u}}, kCad, false, 0, 0, true, true, false, "Lhota, , LV 45"},
+      {"another kind names nothing", {{"TypStavbyCode", 4u}}, kCad, false, 0, 0, true, true, false, "Lhota, LV 45"},
+      {"a house number not given", {{"CP", ""}}, kCad, false, 0, 0, true, true, false, "Lhota, LV 45"},
+      {"without number on no known parcel",
+       {{"TypStavbyCode", 2u}, {"Index", 7u}},
+       kCad,
+       false,
+       2,
+       0,
+       false,
+       false,
+       false,
+       "bez čísla"_cp},
       {"manual with helper text",
        {},
        Ident::kManualHelperText,
@@ -399,7 +410,7 @@ TEST(ItemLabelsTest, BuildingLabelOverAListSearchesEveryDeedOfIt) {
        false,
        false,
        "Lhota, rozestavěná stavba , LV 45"_cp},
-      {"another kind", {{"TypStavbyCode", 5u}}, kCad, false, 0, false, false, true, "Lhota, "},
+      {"another kind", {{"TypStavbyCode", 5u}}, kCad, false, 0, false, false, true, "Lhota"},
       {"manual with helper text", {}, Ident::kManualHelperText, false, 0, true, false, true, "kůlna, LV 45"_cp},
       {"form type 1 in mode 0 takes the building's deed",
        {},
@@ -615,8 +626,17 @@ TEST(ItemLabelsTest, UnitNumbersOfUnitsAndReferences) {
   TKXDataClassObject reference(&DC_LV_JEDNOTKA_TYPE);
   Apply(reference, {{"CisloStavby", "7"}, {"CisloJednotky", "12"}});
   EXPECT_EQ(UnitNumberText(reference), "7/12");
+  // A number nobody typed leaves its slash out with it.
   TKXDataClassObject empty(&DC_LV_JEDNOTKA_TYPE);
-  EXPECT_EQ(UnitNumberText(empty), "/");
+  EXPECT_EQ(UnitNumberText(empty), "");
+  reference.SetString("CisloStavby", "");
+  EXPECT_EQ(UnitNumberText(reference), "12");
+  EXPECT_EQ(UnitLabel(&tree.identification, unit, false, false), "1520/4");
+  unit.SetString("CisloStavby", "");
+  EXPECT_EQ(UnitLabel(&tree.identification, unit, true, false), "4, LV bez čísla"_cp);
+  reference.SetString("CisloStavby", "7");
+  reference.SetString("CisloJednotky", "");
+  EXPECT_EQ(UnitNumberText(reference), "7");
 }
 
 struct RightCase {
@@ -769,6 +789,8 @@ class AppraisedPropertyTest : public testing::Test {
   void SetUp() override {
     Apply(tree.identification,
           {{"Ulice", "Dlouhá"_cp}, {"Obec TXT", "Kolín"_cp}, {"Cislo orientacni", "3"}, {"PSC", "28002"}});
+    // The town is the one of the place chosen: the first deed's.
+    tree.lv45.SetString("Obec TXT", "Kolín"_cp);
     Appraise(kFamilyHouse, kGroup2);
   }
 
@@ -836,8 +858,14 @@ TEST_F(AppraisedPropertyTest, TownPartIsEmptyWithoutBuildings) {
 TEST_F(AppraisedPropertyTest, AddressOfTheAppraisedBuilding) {
   Building(tree.lv45, 1, "Lhota");
   EXPECT_EQ(Address(Method(1)), "Dlouhá 12 / 3, 28002 Kolín - Lhota"_cp);
-  EXPECT_EQ(Address(Method(99)), "") << "no building named";
-  EXPECT_EQ(Address(nullptr), "") << "no cost method";
+  // The address typed stands whatever the valuation names; the number is the last usable building's.
+  EXPECT_EQ(Address(Method(99)), "Dlouhá 12 / 3, 28002 Kolín"_cp) << "no building named";
+  EXPECT_EQ(Address(nullptr), "Dlouhá 12 / 3, 28002 Kolín"_cp) << "no cost method";
+  // Without a street the town begins the line and is not lost after the postcode.
+  tree.identification.SetString("Ulice", "");
+  EXPECT_EQ(Address(Method(1)), "Kolín 12 / 3, 28002 Kolín"_cp);
+  tree.identification.SetString("PSC", "");
+  EXPECT_EQ(Address(Method(1)), "Kolín 12 / 3"_cp);
 }
 
 TEST_F(AppraisedPropertyTest, AddressOfAnAppraisedUnitTakesTheUnitsBuildingNumber) {
@@ -846,14 +874,16 @@ TEST_F(AppraisedPropertyTest, AddressOfAnAppraisedUnitTakesTheUnitsBuildingNumbe
   Add(tree.lv45, "Jednotky", {{"Index", 7u}, {"StavbaIdx", 1u}, {"CisloStavby", "1520"}});
   EXPECT_EQ(Address(Method(7)), "Dlouhá 1520 / 3, 28002 Kolín - Lhota"_cp);
   Add(tree.lv45, "Jednotky", {{"Index", 8u}, {"StavbaIdx", 50u}, {"CisloStavby", "1600"}});
-  EXPECT_EQ(Address(Method(8)), "1600") << "the unit's building is missing: its number alone";
+  EXPECT_EQ(Address(Method(8)), "Dlouhá 1600 / 3, 28002 Kolín"_cp) << "the unit's building is missing: no part of town";
+  Add(tree.lv45, "Jednotky", {{"Index", 9u}, {"StavbaIdx", 1u}, {"CisloStavby", ""}});
+  EXPECT_EQ(Address(Method(9)), "Dlouhá 12 / 3, 28002 Kolín - Lhota"_cp) << "no number typed for the unit: its building's";
 }
 
 TEST_F(AppraisedPropertyTest, AddressOfAUnitInGroup1TakesTheBuildingOfTheFutureState) {
   Appraise(kFlat, kGroup1);
   Building(tree.lv45, 1, "Lhota");
   Add(tree.lv45, "Jednotky", {{"Index", 7u}, {"StavbaIdx", 1u}, {"CisloStavby", "1520"}});
-  EXPECT_EQ(Address(Method(7)), "1520") << "no unit in the future state";
+  EXPECT_EQ(Address(Method(7)), "Dlouhá 1520 / 3, 28002 Kolín"_cp) << "no unit in the future state";
 
   TKXDataObject& future = AddLv(tree.identification, "90", 600001, "Listy vlastnictvi BS");
   Building(future, 20, "Nová Ves"_cp);

@@ -183,8 +183,9 @@ class FunctionalUnitChainTest : public ReviewRoutinesTest {
 };
 
 const char* const kNoDefinition = "E V definici funkčního c"_cp;
-const char* const kGone = "W Stavba č.p. , LV 101 o"_cp;
-const char* const kNoParcel = "E Stavba č.p. , LV 101, "_cp;
+// A building of no number typed is named by its deed alone, with no "č.p. " before nothing.
+const char* const kGone = "W Stavba LV 101 označená"_cp;
+const char* const kNoParcel = "E Stavba LV 101, k.ú. Bě"_cp;
 
 TEST_F(FunctionalUnitChainTest, NoDeedIsTheOnlyError) {
   Identification().GetList("Listy vlastnictvi")->Clear(true);

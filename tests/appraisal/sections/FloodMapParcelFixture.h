@@ -18,6 +18,7 @@
 
 inline TKXDataClass floodMapTestRootClass;
 inline DataItem floodMapTestRootItems[] = {
+    kxrows::Saved("Titulni strana", dtDataObject, &DC_TITULNI_STRANA),
     kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
     kxrows::Saved("Podklady", dtDataObject, &DC_PODKLADY),
     kxrows::Saved("Rizika", dtDataObject, &DC_RIZIKA),
@@ -40,7 +41,7 @@ class FloodMapParcelFixture {
  public:
   FloodMapParcelFixture()
       : review(std::make_unique<TKXReview>(FloodMapTestMethodology())), root(&review->GetRootData()) {
-    for (const char* item : {"Listy vlastnictvi", "Podklady", "Rizika"})
+    for (const char* item : {"Titulni strana", "Listy vlastnictvi", "Podklady", "Rizika"})
       if (!root->GetDataObject(item)) root->CreateDataObject(item, TKXDataObject::kNoIndex);
     identification = root->GetDataObject("Listy vlastnictvi");
     lv = &lvtest::AddLv(*identification, "45", 612345);

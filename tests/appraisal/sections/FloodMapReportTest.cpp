@@ -1,5 +1,8 @@
 #include "appraisal/sections/floodmap/FloodMapReport.h"
+#include "appraisal/identification/deeds/PropertyPlace.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 #include "core/data/KXEmptyValues.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/files/Stream.h"
@@ -14,35 +17,49 @@ namespace {
 
 class FloodMapReportTest : public ::testing::Test, public FloodMapParcelFixture {
  protected:
-  std::string Address() { return FloodMapAddress(*identification, *lv, *parcel).c_str(); }
+  std::string Address() { return FloodMapAddress(*review).c_str(); }
+  std::string ReportsAddress() {
+    return AppraisedPropertyAddress(identification, *root->GetDataObject("Titulni strana"), nullptr).c_str();
+  }
 };
 
-TEST_F(FloodMapReportTest, TheAddressFollowsStreetBuildingAndPostalCode) {
-  identification->SetString("Ulice", "Na Výsluní"_cp);
-  parcel->SetDword("StavbaIdx", 7);
-  EXPECT_EQ(Address(), "Na Výsluní 12/3, 110 00 Praha"_cp);
-  lv->SetString("Cislo orientacni", "");
-  EXPECT_EQ(Address(), "Na Výsluní 12, 110 00 Praha"_cp);
-  identification->SetString("Ulice", "");
-  EXPECT_EQ(Address(), "Praha č.p. 12, 110 00"_cp);
-  building->SetString("CP", "");
-  EXPECT_EQ(Address(), "110 00");
-  parcel->SetDword("StavbaIdx", kEmptyDword);
-  identification->SetString("Ulice", "Hlavní"_cp);
-  EXPECT_EQ(Address(), "110 00 Praha");
-  parcel->SetDword("StavbaIdx", 99);
-  EXPECT_EQ(Address(), "110 00 Praha");
+// The flood map names the property by the one address the report prints everywhere: the street
+// typed, the building's number with the orientation number, the postcode and the town, which is
+// not lost when no street is typed; the title page's address where one is typed there.
+TEST_F(FloodMapReportTest, TheAddressIsTheOneTheReportPrints) {
+  building->SetString("CPAll", "12");
+  const struct {
+    const char* street;
+    const char* orientation;
+    const char* address;
+  } cases[] = {
+      {"Na Výsluní", "3", "Na Výsluní 12 / 3, 110 00 Praha"},
+      {"Na Výsluní", "", "Na Výsluní 12, 110 00 Praha"},
+      {"", "3", "Praha 12 / 3, 110 00 Praha"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    TKXDataObject& typed = titledeed::PropertyAddressRecord(*identification);
+    typed.SetString("Ulice", cp1250::FromUtf8(c.street));
+    typed.SetString("Cislo orientacni", c.orientation);
+    EXPECT_EQ(Address(), cp1250::FromUtf8(c.address));
+    EXPECT_EQ(Address(), ReportsAddress());
+  }
+  root->SetString("Titulni strana.Nemovitost.Ulice", "Dlouhá"_cp);
+  root->SetString("Titulni strana.Nemovitost.CP", "7");
+  root->SetString("Titulni strana.Nemovitost.Mesto", "Kolín"_cp);
+  EXPECT_EQ(Address(), "Dlouhá 7, Kolín"_cp);
 }
 
 TEST_F(FloodMapReportTest, ThePlaceIsFilledFromTheParcelsDeed) {
   TKXDataClassObject record(&DC_POVODNOVA_MAPA);
   rtl_clock::FixedTime time(std::chrono::sys_days(std::chrono::year(2026) / 3 / 5) + std::chrono::hours(10));
-  FillFloodMapPlace(record, *identification, *lv, *parcel);
+  FillFloodMapPlace(record, *review, *lv, *parcel);
   EXPECT_EQ(std::string(record.GetString("Kraj").c_str()), "Hlavní město Praha"_cp);
   EXPECT_EQ(std::string(record.GetString("Obec").c_str()), "Praha [554782]");
   EXPECT_EQ(std::string(record.GetString("KU").c_str()), "Nové Město [612345]"_cp);
   EXPECT_EQ(std::string(record.GetString("PC").c_str()), "120");
-  EXPECT_EQ(std::string(record.GetString("Adresa").c_str()), "110 00");
+  EXPECT_EQ(std::string(record.GetString("Adresa").c_str()), Address());
   EXPECT_EQ(std::string(record.GetString("Datum").c_str()), "5.3.2026");
 }
 

@@ -189,7 +189,9 @@ TEST_F(MethodologySwitchTest, TheHouseKeepsItsHeatingDeedBuildingAndParcelsUnder
     EXPECT_EQ(cost->GetDword("Vytapeni"), c.kept) << c.chosen;
     if (c.kept != kEmptyDword) EXPECT_STREQ(frame->KXSelection8->ShownText().c_str(), c.keptText);
     EXPECT_EQ(cost->GetDword("IdxStavbaLV"), kHouseIndex) << c.chosen;
-    EXPECT_EQ(std::string(frame->KXSelection2->ShownText().c_str()).substr(0, 8), building.substr(0, 8)) << c.chosen;
+    // The same building, whatever else of its deed each methodology names after the first comma.
+    const auto named = [](const std::string& label) { return label.substr(0, label.find(',')); };
+    EXPECT_EQ(named(frame->KXSelection2->ShownText().c_str()), named(building)) << c.chosen;
     EXPECT_EQ(BuildingObjects(), 1) << c.chosen;
     TKXDataObject* land = review->FindMethodData("SG_POZEMKY", false);
     ASSERT_NE(land, nullptr);

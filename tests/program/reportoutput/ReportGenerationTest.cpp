@@ -426,13 +426,14 @@ TEST(TemplateSet, TemplatesDifferingOnlyInLetterCaseWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("sysvar.rtf")));
 }
 
-// The program's own templates turn a new appraisal of the general methodology into a
-// readable report.
+// The program's own templates, with the program's report functions, turn a new appraisal of the
+// general methodology, which keeps no deed yet, into a readable report naming the address typed
+// on its title page.
 TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
   TempDir dir;
   MessageSink messages;
   TKXReporter engine;
-  LoadShippedTemplates(engine, dir);
+  LoadShippedTemplateSet(engine, dir);
   TReportGenerator generator(engine, ApplySymbols);
   TKXReview review(BuildAllBankReview());
   TKXDataObject& root = review.GetRootData();

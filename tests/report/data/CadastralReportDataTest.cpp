@@ -112,8 +112,33 @@ TEST_F(CadastralTextTest, TheLocationLineLeavesOutWhatTheDeedDoesNotName) {
   deed.SetString("Okres TXT", "");
   deed.SetDword("KU code", 0);
   EXPECT_EQ(CadastralLocationLine(deed, "Kraj "), "obec Úvozy, k.ú. Horní Úvozy, LV 711"_cp);
-  deed.SetString("Kraj TXT", "Plzeňský kraj"_cp);
-  EXPECT_EQ(CadastralLocationLine(deed, "Kraj "), "Kraj Plzeňský kraj, obec Úvozy, k.ú. Horní Úvozy, LV 711"_cp);
+  deed.SetString("Kraj TXT", "Plzeňský"_cp);
+  EXPECT_EQ(CadastralLocationLine(deed, "Kraj "), "Kraj Plzeňský, obec Úvozy, k.ú. Horní Úvozy, LV 711"_cp);
+}
+
+// A region whose name holds the region's word is named without the word before it, whatever
+// code the deed holds: the line repeats no word.
+TEST_F(CadastralTextTest, TheLocationLineNamesTheRegionsWordOnce) {
+  TKXDataClassObject& deed = AddDeed("Listy vlastnictvi", "711");
+  deed.SetString("Okres TXT", "");
+  deed.SetDword("KU code", 0);
+  deed.SetString("Obec TXT", "Jihlava");
+  deed.SetString("KU TXT", "Jihlava");
+  struct Case {
+    const char* code;
+    const char* region;
+    const char* line;
+  };
+  for (const Case& c : {Case{"CZ032", "Plzeňský kraj"_cp, "Plzeňský kraj, obec Jihlava, k.ú. Jihlava, LV 711"_cp},
+                        Case{"", "Kraj Vysočina"_cp, "Kraj Vysočina, obec Jihlava, k.ú. Jihlava, LV 711"_cp},
+                        Case{"CZ063", "Kraj Vysočina"_cp, "Kraj Vysočina, obec Jihlava, k.ú. Jihlava, LV 711"_cp},
+                        Case{"CZ010", "Hlavní město Praha"_cp, "Kraj Hlavní město Praha, obec Jihlava, k.ú. Jihlava, LV 711"_cp},
+                        Case{"CZ021", "Krajský"_cp, "Kraj Krajský, obec Jihlava, k.ú. Jihlava, LV 711"_cp}}) {
+    deed.SetString("Kraj code", c.code);
+    deed.SetString("Kraj TXT", c.region);
+    EXPECT_EQ(CadastralLocationLine(deed), c.line) << c.code;
+    EXPECT_EQ(CadastralLocationLine(deed, "Kraj "), c.line) << c.code;
+  }
 }
 
 TEST_F(CadastralTextTest, LocationLinesCoverTheFirstDeedOnlyInTheFirstMode) {

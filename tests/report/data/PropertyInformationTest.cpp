@@ -225,7 +225,7 @@ TEST_F(TypedPropertyAddressTest, TakesTheTitlePagesAddressElseTheOneTypedWithThe
       {true, none, "Dlouhá 12"_cp, "110 00 Praha"},
       {false, chosen, "Veveří 1234 / 25"_cp, "602 00 Brno"},
       // The street typed, the place not chosen: no town, not the placeholder's.
-      {false, placeholder, "Veveří 1234 / 25"_cp, "602 00 "},
+      {false, placeholder, "Veveří 1234 / 25"_cp, "602 00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.street);
@@ -245,7 +245,8 @@ TEST_F(TypedPropertyAddressTest, TakesTheTitlePagesAddressElseTheOneTypedWithThe
 // the deed holds: the deed lacks a postcode typed after the place was chosen, or keeps the one the
 // lexicon gave. Only where the older identification keeps the properties in several areas does
 // each deed have its address, the first deed's being the property's. Without a street the town
-// begins the line and is not repeated after the postcode.
+// begins the line and follows the postcode as a postal address names it; without a postcode
+// either, the line is the town's and numbers alone.
 TEST_F(TypedPropertyAddressTest, TheAddressIsTheOneTypedOnThePageWithNothingRepeated) {
   const struct {
     const char* what;
@@ -262,7 +263,7 @@ TEST_F(TypedPropertyAddressTest, TheAddressIsTheOneTypedOnThePageWithNothingRepe
       {"one deed, the deed with the lexicon's postcode", 0, "Veveří"_cp, "602 00", "Veveří"_cp, "60200",
        "Veveří 1234 / 25"_cp, "602 00 Brno"},
       {"deeds in one area", 1, "Veveří"_cp, "602 00", "Veveří"_cp, "", "Veveří 1234 / 25"_cp, "602 00 Brno"},
-      {"no street typed", 0, "", "602 00", "", "", "Brno 1234 / 25", "602 00"},
+      {"no street typed", 0, "", "602 00", "", "", "Brno 1234 / 25", "602 00 Brno"},
       {"neither street nor postcode typed", 0, "", "", "", "60200", "Brno 1234 / 25", ""},
       {"deeds in several areas, each with its address", 2, "Veveří"_cp, "602 00", "Husova", "602 01",
        "Husova 1234 / 25", "602 01 Brno"},

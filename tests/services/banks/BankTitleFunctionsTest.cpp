@@ -98,7 +98,7 @@ TEST_F(BankTitleFunctionsTest, EveryTitleDeedInUseGivesACadastralLineTheFirstNam
     TKXDataClassObject all = Page(bank);
     ASSERT_EQ(all.GetList("Katastralni udaje")->GetCount(), 3);
     EXPECT_EQ(all.GetString("Katastralni udaje.#1.String"),
-              "Kraj Kraj Vysočina, okres Jihlava, obec Jihlava, k.ú. Bedřichov u Jihlavy, kód k.ú. 600016, LV 1208"_cp);
+              "Kraj Vysočina, okres Jihlava, obec Jihlava, k.ú. Bedřichov u Jihlavy, kód k.ú. 600016, LV 1208"_cp);
     EXPECT_EQ(all.GetString("Katastralni udaje.#1.Name"), "");
     EXPECT_EQ(all.GetString("Katastralni udaje.#2.Name"), "");
   }

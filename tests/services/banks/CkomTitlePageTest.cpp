@@ -69,7 +69,8 @@ class CkomTitlePageTest : public BankAppraisalTest {
 };
 
 TEST_F(CkomTitlePageTest, ACadastralLineForTheFirstDeedOrForEveryDeed) {
-  // "Kraj " is written before every region's name, the capital's included.
+  // "Kraj " is written before every region's name, the capital's included, unless the name holds
+  // the word already.
   AddDeed("1234").SetString("Kraj TXT", "Vysočina"_cp);
   for (const char* name : {"55", "56"}) AddDeed(name);
   Root().SetByte("Listy vlastnictvi.LV mode", 0);
@@ -83,7 +84,7 @@ TEST_F(CkomTitlePageTest, ACadastralLineForTheFirstDeedOrForEveryDeed) {
   ASSERT_EQ(every.GetList("Katastralni udaje")->GetCount(), 3);
   EXPECT_EQ(Text(every, "Katastralni udaje.#1.Name"), "");
   EXPECT_EQ(Text(every, "Katastralni udaje.#2.String"),
-            "Kraj Kraj Vysočina, okres Třebíč, obec Jihlava, k.ú. Jihlava, kód k.ú. 656771, LV 56"_cp);
+            "Kraj Vysočina, okres Třebíč, obec Jihlava, k.ú. Jihlava, kód k.ú. 656771, LV 56"_cp);
 }
 
 // A deed without its number keeps the placeholder place of a new deed: no line, and the
@@ -96,7 +97,7 @@ TEST_F(CkomTitlePageTest, ADeedWithoutItsNumberHasNoCadastralLine) {
   ASSERT_EQ(record.GetList("Katastralni udaje")->GetCount(), 1);
   EXPECT_EQ(Text(record, "Katastralni udaje.#0.Name"), "Katastrální údaje:"_cp);
   EXPECT_EQ(Text(record, "Katastralni udaje.#0.String"),
-            "Kraj Kraj Vysočina, okres Třebíč, obec Jihlava, k.ú. Jihlava, kód k.ú. 656771, LV 56"_cp);
+            "Kraj Vysočina, okres Třebíč, obec Jihlava, k.ú. Jihlava, kód k.ú. 656771, LV 56"_cp);
 }
 
 TEST_F(CkomTitlePageTest, TitleNumberAndParties) {

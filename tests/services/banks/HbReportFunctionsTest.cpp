@@ -6,6 +6,7 @@
 #include "MessageSink.h"
 #include "TempDir.h"
 #include "core/data/KXDataItemRows.h"
+#include "core/data/KXEmptyValues.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/AppraisalRecords.h"
@@ -112,10 +113,42 @@ TEST_F(HbReportFunctionsTest, LoanPurposesFloodAndRiskFlags) {
   EXPECT_EQ(record.GetString("Poznamka povodne a zaplavy"), "Nemovitost nebyla v minulosti zaplavena");
   EXPECT_EQ(record.GetByte("Zaplavova oblast"), 1);
   EXPECT_EQ(record.GetByte("Predkupni pravo"), 1);
-  EXPECT_EQ(record.GetByte("Vecne bremeno"), 0);
+  EXPECT_EQ(record.GetByte("Vecne bremeno"), kEmptyByte) << "nobody answered it";
   EXPECT_EQ(record.GetByte("Zanik stavby"), 0) << "only 2 marks a risk";
   EXPECT_EQ(record.GetByte("Nedoreseny pristup"), 1);
   EXPECT_EQ(record.GetDataObject("S")->GetDword("Ucel uveru code"), Hb().GetDword("Ucel uveru code"));
+}
+
+// A risk question nobody answered is printed as unanswered: its flag stays empty, which the
+// supervision's page prints as an empty cell, and only an answer prints "ano" or "ne".
+TEST_F(HbReportFunctionsTest, AnUnansweredRiskIsNeitherYesNorNo) {
+  struct Case {
+    std::uint8_t mark;
+    std::uint8_t flag;
+  };
+  for (const Case& c : {Case{0, kEmptyByte}, Case{kEmptyByte, kEmptyByte}, Case{1, 0}, Case{2, 1}, Case{4, 0}}) {
+    for (const char* source : {"Rizika misto.#2", "Rizika misto.#1", "Rizika bremeno.#0", "Rizika pravo.#6"})
+      Risks().SetByte(source, c.mark);
+    TKXDataClassObject record = Supervision();
+    for (const char* flag : {"Riziko hluk", "Riziko znecisteni", "Vecne bremeno", "Cizi pozemek"})
+      EXPECT_EQ(int(record.GetByte(flag)), int(c.flag)) << flag << " for the mark " << int(c.mark);
+  }
+  EXPECT_EQ(Supervision().GetByte("Ostatni rizika"), kEmptyByte) << "no page asks it";
+  // A flood zone not assessed ("nehodnoceno"), which the appraisal's check does not take for an
+  // answer, says nothing of a flood area; a zone does.
+  for (const Case& c : {Case{1, kEmptyByte}, Case{0, kEmptyByte}, Case{2, 1}, Case{8, 0}}) {
+    Risks().SetByte("Rizika misto.#0", c.mark);
+    EXPECT_EQ(int(Supervision().GetByte("Zaplavova oblast")), int(c.flag)) << "the flood mark " << int(c.mark);
+  }
+
+  struct Access {
+    std::uint32_t kinds;
+    std::uint8_t flag;
+  };
+  for (const Access& a : {Access{0, kEmptyByte}, Access{kEmptyDword, kEmptyByte}, Access{1, 0}, Access{16 | 2, 1}}) {
+    Root().SetDword("Nalez.Druh pristupu", a.kinds);
+    EXPECT_EQ(int(Supervision().GetByte("Nedoreseny pristup")), int(a.flag)) << a.kinds;
+  }
 }
 
 // The client's line joins its name and address with a comma only when it has both: a client

@@ -2,6 +2,7 @@
 
 #include "services/banks/rb/RbPropertyTexts.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
+#include "core/data/KXEmptyValues.h"
 
 #include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "appraisal/identification/texts/ItemLabels.h"
@@ -110,6 +111,51 @@ TEST_F(PropertyDescriptionTest, AUnitNamesItsBuildingParcelsAndBothSharesOrOneWh
   EXPECT_EQ(PropertyDescriptionText(*review), head + " v k.ú. Bedřichov u Jihlavy."_cp);
 }
 
+// A flat typed by hand whose building has no parcel, house number or shares given, and a house
+// whose structure stands on no parcel typed: the sentence leaves out every part that holds
+// nothing, with its words, and the RB description says it alike.
+TEST_F(PropertyDescriptionTest, APartNobodyGaveIsLeftOutWithItsWords) {
+  TKXDataClassObject& building = AddDeedBuilding(10, "1234", 30);
+  TKXDataClassObject& unit = AddUnit(20, 10, 0, 0, kEmptyQword, kEmptyQword);
+  unit.SetString("CisloStavby", "1234");
+  unit.SetString("CisloJednotky", "12");
+  AddBuilding(20);
+  SetType(21, 1);
+  const AnsiString area = " v k.ú. Bedřichov u Jihlavy."_cp;
+  struct Case {
+    const char* houseNumber;
+    std::uint64_t share[4];
+    const char* unitText;
+  };
+  const Case cases[] = {
+      {"1234", {1, 10, 1, 10}, " číslo jednotky 1234/12 v budově č.p. 1234 včetně spoluvlastnického podílu 1/10 na "
+                               "společných částech domu"},
+      {"1234", {0, 0, kEmptyQword, kEmptyQword}, " číslo jednotky 1234/12 v budově č.p. 1234"},
+      {"", {1, 10, 0, 0}, " číslo jednotky 1234/12 včetně spoluvlastnického podílu 1/10 na společných částech domu"},
+      {"", {0, 0, 1, 20}, " číslo jednotky 1234/12 včetně spoluvlastnického podílu 1/20 na pozemku"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unitText);
+    building.SetString("CPAll", c.houseNumber);
+    for (int i = 0; i < 4; ++i)
+      unit.SetQword(i == 0 ? "SPodil 1" : i == 1 ? "SPodil 2" : i == 2 ? "SPodil P1" : "SPodil P2", c.share[i]);
+    ASSERT_TRUE(Under(10).empty());
+    EXPECT_EQ(PropertyDescriptionText(*review), Type(21) + ", " + cp1250::FromUtf8(c.unitText) + area);
+    EXPECT_EQ(RbPropertyDescriptionText(*review), Type(21) + ", " + cp1250::FromUtf8(c.unitText) + area);
+  }
+}
+
+TEST_F(PropertyDescriptionTest, AStructureWithoutItsParcelIsNamedAlone) {
+  AddParcel(31, "11");
+  TKXDataClassObject& land = AddLandOf({{31, 0}});
+  AddStructure(land, "Ostatni stavby", "Studna", "");
+  AddStructure(land, "Ostatni stavby", "plot", "11");
+  SetType(61, 1);
+  EXPECT_EQ(PropertyDescriptionText(*review),
+            Type(61) + ",  parcelní číslo 11 a ostatních staveb Studna, plot na pozemku p.č. 11 v k.ú. Bedřichov u "
+                       "Jihlavy."_cp);
+}
+
 TEST_F(PropertyDescriptionTest, AHouseOnItsParcelWithTheLandOfItsValuation) {
   AddParcel(30, "10");
   AddParcel(31, "11", "2");
@@ -136,15 +182,14 @@ TEST_F(PropertyDescriptionTest, LandValuationsFollowOneAnotherWithTheirCountedLe
   AddParcel(33, "13");
   AddLandOf({{31, 0}});
   AddLandOf({{32, 0}, {33, 0}, {77, 0}});  // a parcel of no deed is counted, not named
-  AddLandOf({{33, 2}});                     // a part of a parcel is counted, not named
+  AddLandOf({{33, 2}});                     // a part of a parcel alone names no parcel, nor its lead-in
   struct Case {
     std::uint16_t type;
     const char* sentence;
   };
   const Case cases[] = {
-      {61, " parcelní číslo 11/2 parcelní čísla 12, 13 parcelní číslo  v k.ú. Bedřichov u Jihlavy."},
-      {11, " včetně pozemku p.č. 11/2,  včetně pozemků p.č. 12, 13,  včetně pozemku p.č.  v k.ú. Bedřichov u "
-           "Jihlavy."},
+      {61, " parcelní číslo 11/2 parcelní čísla 12, 13 v k.ú. Bedřichov u Jihlavy."},
+      {11, " včetně pozemku p.č. 11/2,  včetně pozemků p.č. 12, 13 v k.ú. Bedřichov u Jihlavy."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -180,22 +225,22 @@ TEST_F(PropertyDescriptionTest, TheFutureStateGivesTheBuildingsAndOtherStructure
   const AnsiString tail = " včetně pozemku p.č. 11"_cp;
   SetType(11, 1);
   EXPECT_EQ(PropertyDescriptionText(*review), Type(11) + ", " + LabelOfBuilding(now) + " na pozemku p.č. "_cp +
-                                                  Under(10) + tail + " a ostatní stavba kůlna na pozemku p.č 11"_cp +
+                                                  Under(10) + tail + " a ostatní stavba kůlna na pozemku p.č. 11"_cp +
                                                   " v k.ú. Bedřichov u Jihlavy."_cp);
   SetType(11, 4);
   EXPECT_EQ(PropertyDescriptionText(*review),
             Type(11) + ", " + LabelOfBuilding(later) + " na pozemku p.č. "_cp + Under(11) + tail +
-                " a ostatních staveb garáž na pozemku p.č 11, plot na pozemku p.č 10"_cp +
+                " a ostatních staveb garáž na pozemku p.č. 11, plot na pozemku p.č. 10"_cp +
                 " v k.ú. Bedřichov u Jihlavy."_cp);
 }
 
-TEST_F(PropertyDescriptionTest, ABuildingMissingFromTheDeedsLeavesOnlyItsSeparator) {
+TEST_F(PropertyDescriptionTest, ABuildingMissingFromTheDeedsLeavesNoSeparator) {
   AddParcel(30, "10");
   TKXDataClassObject& building = AddDeedBuilding(10, "12", 30);
   AddBuilding(99);
   AddBuilding(10);
   SetType(81, 1);
-  EXPECT_EQ(PropertyDescriptionText(*review), Type(81) + ", , " + LabelOfBuilding(building) +
+  EXPECT_EQ(PropertyDescriptionText(*review), Type(81) + ", " + LabelOfBuilding(building) +
                                                   " na pozemku p.č. "_cp + Under(10) +
                                                   " v k.ú. Bedřichov u Jihlavy."_cp);
 }

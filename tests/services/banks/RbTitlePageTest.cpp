@@ -242,7 +242,8 @@ TEST_F(RbTitlePageTest, TheParcelsOfEveryLandObjectFollowEachOtherAndTheUnitsSha
   };
   identification->SetString("KU TXT", "Jihlava");
   const AnsiString sameShares = RbPropertyDescriptionText(*review);
-  EXPECT_NE(sameShares.find(" číslo jednotky 12/3 v budově č.p. 12 na pozemku p.č. "_cp), AnsiString::npos) << sameShares;
+  // The unit's building stands on no parcel of the deeds: no parcel is named, nor its words.
+  EXPECT_NE(sameShares.find(" číslo jednotky 12/3 v budově č.p. 12 včetně "_cp), AnsiString::npos) << sameShares;
   EXPECT_NE(sameShares.find(" včetně spoluvlastnického podílu 1/2 na společných částech domu"_cp), AnsiString::npos);
   unit.SetQword("SPodil P2", 4);
   const AnsiString landShare = RbPropertyDescriptionText(*review);

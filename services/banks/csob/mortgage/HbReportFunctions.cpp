@@ -5,8 +5,11 @@
 #include "services/banks/csob/mortgage/BookCodeLookups.h"
 #include "services/banks/csob/mortgage/HbBookCodes.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/ContactFormatting.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/BankSectionRules.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/identification/search/ItemFinders.h"
@@ -132,6 +135,20 @@ const HbRiskFlag kHbRiskFlags[] = {
     {"Zanik stavby", "Rizika pravo.#5"},    {"Zaplavova oblast", "Rizika misto.#0"},
 };
 
+// A question of the supervision as the report prints it: 1 "ano" when the risk is present, 0
+// "ne" when the appraiser answered otherwise, empty while nobody answered (mark 0 or nothing
+// stored): an unanswered question is never printed as an answer.
+std::uint8_t HbRiskAnswer(std::uint8_t mark) {
+  if (mark == 0 || is_NaN(mark)) return kEmptyByte;
+  return mark == 2 ? 1 : 0;
+}
+
+// The access of the findings is answered once any kind of access is marked.
+std::uint8_t HbUnresolvedAccessAnswer(std::uint32_t access) {
+  if (access == 0 || is_NaN(access)) return kEmptyByte;
+  return (access & 16) ? 1 : 0;
+}
+
 // A unit's share of the building and land, and the sections of its building.
 void FillHbUnitShares(TKXReview& review, TKXDataObject& root, TKXDataObject& record) {
   TKXDataObject* method = review.FindMethodData("SG_OBJEKTY", false);
@@ -196,9 +213,14 @@ void FillHbSupervision(TKXReview& review, TKXDataObject& record) {
   if (risks) FillHbFloodTexts(*risks, record);
   FillHbPeople(*supervision, record);
   FillHbCosts(root, stateClass, record);
-  if (root.GetDword("Nalez.Druh pristupu") & 16) record.SetByte("Nedoreseny pristup", 1);
+  record.SetByte("Nedoreseny pristup", HbUnresolvedAccessAnswer(root.GetDword("Nalez.Druh pristupu")));
   for (const HbRiskFlag& flag : kHbRiskFlags)
-    if (risks && risks->GetByte(flag.source) == 2) record.SetByte(flag.item, 1);
+    record.SetByte(flag.item, HbRiskAnswer(risks ? risks->GetByte(flag.source) : kEmptyByte));
+  // The flood zone counts as answered as the appraisal's check counts it: "nehodnoceno" is none.
+  if (risks && !FloodZoneAnswered(ReadAppraisalCodes(root).methodology, risks->GetByte("Rizika misto.#0")))
+    record.SetByte("Zaplavova oblast", kEmptyByte);
+  // No page of the appraisal asks the other risks of the supervision.
+  record.SetByte("Ostatni rizika", kEmptyByte);
   if (group == 2) record.SetString("Typ jednotky txt", "byt");
   if (group == 3) record.SetString("Typ jednotky txt", "nebyt. prostor");
   if (type == 83 || type == 85) record.SetString("Typ jednotky txt", "soubor jednotek");
