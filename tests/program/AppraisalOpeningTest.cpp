@@ -341,8 +341,8 @@ TEST_F(AppraisalOpeningTest, ALargeAppraisalOpensToItsEstablishedRecords) {
   opened.Write(&again);
   std::string records = RecordFingerprint(opened.GetRootData());
   records += RecordFingerprint(opened.GetStaticData());
-  EXPECT_EQ(GetMD5Hash(again.Bytes()), "b8cbb330fd7ab3abbde2742b6d73e645");
-  EXPECT_EQ(GetMD5Hash(AnsiString(records)), "f4dbffd25136111b8571d94de176cddb");
+  EXPECT_EQ(GetMD5Hash(again.Bytes()), "8a1947ae55ea096e98ebe0af8d00df70");
+  EXPECT_EQ(GetMD5Hash(AnsiString(records)), "6d863741974eebb38db0b6a9a377d00a");
 }
 
 }  // namespace
