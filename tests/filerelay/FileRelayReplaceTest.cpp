@@ -469,21 +469,13 @@ TEST_F(FileRelayReplaceTest, ReadersSettlingAnEndedReplaceAtOnceAllGetTheEarlier
     constexpr int kReaders = 6;
     std::vector<FileRelayHandle> readers;
     for (int at = 0; at < kReaders; ++at) readers.push_back(Client(10));
-    std::vector<HRESULT> results(kReaders, E_UNEXPECTED);
-    std::vector<std::string> errors(kReaders);
-    std::latch start(kReaders);
-    std::vector<std::thread> threads;
+    const std::vector<std::string> errors = TransfersAtOnce(kReaders, [&](int at) {
+      return FileRelaySFTPDownload(readers[std::size_t(at)].get(), name.c_str(),
+                                   local_.File(name + std::to_string(at)).c_str());
+    });
+    EXPECT_EQ(errors, std::vector<std::string>(kReaders));
     for (int at = 0; at < kReaders; ++at)
-      threads.emplace_back([&, at] {
-        start.arrive_and_wait();
-        results[at] = FileRelaySFTPDownload(readers[at].get(), name.c_str(), local_.File(name + std::to_string(at)).c_str());
-        if (results[at] != S_OK) errors[at] = TakeFileRelayError().description;
-      });
-    for (std::thread& thread : threads) thread.join();
-    for (int at = 0; at < kReaders; ++at) {
-      EXPECT_EQ(results[at], S_OK) << "reader " << at << ": " << errors[at];
       EXPECT_EQ(ReadFileBytes(local_.File(name + std::to_string(at))), "old " + name) << "reader " << at;
-    }
     std::set<std::string> left;
     for (const std::string& file : FilesIn(server_.Home()))
       if (file.rfind(name, 0) == 0) left.insert(file);

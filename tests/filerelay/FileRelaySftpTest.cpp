@@ -329,19 +329,11 @@ TEST_F(FileRelaySftpTest, TransfersMeetingANewServerAtOnceAllPassAndItsKeyIsReco
     controls.push_back(MakeFileRelay());
     Connect(controls.back().get(), SshTestServer::Password());
   }
-  std::vector<HRESULT> results(kTransfers, E_UNEXPECTED);
-  std::vector<std::string> errors(kTransfers);
-  std::latch start(kTransfers);
-  std::vector<std::thread> threads;
-  for (int at = 0; at < kTransfers; ++at)
-    threads.emplace_back([&, at] {
-      start.arrive_and_wait();
-      const std::string local = local_.File("plan" + std::to_string(at) + ".txt");
-      results[at] = FileRelaySFTPDownload(controls[at].get(), "plan.txt", local.c_str());
-      if (results[at] != S_OK) errors[at] = TakeFileRelayError().description;
-    });
-  for (std::thread& thread : threads) thread.join();
-  for (int at = 0; at < kTransfers; ++at) EXPECT_EQ(results[at], S_OK) << "transfer " << at << ": " << errors[at];
+  const std::vector<std::string> errors = TransfersAtOnce(kTransfers, [&](int at) {
+    const std::string local = local_.File("plan" + std::to_string(at) + ".txt");
+    return FileRelaySFTPDownload(controls[std::size_t(at)].get(), "plan.txt", local.c_str());
+  });
+  EXPECT_EQ(errors, std::vector<std::string>(kTransfers));
   const std::string known = ReadFileBytes(KnownHosts());
   const std::string name = "[127.0.0.1]:" + std::to_string(server_.Port()) + " ";
   EXPECT_EQ(std::count(known.begin(), known.end(), '\n'), 1) << known;

@@ -8,9 +8,12 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <latch>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A control made through the class factory, released at the end of the test.
@@ -97,4 +100,19 @@ inline std::string SettledCopies(FileRelay* control) {
 // now for a negative age).
 inline void LeftUnwritten(const std::string& path, std::chrono::seconds age) {
   std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
+}
+
+// Runs the transfers on threads of their own, all let go at once: the error text of each that
+// failed, "" for each that passed.
+inline std::vector<std::string> TransfersAtOnce(int count, const std::function<HRESULT(int at)>& transfer) {
+  std::vector<std::string> errors(static_cast<std::size_t>(count));
+  std::latch start(count);
+  std::vector<std::thread> threads;
+  for (int at = 0; at < count; ++at)
+    threads.emplace_back([&, at] {
+      start.arrive_and_wait();
+      if (transfer(at) != S_OK) errors[std::size_t(at)] = "failed: " + TakeFileRelayError().description;
+    });
+  for (std::thread& thread : threads) thread.join();
+  return errors;
 }
