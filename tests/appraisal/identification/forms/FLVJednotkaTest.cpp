@@ -107,7 +107,8 @@ class FLVJednotkaTest : public LvDialogFixture {
   // The entries of the unit that the dialog's fields edit, by item.
   std::map<std::string, std::string> Entries() {
     std::map<std::string, std::string> entries;
-    for (const char* item : {"CisloStavby", "CisloJednotky", "PomocnaIdent"}) entries[item] = Unit().GetString(item).c_str();
+    for (const char* item : {"CisloStavby", "CisloJednotky", "PomocnaIdent"})
+      entries[item] = Unit().GetString(item).c_str();
     for (const char* item : {"SPodil 1", "SPodil 2", "SPodil P1", "SPodil P2"})
       entries[item] = std::to_string(Unit().GetQword(item));
     for (const char* item : {"SPodil dtto", "IsUsed"}) entries[item] = Unit().GetBool(item) ? "1" : "0";
@@ -146,7 +147,8 @@ class FLVJednotkaTest : public LvDialogFixture {
           action->trigger();
           picked = true;
         }
-      for (int left = 5; left > 0 && QApplication::activePopupWidget(); --left) QApplication::activePopupWidget()->close();
+      for (int left = 5; left > 0 && QApplication::activePopupWidget(); --left)
+        QApplication::activePopupWidget()->close();
     });
     selection->setFocus();
     QTest::keyClick(selection, Qt::Key_Return);
@@ -292,7 +294,8 @@ TEST_F(FLVJednotkaTest, TheBuildingChoiceListsTheDeedsBuildingsAndAResetKeepsThe
   Unit().SetDword("TypJednotkyCode", 3);
   Unit().SetDword("ZpusobVyuzitiCode", 1);
   Type(dialog->KXStringEdit1, "4");
-  for (const char* item : {"TypJednotkyCode", "ZpusobVyuzitiCode"}) EXPECT_EQ(Unit().GetDword(item), kEmptyDword) << item;
+  for (const char* item : {"TypJednotkyCode", "ZpusobVyuzitiCode"})
+    EXPECT_EQ(Unit().GetDword(item), kEmptyDword) << item;
   EXPECT_EQ(Unit().GetDword("StavbaIdx"), 10u);
   EXPECT_EQ(Shown(dialog->KXSelection2), "Lhota, č.p. 12, LV 45"_cp);
 
