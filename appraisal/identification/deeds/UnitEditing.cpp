@@ -28,7 +28,7 @@ void LandShareFromHouse(TKXDataObject& unit) {
 
 bool ResetUnitVerification(TKXDataObject& unit) {
   if (unit.GetBool("IsManual")) return false;
-  for (const char* item : {"ZpusobVyuzitiCode", "TypJednotkyCode", "StavbaIdx"}) unit.SetDword(item, kEmptyDword);
+  for (const char* item : {"ZpusobVyuzitiCode", "TypJednotkyCode"}) unit.SetDword(item, kEmptyDword);
   unit.SetBool("IsValidated", false);
   return true;
 }

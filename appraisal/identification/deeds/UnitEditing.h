@@ -14,8 +14,9 @@ class TKXDataObject;
 inline constexpr std::uint32_t kShareOnHouseAndLand = 1;
 inline constexpr std::uint32_t kShareOnHouseOnly = 2;
 
-// A unit not kept by hand loses what the cadastre supplied (use, kind of unit, building) and
-// its verified mark; true then. A manual unit keeps them; false.
+// A unit not kept by hand loses what the cadastre supplied (use and kind of unit) and its
+// verified mark; true then. A manual unit keeps them; false. The building stays: the user chose
+// it, and the next verification looks the unit up in it.
 bool ResetUnitVerification(TKXDataObject& unit);
 // Forgets the unit's cadastre identifiers "Id", "IdLV", "IdStavba" and "IdParcela".
 void ClearUnitIdentifiers(TKXDataObject& unit);

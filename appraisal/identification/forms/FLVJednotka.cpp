@@ -216,8 +216,8 @@ void TFLVJednotka::ResetVerification() {
   if (SheetsFrame) SheetsFrame->SetValidated(false);
 }
 
-// The building choice reads its item too: a reset empties the building, and the screen shows
-// what the unit holds.
+// The building choice reads its item too: a verification that finds the unit in another
+// building forgets the chosen one, and the screen shows what the unit holds.
 void TFLVJednotka::RefreshVerifiedControls() {
   for (TKXWinControl* control :
        {static_cast<TKXWinControl*>(KXSelection1), static_cast<TKXWinControl*>(KXSelection5),

@@ -154,8 +154,8 @@ TEST_F(UnitEditingTest, AResetForgetsWhatTheCadastreSuppliedUnlessTheUnitIsManua
 
   unit.SetBool("IsManual", false);
   EXPECT_TRUE(ResetUnitVerification(unit));
-  for (const char* item : {"ZpusobVyuzitiCode", "TypJednotkyCode", "StavbaIdx"})
-    EXPECT_EQ(unit.GetDword(item), kEmptyDword) << item;
+  for (const char* item : {"ZpusobVyuzitiCode", "TypJednotkyCode"}) EXPECT_EQ(unit.GetDword(item), kEmptyDword) << item;
+  EXPECT_EQ(unit.GetDword("StavbaIdx"), 3u) << "the building the user chose stays";
   EXPECT_FALSE(unit.GetBool("IsValidated"));
 
   for (const char* item : {"Id", "IdLV", "IdStavba", "IdParcela"}) unit.SetString(item, "x");

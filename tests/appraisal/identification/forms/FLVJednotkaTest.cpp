@@ -16,11 +16,14 @@
 #include "appraisal/identification/forms/LVItemSheets.h"
 #include "tests/appraisal/identification/CadastreFakes.h"
 #include "tests/appraisal/identification/forms/LvDialogFixture.h"
+#include "tests/framework/controls/ChoiceTesting.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +104,16 @@ class FLVJednotkaTest : public LvDialogFixture {
     Unit().SetQword("SPodil P1", land1);
     Unit().SetQword("SPodil P2", land2);
   }
+  // The entries of the unit that the dialog's fields edit, by item.
+  std::map<std::string, std::string> Entries() {
+    std::map<std::string, std::string> entries;
+    for (const char* item : {"CisloStavby", "CisloJednotky", "PomocnaIdent"})
+      entries[item] = Unit().GetString(item).c_str();
+    for (const char* item : {"SPodil 1", "SPodil 2", "SPodil P1", "SPodil P2"})
+      entries[item] = std::to_string(Unit().GetQword(item));
+    for (const char* item : {"SPodil dtto", "IsUsed"}) entries[item] = Unit().GetBool(item) ? "1" : "0";
+    return entries;
+  }
   std::vector<std::uint64_t> Land() { return {Unit().GetQword("SPodil P1"), Unit().GetQword("SPodil P2")}; }
 
   std::unique_ptr<TFLVJednotka> Open() {
@@ -123,6 +136,36 @@ class FLVJednotkaTest : public LvDialogFixture {
     AnsiString text;
     selection->GetText(text);
     return text;
+  }
+
+  // Picks the entry of the given text from the menu that the selection opens.
+  static void ChooseFromMenu(TKXSelection* selection, const char* text) {
+    bool picked = false;
+    OnNextPopup([&picked, text](QWidget* popup) {
+      for (QAction* action : popup->actions())
+        if (action->text() == AnsiToQString(text)) {
+          action->trigger();
+          picked = true;
+        }
+      for (int left = 5; left > 0 && QApplication::activePopupWidget(); --left)
+        QApplication::activePopupWidget()->close();
+    });
+    selection->setFocus();
+    QTest::keyClick(selection, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&picked, selection] { return picked && !selection->IsMenuOpen(); }, 5000)) << text;
+  }
+  // Types the text over the edit's own and leaves it with Tab, as the user does.
+  static void TypeKeys(TKXWinControl* edit, const char* text) {
+    auto* box = edit->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr) << edit->objectName().toStdString();
+    edit->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+    ASSERT_TRUE(edit->isVisible() && edit->isEnabled()) << edit->objectName().toStdString();
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus()) << edit->objectName().toStdString();
+    box->selectAll();
+    QTest::keyClicks(box, AnsiToQString(text));
+    QTest::keyClick(box, Qt::Key_Tab);
   }
 
   RecordingUnitSheets sheets;
@@ -242,7 +285,7 @@ TEST_F(FLVJednotkaTest, EntranceNumbersAndSharesBelowOneAreRefusedAndNotStored) 
   EXPECT_EQ(messages.Shown().size(), before + 1);
 }
 
-TEST_F(FLVJednotkaTest, TheBuildingChoiceListsTheDeedsBuildingsAndAResetShowsTheEmptiedBuilding) {
+TEST_F(FLVJednotkaTest, TheBuildingChoiceListsTheDeedsBuildingsAndAResetKeepsTheChosenBuilding) {
   auto dialog = Open();
   ASSERT_GE(dialog->BuildingItems.Count(), 3u);
   EXPECT_STREQ(dialog->BuildingItems.Items()[0].text, "Lhota, č.p. 12, LV 45"_cp);
@@ -251,10 +294,10 @@ TEST_F(FLVJednotkaTest, TheBuildingChoiceListsTheDeedsBuildingsAndAResetShowsThe
   Unit().SetDword("TypJednotkyCode", 3);
   Unit().SetDword("ZpusobVyuzitiCode", 1);
   Type(dialog->KXStringEdit1, "4");
-  for (const char* item : {"StavbaIdx", "TypJednotkyCode", "ZpusobVyuzitiCode"})
+  for (const char* item : {"TypJednotkyCode", "ZpusobVyuzitiCode"})
     EXPECT_EQ(Unit().GetDword(item), kEmptyDword) << item;
-  EXPECT_NE(Shown(dialog->KXSelection2), "Lhota, č.p. 12, LV 45"_cp)
-      << "the building choice shows what the unit holds";
+  EXPECT_EQ(Unit().GetDword("StavbaIdx"), 10u);
+  EXPECT_EQ(Shown(dialog->KXSelection2), "Lhota, č.p. 12, LV 45"_cp);
 
   House().SetBool("IsValidated", true);
   House().SetString("Id", "B10");
@@ -311,6 +354,85 @@ TEST_F(FLVJednotkaTest, ManualEntryEnablesTypeAndUseAndLeavingItTakesTheNumberFr
   EXPECT_EQ(Unit().GetByte("IsPomocnaIdent"), 1);
   EXPECT_EQ(std::string(Unit().GetString("CP").c_str()), "12");
   EXPECT_FALSE(dialog->KXSelection1->isEnabled());
+}
+
+// The building the user chose stays chosen and stored as the shares are typed, and is still there
+// after OK when the unit is opened again.
+TEST_F(FLVJednotkaTest, TheChosenBuildingSurvivesTypingTheSharesAndReopening) {
+  const char* const chosen = "bez čísla, LV 45"_cp;
+  {
+    auto dialog = Open();
+    ChooseFromMenu(dialog->KXSelection2, chosen);
+    ASSERT_EQ(Unit().GetDword("StavbaIdx"), 11u);
+    TypeKeys(dialog->KXIntEdit1, "3");
+    TypeKeys(dialog->KXIntEdit3, "40");
+    EXPECT_EQ(Unit().GetQword("SPodil 1"), 3u);
+    EXPECT_EQ(Unit().GetQword("SPodil 2"), 40u);
+    EXPECT_EQ(Shown(dialog->KXSelection2), chosen);
+    EXPECT_EQ(Unit().GetDword("StavbaIdx"), 11u);
+    Grab(*dialog, "unit_building_kept");
+    dialog->OkButton->Click();
+    EXPECT_FALSE(dialog->isVisible());
+  }
+  EXPECT_EQ(Unit().GetDword("StavbaIdx"), 11u);
+  EXPECT_EQ(std::string(Unit().GetString("Stavba").c_str()), chosen);
+  auto again = Open();
+  EXPECT_EQ(Shown(again->KXSelection2), chosen);
+  EXPECT_EQ((std::vector<std::uint64_t>{Unit().GetQword("SPodil 1"), Unit().GetQword("SPodil 2")}),
+            (std::vector<std::uint64_t>{3, 40}));
+}
+
+// An edit of one field leaves what the other fields hold: the building, the numbers, the shares
+// and, on a unit kept by hand, its kind and use.
+TEST_F(FLVJednotkaTest, EachEditLeavesTheOtherFieldsAsTheyWere) {
+  using Edit = void (*)(TFLVJednotka&);
+  const struct {
+    const char* field;
+    std::uint8_t registered;
+    Edit edit;
+    std::vector<std::string> changed;
+  } cases[] = {
+      {"entrance number", 1, [](TFLVJednotka& d) { TypeKeys(d.KXStringEdit2, "7"); }, {"CisloStavby"}},
+      {"unit number", 1, [](TFLVJednotka& d) { TypeKeys(d.KXStringEdit1, "8"); }, {"CisloJednotky"}},
+      {"house numerator", 1, [](TFLVJednotka& d) { TypeKeys(d.KXIntEdit1, "2"); }, {"SPodil 1"}},
+      {"house denominator", 1, [](TFLVJednotka& d) { TypeKeys(d.KXIntEdit3, "9"); }, {"SPodil 2"}},
+      {"land numerator", 1, [](TFLVJednotka& d) { TypeKeys(d.KXIntEdit2, "4"); }, {"SPodil P1"}},
+      {"land denominator", 1, [](TFLVJednotka& d) { TypeKeys(d.KXIntEdit4, "6"); }, {"SPodil P2"}},
+      {"auxiliary identification", 0, [](TFLVJednotka& d) { TypeKeys(d.KXStringEdit3, "sklep"); }, {"PomocnaIdent"}},
+      {"dtto", 1, [](TFLVJednotka& d) { d.KXCheckBox1->Toggle(); }, {"SPodil dtto", "SPodil P1", "SPodil P2"}},
+      {"used", 1, [](TFLVJednotka& d) { d.Used->Toggle(); }, {"IsUsed"}},
+  };
+  for (const bool manual : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.field) + (manual ? ", by hand" : ", from the cadastre"));
+      Unit().SetBool("IsManual", manual);
+      Unit().SetDword("StavbaIdx", 11);
+      Unit().SetDword("TypJednotkyCode", 3);
+      Unit().SetDword("ZpusobVyuzitiCode", 1);
+      Unit().SetString("CisloStavby", "12");
+      Unit().SetString("CisloJednotky", "3");
+      Unit().SetString("PomocnaIdent", "byt");
+      Unit().SetByte("IsPomocnaIdent", c.registered);
+      Unit().SetBool("SPodil dtto", false);
+      SetShares(1, 10, 3, 5);
+      auto dialog = Open();
+      std::map<std::string, std::string> kept = Entries();
+      const std::string shownType = Shown(dialog->KXSelection1);
+      c.edit(*dialog);
+      EXPECT_EQ(Unit().GetDword("StavbaIdx"), 11u);
+      EXPECT_EQ(Shown(dialog->KXSelection2), "bez čísla, LV 45"_cp);
+      std::map<std::string, std::string> now = Entries();
+      for (const std::string& item : c.changed) {
+        EXPECT_NE(now[item], kept[item]) << item << " is the field edited";
+        now.erase(item);
+        kept.erase(item);
+      }
+      EXPECT_EQ(now, kept);
+      if (!manual) continue;
+      EXPECT_EQ(Unit().GetDword("TypJednotkyCode"), 3u);
+      EXPECT_EQ(Unit().GetDword("ZpusobVyuzitiCode"), 1u);
+      EXPECT_EQ(Shown(dialog->KXSelection1), shownType);
+    }
 }
 
 }  // namespace
