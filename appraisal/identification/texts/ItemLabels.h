@@ -107,8 +107,9 @@ std::unique_ptr<TKXDataClassObject> AppraisedAddressRecord(TKXDataObject* identi
                                                            TKXDataObject* objectsMethod);
 
 // The two lines of an address (null: none): the street line (the town where no street is
-// given) and the postal line, the postcode and the town; without a street the postal line
-// stands only with a postcode, so that no word is repeated and the town is never lost.
+// given) and the postal line, the postcode and the town. Without a street the postal line
+// stands only with a postcode, and names the town after it as a postal address does, so that
+// the town is never lost.
 struct PropertyAddressLines {
   AnsiString street;
   AnsiString postal;

@@ -2,11 +2,14 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/identification/deeds/PropertyPlace.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/search/ItemFinders.h"
+#include "appraisal/identification/search/ParcelFinders.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/PosudekMethod.h"
@@ -52,6 +55,25 @@ void AppendDescribedPart(AnsiString& text, const AnsiString& part) {
   if (part.empty()) return;
   if (!text.empty()) text += ", ";
   text += part;
+}
+
+AnsiString LandValuationParcelLabels(TKXDataObject* deeds, TKXDataObject& land) {
+  TKXList* rows = land.GetList("Pozemky");
+  AnsiString labels;
+  AnsiString ignored;
+  for (std::uint16_t r = 0; rows && r < rows->GetCount(); ++r) {
+    TKXDataObject* row = titledeed::RecordAt(rows, r);
+    if (!row || row->GetByte("KindOfPart") == 2) continue;
+    if (TKXDataObject* parcel = FindParcelByIndex(deeds, row->GetDword("Index"), ignored))
+      AppendDescribedPart(labels, ParcelLabel(deeds, *parcel, false, false));
+  }
+  return labels;
+}
+
+AnsiString ParcelsWithLeadIn(std::size_t count, bool landSubject, const AnsiString& labels) {
+  if (count == 0) return AnsiString();
+  if (count == 1) return LabelledPart(landSubject ? " parcelní číslo "_cp : " včetně pozemku p.č. "_cp, labels);
+  return LabelledPart(landSubject ? " parcelní čísla "_cp : " včetně pozemků p.č. "_cp, labels);
 }
 
 std::vector<TKXDataObject*> SectionFirstMethodData(TKXReview& review, bool future, const char* section) {

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
+#include <cstddef>
 #include <vector>
 
 struct AppraisalCodes;
@@ -16,6 +17,13 @@ AnsiString LabelledPart(const AnsiString& label, const AnsiString& value);
 
 // Appends a part of a described list after ", "; an empty part adds nothing, not even the comma.
 void AppendDescribedPart(AnsiString& text, const AnsiString& part);
+
+// The labels of a land valuation's parcels ("Pozemky") found on the deeds, those that are no part
+// of a parcel, after ", ".
+AnsiString LandValuationParcelLabels(TKXDataObject* deeds, TKXDataObject& land);
+// The labels after the lead-in that counts `count` parcels (" parcelní číslo(a) " where the land is
+// valued, else " včetně pozemku (pozemků) p.č. "); nothing without a label or a parcel counted.
+AnsiString ParcelsWithLeadIn(std::size_t count, bool landSubject, const AnsiString& labels);
 
 // The first methods' data of the state's objects of the section, in order.
 std::vector<TKXDataObject*> SectionFirstMethodData(TKXReview& review, bool future, const char* section);

@@ -38,7 +38,6 @@ std::vector<TKXDataObject*> RbDescribedLand(TKXReview& review, const AppraisalCo
 
 AnsiString RbLandText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& land, const AppraisalCodes& codes) {
   AnsiString text;
-  AnsiString ignored;
   const bool landValuation = codes.subject == psLand;
   for (TKXDataObject* valuation : land) {
     TKXList* rows = valuation->GetList("Pozemky");
@@ -46,16 +45,9 @@ AnsiString RbLandText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& l
     for (std::uint16_t r = 0; deeds && rows && r < rows->GetCount(); ++r)
       if (TKXDataObject* row = RecordAt(rows, r); row && BuildingOnParcel(*deeds, row->GetDword("Index")) != 0xFFFFFFFFu)
         ++built;
-    AnsiString labels;
-    for (std::uint16_t r = 0; rows && r < rows->GetCount(); ++r) {
-      TKXDataObject* row = RecordAt(rows, r);
-      if (!row || row->GetByte("KindOfPart") == 2) continue;
-      if (TKXDataObject* parcel = FindParcelByIndex(deeds, row->GetDword("Index"), ignored))
-        AppendDescribedPart(labels, ParcelLabel(deeds, *parcel, false, false));
-    }
-    AnsiString parcels = labels;
-    if (built == 1) parcels = LabelledPart(landValuation ? " parcelní číslo "_cp : " včetně pozemku p.č. "_cp, labels);
-    if (built > 1) parcels = LabelledPart(landValuation ? " parcelní čísla "_cp : " včetně pozemků p.č. "_cp, labels);
+    // The lead-in counts the parcels a building stands on; without any, the labels stand alone.
+    const AnsiString labels = LandValuationParcelLabels(deeds, *valuation);
+    const AnsiString parcels = built == 0 ? labels : ParcelsWithLeadIn(std::size_t(built), landValuation, labels);
     if (landValuation)
       text += parcels;
     else

@@ -7,8 +7,6 @@
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/cost/OtherStructureEntries.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
-#include "appraisal/identification/deeds/TitleDeedsInUse.h"
-#include "appraisal/identification/search/ParcelFinders.h"
 #include "appraisal/identification/texts/IdentificationReportTexts.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -28,29 +26,16 @@ std::vector<TKXDataObject*> DescribedLandValuations(TKXReview& review, const App
   return land;
 }
 
-// The parcels of one land valuation, the lead-in counting every entry and the labels only those
-// that are no part of a parcel and are found on the deeds; without any label, no lead-in either.
-AnsiString LandValuationParcelsText(TKXDataObject* deeds, TKXDataObject& land, bool landSubject) {
-  TKXList* rows = land.GetList("Pozemky");
-  const std::uint16_t count = rows ? rows->GetCount() : 0;
-  AnsiString labels;
-  AnsiString ignored;
-  for (std::uint16_t r = 0; r < count; ++r) {
-    TKXDataObject* row = titledeed::RecordAt(rows, r);
-    if (!row || row->GetByte("KindOfPart") == 2) continue;
-    if (TKXDataObject* parcel = FindParcelByIndex(deeds, row->GetDword("Index"), ignored))
-      AppendDescribedPart(labels, ParcelLabel(deeds, *parcel, false, false));
-  }
-  if (count == 1) return LabelledPart(landSubject ? " parcelní číslo "_cp : " včetně pozemku p.č. "_cp, labels);
-  return LabelledPart(landSubject ? " parcelní čísla "_cp : " včetně pozemků p.č. "_cp, labels);
-}
-
 AnsiString DescribedLandText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& land,
                              const AppraisalCodes& codes) {
   const bool landSubject = codes.subject == psLand;
   AnsiString text;
   for (TKXDataObject* valuation : land) {
-    const AnsiString parcels = LandValuationParcelsText(deeds, *valuation, landSubject);
+    // The lead-in counts every entry, the labels only those that are no part of a parcel and are
+    // found on the deeds.
+    TKXList* rows = valuation->GetList("Pozemky");
+    const AnsiString parcels = ParcelsWithLeadIn(rows ? rows->GetCount() : 0, landSubject,
+                                                 LandValuationParcelLabels(deeds, *valuation));
     if (landSubject)
       text += parcels;
     else
