@@ -35,6 +35,10 @@ extern "C" {
  * structure added, moved or retyped, a function's parameters changed or a function removed); the
  * library's version and file name follow it. */
 #define FILERELAY_ABI_VERSION 2
+/* What the interface added since its binary interface last rose (FileRelayWatchSteps,
+ * FILERELAY_LONGEST_SERVER_TIMEOUT): a program that uses it needs a library of this minor version
+ * or later, libfilerelay.so.FILERELAY_ABI_VERSION.FILERELAY_MINOR_VERSION.0. */
+#define FILERELAY_MINOR_VERSION 1
 
 typedef int32_t HRESULT;
 typedef int32_t DISPID;
