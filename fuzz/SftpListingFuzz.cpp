@@ -1,7 +1,8 @@
 // Folder listings an SFTP server sends FileRelay, as "ls -l" lines: the first line of the input
 // is the name looked for, the rest the listing. A file found has its permission bits and no
 // more; nothing else found has any. Earlier copies are named beside a free name only, each by
-// the name and its ".previous-" ending; a replace's note names one of the name's new files.
+// the name and its ".previous-" ending; a replace's note names one of the name's new files, and
+// the record of when a note was first seen is the folder named after that note.
 #include "FuzzInput.h"
 
 #include "filerelay/SftpListing.h"
@@ -27,6 +28,9 @@ TAXARO_FUZZ_ENTRY(sftp_listing) {
     if (note.temporary.size() != name.size() + 17 || note.name.compare(0, note.temporary.size(), note.temporary) != 0 ||
         note.seconds < 0)
       Broken("a note of another name");
+  for (const SftpRemoteEntry::Note& note : entry.notes)
+    if (!note.firstSeen.empty() && note.firstSeen != SftpNoteFirstSeenName(note.name))
+      Broken("a record of a first sight of another note");
   for (const std::string& note : entry.malformedNotes)
     if (note.compare(0, name.size() + 9, name + ".partial-") != 0) Broken("an empty note of another name");
   for (const std::string& probe : entry.clockProbes)

@@ -8,32 +8,16 @@ bool IsLineBreak(QChar c) {
   return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-}  // namespace
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-bool HasLineBreak(const QString& text) { return std::any_of(text.begin(), text.end(), IsLineBreak); }
-
-QString OneLine(const QString& text) {
-  if (!HasLineBreak(text)) return text;
-  QString line;
+// The text's lines side by side, each break a space; the LF of a CR LF pair goes with its CR.
+template <class Text>
+Text JoinedLines(const Text& text) {
+  if (std::none_of(text.begin(), text.end(), [](auto c) { return IsLineBreak(c); })) return text;
+  Text line;
   line.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
+  for (decltype(text.size()) i = 0; i < text.size(); ++i) {
     if (!IsLineBreak(text[i])) {
-      line.append(text[i]);
-      continue;
-    }
-    line.append(u' ');
-    // The LF of a CR LF pair goes with its CR.
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-  }
-  return line;
-}
-
-AnsiString OneLine(const AnsiString& text) {
-  if (text.find_first_of("\r\n") == AnsiString::npos) return text;
-  AnsiString line;
-  line.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') {
       line.push_back(text[i]);
       continue;
     }
@@ -42,3 +26,13 @@ AnsiString OneLine(const AnsiString& text) {
   }
   return line;
 }
+
+}  // namespace
+
+bool HasLineBreak(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return IsLineBreak(c); });
+}
+
+QString OneLine(const QString& text) { return JoinedLines(text); }
+
+AnsiString OneLine(const AnsiString& text) { return JoinedLines(text); }
