@@ -549,9 +549,11 @@ namespace {
 
 // Settles the copies beside a name seen free, as PutBackSftpKeptCopy says.
 void SettleSftpKeptCopies(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved) {
+                          const std::string& remoteFile, const SftpRemoteEntry& absent, int code, const char* moved,
+                          std::chrono::steady_clock::time_point deadline) {
   const std::string nothing = std::string("; nothing was ") + moved;
-  SftpReplacesAwaited awaited = AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, code, moved);
+  SftpReplacesAwaited awaited =
+      AwaitDeclaredSftpReplaces(curl, connection, state, remoteFile, absent, code, moved, deadline);
   const SftpRemoteEntry& seen = awaited.seen;
   if (seen.kind != Kind::Absent || seen.keptCopies.empty()) return;
   // The copies' dates are the server's, and so is the present they are told against.
@@ -605,11 +607,13 @@ void PutBackSftpKeptCopy(CURL* curl, const SftpConnection& connection, SftpTrans
   // Readers that find the same ended replace settle it at once: all but one lose the put-back, as
   // the copy has gone back already. What another transfer did is no failure of this one: a look
   // again finds the name holding a file, which the transfer goes on with, or other copies beside
-  // it, which it settles anew. Where nothing moved, the refusal stands.
+  // it, which it settles anew, within the one time-out of its first wait. Where nothing moved,
+  // the refusal stands.
+  const std::chrono::steady_clock::time_point deadline = SftpReplaceWaitDeadline(connection);
   SftpRemoteEntry seen = absent;
   for (int round = 1;; ++round) {
     try {
-      SettleSftpKeptCopies(curl, connection, state, remoteFile, seen, code, moved);
+      SettleSftpKeptCopies(curl, connection, state, remoteFile, seen, code, moved, deadline);
       return;
     } catch (const SftpError&) {
       const std::exception_ptr refusal = std::current_exception();

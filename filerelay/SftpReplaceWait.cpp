@@ -306,12 +306,22 @@ void ReadSftpClockOnce(CURL* curl, const SftpConnection& connection, SftpTransfe
   awaited.clockAsked = true;
 }
 
+namespace {
+
+std::chrono::seconds SftpReplaceTimeOut(const SftpConnection& connection) {
+  return std::chrono::seconds(connection.timeoutSeconds > 0 ? connection.timeoutSeconds : kDefaultSftpTimeoutSeconds);
+}
+
+}  // namespace
+
+Clock::time_point SftpReplaceWaitDeadline(const SftpConnection& connection) {
+  return Clock::now() + SftpReplaceTimeOut(connection);
+}
+
 SftpReplacesAwaited AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                                               const std::string& remoteFile, SftpRemoteEntry seen, int code,
-                                              const char* moved) {
-  const std::chrono::seconds timeOut(connection.timeoutSeconds > 0 ? connection.timeoutSeconds
-                                                                   : kDefaultSftpTimeoutSeconds);
-  const Clock::time_point from = Clock::now(), deadline = from + timeOut;
+                                              const char* moved, Clock::time_point deadline) {
+  const std::chrono::seconds timeOut = SftpReplaceTimeOut(connection);
   SftpReplacesAwaited awaited;
   std::map<std::string, SftpNoteSeen> notesSeen;
   SftpWaitTeller teller(state);

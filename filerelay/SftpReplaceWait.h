@@ -4,6 +4,7 @@
 #include "filerelay/SftpRemoteEntry.h"
 #include "filerelay/SftpServerClock.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ std::string SftpClockProbeLeftText(const SftpReplacesAwaited& awaited);
 // transfer is refused (`code`, nothing `moved`: "uploaded" or
 // "downloaded") with an error that says until when the replace may run, names its notes and the
 // copies, and says what to do. The transfer's wait notice hears until when this transfer waits.
+// The time-out is up at `deadline`, which a transfer that waits again after others moved the
+// copies keeps from its first wait.
 SftpReplacesAwaited AwaitDeclaredSftpReplaces(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
                                               const std::string& remoteFile, SftpRemoteEntry seen, int code,
-                                              const char* moved);
+                                              const char* moved, std::chrono::steady_clock::time_point deadline);
+// When a wait that begins now is up: the transfer's own time-out from now.
+std::chrono::steady_clock::time_point SftpReplaceWaitDeadline(const SftpConnection& connection);
