@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,11 @@ TEST_F(ObjectsSyncTest, ARebuildKeepsEveryItemTheAppraiserEnteredOnAnOtherStruct
     ASSERT_NE(structureRow(), nullptr);
     EnterEveryItem(*structureRow());
     const std::vector<std::string> entered = EnteredItems(*structureRow());
+    // The items the deed edits used to take back are among those entered.
+    for (const std::string named : {"NNTH=", "Podlazi bytu txt=", "Dispozice bytu txt="})
+      ASSERT_TRUE(std::any_of(entered.begin(), entered.end(),
+                              [&](const std::string& item) { return item.rfind(named, 0) == 0; }))
+          << named << " entered";
     TKXDataObject& edited = Element(lv, c.editedList, 1);
     const AnsiString was = edited.GetString(c.editedItem).c_str();
     edited.SetString(c.editedItem, "99");
